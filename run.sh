@@ -1,0 +1,16 @@
+#!/usr/bin/env bash
+# Installs what is missing, builds the game (Release) and starts it in its run folder.
+set -euo pipefail
+top=$(cd "$(dirname "$0")" && pwd)
+"$top/scripts/deps.sh" run
+
+dir=$top/build/release
+"$top/scripts/build.sh" "$dir" -DCMAKE_BUILD_TYPE=Release -DQUOR_TESTS=OFF
+
+game=$dir/game
+if [ ! -x "$game/vantor" ]; then
+  echo "The game can't be started yet: the executable is not built."
+  exit 0
+fi
+cd "$game"
+exec ./vantor "$@"

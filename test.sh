@@ -1,0 +1,14 @@
+#!/usr/bin/env bash
+# Installs what is missing, builds the sanitizer Debug build and runs every test headless:
+# unit and GL suites, end-to-end runs of the game under Xvfb, and the fuzz smoke runs.
+set -euo pipefail
+top=$(cd "$(dirname "$0")" && pwd)
+"$top/scripts/deps.sh" test
+
+dir=$top/build/debug
+"$top/scripts/build.sh" "$dir" -DCMAKE_BUILD_TYPE=Debug -DQUOR_SANITIZE=ON
+
+status=0
+(cd "$dir" && ctest -j "$(nproc)" --output-on-failure --timeout 300) || status=1
+"$top/scripts/fuzz.sh" || status=1
+exit $status
