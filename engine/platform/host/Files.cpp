@@ -1,0 +1,305 @@
+#include "engine/platform/host/Files.h"
+
+#include <cerrno>
+#include <cstring>
+#include <fcntl.h>
+#include <limits.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <dirent.h>
+
+namespace Quor::Platform::Host {
+
+namespace {
+
+char foldCase(char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c; }
+
+bool equalIgnoringCase(const std::string& a, const std::string& b) {
+    if (a.size() != b.size())
+        return false;
+    for (size_t i = 0; i < a.size(); ++i)
+        if (foldCase(a[i]) != foldCase(b[i]))
+            return false;
+    return true;
+}
+
+bool exists(const std::string& path) {
+    struct stat st;
+    return ::stat(path.c_str(), &st) == 0;
+}
+
+// The entry of a folder that spells name without regard to case; empty when none does.
+std::string findIgnoringCase(const std::string& folder, const std::string& name) {
+    DIR* dir = ::opendir(folder.empty() ? "." : folder.c_str());
+    if (!dir)
+        return std::string();
+    std::string best;
+    while (const dirent* e = ::readdir(dir)) {
+        const std::string entry = e->d_name;
+        if (!equalIgnoringCase(entry, name) || (!best.empty() && entry >= best))
+            continue;
+        // A dangling link names nothing that could be opened.
+        if (exists(folder.empty() ? entry : folder + entry))
+            best = entry;
+    }
+    ::closedir(dir);
+    return best;
+}
+
+// One alternative of a pattern against a name; the usual greedy '*' with backtracking to
+// the last star, so the cost stays linear per star.
+bool matchOne(const char* n, const char* p, const char* pEnd) {
+    const char* star = nullptr;
+    const char* mark = nullptr;
+    while (*n) {
+        if (p < pEnd && *p == '*') {
+            star = p++;
+            mark = n;
+        } else if (p < pEnd && (*p == '?' || foldCase(*p) == foldCase(*n))) {
+            ++p;
+            ++n;
+        } else if (star) {
+            p = star + 1;
+            n = ++mark;
+        } else {
+            return false;
+        }
+    }
+    while (p < pEnd && *p == '*')
+        ++p;
+    return p == pEnd;
+}
+
+// The file's own folder part of a resolved path, with its trailing '/', or "" for the
+// current directory.
+std::string folderOf(const std::string& path) {
+    const size_t slash = path.rfind('/');
+    return slash == std::string::npos ? std::string() : path.substr(0, slash + 1);
+}
+
+bool isReadOnly(const struct stat& st) { return (st.st_mode & S_IWUSR) == 0; }
+
+} // namespace
+
+std::string resolvePath(const std::string& given) {
+    std::string path = given;
+    for (char& c : path)
+        if (c == '\\')
+            c = '/';
+    if (path.empty() || exists(path))
+        return path;
+
+    std::string out;
+    size_t i = 0;
+    if (path[0] == '/') {
+        out = "/";
+        i = 1;
+    }
+    while (i < path.size()) {
+        size_t j = path.find('/', i);
+        if (j == std::string::npos)
+            j = path.size();
+        const std::string component = path.substr(i, j - i);
+        if (!component.empty()) {
+            std::string candidate = out + component;
+            if (component != "." && component != ".." && !exists(candidate)) {
+                const std::string found = findIgnoringCase(out, component);
+                if (found.empty())
+                    return out + path.substr(i);
+                candidate = out + found;
+            }
+            out = candidate;
+        }
+        if (j < path.size())
+            out += '/';
+        i = j + 1;
+    }
+    return out;
+}
+
+bool getCurrentDirectory(std::string& out) {
+    char buffer[PATH_MAX];
+    if (!::getcwd(buffer, sizeof buffer))
+        return false;
+    out = buffer;
+    return true;
+}
+
+bool getFileAttributes(const std::string& path, FileAttributes& out) {
+    struct stat st;
+    if (::stat(resolvePath(path).c_str(), &st) != 0)
+        return false;
+    out.isDirectory = S_ISDIR(st.st_mode);
+    out.ownerWritable = !isReadOnly(st);
+    return true;
+}
+
+bool listFolder(const std::string& folder, std::vector<FolderEntry>& out) {
+    std::string resolved = resolvePath(folder);
+    DIR* dir = ::opendir(resolved.empty() ? "." : resolved.c_str());
+    if (!dir)
+        return false;
+    if (!resolved.empty() && resolved.back() != '/')
+        resolved += '/';
+    while (const dirent* e = ::readdir(dir)) {
+        struct stat st;
+        if (::stat((resolved + e->d_name).c_str(), &st) != 0)
+            continue;
+        out.push_back(FolderEntry{e->d_name, S_ISDIR(st.st_mode)});
+    }
+    ::closedir(dir);
+    return true;
+}
+
+bool matchesPattern(const char* name, const char* pattern) {
+    if (!name || !pattern)
+        return false;
+    const char* p = pattern;
+    for (;;) {
+        while (*p == ' ')
+            ++p;
+        const char* end = std::strchr(p, ';');
+        if (!end)
+            end = p + std::strlen(p);
+        const bool everything = end - p == 3 && std::strncmp(p, "*.*", 3) == 0;
+        if (everything || matchOne(name, p, end))
+            return true;
+        if (*end == '\0')
+            return false;
+        p = end + 1;
+    }
+}
+
+FileHandle openForReading(const std::string& path) {
+    int fd;
+    do
+        fd = ::open(resolvePath(path).c_str(), O_RDONLY | O_CLOEXEC);
+    while (fd < 0 && errno == EINTR);
+    if (fd < 0)
+        return kNoFile;
+    struct stat st;
+    int error = 0;
+    if (::fstat(fd, &st) != 0)
+        error = errno;
+    else if (S_ISDIR(st.st_mode))
+        error = EISDIR;
+    if (error != 0) {
+        ::close(fd);
+        errno = error;
+        return kNoFile;
+    }
+    return fd;
+}
+
+FileHandle openForWriting(const std::string& path) {
+    const std::string resolved = resolvePath(path);
+    struct stat st;
+    if (::stat(resolved.c_str(), &st) == 0) {
+        if (S_ISDIR(st.st_mode)) {
+            errno = EISDIR;
+            return kNoFile;
+        }
+        if (isReadOnly(st)) {
+            errno = EACCES;
+            return kNoFile;
+        }
+    }
+    int fd;
+    do
+        fd = ::open(resolved.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
+    while (fd < 0 && errno == EINTR);
+    return fd < 0 ? kNoFile : fd;
+}
+
+long readFile(FileHandle file, void* buffer, size_t count) {
+    for (;;) {
+        const ssize_t n = ::read(file, buffer, count);
+        if (n >= 0)
+            return static_cast<long>(n);
+        if (errno != EINTR)
+            return -1;
+    }
+}
+
+bool writeFile(FileHandle file, const void* data, size_t count) {
+    const char* p = static_cast<const char*>(data);
+    while (count > 0) {
+        const ssize_t n = ::write(file, p, count);
+        if (n < 0) {
+            if (errno == EINTR)
+                continue;
+            return false;
+        }
+        if (n == 0) {
+            errno = EIO;
+            return false;
+        }
+        p += n;
+        count -= static_cast<size_t>(n);
+    }
+    return true;
+}
+
+bool syncFile(FileHandle file) { return ::fsync(file) == 0; }
+
+bool closeFile(FileHandle file) { return ::close(file) == 0; }
+
+bool createTemporaryFile(const std::string& target, std::string& temporaryPath) {
+    static unsigned counter = 0;
+    const std::string resolved = resolvePath(target);
+    struct stat st;
+    if (::stat(resolved.c_str(), &st) == 0) {
+        if (S_ISDIR(st.st_mode)) {
+            errno = EISDIR;
+            return false;
+        }
+        if (isReadOnly(st)) {
+            errno = EACCES;
+            return false;
+        }
+    }
+    const std::string folder = folderOf(resolved);
+    const std::string name = resolved.substr(folder.size());
+    for (int attempt = 0; attempt < 100; ++attempt) {
+        const std::string candidate = folder + "." + name + "." + std::to_string(::getpid()) + "." +
+                                      std::to_string(++counter) + ".tmp";
+        const int fd = ::open(candidate.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+        if (fd >= 0) {
+            ::close(fd);
+            temporaryPath = candidate;
+            return true;
+        }
+        if (errno != EEXIST)
+            return false;
+    }
+    return false;
+}
+
+bool replaceFile(const std::string& temporaryPath, const std::string& target) {
+    const std::string resolved = resolvePath(target);
+    struct stat st;
+    if (::stat(resolved.c_str(), &st) == 0) {
+        if (isReadOnly(st) || S_ISDIR(st.st_mode)) {
+            errno = S_ISDIR(st.st_mode) ? EISDIR : EACCES;
+            return false;
+        }
+        ::chmod(temporaryPath.c_str(), st.st_mode & 07777);
+    }
+    if (::rename(temporaryPath.c_str(), resolved.c_str()) != 0)
+        return false;
+    // Make the new name itself durable; a failure here leaves a valid file either way.
+    const std::string folder = folderOf(resolved);
+    const int dir = ::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (dir >= 0) {
+        ::fsync(dir);
+        ::close(dir);
+    }
+    return true;
+}
+
+bool removeFile(const std::string& path) { return ::unlink(resolvePath(path).c_str()) == 0; }
+
+std::string lastErrorText() { return std::strerror(errno); }
+
+} // namespace Quor::Platform::Host

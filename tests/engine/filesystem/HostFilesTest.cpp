@@ -1,0 +1,155 @@
+#include "engine/platform/host/Files.h"
+#include "tests/engine/filesystem/TempFolder.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace Host = Quor::Platform::Host;
+using QuorTest::TempFolder;
+
+TEST(HostFiles, PatternMatching) {
+    struct Case {
+        const char* name;
+        const char* pattern;
+        bool match;
+    };
+    const Case cases[] = {
+        {"a.XML", "*.xml", true},       {"a.xml.bak", "*.xml", false}, {".xml", "*.xml", true},
+        {"level.xml", "*.XML", true},   {"axml", "*.xml", false},      {"ab", "a?", true},
+        {"a", "a?", false},             {"abc", "a?", false},          {"abc", "*", true},
+        {"", "*", true},                {"x.y.z", "*.z", true},        {"aXbXc", "a*b*c", true},
+        {"aXbXd", "a*b*c", false},      {"noext", "*.*", true},        {"b.txt", "*.xml;*.txt", true},
+        {"b.txt", "*.xml; *.TXT", true}, {"b.png", "*.xml;*.txt", false}, {"[a].xml", "[a].*", true},
+        {"a\\b", "a\\b", true},         {"\xE9.xml", "\xC9.xml", false}, // ASCII folding only
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(Host::matchesPattern(c.name, c.pattern), c.match) << c.name << " ~ " << c.pattern;
+    // Many stars over a long name must not take exponential time.
+    const std::string longName(5000, 'a');
+    EXPECT_FALSE(Host::matchesPattern(longName.c_str(), "*a*a*a*a*a*a*a*a*b"));
+}
+
+TEST(HostFiles, ResolvesNamesWithoutRegardToCase) {
+    TempFolder tmp;
+    TempFolder::write("Levels/QZRed.3ds", "red");
+    TempFolder::write("Mixed/a.txt", "lower");
+    TempFolder::write("Mixed/A.txt", "upper");
+    struct Case {
+        const char* given;
+        const char* resolved;
+    };
+    const Case cases[] = {
+        {"levels/qzred.3DS", "Levels/QZRed.3ds"},
+        {"Levels\\QZRed.3ds", "Levels/QZRed.3ds"},
+        {"LEVELS/new file.txt", "Levels/new file.txt"}, // missing last component keeps its spelling
+        {"levels/Missing/x.txt", "Levels/Missing/x.txt"},
+        {"levels/", "Levels/"},
+        {"./levels//qzred.3ds", "./Levels//QZRed.3ds"},
+        {"Mixed/a.txt", "Mixed/a.txt"}, // the exact spelling wins
+        {"mixed/A.TXT", "Mixed/A.txt"}, // else the first match in byte order
+        {"", ""},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(Host::resolvePath(c.given), c.resolved) << c.given;
+
+    const std::string absolute = tmp.root().string() + "/LEVELS/qzred.3ds";
+    EXPECT_EQ(Host::resolvePath(absolute), tmp.root().string() + "/Levels/QZRed.3ds");
+}
+
+TEST(HostFiles, ReadsAndWritesThroughResolvedNames) {
+    TempFolder tmp;
+    TempFolder::write("Levels/QZRed.3ds", "red");
+    Host::FileHandle in = Host::openForReading("levels/qzred.3DS");
+    ASSERT_NE(in, Host::kNoFile);
+    char buffer[8] = {};
+    EXPECT_EQ(Host::readFile(in, buffer, sizeof buffer), 3);
+    EXPECT_EQ(std::string(buffer, 3), "red");
+    EXPECT_EQ(Host::readFile(in, buffer, sizeof buffer), 0);
+    EXPECT_TRUE(Host::closeFile(in));
+
+    // Writing an existing file under another case replaces it rather than adding a twin.
+    Host::FileHandle out = Host::openForWriting("LEVELS/QZRED.3DS");
+    ASSERT_NE(out, Host::kNoFile);
+    EXPECT_TRUE(Host::writeFile(out, "blue", 4));
+    EXPECT_TRUE(Host::closeFile(out));
+    EXPECT_EQ(TempFolder::read("Levels/QZRed.3ds"), "blue");
+    EXPECT_FALSE(TempFolder::exists("LEVELS"));
+
+    EXPECT_EQ(Host::openForReading("Levels"), Host::kNoFile); // a folder is no file
+    EXPECT_EQ(errno, EISDIR);
+    EXPECT_EQ(Host::openForReading("missing.txt"), Host::kNoFile);
+    EXPECT_EQ(Host::openForWriting("nofolder/x.txt"), Host::kNoFile);
+}
+
+TEST(HostFiles, RefusesToWriteReadOnlyFilesAlsoAsRoot) {
+    TempFolder tmp;
+    TempFolder::write("locked.txt", "keep");
+    ASSERT_EQ(::chmod("locked.txt", 0444), 0);
+
+    Host::FileAttributes attributes;
+    ASSERT_TRUE(Host::getFileAttributes("LOCKED.TXT", attributes));
+    EXPECT_FALSE(attributes.isDirectory);
+    EXPECT_FALSE(attributes.ownerWritable);
+
+    errno = 0;
+    EXPECT_EQ(Host::openForWriting("locked.txt"), Host::kNoFile);
+    EXPECT_EQ(errno, EACCES);
+    std::string temporary;
+    EXPECT_FALSE(Host::createTemporaryFile("locked.txt", temporary));
+    EXPECT_EQ(TempFolder::read("locked.txt"), "keep");
+}
+
+TEST(HostFiles, ListsEveryEntryButDanglingLinks) {
+    TempFolder tmp;
+    TempFolder::write("Levels/a.xml", "");
+    TempFolder::write("Levels/sub/x", "");
+    ASSERT_EQ(::symlink("nowhere", "Levels/.#lock.xml"), 0);
+
+    std::vector<Host::FolderEntry> entries;
+    ASSERT_TRUE(Host::listFolder("levels", entries));
+    std::vector<std::string> names;
+    for (const auto& e : entries)
+        names.push_back(e.name + (e.isDirectory ? "/" : ""));
+    std::sort(names.begin(), names.end());
+    EXPECT_EQ(names, (std::vector<std::string>{"../", "./", "a.xml", "sub/"}));
+
+    entries.clear();
+    EXPECT_TRUE(Host::listFolder("", entries)); // the current directory
+    EXPECT_FALSE(entries.empty());
+    EXPECT_FALSE(Host::listFolder("missing", entries));
+    EXPECT_FALSE(Host::listFolder("Levels/a.xml", entries));
+}
+
+TEST(HostFiles, ReplacesFilesInOneStep) {
+    TempFolder tmp;
+    TempFolder::write("Quor.ini", "old");
+    ASSERT_EQ(::chmod("Quor.ini", 0640), 0);
+
+    std::string temporary;
+    ASSERT_TRUE(Host::createTemporaryFile("quor.ini", temporary));
+    EXPECT_EQ(temporary.find('/'), std::string::npos); // beside the target
+    Host::FileHandle out = Host::openForWriting(temporary);
+    ASSERT_NE(out, Host::kNoFile);
+    EXPECT_TRUE(Host::writeFile(out, "new", 3));
+    EXPECT_TRUE(Host::syncFile(out));
+    EXPECT_TRUE(Host::closeFile(out));
+    EXPECT_EQ(TempFolder::read("Quor.ini"), "old");
+    ASSERT_TRUE(Host::replaceFile(temporary, "quor.ini"));
+    EXPECT_EQ(TempFolder::read("Quor.ini"), "new");
+    EXPECT_FALSE(TempFolder::exists(temporary));
+    EXPECT_FALSE(TempFolder::exists("quor.ini"));
+    struct stat st;
+    ASSERT_EQ(::stat("Quor.ini", &st), 0);
+    EXPECT_EQ(st.st_mode & 07777, 0640u);
+
+    std::string second;
+    ASSERT_TRUE(Host::createTemporaryFile("Quor.ini", second));
+    ASSERT_EQ(::chmod("Quor.ini", 0444), 0);
+    EXPECT_FALSE(Host::replaceFile(second, "Quor.ini"));
+    EXPECT_EQ(TempFolder::read("Quor.ini"), "new");
+    EXPECT_TRUE(Host::removeFile(second));
+}
