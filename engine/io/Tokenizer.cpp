@@ -1,0 +1,3 @@
+#include "engine/io/Tokenizer.h"
+
+Tokenizer::~Tokenizer() = default;
