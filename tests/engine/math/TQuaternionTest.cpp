@@ -247,3 +247,9 @@ TEST(TQuaternion, SlerpTakesTheShorterArcAndEndsAtItsTarget) {
     TQuaternion::slerp(inPlace, inPlace, b, 1.0f);
     EXPECT_TRUE(sameQuaternion(inPlace, b));
 }
+
+// The shared constants are built at compile time, so no static initialiser can see them unset.
+static_assert(Quor::theIdentityQuaternion.w == 1.0f && Quor::theIdentityQuaternion.z == 0.0f);
+static_assert(Quor::theZeroVector == Vector3f(0, 0, 0));
+static_assert(Quor::theXAxis[0] == 1.0f && Quor::theYAxis[1] == 1.0f && Quor::theZAxis[2] == 1.0f);
+static_assert(Quor::theOpaqueWhite == Quor::Vector4f(1, 1, 1, 1));
