@@ -1,0 +1,28 @@
+// How a run of vertices or indices is assembled into primitives.
+#pragma once
+#include "engine/graphics/PrimitiveClass.h"
+#include "engine/graphics/LinkedEnumeration.h"
+#include "engine/std/Enumeration.h"
+
+namespace Quor::Graphics {
+
+class DrawMode : public Std::Enumeration<DrawMode> {
+    QUOR_LINKED_ENUMERATION(DrawMode)
+
+    static const DrawMode POINTS;
+    static const DrawMode LINES;
+    static const DrawMode LINE_STRIP;
+    static const DrawMode TRIANGLES;
+    static const DrawMode TRIANGLE_STRIP;
+    static const DrawMode TRIANGLE_FAN;
+
+    const PrimitiveClass& getPrimitiveClass() const { return *primitiveClass; }
+
+private:
+    DrawMode(const char* name, const PrimitiveClass& primitive)
+        : Enumeration(name), primitiveClass(&primitive) {}
+
+    const PrimitiveClass* primitiveClass;
+};
+
+} // namespace Quor::Graphics

@@ -1,0 +1,34 @@
+// A layer that keeps its own texture, coordinate set and scale.
+#pragma once
+#include "engine/graphics/Layer.h"
+
+namespace Quor::Graphics {
+
+class LayerImpl : public Layer {
+public:
+    LayerImpl() = default;
+    // Copies take their own reference to the texture.
+    LayerImpl(const LayerImpl& other) = default;
+    LayerImpl& operator=(const LayerImpl& other) = default;
+
+    const Std::Ref<Texture>& getTexture() const override { return texture; }
+    int32_t getTexCoordSet() const override { return texCoordSet; }
+    const float* getTextureScale() const override { return scale; }
+
+    // Takes the other layer's texture and coordinate set; the scale stays.
+    void assign(const Layer& other);
+    void setTexture(Texture* newTexture);
+    void setTexture(const Std::Ref<Texture>& newTexture) { setTexture(newTexture.get()); }
+    void setTexCoordSet(int32_t set) { texCoordSet = set; }
+    void setTextureScale(float s, float t) {
+        scale[0] = s;
+        scale[1] = t;
+    }
+
+private:
+    Std::Ref<Texture> texture;
+    int32_t texCoordSet = SAME_AS_UNIT;
+    float scale[2] = {1.0f, 1.0f};
+};
+
+} // namespace Quor::Graphics

@@ -1,0 +1,24 @@
+// The line width the render context keeps; its OpenGL form issues the width on a change.
+#pragma once
+
+namespace Quor::Graphics {
+
+class LineState {
+public:
+    explicit LineState(float lineWidth) : width(lineWidth) {}
+    LineState(const LineState&) = delete;
+    LineState& operator=(const LineState&) = delete;
+    virtual ~LineState() = default;
+
+    virtual void setWidth(float lineWidth) { width = lineWidth; }
+    // Around every draw of a line primitive.
+    virtual void begin() {}
+    virtual void end() {}
+
+    float getWidth() const { return width; }
+
+private:
+    float width;
+};
+
+} // namespace Quor::Graphics
