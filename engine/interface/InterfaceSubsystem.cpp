@@ -1,0 +1,28 @@
+#include "engine/interface/InterfaceSubsystem.h"
+
+#include "engine/interface/Desktop.h"
+
+#include <algorithm>
+
+namespace Quor::Interface {
+
+InterfaceSubsystem::InterfaceSubsystem() : Subsystem("Interface Subsystem") {}
+
+// A desktop that outlives the subsystem must not reach back into it.
+InterfaceSubsystem::~InterfaceSubsystem() {
+    for (Desktop* d : desktops_)
+        d->forgetInterfaceSubsystem();
+}
+
+Quor::Std::Ref<Desktop> InterfaceSubsystem::createDesktop(Quor::Input::InputSubsystem* input,
+                                                          Quor::Graphics::RenderTarget* target) {
+    Quor::Std::Ref<Desktop> desktop(new Desktop(this, input, target));
+    desktops_.push_back(desktop.get());
+    return desktop;
+}
+
+void InterfaceSubsystem::removeDesktop(Desktop* desktop) {
+    desktops_.erase(std::remove(desktops_.begin(), desktops_.end(), desktop), desktops_.end());
+}
+
+} // namespace Quor::Interface
