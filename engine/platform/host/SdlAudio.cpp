@@ -1,0 +1,182 @@
+// SDL2 stands in for the system's sound output: one device whose callback mixes every
+// playing buffer. The voice table is shared with SDL's audio thread and touched only under
+// the device's lock.
+#include "engine/platform/host/SdlAudio.h"
+
+#include "engine/platform/host/AudioMixer.h"
+
+#include <SDL.h>
+
+#include <cstring>
+#include <map>
+
+namespace Quor::Platform::Host {
+
+bool isPlayableFormat(const WaveFormat& f, uint32_t bytes) {
+    return f.formatTag == kWaveFormatPcm && (f.channels == 1 || f.channels == 2) &&
+           (f.bitsPerSample == 8 || f.bitsPerSample == 16) && f.samplesPerSecond >= 100 &&
+           f.samplesPerSecond <= 200000 && f.blockAlign == f.channels * f.bitsPerSample / 8 &&
+           bytes >= kMinSoundBufferBytes && bytes <= kMaxSoundBufferBytes;
+}
+
+bool convertToMixFormat(const WaveFormat& f, const uint8_t* data, size_t bytes,
+                        std::vector<int16_t>& out) {
+    out.clear();
+    if (f.blockAlign == 0 || (f.bitsPerSample != 8 && f.bitsPerSample != 16))
+        return false;
+    size_t length = bytes - bytes % f.blockAlign;
+    SDL_AudioFormat from = f.bitsPerSample == 8 ? AUDIO_U8 : AUDIO_S16LSB;
+    SDL_AudioCVT cvt;
+    int built = SDL_BuildAudioCVT(&cvt, from, static_cast<Uint8>(f.channels),
+                                  static_cast<int>(f.samplesPerSecond), AUDIO_S16SYS,
+                                  kMixChannels, kMixRate);
+    if (built < 0)
+        return false;
+    if (length == 0)
+        return true;
+    if (built == 0) {
+        out.resize(length / sizeof(int16_t));
+        std::memcpy(out.data(), data, out.size() * sizeof(int16_t));
+        return true;
+    }
+    if (length > static_cast<size_t>(INT32_MAX / cvt.len_mult))
+        return false;
+    std::vector<Uint8> work(length * static_cast<size_t>(cvt.len_mult));
+    std::memcpy(work.data(), data, length);
+    cvt.buf = work.data();
+    cvt.len = static_cast<int>(length);
+    if (SDL_ConvertAudio(&cvt) != 0)
+        return false;
+    out.resize(static_cast<size_t>(cvt.len_cvt) / sizeof(int16_t));
+    std::memcpy(out.data(), work.data(), out.size() * sizeof(int16_t));
+    return true;
+}
+
+namespace {
+
+class SdlAudio final : public Audio {
+public:
+    bool open() override {
+        if (opens_ > 0) {
+            ++opens_;
+            return true;
+        }
+        if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0)
+            return false;
+        SDL_AudioSpec want{};
+        want.freq = kMixRate;
+        want.format = AUDIO_S16SYS;
+        want.channels = kMixChannels;
+        want.samples = 1024;
+        want.callback = &SdlAudio::callback;
+        want.userdata = this;
+        SDL_AudioSpec have{};
+        device_ = SDL_OpenAudioDevice(nullptr, 0, &want, &have, 0);
+        if (device_ == 0) {
+            SDL_QuitSubSystem(SDL_INIT_AUDIO);
+            return false;
+        }
+        SDL_PauseAudioDevice(device_, 0);
+        opens_ = 1;
+        return true;
+    }
+
+    void close() override {
+        if (opens_ == 0 || --opens_ > 0)
+            return;
+        SDL_CloseAudioDevice(device_); // the callback has stopped when this returns
+        device_ = 0;
+        mixer_.clear();
+        buffers_.clear();
+        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    }
+
+    SoundBufferId createBuffer(const WaveFormat& format, uint32_t bytes) override {
+        if (opens_ == 0 || !isPlayableFormat(format, bytes))
+            return kNoSoundBuffer;
+        SoundBufferId id = next_++;
+        Buffer& b = buffers_[id];
+        b.format = format;
+        b.bytes.assign(bytes, 0);
+        return id;
+    }
+
+    void* lock(SoundBufferId id, uint32_t& bytes) override {
+        auto it = buffers_.find(id);
+        if (it == buffers_.end())
+            return nullptr;
+        it->second.locked = true;
+        bytes = static_cast<uint32_t>(it->second.bytes.size());
+        return it->second.bytes.data();
+    }
+
+    bool unlock(SoundBufferId id) override {
+        auto it = buffers_.find(id);
+        if (it == buffers_.end() || !it->second.locked)
+            return false;
+        Buffer& b = it->second;
+        b.locked = false;
+        std::vector<int16_t> samples;
+        if (!convertToMixFormat(b.format, b.bytes.data(), b.bytes.size(), samples))
+            return false;
+        SDL_LockAudioDevice(device_);
+        mixer_.set(id, std::move(samples));
+        SDL_UnlockAudioDevice(device_);
+        b.filled = true;
+        return true;
+    }
+
+    bool play(SoundBufferId id) override {
+        auto it = buffers_.find(id);
+        if (it == buffers_.end() || !it->second.filled)
+            return false;
+        SDL_LockAudioDevice(device_);
+        bool started = mixer_.start(id);
+        SDL_UnlockAudioDevice(device_);
+        return started;
+    }
+
+    void release(SoundBufferId id) override {
+        auto it = buffers_.find(id);
+        if (it == buffers_.end())
+            return;
+        // Out of the voice table before its samples go.
+        SDL_LockAudioDevice(device_);
+        mixer_.remove(id);
+        SDL_UnlockAudioDevice(device_);
+        buffers_.erase(it);
+    }
+
+private:
+    struct Buffer {
+        WaveFormat format;
+        std::vector<uint8_t> bytes;
+        bool locked = false;
+        bool filled = false;
+    };
+
+    static void SDLCALL callback(void* self, Uint8* stream, int length) {
+        // SDL holds the device's lock while it calls this.
+        static_cast<SdlAudio*>(self)->mixer_.mix(reinterpret_cast<int16_t*>(stream),
+                                                 static_cast<size_t>(length) / sizeof(int16_t));
+    }
+
+    int opens_ = 0;
+    SDL_AudioDeviceID device_ = 0;
+    AudioMixer mixer_;
+    std::map<SoundBufferId, Buffer> buffers_;
+    SoundBufferId next_ = 1;
+};
+
+Audio* installed = nullptr;
+
+} // namespace
+
+Audio& theAudio() {
+    static SdlAudio* sdl = new SdlAudio; // never torn down behind SDL's back
+    return installed ? *installed : *sdl;
+}
+
+void installAudio(Audio* audio) { installed = audio; }
+
+} // namespace Quor::Platform::Host

@@ -1,0 +1,23 @@
+// The SDL side of the audio host: the output format and the conversion every sound buffer
+// goes through once, when it is unlocked.
+#pragma once
+#include "engine/platform/host/Audio.h"
+
+#include <cstddef>
+#include <cstdint>
+#include <vector>
+
+namespace Quor::Platform::Host {
+
+constexpr int kMixRate = 44100;
+constexpr int kMixChannels = 2;
+
+// Whether the host takes a buffer of this format and size.
+bool isPlayableFormat(const WaveFormat& format, uint32_t bytes);
+
+// PCM bytes in that format to the mixer's samples (16-bit signed, interleaved stereo at the
+// mixing rate). A trailing partial block is dropped. False when SDL can't convert it.
+bool convertToMixFormat(const WaveFormat& format, const uint8_t* data, size_t bytes,
+                        std::vector<int16_t>& out);
+
+} // namespace Quor::Platform::Host
