@@ -6,6 +6,8 @@
 
 #include <SDL.h>
 
+#include <csignal>
+
 #include <gtest/gtest.h>
 
 #include <string>
@@ -369,4 +371,12 @@ TEST_F(HostSdlEvents, DestroyingAWindowDropsItsHandlerAndWaitingMessages) {
     for (const Message& m : drain())
         EXPECT_FALSE(dispatchMessage(m));
     EXPECT_EQ(handler.seen.size(), 1u);
+}
+
+TEST_F(HostSdlEvents, ATerminationSignalArrivesAsACloseOfTheMainWindow) {
+    ASSERT_EQ(std::raise(SIGTERM), 0);
+    Message m;
+    ASSERT_EQ(theEvents().waitMessage(m), 1);
+    EXPECT_EQ(m.type, MessageType::Close);
+    EXPECT_EQ(m.window, window);
 }
