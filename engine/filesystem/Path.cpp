@@ -1,26 +1,12 @@
 #include "engine/filesystem/Path.h"
 
-#include <cctype>
+#include "engine/std/StringUtils.h"
 
 namespace Quor::Filesystem {
 
 namespace {
 
 bool isDotName(const std::string& name) { return name == "." || name == ".."; }
-
-// Case-insensitive three-way comparison through the C library's upper-case forms.
-int compareTexts(const std::string& a, const std::string& b) {
-    const size_t n = a.size() < b.size() ? a.size() : b.size();
-    for (size_t i = 0; i < n; ++i) {
-        const int ca = std::toupper(static_cast<unsigned char>(a[i]));
-        const int cb = std::toupper(static_cast<unsigned char>(b[i]));
-        if (ca != cb)
-            return ca < cb ? -1 : 1;
-    }
-    if (a.size() == b.size())
-        return 0;
-    return a.size() < b.size() ? -1 : 1;
-}
 
 // Where the component that a path text ends with starts being looked for: a trailing "/"
 // belongs to the last component, so the search for its separator starts before it.
@@ -63,10 +49,10 @@ int Path::compare(const Path& other) const {
     const bool otherDotted = !other.dotEntry_ && other.text_.find('.') != std::string::npos;
     if (dotted != otherDotted)
         return dotted ? -1 : 1;
-    return compareTexts(text_, other.text_);
+    return Std::compareIgnoreCase(text_, other.text_);
 }
 
-bool Path::operator==(const Path& other) const { return compareTexts(text_, other.text_) == 0; }
+bool Path::operator==(const Path& other) const { return Std::compareIgnoreCase(text_, other.text_) == 0; }
 
 std::string getFileName(const std::string& text) {
     const size_t sep = lastSeparator(text);

@@ -2,6 +2,7 @@
 #include "engine/filesystem/FileInputStream.h"
 #include "engine/filesystem/FileOutputStream.h"
 #include "engine/filesystem/NativeStorage_Win.h"
+#include "engine/filesystem/StorageSubsystem.h"
 #include "engine/io/InputStream.h"
 #include "engine/io/OutputStream.h"
 #include "tests/engine/filesystem/TempFolder.h"
@@ -339,4 +340,20 @@ TEST(MultiStorage, OverTheNativeDevice) {
 
     EXPECT_TRUE(multi.saveFile(Path("Quor.ini"), [](OutputStream& o) { o.writeBlock("k", 1); }));
     EXPECT_EQ(TempFolder::read("Quor.ini"), "k");
+}
+
+TEST(StorageSubsystem, IsTheEnginesMultiStorageDevice) {
+    bool deleted = false;
+    {
+        StorageSubsystem storage;
+        EXPECT_EQ(storage.getName(), "Storage Subsystem");
+        StorageDevice& device = storage;
+        storage.addDevice(new FakeDevice("N", {Path("f")}, false, &deleted));
+        storage.update();
+        storage.render();
+        storage.postRender();
+        std::unique_ptr<InputStream> in(device.openInputStream(Path("f")));
+        EXPECT_EQ(readAll(*in), "N");
+    }
+    EXPECT_TRUE(deleted);
 }

@@ -1,0 +1,256 @@
+#include "engine/base/Settings.h"
+#include "engine/filesystem/NativeStorage_Win.h"
+#include "engine/io/IOException.h"
+#include "engine/io/InputStream.h"
+#include "engine/io/MultiPrintWriter.h"
+#include "engine/io/Writer.h"
+#include "tests/engine/filesystem/TempFolder.h"
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <sys/stat.h>
+
+using Quor::Base::Settings;
+using Quor::Filesystem::NativeStorage_Win;
+using Quor::Filesystem::Path;
+using QuorTest::TempFolder;
+
+namespace {
+
+const char kDefaultFile[] = "engine.maxfps = 170\r\n"
+                            "graphics.fullscreen = false\r\n"
+                            "graphics.min.x = 0\r\n"
+                            "graphics.min.y = 0\r\n"
+                            "graphics.size.x = 800\r\n"
+                            "graphics.size.y = 600\r\n";
+
+// Everything logged while it lives.
+class LogCapture : public Writer {
+public:
+    LogCapture() { theSystemPrintWriter.addWriter(this, false); }
+    ~LogCapture() override { theSystemPrintWriter.removeWriter(this); }
+    void writeChars(const char* chars, size_t count) override { text.append(chars, count); }
+    std::string text;
+};
+
+// The native device, but whose input streams can't be opened (or break after some bytes),
+// and which counts the saves asked of it.
+class TroubledDevice : public NativeStorage_Win {
+public:
+    explicit TroubledDevice(std::string goodPart = "") : goodPart_(std::move(goodPart)) {}
+    InputStream* createInputStream(const Path& path, bool littleEndian) override {
+        if (goodPart_.empty())
+            throw IOException();
+        delete NativeStorage_Win::createInputStream(path, littleEndian); // it does exist
+        return new BreakingStream(goodPart_);
+    }
+    bool saveFile(const Path& path, const std::function<void(OutputStream&)>& write) override {
+        ++saves;
+        return NativeStorage_Win::saveFile(path, write);
+    }
+    int saves = 0;
+
+private:
+    class BreakingStream : public InputStream {
+    public:
+        explicit BreakingStream(std::string data) : data_(std::move(data)) { markOpen(); }
+        ~BreakingStream() override { closeQuietly(); }
+        int read() override {
+            if (position_ >= data_.size())
+                throw IOException();
+            return static_cast<unsigned char>(data_[position_++]);
+        }
+        size_t readBlock(void* buffer, size_t count) override {
+            if (count == 0)
+                return 0;
+            *static_cast<char*>(buffer) = static_cast<char>(read());
+            return 1;
+        }
+
+    private:
+        std::string data_;
+        size_t position_ = 0;
+    };
+    std::string goodPart_;
+};
+
+} // namespace
+
+TEST(Settings, MissingFileIsWrittenWithTheDefaults) {
+    TempFolder tmp;
+    NativeStorage_Win device;
+    Settings settings(device, "Quor.ini");
+    EXPECT_EQ(TempFolder::read("Quor.ini"), kDefaultFile);
+    EXPECT_EQ(settings.getFileName(), "Quor.ini");
+    EXPECT_EQ(settings.getInt("graphics.size.x"), 800);
+    EXPECT_FALSE(settings.getBool("graphics.fullscreen"));
+    EXPECT_EQ(settings.findValue("engine.loglevel"), nullptr); // read by the engine, never stored
+}
+
+TEST(Settings, ReadsTheLineFormat) {
+    struct Case {
+        const char* name;
+        std::string file;
+        const char* key;
+        const char* value; // null: the key is missing
+        bool warned;
+    };
+    const Case cases[] = {
+        {"plain", "graphics.size.x = 1024\r\n", "graphics.size.x", "1024", false},
+        {"tabs and lone CR", "graphics.size.x\t=\t1024\rgraphics.size.y = 5", "graphics.size.y", "5", false},
+        {"no blanks", "graphics.size.x=1024\n", "graphics.size.x", "800", true},
+        {"no value", "graphics.size.x =\n", "graphics.size.x", "800", true},
+        {"trailing remark", "graphics.size.x = 1024 the width\n", "graphics.size.x", "1024", false},
+        {"comment", "   # graphics.size.x = 5\n#graphics.size.x = 6\n", "graphics.size.x", "800", false},
+        {"later line wins", "graphics.min.x = 1\ngraphics.min.x = 2\n", "graphics.min.x", "2", false},
+        {"own key", "engine.loglevel = 5\n", "engine.loglevel", "5", false},
+        {"blank lines", "\n\n  \r\nengine.devmode = true\n", "engine.devmode", "true", false},
+        {"bad graphics value", "graphics.size.y = wide\n", "graphics.size.y", "600", true},
+        {"out of range", "graphics.min.y = 4294967296\n", "graphics.min.y", "0", true},
+        {"not a boolean", "graphics.fullscreen = TRUE\n", "graphics.fullscreen", "false", true},
+    };
+    for (const Case& c : cases) {
+        TempFolder tmp;
+        TempFolder::write("Quor.ini", c.file);
+        NativeStorage_Win device;
+        LogCapture log;
+        Settings settings(device, "Quor.ini");
+        const std::string* value = settings.findValue(c.key);
+        if (c.value) {
+            ASSERT_NE(value, nullptr) << c.name;
+            EXPECT_EQ(*value, c.value) << c.name;
+        } else {
+            EXPECT_EQ(value, nullptr) << c.name;
+        }
+        EXPECT_EQ(!log.text.empty(), c.warned) << c.name << ": " << log.text;
+        EXPECT_EQ(TempFolder::read("Quor.ini"), c.file) << c.name; // loading never rewrites
+    }
+}
+
+TEST(Settings, TypedGetters) {
+    TempFolder tmp;
+    TempFolder::write("Quor.ini", "hex = 0x10\noctal = 010\nneg = -0x10\nsigned = -5\nsuffix = 12px\n"
+                                  "big = 2147483647\nover = 2147483648\nword = abc\nzero = 08\n"
+                                  "yes = true\nno = false\nupper = TRUE\none = 1\n"
+                                  "engine.devmode = TRUE\ngraphics.size.x = 0x400\n");
+    NativeStorage_Win device;
+    LogCapture log;
+    Settings settings(device, "Quor.ini");
+
+    struct IntCase {
+        const char* key;
+        bool ok;
+        int value;
+    };
+    const IntCase ints[] = {
+        {"hex", true, 16},     {"octal", true, 8},   {"neg", true, -16},   {"signed", true, -5},
+        {"suffix", true, 12},  {"big", true, 2147483647}, {"over", false, 0}, {"word", false, 0},
+        {"zero", true, 0},     {"graphics.size.x", true, 1024}, {"missing", false, 0}, {"yes", false, 0},
+    };
+    for (const IntCase& c : ints) {
+        int value = 42;
+        EXPECT_EQ(settings.tryGetInt(c.key, value), c.ok) << c.key;
+        EXPECT_EQ(value, c.ok ? c.value : 42) << c.key;
+        if (c.ok) {
+            EXPECT_EQ(settings.getInt(c.key), c.value) << c.key;
+        } else {
+            try {
+                settings.getInt(c.key);
+                ADD_FAILURE() << c.key << " did not throw";
+            } catch (int code) {
+                EXPECT_EQ(code, 3) << c.key;
+            }
+        }
+    }
+
+    struct BoolCase {
+        const char* key;
+        bool ok;
+        bool value;
+    };
+    const BoolCase bools[] = {
+        {"yes", true, true},     {"no", true, false},     {"upper", false, false},
+        {"one", false, false},   {"engine.devmode", false, false}, {"missing", false, false},
+    };
+    for (const BoolCase& c : bools) {
+        bool value = true;
+        EXPECT_EQ(settings.tryGetBool(c.key, value), c.ok) << c.key;
+        EXPECT_EQ(value, c.ok ? c.value : true) << c.key;
+        if (!c.ok) {
+            EXPECT_THROW(settings.getBool(c.key), int) << c.key;
+        }
+    }
+    // A present value that can't be read is a warning; a missing key is not.
+    log.text.clear();
+    bool devmode = false;
+    settings.tryGetBool("engine.devmode", devmode);
+    EXPECT_NE(log.text.find("engine.devmode"), std::string::npos);
+    log.text.clear();
+    settings.tryGetBool("missing", devmode);
+    EXPECT_EQ(log.text, "");
+}
+
+TEST(Settings, SavingSettersRewriteTheWholeFile) {
+    TempFolder tmp;
+    TempFolder::write("Quor.ini", "# my settings\nengine.loglevel = 4\ngraphics.size.x = 640\n");
+    NativeStorage_Win device;
+    Settings settings(device, "Quor.ini");
+    settings.setIntAndSave("graphics.size.x", 1024);
+    EXPECT_EQ(TempFolder::read("Quor.ini"), "engine.loglevel = 4\r\n"
+                                            "engine.maxfps = 170\r\n"
+                                            "graphics.fullscreen = false\r\n"
+                                            "graphics.min.x = 0\r\n"
+                                            "graphics.min.y = 0\r\n"
+                                            "graphics.size.x = 1024\r\n"
+                                            "graphics.size.y = 600\r\n");
+    settings.setBoolAndSave("graphics.fullscreen", true);
+    EXPECT_NE(TempFolder::read("Quor.ini").find("graphics.fullscreen = true\r\n"), std::string::npos);
+    settings.setInt("graphics.min.x", -3); // not saved
+    EXPECT_NE(TempFolder::read("Quor.ini").find("graphics.min.x = 0\r\n"), std::string::npos);
+
+    // Saving goes wherever the engine points the settings.
+    std::filesystem::create_directory("elsewhere");
+    NativeStorage_Win other;
+    settings.setStorage(&other);
+    std::filesystem::current_path("elsewhere");
+    settings.setIntAndSave("graphics.min.y", 9);
+    EXPECT_NE(TempFolder::read("Quor.ini").find("graphics.min.x = -3\r\n"), std::string::npos);
+}
+
+TEST(Settings, AFileThatCantBeReadIsNeverOverwritten) {
+    TempFolder tmp;
+    TempFolder::write("Quor.ini", "graphics.size.x = 1024\n");
+    {
+        TroubledDevice device; // exists, but won't open
+        LogCapture log;
+        Settings settings(device, "Quor.ini");
+        EXPECT_EQ(device.saves, 0);
+        EXPECT_EQ(settings.getInt("graphics.size.x"), 800);
+        EXPECT_NE(log.text.find("Couldn't read Quor.ini"), std::string::npos);
+    }
+    {
+        TroubledDevice device("graphics.size.x = 1024\ngraphics.si"); // breaks in the second line
+        LogCapture log;
+        Settings settings(device, "Quor.ini");
+        EXPECT_EQ(device.saves, 0);
+        EXPECT_EQ(settings.getInt("graphics.size.x"), 1024);
+        EXPECT_NE(log.text.find("Couldn't read all of Quor.ini"), std::string::npos);
+    }
+    EXPECT_EQ(TempFolder::read("Quor.ini"), "graphics.size.x = 1024\n");
+}
+
+TEST(Settings, AFailedSaveKeepsTheOldFile) {
+    TempFolder tmp;
+    TempFolder::write("Quor.ini", "graphics.size.x = 640\n");
+    ASSERT_EQ(::chmod("Quor.ini", 0444), 0);
+    NativeStorage_Win device;
+    LogCapture log;
+    Settings settings(device, "Quor.ini");
+    EXPECT_EQ(settings.getInt("graphics.size.x"), 640);
+    settings.setIntAndSave("graphics.size.x", 1024);
+    EXPECT_FALSE(settings.save(device));
+    EXPECT_EQ(TempFolder::read("Quor.ini"), "graphics.size.x = 640\n");
+    EXPECT_NE(log.text.find("Couldn't save Quor.ini"), std::string::npos);
+    EXPECT_EQ(settings.getInt("graphics.size.x"), 1024); // the program goes on with it
+}
