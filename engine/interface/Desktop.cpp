@@ -5,7 +5,7 @@
 
 namespace Quor::Interface {
 
-Desktop::Desktop(InterfaceSubsystem* interfaceSubsystem, Quor::Input::InputSubsystem* input,
+Desktop::Desktop(InterfaceSubsystem* interfaceSubsystem, Quor::Base::Subsystem* input,
                  Quor::Graphics::RenderTarget* target)
     : interfaceSubsystem_(interfaceSubsystem), input_(input), target_(target),
       window_(new DesktopWindow(this)) {}

@@ -9,8 +9,8 @@
 namespace Quor::Graphics {
 class RenderTarget;
 }
-namespace Quor::Input {
-class InputSubsystem;
+namespace Quor::Base {
+class Subsystem;
 }
 
 namespace Quor::Interface {
@@ -20,7 +20,7 @@ class InterfaceSubsystem;
 
 class Desktop : public Quor::Std::ReferencedObjectImpl, public Quor::Std::Observer {
 public:
-    Desktop(InterfaceSubsystem* interfaceSubsystem, Quor::Input::InputSubsystem* input,
+    Desktop(InterfaceSubsystem* interfaceSubsystem, Quor::Base::Subsystem* input,
             Quor::Graphics::RenderTarget* target);
     ~Desktop() override;
 
@@ -37,7 +37,7 @@ public:
 
     DesktopWindow* getDesktopWindow() const { return window_.get(); }
     InterfaceSubsystem* getInterfaceSubsystem() const { return interfaceSubsystem_; }
-    Quor::Input::InputSubsystem* getInputSubsystem() const { return input_; }
+    Quor::Base::Subsystem* getInputSubsystem() const { return input_; }
     Quor::Graphics::RenderTarget* getRenderTarget() const { return target_; }
     int getWidth() const { return width_; }
     int getHeight() const { return height_; }
@@ -48,7 +48,7 @@ public:
 
 private:
     InterfaceSubsystem* interfaceSubsystem_;
-    Quor::Input::InputSubsystem* input_;
+    Quor::Base::Subsystem* input_;
     Quor::Graphics::RenderTarget* target_;
     std::unique_ptr<DesktopWindow> window_;
     int width_ = 0;

@@ -14,7 +14,7 @@ InterfaceSubsystem::~InterfaceSubsystem() {
         d->forgetInterfaceSubsystem();
 }
 
-Quor::Std::Ref<Desktop> InterfaceSubsystem::createDesktop(Quor::Input::InputSubsystem* input,
+Quor::Std::Ref<Desktop> InterfaceSubsystem::createDesktop(Quor::Base::Subsystem* input,
                                                           Quor::Graphics::RenderTarget* target) {
     Quor::Std::Ref<Desktop> desktop(new Desktop(this, input, target));
     desktops_.push_back(desktop.get());

@@ -9,9 +9,6 @@
 namespace Quor::Graphics {
 class RenderTarget;
 }
-namespace Quor::Input {
-class InputSubsystem;
-}
 
 namespace Quor::Interface {
 
@@ -23,7 +20,7 @@ public:
     ~InterfaceSubsystem() override;
 
     // A new desktop for the render target, also kept in this subsystem's list.
-    Quor::Std::Ref<Desktop> createDesktop(Quor::Input::InputSubsystem* input,
+    Quor::Std::Ref<Desktop> createDesktop(Quor::Base::Subsystem* input,
                                           Quor::Graphics::RenderTarget* target);
     // Called by a desktop as it goes.
     void removeDesktop(Desktop* desktop);

@@ -45,7 +45,7 @@ public:
         for (;;) {
             if (takePending(out))
                 return true;
-            if (!videoUp_)
+            if (!videoUp_ && !ensureEvents())
                 return false;
             SDL_Event e;
             if (!SDL_PollEvent(&e))
@@ -266,6 +266,14 @@ public:
     int mouseSpeed() override { return 10; }
 
 private:
+    // The event queue alone, so that SIGINT and SIGTERM become quit events before any
+    // window exists.
+    bool ensureEvents() {
+        if (!eventsUp_)
+            eventsUp_ = SDL_InitSubSystem(SDL_INIT_EVENTS) == 0;
+        return eventsUp_;
+    }
+
     bool ensureVideo() {
         if (videoUp_)
             return true;
@@ -418,9 +426,8 @@ private:
     bool translate(const SDL_Event& e, Message& out) {
         switch (e.type) {
         case SDL_QUIT:
-            // SIGINT, SIGTERM or the last window closed: ask the main window to close.
-            if (mainWindow() == kNoWindow)
-                return false;
+            // SIGINT, SIGTERM or the last window closed: ask the main window to close (a close
+            // for no window when there is none yet, so that the request is not lost).
             out = Message::close(mainWindow());
             return true;
         case SDL_WINDOWEVENT: return translateWindowEvent(e.window, out);
@@ -501,6 +508,7 @@ private:
     }
 
     bool videoUp_ = false;
+    bool eventsUp_ = false;
     std::map<WindowId, WindowRecord> windows_;
     std::map<GLContextId, SDL_GLContext> contexts_;
     GLContextId nextContext_ = 1;

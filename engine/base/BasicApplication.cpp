@@ -1,0 +1,95 @@
+#include "engine/base/BasicApplication.h"
+
+#include "engine/base/BasicAppWindow.h"
+#include "engine/base/Engine.h"
+#include "engine/interface/Alignment.h"
+#include "engine/interface/Desktop.h"
+#include "engine/interface/DesktopWindow.h"
+#include "engine/interface/FatalDialog.h"
+#include "engine/interface/FilterBackgroundRenderer.h"
+#include "engine/interface/FrameRateText.h"
+#include "engine/io/Logger.h"
+
+namespace Quor::Base {
+
+BasicApplication::~BasicApplication() {
+    // The window may outlive the application in the desktop's tree: it must not keep
+    // drawing through this object.
+    if (appWindow_)
+        appWindow_->setBackgroundRenderer(nullptr, false);
+}
+
+Interface::Desktop* BasicApplication::getEngineDesktop() const {
+    // The engine's window brings the desktop; until it exists there is none.
+    return nullptr;
+}
+
+BasicAppWindow* BasicApplication::createAppWindow() {
+    return new BasicAppWindow(getEngineDesktop(), true);
+}
+
+bool BasicApplication::initialize() {
+    if (!DefaultApplication::initialize())
+        return false;
+    Interface::Desktop* desktop = getEngineDesktop();
+    if (!desktop)
+        return true;
+    appWindow_ = createAppWindow();
+    appWindow_->attach(this); // so that a window ended by its desktop is forgotten here
+    appWindow_->setBackgroundRenderer(
+        new Interface::FilterBackgroundRenderer(static_cast<Interface::BackgroundRenderer3D*>(this),
+                                                false),
+        true);
+    appWindow_->setFillParent(true);
+    appWindow_->setFrameVisible(false);
+    desktop->getDesktopWindow()->addChild(appWindow_, Interface::ParentWindow::FRONT);
+    // The default font is loaded here once the font manager exists.
+    Engine* engine = Engine::getInstance();
+    if (engine && engine->isDevMode()) {
+        auto* text = new Interface::FrameRateText(appWindow_->getDesktop(), 0, 0, true);
+        text->setHorizontalAlignment(&Interface::Alignment::MAX);
+        text->setVerticalAlignment(&Interface::Alignment::MIN);
+        appWindow_->addControl(text);
+    }
+    return true;
+}
+
+Entities::Game* BasicApplication::setGame(Entities::Game* game) {
+    // Only basic games are accepted once games exist ("Bad Level type, must be BasicGame").
+    return DefaultApplication::setGame(game);
+}
+
+bool BasicApplication::update() {
+    if (quitRequested_)
+        return false;
+    return updateChildren();
+}
+
+void BasicApplication::notify(Std::Subject* subject, int event) {
+    if (event != Std::Subject::EVENT_DELETED)
+        return;
+    auto* component = dynamic_cast<Interface::Component*>(subject);
+    if (!component)
+        return;
+    if (component == static_cast<Interface::Component*>(appWindow_))
+        appWindow_ = nullptr;
+    else if (component->getId() == Interface::FatalDialog::ID)
+        requestQuit();
+}
+
+void BasicApplication::renderScene(Interface::ClientWindow*) {
+    // The current game's level is drawn here once games exist.
+}
+
+void BasicApplication::showErrorDialog(const std::string& message) {
+    if (!appWindow_) {
+        theLogger.print(1, message).println(1);
+        requestQuit();
+        return;
+    }
+    auto* dialog = new Interface::FatalDialog(appWindow_->getDesktop(), message, true);
+    appWindow_->addChild(dialog, Interface::ParentWindow::FRONT);
+    dialog->attach(this);
+}
+
+} // namespace Quor::Base

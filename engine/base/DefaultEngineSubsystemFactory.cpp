@@ -1,0 +1,32 @@
+#include "engine/base/DefaultEngineSubsystemFactory.h"
+
+#include "engine/base/Subsystem.h"
+#include "engine/filesystem/StorageDevice.h"
+#include "engine/filesystem/StorageSubsystem.h"
+#include "engine/interface/InterfaceSubsystem.h"
+
+Quor::Filesystem::StorageSubsystem*
+DefaultEngineSubsystemFactory::createStorageSubsystem(Engine&,
+                                                      std::unique_ptr<Quor::Filesystem::StorageDevice>& device) {
+    auto* storage = new Quor::Filesystem::StorageSubsystem;
+    storage->addDevice(device.release());
+    return storage;
+}
+
+// The input devices (mouse, then keyboard) are made here once the input module exists.
+Quor::Base::Subsystem* DefaultEngineSubsystemFactory::createInputSubsystem(Engine&) { return nullptr; }
+
+Quor::Interface::InterfaceSubsystem* DefaultEngineSubsystemFactory::createInterfaceSubsystem(Engine&) {
+    return new Quor::Interface::InterfaceSubsystem;
+}
+
+// The graphics subsystem with its "OpenGL" driver, the window and its render context are made
+// here once the graphics module exists.
+Quor::Base::Subsystem* DefaultEngineSubsystemFactory::createGraphicsSubsystem(Engine&) { return nullptr; }
+
+// The audio subsystem (the silent one when no device opens) is made here once the audio
+// module exists.
+Quor::Base::Subsystem* DefaultEngineSubsystemFactory::createAudioSubsystem(Engine&) { return nullptr; }
+
+// The render context's geometry subsystem is taken here once the geometry module exists.
+Quor::Base::Subsystem* DefaultEngineSubsystemFactory::createGeometrySubsystem(Engine&) { return nullptr; }

@@ -1,0 +1,193 @@
+#include "engine/base/Engine.h"
+
+#include "engine/base/Application.h"
+#include "engine/base/EngineSubsystemFactory.h"
+#include "engine/base/Settings.h"
+#include "engine/base/Subsystem.h"
+#include "engine/filesystem/NativeStorage_Win.h"
+#include "engine/filesystem/StorageSubsystem.h"
+#include "engine/interface/InterfaceSubsystem.h"
+#include "engine/io/Logger.h"
+#include "engine/io/MultiPrintWriter.h"
+#include "engine/io/OutputStream.h"
+#include "engine/io/OutputStreamWriter.h"
+#include "engine/math/Random.h"
+#include "engine/math/TCircularAverage.h"
+#include "engine/platform/host/Clock.h"
+
+#include <xercesc/util/PlatformUtils.hpp>
+
+Engine* Engine::instance = nullptr;
+Engine::ApplicationMaker Engine::applicationMaker = nullptr;
+
+struct Engine::FrameRate {
+    TCircularAverage<float, float> average{"Engine Frame Rate", 128, true};
+};
+
+namespace {
+
+// Empties the field before the object goes, so code run by its destruction never finds it.
+template <class T>
+void deleteField(T*& field) {
+    T* object = field;
+    field = nullptr;
+    delete object;
+}
+
+} // namespace
+
+Engine* Engine::createInstance(EngineSubsystemFactory& factory) {
+    if (instance)
+        return instance;
+    Engine* engine = new Engine;
+    instance = engine; // the factory and the application reach the engine while they are made
+    try {
+        if (!engine->initialize(factory))
+            throw "Couldn't initialize the Quor engine instance";
+    } catch (...) {
+        delete engine;
+        instance = nullptr;
+        throw;
+    }
+    return engine;
+}
+
+void Engine::destroyInstance() {
+    if (!instance)
+        return;
+    delete instance;
+    instance = nullptr;
+}
+
+Engine::Engine() : frameRate_(new FrameRate) { xercesc::XMLPlatformUtils::Initialize(); }
+
+Engine::~Engine() {
+    shutdown();
+    xercesc::XMLPlatformUtils::Terminate();
+}
+
+bool Engine::initialize(EngineSubsystemFactory& factory) {
+    std::unique_ptr<Quor::Filesystem::StorageDevice> device(new Quor::Filesystem::NativeStorage_Win);
+
+    OutputStream* log = device->createOutputStream(Quor::Filesystem::Path("debug.txt"), true);
+    log->setAutoFlush(true);
+    logWriter_ = new OutputStreamWriter(log, true);
+    theSystemPrintWriter.addWriter(logWriter_, false);
+
+    settings_.reset(new Quor::Base::Settings(*device, "Quor.ini"));
+
+    int level = 2;
+    settings_->tryGetInt("engine.loglevel", level);
+    theLogger.setLevel(level);
+
+    int seed = 0;
+    if (!settings_->tryGetInt("engine.randseed", seed))
+        seed = static_cast<int>(static_cast<uint32_t>(Quor::Platform::Host::theClock().calendarSeconds()));
+    theLogger.print(4, "Using randseed=").print(4, seed).println(4);
+    Quor::srand(static_cast<uint32_t>(seed));
+
+    bool devMode = false;
+    if (settings_->tryGetBool("engine.devmode", devMode))
+        devMode_ = devMode;
+    if (devMode_)
+        theLogger.print(4, "Engine is in developer mode").println(4);
+
+    storage_ = factory.createStorageSubsystem(*this, device);
+    device.reset(); // a device that the storage subsystem left is not needed
+    input_ = factory.createInputSubsystem(*this);
+    interface_ = factory.createInterfaceSubsystem(*this);
+    graphics_ = factory.createGraphicsSubsystem(*this);
+    audio_ = factory.createAudioSubsystem(*this);
+    geometry_ = factory.createGeometrySubsystem(*this);
+
+    if (applicationMaker) {
+        application_ = applicationMaker();
+        if (application_)
+            application_->initialize();
+    }
+    // The window takes the application's name as its title and is shown here once the
+    // engine has a window.
+    return true;
+}
+
+Quor::Entities::Entity* Engine::findEntity(uint32_t id) const {
+    return application_ ? application_->findEntity(id) : nullptr;
+}
+
+float Engine::getFrameRate() const { return frameRate_->average.getAverage(); }
+
+void Engine::update() {
+    frameClock_.tick();
+    float seconds = frameClock_.getSeconds();
+    frameRate_->average.addSample(1.0f / seconds);
+    if (application_)
+        application_->advanceTime(seconds);
+    if (input_)
+        input_->update();
+    if (interface_)
+        interface_->update();
+    if (geometry_)
+        geometry_->update();
+    if (application_)
+        application_->callPreUpdate();
+}
+
+void Engine::render() {
+    if (quitting_)
+        return;
+    if (!renderFrame())
+        quitting_ = true;
+}
+
+bool Engine::renderFrame() {
+    if (input_)
+        input_->render();
+    if (interface_)
+        interface_->render();
+    if (application_ && !application_->callUpdate())
+        return false;
+    if (geometry_)
+        geometry_->render();
+    if (application_)
+        application_->callPostUpdate();
+    if (audio_)
+        audio_->render();
+    if (graphics_)
+        graphics_->render();
+    // The window's end of frame (draw its desktop, swap) goes here once the engine has one.
+    return true;
+}
+
+void Engine::postRender() {
+    if (input_)
+        input_->postRender();
+    if (interface_)
+        interface_->postRender();
+    if (geometry_)
+        geometry_->postRender();
+    if (application_)
+        application_->callPostUpdate();
+}
+
+void Engine::shutdown() {
+    // The application's field is emptied only once it is gone: the entities it destroys
+    // unregister through it.
+    if (application_) {
+        application_->shutdown();
+        application_->destroy();
+        application_ = nullptr;
+    }
+    // The construct manager, the texture manager and the colour-converter registry go here.
+    deleteField(geometry_);
+    // The window and then the render context are released here.
+    deleteField(graphics_); // its shutdown runs first once it is the graphics subsystem
+    deleteField(interface_);
+    deleteField(input_);
+    deleteField(audio_);
+    theLogger.print(4, "Logger shutting down...").println(4);
+    if (logWriter_) {
+        theSystemPrintWriter.removeWriter(logWriter_);
+        deleteField(logWriter_);
+    }
+    deleteField(storage_);
+}

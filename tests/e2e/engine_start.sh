@@ -1,0 +1,67 @@
+#!/usr/bin/env bash
+# Starts the game in a fresh copy of its run folder, lets it run its loop, ends it with
+# SIGTERM and checks what it left: "debug.txt" from start to shut-down, the default
+# "Quor.ini" when there was none, and exit code 0.
+# Usage: engine_start.sh RUN_FOLDER BUILD_DIR
+set -euo pipefail
+run=$1
+
+work=$(mktemp -d)
+pid=
+cleanup() {
+  if [ -n "$pid" ] && kill -0 "$pid" 2>/dev/null; then
+    kill -KILL "$pid" 2>/dev/null || true
+  fi
+  rm -rf "$work"
+}
+trap cleanup EXIT
+
+export SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy
+
+fail() {
+  echo "FAIL: $*"
+  [ -f debug.txt ] && { echo "--- debug.txt"; cat debug.txt; }
+  [ -f stderr.txt ] && { echo "--- stderr"; cat stderr.txt; }
+  exit 1
+}
+
+# Starts the game here, waits until start-up wrote the line into the file, gives the loop
+# time to run, then ends it with SIGTERM. Sets status to its exit code.
+start_and_stop() {
+  local file=$1 line=$2
+  ./vantor >stdout.txt 2>stderr.txt &
+  pid=$!
+  for _ in $(seq 1 300); do
+    grep -q "$line" "$file" 2>/dev/null && break
+    kill -0 "$pid" 2>/dev/null || break
+    sleep 0.1
+  done
+  grep -q "$line" "$file" 2>/dev/null || fail "start-up wrote no '$line' into $file"
+  sleep 1 # the loop runs
+  kill -0 "$pid" 2>/dev/null || fail "the game ended by itself"
+  kill -TERM "$pid"
+  status=0
+  wait "$pid" || status=$?
+  pid=
+}
+
+cp -r "$run"/. "$work"/
+cd "$work"
+rm -f Quor.ini debug.txt Settings.xml
+
+# Without "Quor.ini": the defaults are written (the log level is then 2: nothing at the
+# level of information reaches "debug.txt").
+start_and_stop Quor.ini "graphics.size.x"
+
+[ "$status" -eq 0 ] || fail "exit code $status without Quor.ini"
+[ -f Quor.ini ] || fail "no default Quor.ini"
+grep -q "^graphics.size.x = 800" Quor.ini || fail "Quor.ini lacks its defaults: $(cat Quor.ini)"
+
+# With a seed and the log level of information.
+printf 'engine.randseed = 0x10\r\nengine.loglevel = 4\r\n' > Quor.ini
+start_and_stop debug.txt "Using randseed=16"
+[ "$status" -eq 0 ] || fail "exit code $status"
+grep -q "Using randseed=16" debug.txt || fail "no seed line"
+last=$(tail -n 1 debug.txt | tr -d '\r')
+[ "$last" = "Logger shutting down..." ] || fail "debug.txt ends with '$last'"
+echo "PASS"

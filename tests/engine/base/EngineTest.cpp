@@ -1,0 +1,184 @@
+#include "tests/engine/base/EngineFixture.h"
+
+#include "engine/math/Random.h"
+
+#include "tests/support/FakeClock.h"
+
+#include <gtest/gtest.h>
+
+using namespace QuorTest;
+
+namespace {
+
+bool contains(const std::string& text, const std::string& part) {
+    return text.find(part) != std::string::npos;
+}
+
+} // namespace
+
+TEST_F(EngineTest, MakesTheSubsystemsAndTheApplicationInOrderAndEndsThemInOrder) {
+    TempFolder::write("Quor.ini", "engine.loglevel = 4\r\n");
+    RecordingFactory factory;
+    Engine* engine = Engine::createInstance(factory);
+    ASSERT_EQ(Engine::getInstance(), engine);
+    EXPECT_TRUE(factory.deviceTaken);
+    EXPECT_EQ(engineLog(), (Log{"make Storage", "make Input", "make Interface", "make Graphics",
+                                "make Audio", "make Geometry", "initialize Application"}));
+    engineLog().clear();
+
+    Engine::destroyInstance();
+    EXPECT_EQ(Engine::getInstance(), nullptr);
+    // The application's shutdown runs twice: directly, then from its kill.
+    EXPECT_EQ(engineLog(), (Log{"shutdown Application (app input interface storage)",
+                                "shutdown Application (app input interface storage)",
+                                "delete Application", "delete Geometry", "delete Graphics",
+                                "delete Interface", "delete Input", "delete Audio", "delete Storage"}));
+    EXPECT_TRUE(RecordingStorage::logEndedWithShutdown);
+}
+
+TEST_F(EngineTest, AFactoryThatThrowsLeavesNoEngineAndEndsWhatWasMade) {
+    TempFolder::write("Quor.ini", "engine.loglevel = 4\r\n");
+    RecordingFactory factory;
+    factory.failAt = "Graphics";
+    try {
+        Engine::createInstance(factory);
+        ADD_FAILURE() << "no error";
+    } catch (const char* text) {
+        EXPECT_STREQ(text, "factory failed");
+    }
+    EXPECT_EQ(Engine::getInstance(), nullptr);
+    EXPECT_EQ(engineLog(), (Log{"make Storage", "make Input", "make Interface", "delete Interface",
+                                "delete Input", "delete Storage"}));
+    EXPECT_TRUE(RecordingStorage::logEndedWithShutdown);
+
+    // A later start is a fresh engine.
+    engineLog().clear();
+    factory.failAt.clear();
+    EXPECT_NE(Engine::createInstance(factory), nullptr);
+}
+
+TEST_F(EngineTest, ASecondCreateInstanceReturnsTheEngineAndIgnoresItsFactory) {
+    EmptyFactory first;
+    RecordingFactory second;
+    Engine* engine = Engine::createInstance(first);
+    EXPECT_EQ(Engine::createInstance(second), engine);
+    EXPECT_EQ(engineLog(), (Log{"initialize Application"}));
+}
+
+TEST_F(EngineTest, StartsWithTheSettingsOfQuorIni) {
+    struct Case {
+        const char* ini; // null: no file
+        const char* seedLine;
+        bool devMode;
+    };
+    const Case cases[] = {
+        {"engine.randseed = 0x10\r\nengine.loglevel = 4\r\nengine.devmode = true\r\n",
+         "Using randseed=16\r\n", true},
+        {"engine.randseed = -5\r\nengine.loglevel = 4\r\nengine.devmode = TRUE\r\n",
+         "Using randseed=-5\r\n", false},
+        {"engine.loglevel = 4\r\n", "Using randseed=1000000\r\n", false}, // the calendar time
+        {nullptr, nullptr, false}, // log level 2: nothing at level 4 reaches the file
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.ini ? c.ini : "no Quor.ini");
+        std::filesystem::remove("Quor.ini");
+        if (c.ini)
+            TempFolder::write("Quor.ini", c.ini);
+        FakeClock clock; // calendar seconds 1000000
+        EmptyFactory factory;
+        Engine* engine = Engine::createInstance(factory);
+        EXPECT_EQ(engine->isDevMode(), c.devMode);
+        std::string log = TempFolder::read("debug.txt");
+        if (c.seedLine) {
+            EXPECT_TRUE(contains(log, c.seedLine)) << log;
+        } else {
+            EXPECT_EQ(log, "");
+            EXPECT_TRUE(TempFolder::exists("Quor.ini"));
+        }
+        EXPECT_EQ(contains(log, "Engine is in developer mode\r\n"), c.devMode) << log;
+        Engine::destroyInstance();
+        theLogger.setLevel(4);
+    }
+}
+
+TEST_F(EngineTest, SeedsTheGeneratorWithTheConfiguredSeed) {
+    TempFolder::write("Quor.ini", "engine.randseed = 0x10\r\n");
+    Quor::srand(16);
+    int expected[3] = {Quor::rand(), Quor::rand(), Quor::rand()};
+    Quor::srand(1);
+    EmptyFactory factory;
+    Engine::createInstance(factory);
+    for (int e : expected)
+        EXPECT_EQ(Quor::rand(), e);
+}
+
+TEST_F(EngineTest, RunsEachFrameStepInItsOrder) {
+    FakeClock clock;
+    RecordingFactory factory;
+    Engine* engine = Engine::createInstance(factory);
+    engineLog().clear();
+    clock.now += 20;
+    engine->update();
+    engine->render();
+    engine->postRender();
+    EXPECT_EQ(engineLog(),
+              (Log{"advanceTime", "update Input", "update Interface", "update Geometry", "preUpdate",
+                   "render Input", "render Interface", "check", "render Geometry", "postUpdate",
+                   "render Audio", "render Graphics", "postRender Input", "postRender Interface",
+                   "postRender Geometry", "postUpdate"}));
+    EXPECT_FLOAT_EQ(engine->getApplication()->getClock().getTime(), 0.020f);
+    EXPECT_FLOAT_EQ(engine->getFrameRate(), 50.0f);
+}
+
+TEST_F(EngineTest, AFailedCheckPassEndsTheFrameAndSetsTheQuitFlag) {
+    FakeClock clock;
+    RecordingFactory factory;
+    Engine* engine = Engine::createInstance(factory);
+    RecordingApplication::current()->requestQuit();
+    engineLog().clear();
+    engine->update();
+    engine->render();
+    EXPECT_TRUE(engine->isQuitting());
+    engine->postRender();
+    EXPECT_EQ(engineLog(),
+              (Log{"advanceTime", "update Input", "update Interface", "update Geometry", "preUpdate",
+                   "render Input", "render Interface", "check", "postRender Input",
+                   "postRender Interface", "postRender Geometry", "postUpdate"}));
+
+    // Once quitting, render draws nothing at all.
+    engineLog().clear();
+    engine->render();
+    EXPECT_EQ(engineLog(), Log{});
+}
+
+TEST_F(EngineTest, TheFrameRateFollowsTheClampedFrameTimes) {
+    struct Case {
+        uint32_t gapMs;
+        float fps;
+    };
+    const Case cases[] = {{0, 1000.0f}, {2000, 10.0f}, {16, 62.5f}};
+    for (const Case& c : cases) {
+        FakeClock clock;
+        EmptyFactory factory;
+        Engine* engine = Engine::createInstance(factory);
+        EXPECT_EQ(engine->getFrameRate(), 0.0f);
+        clock.now += c.gapMs;
+        engine->update();
+        EXPECT_FLOAT_EQ(engine->getFrameRate(), c.fps) << c.gapMs << " ms";
+        Engine::destroyInstance();
+    }
+}
+
+TEST_F(EngineTest, FindsEntitiesOnlyWhileThereIsAnApplication) {
+    EXPECT_EQ(Engine::getInstance(), nullptr);
+    Engine::setApplicationMaker(nullptr);
+    EmptyFactory factory;
+    Engine* engine = Engine::createInstance(factory);
+    EXPECT_EQ(engine->getApplication(), nullptr);
+    EXPECT_EQ(engine->findEntity(0x10000), nullptr);
+    // Frames still run without one.
+    engine->update();
+    engine->render();
+    engine->postRender();
+    EXPECT_FALSE(engine->isQuitting());
+}
