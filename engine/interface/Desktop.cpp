@@ -25,9 +25,9 @@ void Desktop::destroy() {
     ReferencedObjectImpl::destroy();
 }
 
+// A negative size leaves the desktop window without valid bounds.
 void Desktop::onResize(int width, int height) {
-    width_ = width;
-    height_ = height;
+    window_->setBounds(TBoundingBox<2, int>({0, 0}, {width, height}));
 }
 
 // The window tree has nothing of its own to draw until the toolkit's windows draw themselves.

@@ -39,8 +39,6 @@ public:
     InterfaceSubsystem* getInterfaceSubsystem() const { return interfaceSubsystem_; }
     Quor::Base::Subsystem* getInputSubsystem() const { return input_; }
     Quor::Graphics::RenderTarget* getRenderTarget() const { return target_; }
-    int getWidth() const { return width_; }
-    int getHeight() const { return height_; }
     unsigned getCursorShowCount() const { return cursorShowCount_; }
 
     // Called by a dying interface subsystem.
@@ -51,8 +49,6 @@ private:
     Quor::Base::Subsystem* input_;
     Quor::Graphics::RenderTarget* target_;
     std::unique_ptr<DesktopWindow> window_;
-    int width_ = 0;
-    int height_ = 0;
     unsigned cursorShowCount_ = 1;
 };
 

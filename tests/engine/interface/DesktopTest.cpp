@@ -42,6 +42,18 @@ TEST(Desktop, CountsRequestsToShowTheCursor) {
     EXPECT_EQ(d->getCursorShowCount(), 2u);
 }
 
+TEST(Desktop, ItsWindowCoversTheRenderTargetsSize) {
+    Ref<Desktop> d(new Desktop(nullptr, nullptr, nullptr));
+    const auto& bounds = d->getDesktopWindow()->getBounds();
+    EXPECT_FALSE(bounds.valid);
+    d->onResize(800, 600);
+    EXPECT_TRUE(bounds.valid);
+    EXPECT_EQ(bounds.max[0], 800);
+    EXPECT_EQ(bounds.max[1], 600);
+    d->onResize(-1, 600);
+    EXPECT_FALSE(bounds.valid);
+}
+
 TEST(Desktop, EndsItsWindowTreeWithIt) {
     Ref<Desktop> d(new Desktop(nullptr, nullptr, nullptr));
     auto* dialog = new FatalDialog(d.get(), "gone", true);
