@@ -64,4 +64,9 @@ start_and_stop debug.txt "Using randseed=16"
 grep -q "Using randseed=16" debug.txt || fail "no seed line"
 last=$(tail -n 1 debug.txt | tr -d '\r')
 [ "$last" = "Logger shutting down..." ] || fail "debug.txt ends with '$last'"
+# The frame-rate average reports on the debug output (stderr) after the log file is closed:
+# a rate above zero shows that frames ran.
+rate=$(sed -n "s/^Average value for 'Engine Frame Rate': \([0-9.]*\).*/\1/p" stderr.txt | tr -d '\r')
+[ -n "$rate" ] || fail "no frame-rate report"
+awk -v r="$rate" 'BEGIN { exit !(r > 0) }' || fail "no frame ran (rate $rate)"
 echo "PASS"
