@@ -1,0 +1,67 @@
+#include "engine/audio/AudioSubsystemImpl.h"
+
+#include "engine/audio/Sound.h"
+#include "engine/filesystem/FileInfo.h"
+#include "engine/filesystem/Path.h"
+#include "engine/filesystem/StorageDevice.h"
+#include "engine/io/Logger.h"
+
+#include <exception>
+#include <string>
+
+namespace Quor::Audio {
+
+namespace {
+
+// The silent sound: played in place of every sound that couldn't be had.
+class NullSound final : public Sound {
+public:
+    explicit NullSound(AudioSubsystemImpl* subsystem) : Sound(subsystem) {}
+    bool play() override { return false; }
+};
+
+std::string describe(std::exception_ptr error) {
+    try {
+        std::rethrow_exception(error);
+    } catch (const char* text) {
+        return text ? text : "";
+    } catch (const std::string& text) {
+        return text;
+    } catch (const std::exception& e) {
+        return e.what();
+    } catch (...) {
+        return "unknown error";
+    }
+}
+
+} // namespace
+
+AudioSubsystemImpl::AudioSubsystemImpl() : silentSound_(new NullSound(this)) {}
+
+AudioSubsystemImpl::~AudioSubsystemImpl() {
+    silentSound_.reset();
+    for (Sound* sound : sounds_)
+        sound->subsystem_ = nullptr;
+    sounds_.clear();
+}
+
+Quor::Std::Ref<Sound> AudioSubsystemImpl::getSilentSound() { return silentSound_; }
+
+Quor::Std::Ref<Sound> AudioSubsystemImpl::loadSound(Quor::Filesystem::StorageDevice& device,
+                                                    const Quor::Filesystem::Path& path) {
+    Quor::Filesystem::FileInfo info;
+    device.getFileInfo(path, info);
+    Quor::Std::Ref<Sound> result;
+    if (!info.exists())
+        return result;
+    try {
+        result = createSound(info);
+    } catch (...) {
+        theLogger.print(3, "Couldn't load the sound \"").print(3, path.c_str()).print(3, "\": ")
+            .print(3, describe(std::current_exception())).println(3);
+        result.reset();
+    }
+    return result;
+}
+
+} // namespace Quor::Audio

@@ -1,0 +1,79 @@
+// The whole road from WAV file to the device's output, heard through SDL's disk driver,
+// which writes the mixed samples to a file.
+#include "engine/audio/Sound.h"
+#include "engine/audio/directx/AudioSubsystem_DS8.h"
+#include "engine/filesystem/NativeStorage_Win.h"
+#include "tests/engine/audio/WaveFixtures.h"
+#include "tests/engine/filesystem/TempFolder.h"
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <thread>
+#include <vector>
+
+using Quor::Audio::Sound;
+using Quor::Std::Ref;
+using namespace QuorTest;
+
+namespace {
+
+TEST(DiskAudio, TwoSoundsPlayedAtOnceAreMixedIntoTheOutput) {
+    TempFolder folder;
+    const std::string out = (folder.root() / "out.raw").string();
+    ::setenv("SDL_AUDIODRIVER", "disk", 1);
+    ::setenv("SDL_DISKAUDIOFILE", out.c_str(), 1);
+
+    // A: 4410 frames of 1000, 16-bit mono. B: 2205 frames of 16 above the 8-bit midpoint,
+    // stereo, which the device hears as 16 x 256 = 4096.
+    constexpr uint32_t kLongFrames = 4410, kShortFrames = 2205;
+    TempFolder::write("long.wav", wav16(1, 44100, samples16(kLongFrames, 1, 1000)));
+    TempFolder::write("short.wav", wav8(2, 44100, samples8(kShortFrames, 2, 128 + 16)));
+
+    static int window;
+    auto* audio = new Quor::Audio::DirectX::AudioSubsystem_DS8(
+        reinterpret_cast<Quor::Graphics::SystemWindow*>(&window));
+    Quor::Filesystem::NativeStorage_Win storage;
+    Ref<Sound> longSound = audio->loadSound(storage, "long.wav");
+    Ref<Sound> shortSound = audio->loadSound(storage, "short.wav");
+    ASSERT_TRUE(longSound && shortSound);
+
+    std::error_code ec;
+    const auto written = [&] { return std::filesystem::file_size(out, ec); };
+    const uintmax_t before = written();
+    ASSERT_TRUE(longSound->play());
+    ASSERT_TRUE(shortSound->play());
+    // Wait for the device to write past both sounds (with room for two buffers of delay).
+    const uintmax_t needed = before + (kLongFrames + 3 * 1024) * 4;
+    while (written() < needed || ec)
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    longSound.reset();
+    shortSound.reset();
+    audio->release(); // closes the device and its file
+
+    const std::string raw = TempFolder::read(out);
+    ASSERT_EQ(raw.size() % 4, 0u);
+    // The device's conversions may round a sample by a step or two.
+    const auto near = [](int value, int target) { return value >= target - 3 && value <= target + 3; };
+    size_t both = 0, longOnly = 0, other = 0;
+    for (size_t at = 0; at + 4 <= raw.size(); at += 4) {
+        int16_t left, right;
+        std::memcpy(&left, raw.data() + at, 2);
+        std::memcpy(&right, raw.data() + at + 2, 2);
+        ASSERT_EQ(left, right) << "frame " << at / 4;
+        if (near(left, 1000 + 4096))
+            ++both;
+        else if (near(left, 1000))
+            ++longOnly;
+        else if (left != 0)
+            ++other;
+    }
+    EXPECT_EQ(both, kShortFrames);
+    EXPECT_EQ(longOnly, kLongFrames - kShortFrames);
+    EXPECT_EQ(other, 0u);
+}
+
+} // namespace
