@@ -6,6 +6,7 @@
 #include "engine/base/Subsystem.h"
 #include "engine/filesystem/NativeStorage_Win.h"
 #include "engine/filesystem/StorageSubsystem.h"
+#include "engine/image/PixelFormatRegistry.h"
 #include "engine/interface/InterfaceSubsystem.h"
 #include "engine/io/Logger.h"
 #include "engine/io/MultiPrintWriter.h"
@@ -115,6 +116,10 @@ Quor::Entities::Entity* Engine::findEntity(uint32_t id) const {
 }
 
 float Engine::getFrameRate() const { return frameRate_->average.getAverage(); }
+
+Quor::Image::PixelFormatRegistry* Engine::getColorConverterRegistry() const {
+    return &Quor::Image::thePixelFormatRegistry();
+}
 
 void Engine::update() {
     frameClock_.tick();

@@ -22,6 +22,9 @@ class Entity;
 namespace Quor::Filesystem {
 class StorageSubsystem;
 }
+namespace Quor::Image {
+class PixelFormatRegistry;
+}
 namespace Quor::Interface {
 class InterfaceSubsystem;
 }
@@ -62,6 +65,8 @@ public:
     // Mean frames per second over the last frames.
     float getFrameRate() const;
     const Quor::FrameClock& getFrameClock() const { return frameClock_; }
+    // The pixel formats and their converters; one registry serves the whole program.
+    Quor::Image::PixelFormatRegistry* getColorConverterRegistry() const;
 
     Quor::Base::Subsystem* getInputSubsystem() const { return input_; }
     Quor::Interface::InterfaceSubsystem* getInterfaceSubsystem() const { return interface_; }
