@@ -1,5 +1,7 @@
 #include "engine/base/DefaultEngineSubsystemFactory.h"
 
+#include "engine/audio/AudioSubsystem.h"
+#include "engine/audio/CreateAudioSubsystem.h"
 #include "engine/base/Subsystem.h"
 #include "engine/filesystem/StorageDevice.h"
 #include "engine/filesystem/StorageSubsystem.h"
@@ -24,9 +26,12 @@ Quor::Interface::InterfaceSubsystem* DefaultEngineSubsystemFactory::createInterf
 // here once the graphics module exists.
 Quor::Base::Subsystem* DefaultEngineSubsystemFactory::createGraphicsSubsystem(Engine&) { return nullptr; }
 
-// The audio subsystem (the silent one when no device opens) is made here once the audio
-// module exists.
-Quor::Base::Subsystem* DefaultEngineSubsystemFactory::createAudioSubsystem(Engine&) { return nullptr; }
+// The audio subsystem on the sound device for the engine's window; the silent one when the
+// device can't be opened. Until the engine has a window there is none to give, and the
+// silent subsystem stands in.
+Quor::Base::Subsystem* DefaultEngineSubsystemFactory::createAudioSubsystem(Engine&) {
+    return Quor::Audio::createAudioSubsystem(nullptr);
+}
 
 // The render context's geometry subsystem is taken here once the geometry module exists.
 Quor::Base::Subsystem* DefaultEngineSubsystemFactory::createGeometrySubsystem(Engine&) { return nullptr; }
