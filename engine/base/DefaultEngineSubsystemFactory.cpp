@@ -5,6 +5,7 @@
 #include "engine/base/Subsystem.h"
 #include "engine/filesystem/StorageDevice.h"
 #include "engine/filesystem/StorageSubsystem.h"
+#include "engine/input/InputSubsystem_Win32.h"
 #include "engine/interface/InterfaceSubsystem.h"
 
 Quor::Filesystem::StorageSubsystem*
@@ -15,8 +16,14 @@ DefaultEngineSubsystemFactory::createStorageSubsystem(Engine&,
     return storage;
 }
 
-// The input devices (mouse, then keyboard) are made here once the input module exists.
-Quor::Base::Subsystem* DefaultEngineSubsystemFactory::createInputSubsystem(Engine&) { return nullptr; }
+// The mouse, then the keyboard. The engine's window is made after the input subsystem, so
+// the devices get none.
+Quor::Base::Subsystem* DefaultEngineSubsystemFactory::createInputSubsystem(Engine&) {
+    auto* input = new Quor::Input::InputSubsystem_Win32;
+    input->createDevice(Quor::Input::InputSubsystem::MOUSE, nullptr);
+    input->createDevice(Quor::Input::InputSubsystem::KEYBOARD, nullptr);
+    return input;
+}
 
 Quor::Interface::InterfaceSubsystem* DefaultEngineSubsystemFactory::createInterfaceSubsystem(Engine&) {
     return new Quor::Interface::InterfaceSubsystem;

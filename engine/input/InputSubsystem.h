@@ -1,0 +1,55 @@
+// The input subsystem: it makes and owns the engine's input devices (always a mouse and a
+// keyboard, optionally a motion controller) and steps them, in the order they were made,
+// through its update list.
+#pragma once
+#include "engine/base/Subsystem.h"
+
+#include <vector>
+
+namespace Quor::Graphics {
+class SystemWindow;
+}
+
+namespace Quor::Input {
+
+class InputDevice;
+class Keyboard;
+class MotionController;
+class Mouse;
+
+class InputSubsystem : public Quor::Base::Subsystem {
+public:
+    enum DeviceKind { MOUSE = 0, KEYBOARD = 1, MOTION_CONTROLLER = 2 };
+
+    InputSubsystem();
+    // Takes each device out of the update list and deletes it, in the order they were made.
+    ~InputSubsystem() override;
+
+    // Makes a device of the kind (0 mouse, 1 keyboard, 2 motion controller) for the window
+    // (none while the engine has no window yet). The result is the device's index in the
+    // device list, or -1 for a kind that exists already, an unknown kind, or a motion
+    // controller that can't be made (whatever it throws).
+    int createDevice(int kind, Quor::Graphics::SystemWindow* window);
+
+    Mouse* getMouse() const { return mouse_; }
+    Keyboard* getKeyboard() const { return keyboard_; }
+    MotionController* getMotionController() const { return motionController_; }
+    bool hasMotionController() const { return motionController_ != nullptr; }
+    const std::vector<InputDevice*>& getDevices() const { return devices_; }
+
+protected:
+    virtual Mouse* createMouse(Quor::Graphics::SystemWindow* window) = 0;
+    virtual Keyboard* createKeyboard(Quor::Graphics::SystemWindow* window) = 0;
+    // None here: a platform that has motion controllers makes one.
+    virtual MotionController* createMotionController(Quor::Graphics::SystemWindow* window);
+
+private:
+    int addDevice(InputDevice* device);
+
+    std::vector<InputDevice*> devices_;
+    Mouse* mouse_ = nullptr;
+    Keyboard* keyboard_ = nullptr;
+    MotionController* motionController_ = nullptr;
+};
+
+} // namespace Quor::Input

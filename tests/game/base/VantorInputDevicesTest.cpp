@@ -1,0 +1,61 @@
+// The game's engine gets its mouse and keyboard, and a motion controller only when one can
+// be made.
+#include "engine/input/InputSubsystem.h"
+#include "engine/input/Keyboard_Win32.h"
+#include "engine/input/MotionController.h"
+#include "engine/input/Mouse_Win32.h"
+#include "game/base/VantorEngineSubsystemFactory.h"
+#include "tests/engine/base/EngineFixture.h"
+#include "tests/support/FakeHost.h"
+#include "tests/support/FakeJoysticks.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+class VantorInputDevices : public QuorTest::EngineTest {
+protected:
+    QuorTest::FakeHost host;
+    QuorTest::FakeJoysticks joysticks;
+
+    Quor::Input::InputSubsystem* start() {
+        Vantor::Base::VantorEngineSubsystemFactory factory;
+        Engine* engine = Engine::createInstance(factory);
+        EXPECT_NE(engine, nullptr);
+        return engine ? dynamic_cast<Quor::Input::InputSubsystem*>(engine->getInputSubsystem())
+                      : nullptr;
+    }
+};
+
+} // namespace
+
+TEST_F(VantorInputDevices, MouseKeyboardAndTheAttachedMotionController) {
+    joysticks.devices.resize(1);
+    Quor::Input::InputSubsystem* input = start();
+    ASSERT_NE(input, nullptr);
+    ASSERT_EQ(input->getDevices().size(), 3u);
+    EXPECT_NE(dynamic_cast<Quor::Input::Mouse_Win32*>(input->getMouse()), nullptr);
+    EXPECT_NE(dynamic_cast<Quor::Input::Keyboard_Win32*>(input->getKeyboard()), nullptr);
+    ASSERT_TRUE(input->hasMotionController());
+    EXPECT_EQ(static_cast<Quor::Input::InputDevice*>(input->getMotionController()), input->getDevices()[2]);
+
+    // The engine's frame polls the controller.
+    joysticks.devices[0].state.buttons[0] = 0x80;
+    Engine::getInstance()->update();
+    EXPECT_TRUE(input->getMotionController()->wasAnyButtonPressed());
+}
+
+TEST_F(VantorInputDevices, WithoutAControllerTheEngineStillStartsAndRuns) {
+    Quor::Input::InputSubsystem* input = start();
+    ASSERT_NE(input, nullptr);
+    EXPECT_EQ(input->getDevices().size(), 2u);
+    EXPECT_FALSE(input->hasMotionController());
+    Engine* engine = Engine::getInstance();
+    host.buttons[0] = true;
+    input->getMouse()->setButtonState(0, true);
+    engine->update();
+    engine->render();
+    EXPECT_TRUE(input->getMouse()->getButton(0).wasPressed());
+    engine->postRender();
+    EXPECT_FALSE(engine->isQuitting());
+}
