@@ -1,3 +1,4 @@
+#include "engine/input/MouseButtonEvent.h"
 #include "engine/input/Mouse_Win32.h"
 #include "tests/support/FakeHost.h"
 
@@ -160,4 +161,18 @@ TEST_F(MouseFrames, AButtonOutsideTheRecordsIsAnError) {
     EXPECT_THROW(mouse->setButtonState(3, true), std::out_of_range);
     EXPECT_THROW(mouse->setButtonStateFromPoll(-1, true), std::out_of_range);
     EXPECT_THROW(mouse->getButton(3), std::out_of_range);
+}
+
+TEST_F(MouseFrames, AButtonEventIsAReleaseUnlessPressedThisFrame) {
+    host.buttons[0] = true;
+    mouse->setButtonState(0, true);
+    mouse->update();
+    Quor::Input::MouseButtonEvent press(0, TVectorN<2, int>(4, 5), *mouse);
+    EXPECT_EQ(press.getButton(), 0);
+    EXPECT_FALSE(press.isReleased());
+    EXPECT_EQ(press.getPosition()[1], 5);
+    mouse->postRender();
+    mouse->update();
+    EXPECT_TRUE(Quor::Input::MouseButtonEvent(0, {}, *mouse).isReleased()); // held counts as not pressed
+    EXPECT_THROW(Quor::Input::MouseButtonEvent(3, {}, *mouse), std::out_of_range);
 }
