@@ -1,0 +1,293 @@
+#include "engine/graphics/RenderContext.h"
+
+#include <algorithm>
+
+#include "engine/graphics/IndexBuffer.h"
+#include "engine/graphics/Material.h"
+#include "engine/graphics/ModifiedTextureMaterial.h"
+#include "engine/graphics/RenderTarget.h"
+#include "engine/graphics/VertexBuffer.h"
+#include "engine/interface/Desktop.h"
+
+namespace Quor::Graphics {
+
+namespace {
+
+struct StandardDefinition {
+    const VertexFormat* format;
+    VertexDefinition definition;
+};
+
+VertexComponent component(const VertexAttribute& attribute, const DataType& type, uint8_t count,
+                          uint32_t offset) {
+    VertexComponent c;
+    c.offset = offset;
+    c.attribute = &attribute;
+    c.dataType = &type;
+    c.count = count;
+    c.usageIndex = 0;
+    return c;
+}
+
+// The layouts behind the standard formats, in the order they are registered.
+std::vector<StandardDefinition> standardDefinitions() {
+    const VertexAttribute& V = VertexAttribute::VERTEX;
+    const VertexAttribute& C = VertexAttribute::COLOR;
+    const VertexAttribute& N = VertexAttribute::NORMAL;
+    const VertexAttribute& T = VertexAttribute::TEXCOORD;
+    const DataType& F = DataType::FLOAT;
+    const DataType& B = DataType::BYTE;
+    return {
+        {&VertexFormat::UNKNOWN, {}},
+        {&VertexFormat::V2F, {component(V, F, 2, 0)}},
+        {&VertexFormat::V3F, {component(V, F, 3, 0)}},
+        {&VertexFormat::C4UB_V2F, {component(C, B, 4, 0), component(V, F, 2, 4)}},
+        {&VertexFormat::C4UB_V3F, {component(C, B, 4, 0), component(V, F, 3, 4)}},
+        {&VertexFormat::C3F_V3F, {component(C, F, 3, 0), component(V, F, 3, 12)}},
+        {&VertexFormat::N3F_V3F, {component(N, F, 3, 0), component(V, F, 3, 12)}},
+        {&VertexFormat::C4F_N3F_V3F,
+         {component(C, F, 4, 0), component(N, F, 3, 16), component(V, F, 3, 28)}},
+        {&VertexFormat::T2F_V3F, {component(T, F, 2, 0), component(V, F, 3, 8)}},
+        {&VertexFormat::T2F_C4UB_V3F,
+         {component(T, F, 2, 0), component(C, B, 4, 8), component(V, F, 3, 12)}},
+        {&VertexFormat::T2F_C3F_V3F,
+         {component(T, F, 2, 0), component(C, F, 3, 8), component(V, F, 3, 20)}},
+        {&VertexFormat::T2F_N3F_V3F,
+         {component(T, F, 2, 0), component(N, F, 3, 8), component(V, F, 3, 20)}},
+        {&VertexFormat::T2F_C4F_N3F_V3F,
+         {component(T, F, 2, 0), component(C, F, 4, 8), component(N, F, 3, 24),
+          component(V, F, 3, 36)}},
+    };
+}
+
+uint32_t formatCount() { return static_cast<uint32_t>(VertexFormat::values().size()); }
+
+} // namespace
+
+RenderContext::RenderContext(GraphicsDriver* owner, const Std::Ref<RenderTarget>& firstTarget,
+                             const AccessMode& initialDepthMode)
+    : driver(owner), depthMode(&initialDepthMode), defaultMaterial(new FullMaterial()),
+      formatDefinitions(formatCount(), NO_VERTEX_DEFINITION) {
+    if (firstTarget) renderTargets.push_back(firstTarget.get());
+}
+
+RenderContext::~RenderContext() = default;
+
+// ---- Virtual operations.
+
+bool RenderContext::initialize() {
+    if (!renderTargets.empty() && renderTargets.front() != currentTarget) {
+        setRenderTarget(renderTargets.front());
+        currentTarget = renderTargets.front();
+    }
+    formatDefinitions.assign(formatCount(), NO_VERTEX_DEFINITION);
+    for (const StandardDefinition& standard : standardDefinitions()) {
+        const uint32_t id = standard.definition.computeId();
+        registerVertexDefinition(id, standard.definition);
+        formatDefinitions[standard.format->getOrdinal()] = id;
+        definitionFormats[id] = standard.format;
+    }
+    applyLighting(lightingEnabled);
+    initializeTextureUnits();
+    return true;
+}
+
+uint32_t RenderContext::createVertexDefinition(uint32_t& outId,
+                                               const VertexDefinition& definition) {
+    const uint32_t id = definition.computeId();
+    registerVertexDefinition(id, definition);
+    outId = id;
+    return id;
+}
+
+bool RenderContext::setVertexBuffer(VertexBuffer* buffer) {
+    if (buffer == currentVertexBuffer) return false;
+    currentVertexBuffer = buffer;
+    if (buffer) buffer->bind();
+    return true;
+}
+
+bool RenderContext::setIndexBuffer(IndexBuffer* buffer) {
+    if (buffer == currentIndexBuffer) return false;
+    currentIndexBuffer = buffer;
+    if (buffer) buffer->bind();
+    return true;
+}
+
+void RenderContext::draw(const DrawMode& mode, uint32_t first, uint32_t count) {
+    ResourceBuffer* source = currentIndexBuffer;
+    if (!source) source = currentVertexBuffer;
+    // Nothing to draw from: a draw without buffers draws nothing.
+    if (!source) return;
+    const PrimitiveClass& primitive = mode.getPrimitiveClass();
+    PointState* points = &primitive == &PrimitiveClass::POINT ? pointState.get() : nullptr;
+    LineState* lines = &primitive == &PrimitiveClass::LINE ? lineState.get() : nullptr;
+    if (points) points->begin();
+    if (lines) lines->begin();
+    source->draw(mode, first, count);
+    if (points) points->end();
+    if (lines) lines->end();
+}
+
+void RenderContext::getBlendFunction(const BlendFactor*& source,
+                                     const BlendFactor*& destination) const {
+    source = blendSource;
+    destination = blendDestination;
+}
+
+void RenderContext::setBlendFunction(const BlendFactor& source, const BlendFactor& destination) {
+    if (&source == blendSource && &destination == blendDestination) return;
+    applyBlendFunction(source, destination);
+    blendSource = &source;
+    blendDestination = &destination;
+}
+
+void RenderContext::setMaterial(Material* material, uint32_t skippedUnit) {
+    if (!material) material = defaultMaterial.get();
+    if (material == currentMaterial.get()) return;
+    if (auto* modified = dynamic_cast<ModifiedTextureMaterial*>(material)) {
+        setMaterial(modified->getBaseMaterial().get(), 0);
+        setTexture(0, modified->getTexture().get());
+        return;
+    }
+    Material::unlock(currentMaterial.get());
+    currentMaterial = material;
+    Material::lock(material);
+    applyMaterial(*material, skippedUnit);
+}
+
+void RenderContext::setPolygonOffset(float units) {
+    if (units == polygonOffset) return;
+    applyPolygonOffset(units);
+    polygonOffset = units;
+}
+
+void RenderContext::removeRenderTarget(RenderTarget* target) {
+    if (target == currentTarget) {
+        setRenderTarget(nullptr);
+        currentTarget = nullptr;
+    }
+    for (auto it = renderTargets.begin(); it != renderTargets.end(); ++it) {
+        if (*it == target) {
+            renderTargets.erase(it);
+            break;
+        }
+    }
+}
+
+void RenderContext::initializeTextureUnits() { unitLayers.assign(getMaxTextureUnits(), LayerImpl()); }
+
+void RenderContext::present() {
+    if (currentTarget) currentTarget->swapBuffers();
+}
+
+void RenderContext::setRenderTarget(RenderTarget* target) {
+    if (target && target->getRenderContext() != this)
+        throw "Render target was not created by this render context";
+    if (target) target->makeCurrent();
+}
+
+void RenderContext::onVertexDefinitionAdded(uint32_t, const VertexDefinition&) {}
+
+void RenderContext::onVertexDefinitionRemoved(uint32_t, const VertexDefinition&) {}
+
+void RenderContext::applyMaterial(const Material& material, uint32_t skippedUnit) {
+    setLightingEnabled(material.isLit());
+    setPolygonOffset(material.getPolygonOffset());
+    const uint32_t units = std::min<uint32_t>(getTextureUnitCount(), 2);
+    for (uint32_t unit = 0; unit < units; ++unit) {
+        if (unit == skippedUnit) continue;
+        setLayer(unit, *material.getLayer(unit));
+    }
+    setBlendFunction(material.getBlendSource(), material.getBlendDestination());
+    const float* c = material.getColor();
+    setColor(c[0], c[1], c[2], c[3]);
+}
+
+// ---- Non-virtual operations.
+
+void RenderContext::setColor(float red, float green, float blue, float alpha) {
+    if (colorApplied && red == color[0] && green == color[1] && blue == color[2] &&
+        alpha == color[3])
+        return;
+    color[0] = red;
+    color[1] = green;
+    color[2] = blue;
+    color[3] = alpha;
+    colorApplied = true;
+    applyColor(color);
+}
+
+const AccessMode& RenderContext::setDepthMode(const AccessMode& mode) {
+    const AccessMode& previous = *depthMode;
+    if (&mode != depthMode) {
+        depthMode = &mode;
+        applyDepthMode(mode);
+    }
+    return previous;
+}
+
+void RenderContext::setLightCount(int count) {
+    const bool before = lightingEnabled && lightCount > 0;
+    lightCount = count;
+    const bool after = lightingEnabled && lightCount > 0;
+    if (after != before) applyLighting(after);
+}
+
+void RenderContext::setLightingEnabled(bool enabled) {
+    const bool before = lightingEnabled && lightCount > 0;
+    lightingEnabled = enabled;
+    const bool after = lightingEnabled && lightCount > 0;
+    if (after != before) applyLighting(after);
+}
+
+bool RenderContext::getTransform(const MatrixMode& mode, Transform& out) {
+    Matrix44f matrix;
+    getMatrix(mode, matrix);
+    return out.setFromMatrix4(matrix);
+}
+
+const VertexFormat& RenderContext::getVertexFormat(uint32_t id) const {
+    const auto& formats = VertexFormat::values();
+    if (id < formats.size()) return *formats[id];
+    auto found = definitionFormats.find(id);
+    return found == definitionFormats.end() ? VertexFormat::UNKNOWN : *found->second;
+}
+
+const VertexDefinition* RenderContext::getVertexDefinition(uint32_t id) const {
+    if (id < formatDefinitions.size()) id = formatDefinitions[id];
+    auto found = vertexDefinitions.find(id);
+    return found == vertexDefinitions.end() ? nullptr : &found->second;
+}
+
+void RenderContext::registerVertexDefinition(uint32_t id, const VertexDefinition& definition) {
+    auto inserted = vertexDefinitions.emplace(id, definition);
+    if (!inserted.second) return;
+    try {
+        onVertexDefinitionAdded(id, inserted.first->second);
+    } catch (...) {
+        vertexDefinitions.erase(inserted.first);
+        throw;
+    }
+}
+
+void RenderContext::renderTarget(RenderTarget* target) {
+    if (target != currentTarget) {
+        setRenderTarget(target);
+        currentTarget = target;
+    }
+    beginFrame();
+    if (target && target->getDesktop()) target->getDesktop()->render();
+    flush();
+    present();
+}
+
+void RenderContext::setPointState(PointState* state) {
+    if (state != pointState.get()) pointState.reset(state);
+}
+
+void RenderContext::setLineState(LineState* state) {
+    if (state != lineState.get()) lineState.reset(state);
+}
+
+} // namespace Quor::Graphics
