@@ -26,13 +26,22 @@ uint32_t formatForBytes(uint32_t bytes) {
     }
 }
 
-// The file stores blue, green, red (and alpha).
-void swapRedAndBlue(uint8_t* pixels, size_t count, uint32_t bytesPerPixel) {
-    for (size_t i = 0; i < count; ++i, pixels += bytesPerPixel) {
+// The file stores blue, green, red (and alpha). The pixel size is fixed per loop, so the
+// compiler can unroll it.
+template <uint32_t BYTES>
+void swapRedAndBlue(uint8_t* pixels, size_t count) {
+    for (size_t i = 0; i < count; ++i, pixels += BYTES) {
         const uint8_t blue = pixels[0];
         pixels[0] = pixels[2];
         pixels[2] = blue;
     }
+}
+
+void swapRedAndBlue(uint8_t* pixels, size_t count, uint32_t bytesPerPixel) {
+    if (bytesPerPixel == 3)
+        swapRedAndBlue<3>(pixels, count);
+    else if (bytesPerPixel == 4)
+        swapRedAndBlue<4>(pixels, count);
 }
 
 } // namespace
