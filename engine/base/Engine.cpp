@@ -6,6 +6,7 @@
 #include "engine/base/Subsystem.h"
 #include "engine/filesystem/NativeStorage_Win.h"
 #include "engine/filesystem/StorageSubsystem.h"
+#include "engine/graphics/RenderContext.h"
 #include "engine/image/PixelFormatRegistry.h"
 #include "engine/interface/InterfaceSubsystem.h"
 #include "engine/io/Logger.h"
@@ -115,6 +116,10 @@ Quor::Entities::Entity* Engine::findEntity(uint32_t id) const {
     return application_ ? application_->findEntity(id) : nullptr;
 }
 
+void Engine::setRenderContext(Quor::Std::Ref<Quor::Graphics::RenderContext> context) {
+    renderContext_ = context;
+}
+
 float Engine::getFrameRate() const { return frameRate_->average.getAverage(); }
 
 Quor::Image::PixelFormatRegistry* Engine::getColorConverterRegistry() const {
@@ -184,7 +189,8 @@ void Engine::shutdown() {
     }
     // The construct manager, the texture manager and the colour-converter registry go here.
     deleteField(geometry_);
-    // The window and then the render context are released here.
+    // The window is released here, before its render context.
+    renderContext_.reset();
     deleteField(graphics_); // its shutdown runs first once it is the graphics subsystem
     deleteField(interface_);
     deleteField(input_);

@@ -4,6 +4,7 @@
 #pragma once
 #include "engine/base/FrameClock.h"
 #include "engine/base/Updatable.h"
+#include "engine/std/Ref.h"
 
 #include <cstdint>
 #include <memory>
@@ -21,6 +22,9 @@ class Entity;
 }
 namespace Quor::Filesystem {
 class StorageSubsystem;
+}
+namespace Quor::Graphics {
+class RenderContext;
 }
 namespace Quor::Image {
 class PixelFormatRegistry;
@@ -73,6 +77,9 @@ public:
     Quor::Filesystem::StorageSubsystem* getStorageSubsystem() const { return storage_; }
     Quor::Base::Subsystem* getAudioSubsystem() const { return audio_; }
     Quor::Base::Subsystem* getGeometrySubsystem() const { return geometry_; }
+    Quor::Graphics::RenderContext* getRenderContext() const { return renderContext_.get(); }
+    // Set while the graphics subsystem is made.
+    void setRenderContext(Quor::Std::Ref<Quor::Graphics::RenderContext> context);
 
 private:
     Engine();
@@ -98,4 +105,5 @@ private:
     Quor::Base::Subsystem* audio_ = nullptr;
     Quor::Base::Subsystem* geometry_ = nullptr;
     Quor::Base::Subsystem* graphics_ = nullptr;
+    Quor::Std::Ref<Quor::Graphics::RenderContext> renderContext_;
 };

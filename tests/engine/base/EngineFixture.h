@@ -12,6 +12,7 @@
 #include "engine/io/Logger.h"
 
 #include "tests/engine/filesystem/TempFolder.h"
+#include "tests/support/RecordingRenderContext.h"
 
 #include <functional>
 #include <string>
@@ -72,6 +73,11 @@ public:
     static inline bool logEndedWithShutdown = false;
 };
 
+class LoggedRenderContext : public Quor::Test::RecordingRenderContext {
+public:
+    ~LoggedRenderContext() override { engineLog().push_back("release RenderContext"); }
+};
+
 class RecordingFactory : public EngineSubsystemFactory {
 public:
     // The name of the operation that throws "factory failed" instead of making its subsystem.
@@ -91,7 +97,12 @@ public:
         check("Interface");
         return new RecordingInterface;
     }
-    Quor::Base::Subsystem* createGraphicsSubsystem(Engine&) override { return make("Graphics"); }
+    // Making the graphics subsystem also gives the engine its render context.
+    Quor::Base::Subsystem* createGraphicsSubsystem(Engine& engine) override {
+        Quor::Base::Subsystem* graphics = make("Graphics");
+        engine.setRenderContext(Quor::Std::Ref<Quor::Graphics::RenderContext>(new LoggedRenderContext));
+        return graphics;
+    }
     Quor::Base::Subsystem* createAudioSubsystem(Engine&) override { return make("Audio"); }
     Quor::Base::Subsystem* createGeometrySubsystem(Engine&) override { return make("Geometry"); }
 

@@ -22,6 +22,8 @@ TEST_F(EngineTest, MakesTheSubsystemsAndTheApplicationInOrderAndEndsThemInOrder)
     Engine* engine = Engine::createInstance(factory);
     ASSERT_EQ(Engine::getInstance(), engine);
     EXPECT_TRUE(factory.deviceTaken);
+    ASSERT_NE(engine->getRenderContext(), nullptr);
+    EXPECT_EQ(engine->getRenderContext()->getRefCount(), 1u); // the engine's reference only
     EXPECT_EQ(engineLog(), (Log{"make Storage", "make Input", "make Interface", "make Graphics",
                                 "make Audio", "make Geometry", "initialize Application"}));
     engineLog().clear();
@@ -31,7 +33,8 @@ TEST_F(EngineTest, MakesTheSubsystemsAndTheApplicationInOrderAndEndsThemInOrder)
     // The application's shutdown runs twice: directly, then from its kill.
     EXPECT_EQ(engineLog(), (Log{"shutdown Application (app input interface storage)",
                                 "shutdown Application (app input interface storage)",
-                                "delete Application", "delete Geometry", "delete Graphics",
+                                "delete Application", "delete Geometry", "release RenderContext",
+                                "delete Graphics",
                                 "delete Interface", "delete Input", "delete Audio", "delete Storage"}));
     EXPECT_TRUE(RecordingStorage::logEndedWithShutdown);
 }
