@@ -5,15 +5,16 @@
 #include "engine/filesystem/StorageSubsystem.h"
 #include "engine/io/InputStream.h"
 #include "engine/io/OutputStream.h"
+#include "tests/engine/filesystem/StringInputStream.h"
 #include "tests/engine/filesystem/TempFolder.h"
 
 #include <gtest/gtest.h>
 
-#include <cstring>
 #include <memory>
 #include <sys/stat.h>
 
 using namespace Quor::Filesystem;
+using QuorTest::StringInputStream;
 using QuorTest::TempFolder;
 
 namespace {
@@ -35,27 +36,6 @@ std::vector<std::string> texts(const std::set<Path>& paths) {
         out.push_back(p.getText());
     return out;
 }
-
-class StringInputStream : public InputStream {
-public:
-    explicit StringInputStream(std::string data) : data_(std::move(data)) { markOpen(); }
-    ~StringInputStream() override { closeQuietly(); }
-    int read() override {
-        return position_ < data_.size() ? static_cast<unsigned char>(data_[position_++]) : END_OF_STREAM;
-    }
-    size_t readBlock(void* buffer, size_t count) override {
-        const size_t n = std::min(count, data_.size() - position_);
-        if (n == 0 && count > 0)
-            return END_OF_STREAM;
-        std::memcpy(buffer, data_.data() + position_, n);
-        position_ += n;
-        return n;
-    }
-
-private:
-    std::string data_;
-    size_t position_ = 0;
-};
 
 // A device that holds a few named files in memory, or that fails every call when broken.
 class FakeDevice : public StorageDevice {

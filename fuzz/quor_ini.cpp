@@ -1,0 +1,104 @@
+// Arbitrary bytes as "Quor.ini": loading must never crash, and what it saves must load
+// back to the same entries.
+#include "engine/base/Settings.h"
+#include "engine/filesystem/StorageDevice.h"
+#include "engine/io/InputStream.h"
+#include "engine/io/Logger.h"
+#include "engine/io/OutputStream.h"
+
+#include <algorithm>
+#include <cstdint>
+#include <cstdlib>
+#include <cstring>
+#include <string>
+
+namespace {
+
+class BytesInputStream : public InputStream {
+public:
+    explicit BytesInputStream(const std::string& data) : data_(data) { markOpen(); }
+    ~BytesInputStream() override { closeQuietly(); }
+    int read() override {
+        return position_ < data_.size() ? static_cast<unsigned char>(data_[position_++]) : END_OF_STREAM;
+    }
+    size_t readBlock(void* buffer, size_t count) override {
+        const size_t n = std::min(count, data_.size() - position_);
+        if (n == 0 && count > 0)
+            return END_OF_STREAM;
+        std::memcpy(buffer, data_.data() + position_, n);
+        position_ += n;
+        return n;
+    }
+
+private:
+    std::string data_;
+    size_t position_ = 0;
+};
+
+class BytesOutputStream : public OutputStream {
+public:
+    explicit BytesOutputStream(std::string& out) : out_(out) { markOpen(); }
+    ~BytesOutputStream() override { closeQuietly(); }
+
+protected:
+    void doWriteBlock(const void* data, size_t count) override {
+        out_.append(static_cast<const char*>(data), count);
+    }
+
+private:
+    std::string& out_;
+};
+
+// One file in memory.
+class MemoryDevice : public Quor::Filesystem::StorageDevice {
+public:
+    explicit MemoryDevice(std::string contents) : contents_(std::move(contents)) {}
+    void getFileInfo(const Quor::Filesystem::Path& path, Quor::Filesystem::FileInfo& result) override {
+        result.set(this, path.getText());
+    }
+    bool list(const Quor::Filesystem::Path&, std::set<Quor::Filesystem::Path>&,
+              const Quor::Filesystem::ListOptions&) override {
+        return true;
+    }
+    InputStream* createInputStream(const Quor::Filesystem::Path&, bool) override {
+        return new BytesInputStream(contents_);
+    }
+    OutputStream* createOutputStream(const Quor::Filesystem::Path&, bool) override {
+        contents_.clear();
+        return new BytesOutputStream(contents_);
+    }
+    bool saveFile(const Quor::Filesystem::Path&, const std::function<void(OutputStream&)>& write) override {
+        std::string saved;
+        BytesOutputStream out(saved);
+        write(out);
+        contents_ = saved;
+        return true;
+    }
+
+private:
+    std::string contents_;
+};
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+    theLogger.setLevel(0); // warnings about bad lines are expected here
+    MemoryDevice device(std::string(reinterpret_cast<const char*>(data), size));
+    Quor::Base::Settings settings(device, "Quor.ini");
+    int i;
+    bool b;
+    for (const auto& entry : settings.getEntries()) {
+        settings.tryGetInt(entry.first, i);
+        settings.tryGetBool(entry.first, b);
+    }
+    // The window's getters must never throw after a load.
+    settings.getInt("graphics.size.x");
+    settings.getBool("graphics.fullscreen");
+
+    if (!settings.save(device))
+        std::abort();
+    Quor::Base::Settings again(device, "Quor.ini");
+    if (again.getEntries() != settings.getEntries())
+        std::abort();
+    return 0;
+}
