@@ -4,6 +4,7 @@
 #include "engine/io/Logger.h"
 #include "engine/xml/BaseSAX2Handler.h"
 #include "engine/xml/XMLParsing.h"
+#include "engine/xml/XercesString.h"
 
 #include <xercesc/util/PlatformUtils.hpp>
 
