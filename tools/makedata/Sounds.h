@@ -1,0 +1,24 @@
+// The sound cues of the game, synthesised: noise swept through filters for the throw,
+// pitched-down knocks for the ground, struck-metal partials for the stake, and bells and
+// brass for the announcements. Mono, 16-bit, 22050 samples a second.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace Tools::MakeData {
+
+constexpr std::uint32_t soundRate = 22050;
+
+struct SoundClip {
+    std::string cue;   // the name the game plays it by
+    std::string file;  // relative to the run folder, as "Settings.xml" lists it
+    std::function<std::vector<std::int16_t>()> make;
+};
+
+// Every clip, grouped by cue, cues in the order of their names.
+std::vector<SoundClip> soundClips();
+
+}  // namespace Tools::MakeData

@@ -1,0 +1,103 @@
+// makedata: writes the game's data into a run folder.
+//
+//   makedata <run folder> [--list]
+//
+// Every file comes from code and fixed seeds, so two runs give the same bytes. The files made
+// last time are listed in ".makedata-files" in the run folder; those the generator no longer
+// makes are removed, and nothing else there is touched.
+#include <algorithm>
+#include <atomic>
+#include <cstdio>
+#include <exception>
+#include <filesystem>
+#include <fstream>
+#include <mutex>
+#include <set>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "tools/formats/Files.h"
+#include "tools/makedata/DataSet.h"
+
+namespace {
+
+constexpr const char* manifestName = ".makedata-files";
+
+std::set<std::string> readManifest(const std::string& folder) {
+    std::set<std::string> names;
+    std::ifstream in(folder + "/" + manifestName);
+    std::string line;
+    while (std::getline(in, line))
+        if (!line.empty())
+            names.insert(line);
+    return names;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (argc < 2 || argc > 3 || (argc == 3 && std::string(argv[2]) != "--list")) {
+        std::fprintf(stderr, "usage: makedata <run folder> [--list]\n");
+        return 2;
+    }
+    const std::string folder = argv[1];
+    const bool list = argc == 3;
+
+    const std::vector<Tools::MakeData::Job> jobs = Tools::MakeData::gameDataJobs();
+    std::vector<std::size_t> sizes(jobs.size(), 0);
+    std::atomic<std::size_t> next{0};
+    std::mutex failureLock;
+    std::string failure;
+
+    auto worker = [&] {
+        for (std::size_t i = next++; i < jobs.size(); i = next++) {
+            try {
+                const Tools::Formats::Bytes bytes = jobs[i].make();
+                Tools::Formats::writeFile(folder + "/" + jobs[i].path, bytes);
+                sizes[i] = bytes.size();
+            } catch (const std::exception& e) {
+                std::lock_guard<std::mutex> hold(failureLock);
+                if (failure.empty())
+                    failure = jobs[i].path + ": " + e.what();
+            }
+        }
+    };
+    const unsigned threads = std::max(1u, std::min(16u, std::thread::hardware_concurrency()));
+    std::vector<std::thread> pool;
+    for (unsigned t = 0; t < threads; ++t)
+        pool.emplace_back(worker);
+    for (std::thread& t : pool)
+        t.join();
+    if (!failure.empty()) {
+        std::fprintf(stderr, "makedata: %s\n", failure.c_str());
+        return 1;
+    }
+
+    std::set<std::string> made;
+    std::string manifest;
+    for (const auto& job : jobs) {
+        made.insert(job.path);
+        manifest += job.path + "\n";
+    }
+    for (const std::string& old : readManifest(folder))
+        if (!made.count(old) && old.find("..") == std::string::npos) {
+            std::error_code ec;
+            std::filesystem::remove(folder + "/" + old, ec);
+        }
+    try {
+        Tools::Formats::writeFile(folder + "/" + manifestName, manifest);
+    } catch (const std::exception& e) {
+        std::fprintf(stderr, "makedata: %s\n", e.what());
+        return 1;
+    }
+
+    std::size_t total = 0;
+    for (std::size_t i = 0; i < jobs.size(); ++i) {
+        total += sizes[i];
+        if (list)
+            std::printf("%10zu  %s\n", sizes[i], jobs[i].path.c_str());
+    }
+    std::printf("makedata: %zu files, %zu bytes in %s\n", jobs.size(), total, folder.c_str());
+    return 0;
+}
