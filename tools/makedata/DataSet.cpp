@@ -36,21 +36,8 @@ std::vector<Job> gameDataJobs() {
     std::vector<Job> jobs;
     auto add = [&](std::string path, std::function<Formats::Bytes()> make) { jobs.push_back({std::move(path), std::move(make)}); };
 
-    add("Levels/MRVSplashScreen.bmp", [] { return Formats::encodeBmp8(makeMakerSplash()); });
-    add("Levels/MainSplashScreen.bmp", [] { return Formats::encodeBmp24(makeTitleSplash()); });
-
-    add("Levels/QZRed.3ds", [] { return Formats::encode3ds(makeHorseshoe("QZRed", {176, 30, 24})); });
-    add("Levels/QZBlue.3ds", [] { return Formats::encode3ds(makeHorseshoe("QZBlue", {30, 62, 176})); });
-    add("Levels/Steel.tga", [] { return Formats::encodeTga24(makeSteelTexture()); });
-    add("Levels/Stake.3ds", [] { return Formats::encode3ds(makeStake()); });
-    add("Levels/Wood.tga", [] { return Formats::encodeTgaColourMapped(makeWoodTexture()); });
-    add("Levels/Tree.3ds", [] { return Formats::encode3ds(makeTree()); });
-    add("Levels/Pine.3ds", [] { return Formats::encode3ds(makePine()); });
-    add("Levels/Rock.3ds", [] { return Formats::encode3ds(makeRock({134, 128, 120}, 21)); });
-    add("Levels/RedRock.3ds", [] { return Formats::encode3ds(makeRock({158, 96, 66}, 22)); });
-    add(std::string("Levels/") + detailMapFile, [] { return Formats::encodeBmp8(makeDetailMap()); });
-
-    // The sceneries are shared by the jobs that paint their files.
+    // The sceneries first: their images take longest, so they start while the rest runs.
+    // Each scenery is shared by the jobs that paint its files.
     for (auto& owned : makeSceneries()) {
         std::shared_ptr<const Scenery> s(std::move(owned));
         const LevelFiles files = levelFiles(*s);
@@ -64,6 +51,21 @@ std::vector<Job> gameDataJobs() {
             add("Levels/" + file, [s, face, file] { return encodeSkyFace(file, paintSkyFace(s->sky(), face, 512)); });
         }
     }
+
+
+    add("Levels/MRVSplashScreen.bmp", [] { return Formats::encodeBmp8(makeMakerSplash()); });
+    add("Levels/MainSplashScreen.bmp", [] { return Formats::encodeBmp24(makeTitleSplash()); });
+
+    add("Levels/QZRed.3ds", [] { return Formats::encode3ds(makeHorseshoe("QZRed", {176, 30, 24})); });
+    add("Levels/QZBlue.3ds", [] { return Formats::encode3ds(makeHorseshoe("QZBlue", {30, 62, 176})); });
+    add("Levels/Steel.tga", [] { return Formats::encodeTga24(makeSteelTexture()); });
+    add("Levels/Stake.3ds", [] { return Formats::encode3ds(makeStake()); });
+    add("Levels/Wood.tga", [] { return Formats::encodeTgaColourMapped(makeWoodTexture()); });
+    add("Levels/Tree.3ds", [] { return Formats::encode3ds(makeTree()); });
+    add("Levels/Pine.3ds", [] { return Formats::encode3ds(makePine()); });
+    add("Levels/Rock.3ds", [] { return Formats::encode3ds(makeRock({134, 128, 120}, 21)); });
+    add("Levels/RedRock.3ds", [] { return Formats::encode3ds(makeRock({158, 96, 66}, 22)); });
+    add(std::string("Levels/") + detailMapFile, [] { return Formats::encodeBmp8(makeDetailMap()); });
 
     for (const SoundClip& clip : soundClips()) {
         const auto make = clip.make;

@@ -14,6 +14,7 @@ Scenery::Scenery(std::string name, std::uint64_t seed, double heightScale, doubl
 void Scenery::prepare() {
     const Vec3 p = pitCentre();
     courtLevel_ = rawHeight((cameraX_ + p.x) / 2, (cameraY_ + p.y) / 2);
+    sun_ = sky().sun;
 }
 
 Vec3 Scenery::forward() const {
@@ -45,14 +46,18 @@ double Scenery::height(double x, double y) const {
 }
 
 GroundSample Scenery::sample(double x, double y) const {
-    GroundSample g;
-    g.x = x;
-    g.y = y;
-    g.height = height(x, y);
     const double e = 0.2;
     const double dx = (height(x + e, y) - height(x - e, y)) / (2 * e);
     const double dy = (height(x, y + e) - height(x, y - e)) / (2 * e);
-    g.normal = normalize(Vec3{-dx, -dy, 1});
+    return sample(x, y, height(x, y), dx, dy);
+}
+
+GroundSample Scenery::sample(double x, double y, double height, double slopeX, double slopeY) const {
+    GroundSample g;
+    g.x = x;
+    g.y = y;
+    g.height = height;
+    g.normal = normalize(Vec3{-slopeX, -slopeY, 1});
     g.slope = 1.0 - g.normal.z;
     g.court = courtWeight(x, y);
     const Vec3 spot = Vec3{cameraX_, cameraY_, 0} + forward() * 2.5;
@@ -61,9 +66,7 @@ GroundSample Scenery::sample(double x, double y) const {
 }
 
 double Scenery::relief(const GroundSample& g) const {
-    const Vec3 sun = sky().sun;
-    const Vec3 flat{0, 0, 1};
-    return 1.0 + 0.55 * (dot(g.normal, sun) - dot(flat, sun));
+    return 1.0 + 0.55 * (dot(g.normal, sun_) - sun_.z);
 }
 
 std::vector<Prop> Scenery::props() const {

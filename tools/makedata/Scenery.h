@@ -66,6 +66,8 @@ public:
     double height(double x, double y) const;
     double courtWeight(double x, double y) const;
     GroundSample sample(double x, double y) const;
+    // The same from a height and its slopes along x and y known already.
+    GroundSample sample(double x, double y, double height, double slopeX, double slopeY) const;
 
     virtual Colour groundColour(const GroundSample& g) const = 0;
     virtual SkyStyle sky() const = 0;
@@ -102,6 +104,7 @@ private:
     double heightScale_;
     double cameraX_, cameraY_, facing_;
     double courtLevel_ = 0;
+    Vec3 sun_{0, 0, 1};
 
     friend std::vector<std::unique_ptr<Scenery>> makeSceneries();
     // Fixes the court's height once the derived terrain exists.

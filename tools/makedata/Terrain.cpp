@@ -1,6 +1,7 @@
 #include "tools/makedata/Terrain.h"
 
 #include <cmath>
+#include <vector>
 
 namespace Tools::MakeData {
 
@@ -23,12 +24,23 @@ Formats::RgbImage makeColourMap(const Scenery& scenery) {
     const int n = scenery.colourMapSize();
     const double size = scenery.extent();
     const double cell = size / n;
+    // Heights at the texel centres with a border of one, so each texel's slope comes from its
+    // neighbours without evaluating the terrain again.
+    const int m = n + 2;
+    std::vector<double> heights(static_cast<std::size_t>(m) * m);
+    for (int row = 0; row < m; ++row)
+        for (int col = 0; col < m; ++col)
+            heights[static_cast<std::size_t>(row) * m + col] =
+                scenery.height(-size / 2 + (col - 0.5) * cell, -size / 2 + (row - 0.5) * cell);
+    auto h = [&](int col, int row) { return heights[static_cast<std::size_t>(row + 1) * m + col + 1]; };
     Formats::RgbImage image(n, n);
     for (int row = 0; row < n; ++row) {
         const double y = -size / 2 + (row + 0.5) * cell;
         for (int col = 0; col < n; ++col) {
             const double x = -size / 2 + (col + 0.5) * cell;
-            image.at(col, row) = toRgb(scenery.groundColour(scenery.sample(x, y)));
+            const double dx = (h(col + 1, row) - h(col - 1, row)) / (2 * cell);
+            const double dy = (h(col, row + 1) - h(col, row - 1)) / (2 * cell);
+            image.at(col, row) = toRgb(scenery.groundColour(scenery.sample(x, y, h(col, row), dx, dy)));
         }
     }
     return image;

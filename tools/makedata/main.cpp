@@ -1,12 +1,13 @@
 // makedata: writes the game's data into a run folder.
 //
-//   makedata <run folder> [--list]
+//   makedata <run folder> [--list]      (--list: each file with its size and making time)
 //
 // Every file comes from code and fixed seeds, so two runs give the same bytes. The files made
 // last time are listed in ".makedata-files" in the run folder; those the generator no longer
 // makes are removed, and nothing else there is touched.
 #include <algorithm>
 #include <atomic>
+#include <chrono>
 #include <cstdio>
 #include <exception>
 #include <filesystem>
@@ -46,6 +47,7 @@ int main(int argc, char** argv) {
 
     const std::vector<Tools::MakeData::Job> jobs = Tools::MakeData::gameDataJobs();
     std::vector<std::size_t> sizes(jobs.size(), 0);
+    std::vector<long> milliseconds(jobs.size(), 0);
     std::atomic<std::size_t> next{0};
     std::mutex failureLock;
     std::string failure;
@@ -53,9 +55,13 @@ int main(int argc, char** argv) {
     auto worker = [&] {
         for (std::size_t i = next++; i < jobs.size(); i = next++) {
             try {
+                const auto start = std::chrono::steady_clock::now();
                 const Tools::Formats::Bytes bytes = jobs[i].make();
                 Tools::Formats::writeFile(folder + "/" + jobs[i].path, bytes);
                 sizes[i] = bytes.size();
+                milliseconds[i] = static_cast<long>(std::chrono::duration_cast<std::chrono::milliseconds>(
+                                                        std::chrono::steady_clock::now() - start)
+                                                        .count());
             } catch (const std::exception& e) {
                 std::lock_guard<std::mutex> hold(failureLock);
                 if (failure.empty())
@@ -96,7 +102,7 @@ int main(int argc, char** argv) {
     for (std::size_t i = 0; i < jobs.size(); ++i) {
         total += sizes[i];
         if (list)
-            std::printf("%10zu  %s\n", sizes[i], jobs[i].path.c_str());
+            std::printf("%10zu bytes %6ld ms  %s\n", sizes[i], milliseconds[i], jobs[i].path.c_str());
     }
     std::printf("makedata: %zu files, %zu bytes in %s\n", jobs.size(), total, folder.c_str());
     return 0;

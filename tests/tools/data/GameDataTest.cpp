@@ -192,24 +192,33 @@ TEST(GameData, LevelsHoldOnePitItsStakeACameraAndTheirMaps) {
                 EXPECT_GT(z, 0);
             }
             if (e.name == "heightmap") {
-                std::istringstream pgm(readText(folder + "/" + e.attributes.at("filename")));
-                std::string magic, token;
-                pgm >> magic;
-                EXPECT_EQ(magic, "P2");
+                const std::string text = readText(folder + "/" + e.attributes.at("filename"));
+                ASSERT_EQ(text.compare(0, 3, "P2\n"), 0);
                 std::vector<long> numbers;
-                while (pgm >> token)
-                    if (token[0] == '#')
-                        std::getline(pgm, token);
-                    else
-                        numbers.push_back(std::stol(token));
+                const char* p = text.c_str() + 3;
+                while (*p) {
+                    if (*p == '#') {
+                        while (*p && *p != '\n')
+                            ++p;
+                        continue;
+                    }
+                    char* end = nullptr;
+                    const long v = std::strtol(p, &end, 10);
+                    if (end == p) {
+                        ++p;
+                        continue;
+                    }
+                    numbers.push_back(v);
+                    p = end;
+                }
                 ASSERT_GE(numbers.size(), 3u);
                 const long w = numbers[0], h = numbers[1], max = numbers[2];
                 EXPECT_GE(w, 2);
                 EXPECT_GE(h, 2);
                 EXPECT_LT(w * h, 65536) << "16-bit terrain indices";
                 EXPECT_EQ(static_cast<long>(numbers.size()), 3 + w * h);
-                for (std::size_t i = 3; i < numbers.size(); ++i)
-                    ASSERT_LE(numbers[i], max);
+                EXPECT_LE(*std::max_element(numbers.begin() + 3, numbers.end()), max);
+                EXPECT_GE(*std::min_element(numbers.begin() + 3, numbers.end()), 0);
             }
             if (e.name == "colormap" || e.name == "detailmap") {
                 const Image image = readImage(folder + "/" + e.attributes.at("filename"));

@@ -115,11 +115,15 @@ Image readImage(const std::string& path) {
         const std::size_t data = u32(b, 10);
         if (data != 54 + (image.bits == 8 ? 1024u : 0u) || b.size() < data + stride * image.height)
             throw std::runtime_error(path + ": BMP data offset or size is off");
+        image.rgb.resize(static_cast<std::size_t>(image.width) * image.height * 3);
+        std::uint8_t* out = image.rgb.data();
         for (int y = 0; y < image.height; ++y)
-            for (int x = 0; x < image.width; ++x) {
+            for (int x = 0; x < image.width; ++x, out += 3) {
                 const std::size_t at = data + y * stride + x * bpp;
                 const std::size_t colour = image.bits == 8 ? 54 + 4 * b[at] : at;
-                image.rgb.insert(image.rgb.end(), {b[colour + 2], b[colour + 1], b[colour]});
+                out[0] = b[colour + 2];
+                out[1] = b[colour + 1];
+                out[2] = b[colour];
             }
         return image;
     }
@@ -133,17 +137,24 @@ Image readImage(const std::string& path) {
         if (b[2] == 2) {
             if (b[1] != 0 || image.bits != 24 || b.size() != 18 + 3 * pixels)
                 throw std::runtime_error(path + ": unexpected true-colour TGA");
-            for (std::size_t i = 0; i < pixels; ++i)
-                image.rgb.insert(image.rgb.end(), {b[18 + 3 * i + 2], b[18 + 3 * i + 1], b[18 + 3 * i]});
+            image.rgb.resize(3 * pixels);
+            for (std::size_t i = 0; i < pixels; ++i) {
+                image.rgb[3 * i] = b[18 + 3 * i + 2];
+                image.rgb[3 * i + 1] = b[18 + 3 * i + 1];
+                image.rgb[3 * i + 2] = b[18 + 3 * i];
+            }
         } else {
             const std::size_t entries = u16(b, 5);
             if (b[1] != 1 || b[7] != 24 || image.bits != 8 || b.size() != 18 + 3 * entries + pixels)
                 throw std::runtime_error(path + ": unexpected colour-mapped TGA");
+            image.rgb.resize(3 * pixels);
             for (std::size_t i = 0; i < pixels; ++i) {
                 const std::size_t index = b[18 + 3 * entries + i];
                 if (index >= entries)
                     throw std::runtime_error(path + ": colour index past the map");
-                image.rgb.insert(image.rgb.end(), {b[18 + 3 * index + 2], b[18 + 3 * index + 1], b[18 + 3 * index]});
+                image.rgb[3 * i] = b[18 + 3 * index + 2];
+                image.rgb[3 * i + 1] = b[18 + 3 * index + 1];
+                image.rgb[3 * i + 2] = b[18 + 3 * index];
             }
         }
         return image;
