@@ -1,0 +1,300 @@
+#include "gamekit/config/SettingsManager.h"
+
+#include "engine/filesystem/FileInfo.h"
+#include "engine/filesystem/StorageDevice.h"
+#include "engine/io/InputStream.h"
+#include "engine/io/Logger.h"
+#include "engine/io/OutputStream.h"
+#include "engine/xml/BaseSAX2Handler.h"
+#include "engine/xml/XMLParsing.h"
+#include "engine/xml/XercesString.h"
+#include "gamekit/config/AttributeWriters.h"
+#include "gamekit/config/EngineServices.h"
+#include "gamekit/config/SoundClip.h"
+#include "gamekit/config/SoundSet.h"
+
+#include <xercesc/dom/DOMImplementation.hpp>
+#include <xercesc/dom/DOMImplementationRegistry.hpp>
+#include <xercesc/dom/DOMLSOutput.hpp>
+#include <xercesc/dom/DOMLSSerializer.hpp>
+#include <xercesc/dom/DOMNodeList.hpp>
+#include <xercesc/framework/MemBufFormatTarget.hpp>
+#include <xercesc/util/XMLUniDefs.hpp>
+#include <xercesc/util/XMLUni.hpp>
+
+#include <exception>
+#include <vector>
+
+namespace QuorGK::Config {
+
+const char* const SETTINGS_FILE_NAME = "Settings.xml";
+const char* const BAD_SETTINGS_FILE_NAME = "Settings.xml.bad";
+
+using namespace xercesc;
+using Quor::XercesString;
+
+namespace {
+
+const XMLCh kLS[] = {chLatin_L, chLatin_S, chNull};
+const XMLCh kCrLf[] = {chCR, chLF, chNull};
+const XMLCh kUtf8[] = {chLatin_U, chLatin_T, chLatin_F, chDash, chDigit_8, chNull};
+
+// The names of the sound set's elements, made once and kept.
+const XercesString& soundName() {
+    static const XercesString name("Sound");
+    return name;
+}
+const XercesString& clipName() {
+    static const XercesString name("Clip");
+    return name;
+}
+
+struct Releaser {
+    template <typename T>
+    void operator()(T* object) const {
+        if (object)
+            object->release();
+    }
+};
+
+std::string describe(std::exception_ptr error) {
+    try {
+        std::rethrow_exception(error);
+    } catch (const char* text) {
+        return text ? text : "";
+    } catch (const std::string& text) {
+        return text;
+    } catch (const std::exception& e) {
+        return e.what();
+    } catch (const XMLException& e) {
+        std::string text;
+        Quor::transcodeToString(e.getMessage(), text);
+        return text;
+    } catch (const DOMException& e) {
+        std::string text;
+        Quor::transcodeToString(e.getMessage(), text);
+        return text;
+    } catch (...) {
+        return "unknown error";
+    }
+}
+
+DOMElement* appendElement(DOMDocument* document, DOMElement* parent, const char* name) {
+    DOMElement* element = document->createElement(XercesString(name));
+    parent->appendChild(element);
+    return element;
+}
+
+} // namespace
+
+SettingsManager::SettingsManager(const std::string& rootName) : rootName_(rootName) {}
+
+SettingsManager::~SettingsManager() = default;
+
+void SettingsManager::resetDefaults() {
+    nextObjectID_ = 0;
+    playSounds_ = !getSoundMute();
+    soundSet_ = std::make_unique<SoundSet>();
+}
+
+void SettingsManager::readElement(const DOMElement* root) {
+    Quor::BaseSAX2Handler reader;
+
+    DOMNodeList* ids = root->getElementsByTagName(XercesString("NextObjectID"));
+    if (ids->getLength() > 1)
+        throw "Too many NextObjectID tags";
+    nextObjectID_ = 0;
+    if (ids->getLength() == 1) {
+        unsigned value = 0;
+        if (reader.getDOMUnsignedAttribute(ids->item(0)->getAttributes(), "value", value))
+            nextObjectID_ = value;
+    }
+
+    DOMNodeList* play = root->getElementsByTagName(XercesString("PlaySounds"));
+    if (play->getLength() > 1)
+        throw "Too many <PlaySounds> tags";
+    playSounds_ = true;
+    if (play->getLength() == 1) {
+        bool value = true;
+        if (reader.getDOMBoolAttribute(play->item(0)->getAttributes(), "value", value))
+            playSounds_ = value;
+    }
+    setSoundMute(!playSounds_);
+
+    const XercesString soundsName("Sounds");
+    const DOMElement* sounds = nullptr;
+    for (const DOMNode* child = root->getFirstChild(); child; child = child->getNextSibling()) {
+        if (child->getNodeType() != DOMNode::ELEMENT_NODE || soundsName != child->getNodeName())
+            continue;
+        if (sounds)
+            throw std::string("Too many <") + "Sounds" + "> tags.";
+        sounds = static_cast<const DOMElement*>(child);
+    }
+    if (!sounds) {
+        soundSet_->clear();
+        return;
+    }
+    bool enabled = true;
+    if (reader.getDOMBoolAttribute(sounds->getAttributes(), "enabled", enabled))
+        soundSet_->setEnabled(enabled);
+    DOMNodeList* cues = sounds->getElementsByTagName(soundName());
+    for (XMLSize_t i = 0; i < cues->getLength(); ++i) {
+        const auto* sound = static_cast<const DOMElement*>(cues->item(i));
+        std::string cue;
+        if (!Quor::BaseSAX2Handler::getDOMStringAttribute(sound->getAttributes(), "name", cue)) {
+            theLogger.print(3, "Malformed <Sound> tag").println(3);
+            continue;
+        }
+        DOMNodeList* clips = sound->getElementsByTagName(clipName());
+        for (XMLSize_t j = 0; j < clips->getLength(); ++j) {
+            std::string file;
+            if (!Quor::BaseSAX2Handler::getDOMStringAttribute(clips->item(j)->getAttributes(), "filename", file)) {
+                theLogger.print(3, "Malformed <Clip> tag").println(3);
+                continue;
+            }
+            soundSet_->addClip(cue, file);
+        }
+    }
+}
+
+void SettingsManager::writeElements(DOMDocument* document) {
+    DOMElement* root = document->getDocumentElement();
+    writeUIntAttribute(appendElement(document, root, "NextObjectID"), "value", nextObjectID_);
+    writeBoolAttribute(appendElement(document, root, "PlaySounds"), "value", playSounds_);
+    DOMElement* sounds = appendElement(document, root, "Sounds");
+    writeBoolAttribute(sounds, "enabled", soundSet_ && soundSet_->isEnabled());
+    if (!soundSet_)
+        return;
+    for (const auto& [cue, clips] : soundSet_->getCues()) {
+        DOMElement* sound = document->createElement(soundName());
+        sounds->appendChild(sound);
+        writeStringAttribute(sound, "name", cue);
+        for (const auto& clip : clips) {
+            DOMElement* element = document->createElement(clipName());
+            sound->appendChild(element);
+            writeStringAttribute(element, "filename", clip->getPath().getText());
+        }
+    }
+}
+
+bool SettingsManager::load() {
+    const bool muteBefore = getSoundMute();
+    resetDefaults();
+    Quor::Filesystem::StorageDevice* storage = theEngineServices().storage;
+    if (!storage)
+        return true;
+    Quor::Filesystem::FileInfo info;
+    storage->getFileInfo(SETTINGS_FILE_NAME, info);
+    if (!info.exists())
+        return true;
+    try {
+        std::unique_ptr<DOMDocument, Releaser> document;
+        {
+            std::unique_ptr<InputStream> in(storage->openInputStream(info.path));
+            document.reset(Quor::parseDOMDocument(*in));
+        }
+        const DOMElement* root = document->getDocumentElement();
+        if (XercesString(rootName_) != root->getTagName())
+            throw "Root tag name is wrong";
+        readElement(root);
+        return true;
+    } catch (...) {
+        theLogger.print(2, "Couldn't load ").print(2, SETTINGS_FILE_NAME).print(2, ": ")
+            .print(2, describe(std::current_exception())).println(2);
+    }
+    keepBadFile(info.path);
+    // What was read before the failure goes; so does the mute it may have set.
+    setSoundMute(muteBefore);
+    resetDefaults();
+    return false;
+}
+
+void SettingsManager::keepBadFile(const std::string& path) {
+    Quor::Filesystem::StorageDevice* storage = theEngineServices().storage;
+    try {
+        std::vector<unsigned char> bytes;
+        {
+            std::unique_ptr<InputStream> in(storage->openInputStream(path));
+            unsigned char block[4096];
+            for (;;) {
+                const size_t got = countBytesRead(in->readBlock(block, sizeof block), sizeof block);
+                if (got == 0)
+                    break;
+                bytes.insert(bytes.end(), block, block + got);
+            }
+        }
+        storage->saveFile(BAD_SETTINGS_FILE_NAME, [&](OutputStream& out) {
+            if (!bytes.empty())
+                out.writeBlock(bytes.data(), bytes.size());
+        });
+        theLogger.print(2, "The settings are kept as ").print(2, BAD_SETTINGS_FILE_NAME)
+            .print(2, "; the defaults are used").println(2);
+    } catch (...) {
+        saveRefused_ = true;
+        theLogger.print(2, "Couldn't keep the settings as ").print(2, BAD_SETTINGS_FILE_NAME).print(2, ": ")
+            .print(2, describe(std::current_exception())).print(2, "; ").print(2, SETTINGS_FILE_NAME)
+            .print(2, " will not be overwritten").println(2);
+    }
+}
+
+bool SettingsManager::save() {
+    if (saveRefused_) {
+        theLogger.print(2, "Not saving ").print(2, SETTINGS_FILE_NAME)
+            .print(2, ": the file that failed to load is kept as it is").println(2);
+        return false;
+    }
+    Quor::Filesystem::StorageDevice* storage = theEngineServices().storage;
+    if (!storage)
+        return false;
+    try {
+        DOMImplementation* implementation = DOMImplementationRegistry::getDOMImplementation(kLS);
+        if (!implementation)
+            throw "No XML DOM implementation";
+        std::unique_ptr<DOMDocument, Releaser> document(
+            implementation->createDocument(nullptr, XercesString(rootName_), nullptr));
+        writeElements(document.get());
+
+        std::unique_ptr<DOMLSSerializer, Releaser> writer(implementation->createLSSerializer());
+        writer->setNewLine(kCrLf);
+        DOMConfiguration* config = writer->getDomConfig();
+        if (config->canSetParameter(XMLUni::fgDOMWRTFormatPrettyPrint, true))
+            config->setParameter(XMLUni::fgDOMWRTFormatPrettyPrint, true);
+        if (config->canSetParameter(XMLUni::fgDOMWRTBOM, true))
+            config->setParameter(XMLUni::fgDOMWRTBOM, true);
+        MemBufFormatTarget target;
+        std::unique_ptr<DOMLSOutput, Releaser> output(implementation->createLSOutput());
+        output->setByteStream(&target);
+        output->setEncoding(kUtf8);
+        // The whole document, so that the declaration and the byte-order mark come first.
+        if (!writer->write(document.get(), output.get()))
+            throw "The settings can't be written as XML";
+
+        Quor::Filesystem::FileInfo info;
+        storage->getFileInfo(SETTINGS_FILE_NAME, info);
+        const std::string path = info.exists() ? info.path : SETTINGS_FILE_NAME;
+        storage->saveFile(path, [&](OutputStream& out) { out.writeBlock(target.getRawBuffer(), target.getLen()); });
+        return true;
+    } catch (...) {
+        theLogger.print(2, "Couldn't save ").print(2, SETTINGS_FILE_NAME).print(2, ": ")
+            .print(2, describe(std::current_exception())).print(2, "; the old file is kept").println(2);
+        return false;
+    }
+}
+
+uint32_t SettingsManager::nextObjectID() {
+    if (nextObjectID_ == 0xFFFFFFFF)
+        return nextObjectID_;
+    return nextObjectID_++;
+}
+
+void SettingsManager::raiseNextObjectID(uint32_t idInUse) {
+    if (nextObjectID_ != 0xFFFFFFFF && idInUse != 0xFFFFFFFF && idInUse >= nextObjectID_)
+        nextObjectID_ = idInUse + 1;
+}
+
+void SettingsManager::setPlaySounds(bool play) {
+    playSounds_ = play;
+    setSoundMute(!play);
+}
+
+} // namespace QuorGK::Config

@@ -1,0 +1,312 @@
+#include "engine/filesystem/FileInfo.h"
+#include "engine/io/OutputStream.h"
+#include "engine/math/Random.h"
+#include "engine/xml/BaseSAX2Handler.h"
+#include "gamekit/config/AttributeWriters.h"
+#include "gamekit/config/SettingsManager.h"
+#include "gamekit/config/SoundClip.h"
+#include "gamekit/config/SoundSet.h"
+#include "tests/gamekit/config/SettingsFixture.h"
+
+#include <xercesc/dom/DOMNodeList.hpp>
+
+#include <filesystem>
+#include <functional>
+#include <sys/stat.h>
+
+using QuorGK::Config::SettingsManager;
+using QuorGK::Config::SoundSet;
+using QuorTest::TempFolder;
+
+namespace {
+
+std::string settings(const std::string& inside, const std::string& root = "Vantor") {
+    return "<?xml version=\"1.0\"?>\n<" + root + ">" + inside + "</" + root + ">\n";
+}
+
+// The cues of a set with their clips: "Cue:a.wav,b.wav;Cue2:c.wav".
+std::string cuesOf(const SoundSet* set) {
+    std::string out;
+    for (const auto& [cue, clips] : set->getCues()) {
+        out += (out.empty() ? "" : ";") + cue + ":";
+        for (size_t i = 0; i < clips.size(); ++i)
+            out += (i ? "," : "") + clips[i]->getPath().getText();
+    }
+    return out;
+}
+
+// The game's manager in small: one element of its own with ids that are in use.
+class GameSettings : public SettingsManager {
+public:
+    GameSettings() : SettingsManager("Vantor") {}
+    void resetDefaults() override {
+        SettingsManager::resetDefaults();
+        players.clear();
+    }
+    void readElement(const xercesc::DOMElement* root) override {
+        SettingsManager::readElement(root);
+        Quor::BaseSAX2Handler reader;
+        xercesc::DOMNodeList* list = root->getElementsByTagName(Quor::XercesString("Player"));
+        for (XMLSize_t i = 0; i < list->getLength(); ++i) {
+            unsigned id = 0;
+            if (!reader.getDOMUnsignedAttribute(list->item(i)->getAttributes(), "id", id))
+                throw "Player without an id";
+            players.push_back(id);
+            raiseNextObjectID(id);
+        }
+    }
+    void writeElements(xercesc::DOMDocument* document) override {
+        SettingsManager::writeElements(document);
+        for (unsigned id : players) {
+            xercesc::DOMElement* e = document->createElement(Quor::XercesString("Player"));
+            document->getDocumentElement()->appendChild(e);
+            QuorGK::Config::writeUIntAttribute(e, "id", id);
+        }
+    }
+    std::vector<unsigned> players;
+};
+
+class SettingsManagerTest : public QuorTest::SettingsFixture {
+protected:
+    SettingsManagerTest() {
+        for (const char* clip : {"Sounds/Whoosh1.wav", "Sounds/Whoosh2.wav", "Sounds/Yay.wav"})
+            TempFolder::write(clip, "x");
+    }
+};
+
+const std::string kKitFile = settings(
+    "<NextObjectID value=\"7\"/><PlaySounds value=\"false\"/>"
+    "<Sounds enabled=\"false\">"
+    "<Sound name=\"Whoosh\"><Clip filename=\"Sounds/Whoosh1.wav\"/><Clip filename=\"Sounds/Whoosh2.wav\"/></Sound>"
+    "<Sound name=\"Yay\"><Clip filename=\"Sounds/Yay.wav\"/></Sound>"
+    "</Sounds>"
+    "<Player id=\"3\"/>");
+
+TEST_F(SettingsManagerTest, TheKitsElementsRoundTripInTheKitsOrder) {
+    TempFolder::write("Settings.xml", kKitFile);
+    GameSettings manager;
+    ASSERT_TRUE(manager.load());
+    EXPECT_EQ(manager.peekNextObjectID(), 7u);
+    EXPECT_FALSE(manager.getPlaySounds());
+    EXPECT_TRUE(QuorGK::Config::getSoundMute());
+    EXPECT_FALSE(manager.getSoundSet()->isEnabled());
+    EXPECT_EQ(cuesOf(manager.getSoundSet()), "Whoosh:Sounds/Whoosh1.wav,Sounds/Whoosh2.wav;Yay:Sounds/Yay.wav");
+
+    const std::string before = canonical("Settings.xml");
+    ASSERT_FALSE(before.empty());
+    ASSERT_TRUE(manager.save());
+    EXPECT_EQ(canonical("Settings.xml"), before);
+
+    GameSettings again;
+    ASSERT_TRUE(again.load());
+    EXPECT_EQ(cuesOf(again.getSoundSet()), cuesOf(manager.getSoundSet()));
+    EXPECT_EQ(again.players, std::vector<unsigned>{3});
+}
+
+TEST_F(SettingsManagerTest, TheWrittenFileStartsWithAByteOrderMarkAndTheDeclaration) {
+    SettingsManager manager("Vantor");
+    manager.load();
+    manager.getSoundSet()->addClip("Zed", "Sounds/Yay.wav");
+    manager.getSoundSet()->addClip("Apple", "Sounds/Yay.wav");
+    manager.getSoundSet()->addClip("apple", "Sounds/Yay.wav");
+    ASSERT_TRUE(manager.save());
+    const std::string file = TempFolder::read("Settings.xml");
+    EXPECT_EQ(file.substr(0, 3), "\xEF\xBB\xBF");
+    EXPECT_EQ(file.substr(3, 5), "<?xml");
+    EXPECT_NE(file.find("\r\n"), std::string::npos);
+    EXPECT_EQ(canonical("Settings.xml"),
+              "<Vantor><NextObjectID value=\"0\"></NextObjectID><PlaySounds value=\"true\"></PlaySounds>"
+              "<Sounds enabled=\"true\">"
+              "<Sound name=\"Apple\"><Clip filename=\"Sounds/Yay.wav\"></Clip></Sound>"
+              "<Sound name=\"Zed\"><Clip filename=\"Sounds/Yay.wav\"></Clip></Sound>"
+              "<Sound name=\"apple\"><Clip filename=\"Sounds/Yay.wav\"></Clip></Sound>"
+              "</Sounds></Vantor>");
+}
+
+TEST_F(SettingsManagerTest, ReadingFollowsTheKitsRules) {
+    struct Case {
+        const char* what;
+        std::string inside;
+        uint32_t nextID;
+        bool play;
+        bool enabled;
+        const char* cues;
+    };
+    const Case cases[] = {
+        {"no elements", "", 0, true, true, ""},
+        {"an unreadable id", "<NextObjectID value=\"abc\"/>", 0, true, true, ""},
+        {"an id deeper down", "<Deep><NextObjectID value=\"12\"/></Deep>", 12, true, true, ""},
+        {"a capital True", "<PlaySounds value=\"True\"/>", 0, false, true, ""},
+        {"no value", "<PlaySounds/>", 0, true, true, ""},
+        {"enabled absent", "<Sounds><Sound name=\"Yay\"><Clip filename=\"Sounds/Yay.wav\"/></Sound></Sounds>", 0,
+         true, true, "Yay:Sounds/Yay.wav"},
+        {"a nested Sounds", "<Deep><Sounds enabled=\"false\"><Sound name=\"Yay\"><Clip filename=\"a\"/></Sound></Sounds></Deep>",
+         0, true, true, ""},
+        {"one name twice", "<Sounds><Sound name=\"W\"><Clip filename=\"a\"/></Sound><Sound name=\"W\"><Clip filename=\"b\"/></Sound></Sounds>",
+         0, true, true, "W:a,b"},
+        {"clips deeper in their sound", "<Sounds><Sound name=\"W\"><Group><Clip filename=\"a\"/></Group></Sound></Sounds>",
+         0, true, true, "W:a"},
+        {"malformed tags skipped",
+         "<Sounds><Sound name=\"A\"><Clip filename=\"a\"/></Sound><Sound><Clip filename=\"x\"/></Sound>"
+         "<Sound name=\"B\"><Clip/><Clip filename=\"b\"/></Sound></Sounds>",
+         0, true, true, "A:a;B:b"},
+    };
+    for (const Case& c : cases) {
+        QuorGK::Config::setSoundMute(false);
+        TempFolder::write("Settings.xml", settings(c.inside));
+        SettingsManager manager("Vantor");
+        EXPECT_TRUE(manager.load()) << c.what;
+        EXPECT_EQ(manager.peekNextObjectID(), c.nextID) << c.what;
+        EXPECT_EQ(manager.getPlaySounds(), c.play) << c.what;
+        EXPECT_EQ(QuorGK::Config::getSoundMute(), !c.play) << c.what;
+        EXPECT_EQ(manager.getSoundSet()->isEnabled(), c.enabled) << c.what;
+        EXPECT_EQ(cuesOf(manager.getSoundSet()), c.cues) << c.what;
+    }
+    EXPECT_EQ(logCount("Malformed <Sound> tag"), 1u);
+    EXPECT_EQ(logCount("Malformed <Clip> tag"), 1u);
+}
+
+TEST_F(SettingsManagerTest, IdsCountUpFromTheFileAndAboveEveryIdInUse) {
+    TempFolder::write("Settings.xml", settings("<NextObjectID value=\"5\"/><Player id=\"12\"/><Player id=\"2\"/>"));
+    GameSettings manager;
+    EXPECT_EQ(manager.nextObjectID(), 0xFFFFFFFFu); // none before load
+    ASSERT_TRUE(manager.load());
+    EXPECT_EQ(manager.nextObjectID(), 13u);
+    EXPECT_EQ(manager.nextObjectID(), 14u);
+
+    TempFolder::write("Settings.xml", settings("<NextObjectID value=\"4294967295\"/>"));
+    ASSERT_TRUE(manager.load());
+    EXPECT_EQ(manager.nextObjectID(), 0xFFFFFFFFu);
+    EXPECT_EQ(manager.nextObjectID(), 0xFFFFFFFFu);
+}
+
+TEST_F(SettingsManagerTest, AFileThatCantBeLoadedIsKeptAndTheDefaultsStand) {
+    struct Case {
+        const char* what;
+        std::string file;
+        const char* reason;
+    };
+    const std::string cue = "<Sounds enabled=\"false\"><Sound name=\"Yay\"><Clip filename=\"Sounds/Yay.wav\"/></Sound></Sounds>";
+    const Case cases[] = {
+        {"malformed", settings("<PlaySounds value=\"false\"><Sounds>"), "Malformed XML document"},
+        {"empty", "", "Malformed XML document"},
+        {"truncated", kKitFile.substr(0, kKitFile.size() / 2), "Malformed XML document"},
+        {"no root", "<?xml version=\"1.0\"?>", "Malformed XML document"},
+        {"the wrong root", settings(cue, "Morvane"), "Root tag name is wrong"},
+        {"two NextObjectID", settings("<NextObjectID value=\"1\"/><NextObjectID value=\"2\"/>"),
+         "Too many NextObjectID tags"},
+        {"two PlaySounds", settings("<PlaySounds value=\"false\"/><PlaySounds/>"), "Too many <PlaySounds> tags"},
+        {"two Sounds", settings("<PlaySounds value=\"false\"/>" + cue + cue), "Too many <Sounds> tags."},
+        {"the game's element refused", settings("<PlaySounds value=\"false\"/>" + cue + "<Player/>"),
+         "Player without an id"},
+    };
+    for (const Case& c : cases) {
+        std::filesystem::remove("Settings.xml.bad");
+        TempFolder::write("Settings.xml", c.file);
+        QuorGK::Config::setSoundMute(false);
+        GameSettings manager;
+        EXPECT_FALSE(manager.load()) << c.what;
+        EXPECT_NE(logText().find(c.reason), std::string::npos) << c.what;
+        EXPECT_EQ(TempFolder::read("Settings.xml.bad"), c.file) << c.what;
+        EXPECT_EQ(TempFolder::read("Settings.xml"), c.file) << c.what;
+        // The defaults, with nothing of what was read before the failure.
+        EXPECT_EQ(manager.peekNextObjectID(), 0u) << c.what;
+        EXPECT_TRUE(manager.getPlaySounds()) << c.what;
+        EXPECT_FALSE(QuorGK::Config::getSoundMute()) << c.what;
+        EXPECT_TRUE(manager.getSoundSet()->isEnabled()) << c.what;
+        EXPECT_EQ(cuesOf(manager.getSoundSet()), "") << c.what;
+        EXPECT_TRUE(manager.players.empty()) << c.what;
+        // The next save writes the defaults; the user's file stays kept.
+        EXPECT_TRUE(manager.save()) << c.what;
+        EXPECT_FALSE(canonical("Settings.xml").empty()) << c.what;
+        EXPECT_EQ(TempFolder::read("Settings.xml.bad"), c.file) << c.what;
+    }
+}
+
+// Storage that fails where a test asks, passing everything else to the native device.
+class FaultyStorage : public Quor::Filesystem::StorageDevice {
+public:
+    bool failReading = false;
+    bool interruptBeforeRename = false;
+
+    void getFileInfo(const Quor::Filesystem::Path& path, Quor::Filesystem::FileInfo& result) override {
+        native_.getFileInfo(path, result);
+        if (result.exists())
+            result.device = this;
+    }
+    bool list(const Quor::Filesystem::Path& folder, std::set<Quor::Filesystem::Path>& result,
+              const Quor::Filesystem::ListOptions& options) override {
+        return native_.list(folder, result, options);
+    }
+    InputStream* createInputStream(const Quor::Filesystem::Path& path, bool littleEndian) override {
+        if (failReading)
+            throw IOException();
+        return native_.createInputStream(path, littleEndian);
+    }
+    OutputStream* createOutputStream(const Quor::Filesystem::Path& path, bool littleEndian) override {
+        return native_.createOutputStream(path, littleEndian);
+    }
+    bool saveFile(const Quor::Filesystem::Path& path, const std::function<void(OutputStream&)>& write) override {
+        return native_.saveFile(path, [&](OutputStream& out) {
+            write(out);
+            if (interruptBeforeRename)
+                throw "interrupted";
+        });
+    }
+
+private:
+    Quor::Filesystem::NativeStorage_Win native_;
+};
+
+TEST_F(SettingsManagerTest, AFailedSaveLeavesTheOldFileWhole) {
+    TempFolder::write("Settings.xml", kKitFile);
+    FaultyStorage faulty;
+    services_.storage = &faulty;
+    SettingsManager manager("Vantor");
+    ASSERT_TRUE(manager.load());
+    manager.setPlaySounds(true);
+
+    faulty.interruptBeforeRename = true;
+    EXPECT_FALSE(manager.save());
+    EXPECT_EQ(TempFolder::read("Settings.xml"), kKitFile);
+    size_t files = 0;
+    for (const auto& entry : std::filesystem::directory_iterator("."))
+        files += entry.is_regular_file();
+    EXPECT_EQ(files, 1u) << "a temporary file was left behind";
+    faulty.interruptBeforeRename = false;
+
+    ::chmod("Settings.xml", 0444);
+    EXPECT_FALSE(manager.save());
+    EXPECT_EQ(TempFolder::read("Settings.xml"), kKitFile);
+    EXPECT_EQ(logCount("Couldn't save Settings.xml"), 2u);
+    ::chmod("Settings.xml", 0644);
+    EXPECT_TRUE(manager.save());
+}
+
+TEST_F(SettingsManagerTest, AFileThatFailsAndCantBeKeptIsNeverOverwritten) {
+    TempFolder::write("Settings.xml", kKitFile);
+    FaultyStorage faulty;
+    faulty.failReading = true;
+    services_.storage = &faulty;
+    SettingsManager manager("Vantor");
+    EXPECT_FALSE(manager.load());
+    EXPECT_FALSE(TempFolder::exists("Settings.xml.bad"));
+    EXPECT_FALSE(manager.save());
+    EXPECT_EQ(TempFolder::read("Settings.xml"), kKitFile);
+}
+
+TEST_F(SettingsManagerTest, NoFileKeepsTheDefaultsAndTheClipsPlayTheirFiles) {
+    SettingsManager manager("Vantor");
+    ASSERT_TRUE(manager.load());
+    EXPECT_EQ(manager.peekNextObjectID(), 0u);
+    EXPECT_FALSE(TempFolder::exists("Settings.xml"));
+
+    TempFolder::write("Settings.xml", kKitFile);
+    ASSERT_TRUE(manager.load());
+    manager.getSoundSet()->setEnabled(true);
+    manager.setPlaySounds(true);
+    Quor::srand(1);
+    EXPECT_EQ(QuorTest::nameOf(manager.getSoundSet()->play("Yay")), "Sounds/Yay.wav");
+}
+
+} // namespace
