@@ -1,0 +1,136 @@
+#include "engine/geometry/AbstractVertexMesh.h"
+
+#include <cstring>
+#include <stdexcept>
+#include "engine/graphics/BufferAccess.h"
+#include "engine/graphics/BufferUsage.h"
+#include "engine/graphics/GraphicsConstants.h"
+#include "engine/graphics/RenderContext.h"
+#include "engine/graphics/VertexFormat.h"
+
+namespace Quor::Geometry {
+
+using Graphics::VertexFormat;
+
+void AbstractVertexMesh::setTextureCoordinates(bool value) {
+    if (value == textureCoordinates) return;
+    textureCoordinates = value;
+    changed = true;
+}
+
+void AbstractVertexMesh::setNormals(bool value) {
+    if (value == normals) return;
+    normals = value;
+    changed = true;
+}
+
+std::vector<AbstractVertexMesh::Vertex>& AbstractVertexMesh::editVertices() {
+    changed = true;
+    return vertices;
+}
+
+const AbstractVertexMesh::Vertex& AbstractVertexMesh::getVertex(size_t index) const {
+    if (index >= vertices.size()) throw std::out_of_range("invalid vector<T> subscript");
+    return vertices[index];
+}
+
+AbstractVertexMesh::Vertex& AbstractVertexMesh::editVertex(size_t index) {
+    if (index >= vertices.size()) throw std::out_of_range("invalid vector<T> subscript");
+    changed = true;
+    return vertices[index];
+}
+
+void AbstractVertexMesh::setVertexCount(size_t count) {
+    if (count == vertices.size()) return;
+    vertices.resize(count);
+    changed = true;
+}
+
+uint32_t AbstractVertexMesh::appendVertex(const Vertex& vertex) {
+    const auto index = static_cast<uint32_t>(vertices.size());
+    vertices.push_back(vertex);
+    changed = true;
+    return index;
+}
+
+void AbstractVertexMesh::preRender() {
+    Mesh::preRender();
+    upload();
+}
+
+Graphics::VertexBuffer* AbstractVertexMesh::getVertexBuffer() {
+    upload();
+    return vertexBuffer.get();
+}
+
+void AbstractVertexMesh::transformVertices(const Matrix34f& matrix) {
+    if (matrix == Graphics::IDENTITY_MATRIX_3X4) return;
+    changed = true;
+    for (Vertex& vertex : vertices) {
+        Vector3f p(vertex.x, vertex.y, vertex.z);
+        matrix.transformPoint(p);
+        vertex.x = p[0];
+        vertex.y = p[1];
+        vertex.z = p[2];
+    }
+}
+
+void AbstractVertexMesh::getBounds(const Transform& transform, TBoundingBox<3, float>& box) const {
+    const bool placed = transform.getFlags() != 0;
+    Matrix34f matrix;
+    if (placed) transform.toMatrix(matrix);
+    for (const Vertex& vertex : vertices) {
+        Vector3f p(vertex.x, vertex.y, vertex.z);
+        if (placed) matrix.transformPoint(p);
+        box.include(p);
+    }
+}
+
+const VertexFormat& AbstractVertexMesh::getVertexFormat() const {
+    if (textureCoordinates) return normals ? VertexFormat::T2F_N3F_V3F : VertexFormat::T2F_V3F;
+    return normals ? VertexFormat::N3F_V3F : VertexFormat::V3F;
+}
+
+void AbstractVertexMesh::upload() {
+    if (!changed) return;
+    Graphics::RenderContext& context = renderContext();
+    const VertexFormat& format = getVertexFormat();
+    // The standard definition of a format has the format's stride.
+    const auto size = static_cast<uint32_t>(format.getStride() * vertices.size());
+
+    if (size == 0) {
+        vertexBuffer.reset();
+        changed = false;
+        return;
+    }
+    if (vertexBuffer && &context.getVertexFormat(vertexBuffer->getVertexDefinition()) == &format)
+        vertexBuffer->setSize(size);
+    else
+        vertexBuffer = context.createVertexBuffer(size, Graphics::BufferUsage::STATIC_DRAW,
+                                                  format.getOrdinal());
+
+    void* data = vertexBuffer->lock(Graphics::BufferAccess::OVERWRITE);
+    if (&format == &VertexFormat::T2F_N3F_V3F) {
+        std::memcpy(data, vertices.data(), size);
+    } else {
+        auto* out = static_cast<float*>(data);
+        for (const Vertex& vertex : vertices) {
+            if (textureCoordinates) {
+                *out++ = vertex.u;
+                *out++ = vertex.v;
+            }
+            if (normals) {
+                *out++ = vertex.nx;
+                *out++ = vertex.ny;
+                *out++ = vertex.nz;
+            }
+            *out++ = vertex.x;
+            *out++ = vertex.y;
+            *out++ = vertex.z;
+        }
+    }
+    vertexBuffer->unlock(data);
+    changed = false;
+}
+
+} // namespace Quor::Geometry

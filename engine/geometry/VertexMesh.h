@@ -1,0 +1,24 @@
+// A vertex list drawn part by part with one draw mode: each part is its count of vertices,
+// following the part before it.
+#pragma once
+#include "engine/geometry/AbstractVertexMesh.h"
+#include "engine/graphics/DrawMode.h"
+
+namespace Quor::Geometry {
+
+class VertexMesh : public AbstractVertexMesh {
+public:
+    explicit VertexMesh(const Graphics::DrawMode& mode) : drawMode(&mode) {}
+
+    // Every part makes its material current, even one of no vertices.
+    void draw() override;
+    const Graphics::DrawMode& getDrawMode() const { return *drawMode; }
+
+protected:
+    ~VertexMesh() override = default;
+
+private:
+    const Graphics::DrawMode* drawMode;
+};
+
+} // namespace Quor::Geometry

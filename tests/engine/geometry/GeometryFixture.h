@@ -1,0 +1,95 @@
+// A running engine whose render context is a recording one, initialised and with its log
+// emptied, and a 3-D background renderer whose scene is whatever the test gives it.
+#pragma once
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+#include "engine/base/Engine.h"
+#include "engine/graphics/BlendFactor.h"
+#include "engine/graphics/FullMaterial.h"
+#include "engine/interface/BackgroundRenderer3D.h"
+#include "tests/engine/base/EngineFixture.h"
+#include "tests/support/RecordingRenderContext.h"
+
+namespace QuorTest {
+
+using Calls = std::vector<std::string>;
+
+class Scene : public Quor::Interface::BackgroundRenderer3D {
+public:
+    std::function<void()> scene;
+    void renderScene(Quor::Interface::ClientWindow*) override {
+        if (scene) scene();
+    }
+};
+
+// Also writes the translation of a set view into the log.
+class ViewRecordingContext : public Quor::Test::RecordingRenderContext {
+public:
+    void pushSetTransform(const Quor::Graphics::MatrixMode& mode,
+                          const Quor::Transform& transform) override {
+        const Quor::Vector3f& t = transform.getTranslation();
+        record("pushSetTransform(" + mode.getName() + "," + std::to_string(int(t[0])) + "," +
+               std::to_string(int(t[1])) + "," + std::to_string(int(t[2])) + ")");
+    }
+};
+
+class GeometryTest : public EngineTest {
+protected:
+    void SetUp() override {
+        EngineTest::SetUp();
+        engine = Engine::createInstance(factory);
+        context = Quor::Std::Ref<Quor::Test::RecordingRenderContext>(
+            new ViewRecordingContext());
+        context->initialize();
+        engine->setRenderContext(Quor::Std::Ref<Quor::Graphics::RenderContext>(context));
+        context->clearCalls();
+    }
+    void TearDown() override {
+        EngineTest::TearDown();
+        context.reset();
+    }
+
+    // The calls that start with one of the prefixes, in order.
+    Calls callsOf(const std::vector<std::string>& prefixes) const {
+        Calls out;
+        for (const std::string& call : context->calls)
+            for (const std::string& prefix : prefixes)
+                if (call.compare(0, prefix.size(), prefix) == 0) {
+                    out.push_back(call);
+                    break;
+                }
+        return out;
+    }
+
+    // A material recognisable in the log by the colour it applies.
+    static Quor::Std::Ref<Quor::Graphics::FullMaterial> colored(float red) {
+        Quor::Std::Ref<Quor::Graphics::FullMaterial> m(new Quor::Graphics::FullMaterial());
+        m->setColor(red, 0.0f, 0.0f);
+        return m;
+    }
+    static Quor::Std::Ref<Quor::Graphics::FullMaterial> blended() {
+        Quor::Std::Ref<Quor::Graphics::FullMaterial> m(new Quor::Graphics::FullMaterial());
+        m->setBlendSource(Quor::Graphics::BlendFactor::SOURCE_ALPHA);
+        m->setBlendDestination(Quor::Graphics::BlendFactor::ONE_MINUS_SOURCE_ALPHA);
+        return m;
+    }
+
+    RecordingFactory factory;
+    Engine* engine = nullptr;
+    Quor::Std::Ref<Quor::Test::RecordingRenderContext> context;
+};
+
+template <class F>
+std::string thrownText(F&& f) {
+    try {
+        f();
+    } catch (const char* text) {
+        return text;
+    }
+    return "";
+}
+
+} // namespace QuorTest
