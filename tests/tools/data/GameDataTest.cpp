@@ -381,7 +381,9 @@ TEST(GameData, GeneratorGivesTheSameBytesAgain) {
     char pattern[] = "/tmp/makedata-again-XXXXXX";
     ASSERT_NE(mkdtemp(pattern), nullptr);
     const std::string again = pattern;
-    const std::string command = "\"" + generator.string() + "\" \"" + again + "\" > /dev/null";
+    // The build speaks the announcements over the generator's clips; so does this run.
+    const std::string command = "\"" + generator.string() + "\" \"" + again + "\" > /dev/null && cmake \"-DOUT=" +
+                                again + "\" -P \"" + sourceDir() + "/tools/voices/Voices.cmake\" > /dev/null";
     ASSERT_EQ(std::system(command.c_str()), 0);
     std::istringstream manifest(readText(again + "/.makedata-files"));
     std::string file;

@@ -1,0 +1,57 @@
+// The shipped "Settings.xml" against the run folder that the build laid out: it loads, it
+// lists every cue the game plays, and every clip it names is a file of that exact spelling
+// that makes a real sound.
+#include "engine/audio/directx/AudioSubsystem_DS8.h"
+#include "engine/audio/directx/Sound_DS8.h"
+#include "gamekit/config/SettingsManager.h"
+#include "gamekit/config/SoundClip.h"
+#include "tests/gamekit/config/SettingsFixture.h"
+
+#include <cstdlib>
+#include <filesystem>
+#include <set>
+
+using QuorGK::Config::SettingsManager;
+
+namespace {
+
+class SeedSettingsTest : public QuorTest::SettingsFixture {};
+
+TEST_F(SeedSettingsTest, EveryCueHasClipsThatExistWithTheirExactNamesAndPlay) {
+    const char* source = std::getenv("QUOR_SOURCE_DIR");
+    const char* game = std::getenv("QUOR_GAME_DIR");
+    ASSERT_TRUE(source && game) << "the test runs with the source and run folders given";
+    std::filesystem::copy_file(std::string(source) + "/data/Settings.xml", "Settings.xml");
+    std::filesystem::create_directory_symlink(std::string(game) + "/Sounds", "Sounds");
+
+    static int window;
+    auto* audio = new Quor::Audio::DirectX::AudioSubsystem_DS8(reinterpret_cast<Quor::Graphics::SystemWindow*>(&window));
+    services_.audio = audio;
+    {
+        SettingsManager manager("Vantor");
+        ASSERT_TRUE(manager.load()) << logText();
+        EXPECT_TRUE(manager.getPlaySounds());
+        EXPECT_TRUE(manager.getSoundSet()->isEnabled());
+        const std::set<std::string> cues = {
+            "Whoosh", "HitGround", "HitStake", "NoScore", "OnePoint", "TwoPoints", "OneRingerThreePoints",
+            "OneRingerFourPoints", "TwoRingersSixPoints", "ThreeRingersThreePoints", "OneRingerEachNoScore",
+            "OneRingerEachOnePoint", "MessedUp", "FourDead", "Unbelieveable", "TripleYay", "DoubleYay", "Yay",
+            "Eh", "WahWah", "Quitter", "ThanksForAsking", "EveryonesaWinner"};
+        std::set<std::string> listed;
+        for (const auto& [cue, clips] : manager.getSoundSet()->getCues()) {
+            listed.insert(cue);
+            EXPECT_FALSE(clips.empty()) << cue;
+            for (const auto& clip : clips) {
+                const std::string& path = clip->getPath().getText();
+                EXPECT_TRUE(std::filesystem::is_regular_file(path)) << path << " (exact spelling)";
+                EXPECT_NE(dynamic_cast<Quor::Audio::DirectX::Sound_DS8*>(clip->getSound().get()), nullptr)
+                    << path << " gives no sound";
+            }
+        }
+        EXPECT_EQ(listed, cues);
+    }
+    services_.audio = audio_;
+    audio->release();
+}
+
+} // namespace
