@@ -1,0 +1,79 @@
+// A geometry test with a real OpenGL context current on a small hidden window of SDL's
+// offscreen driver, the engine's render context still the recording one: matrices and
+// materials are set straight on the library by the test.
+#pragma once
+#include <GL/gl.h>
+
+#include <array>
+#include "engine/platform/host/Video.h"
+#include "tests/engine/geometry/GeometryFixture.h"
+
+namespace QuorTest {
+
+class GLGeometryTest : public GeometryTest {
+protected:
+    static constexpr int SIZE = 64;
+
+    void SetUp() override {
+        GeometryTest::SetUp();
+        using namespace Quor::Platform::Host;
+        WindowSpec spec;
+        spec.width = SIZE;
+        spec.height = SIZE;
+        window = theVideo().createWindow(spec, &handler);
+        ASSERT_NE(window, kNoWindow);
+        ASSERT_TRUE(theVideo().setPixelFormat(window, PixelFormat{}));
+        glContext = theVideo().createGLContext(window);
+        ASSERT_NE(glContext, kNoContext);
+        ASSERT_TRUE(theVideo().makeCurrent(window, glContext));
+        glViewport(0, 0, SIZE, SIZE);
+        glClearColor(0, 0, 0, 1);
+        glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+        glColor4f(1, 1, 1, 1);
+        glPixelStorei(GL_PACK_ALIGNMENT, 1);
+    }
+    void TearDown() override {
+        using namespace Quor::Platform::Host;
+        theVideo().makeCurrent(kNoWindow, kNoContext);
+        if (glContext != kNoContext) theVideo().deleteGLContext(glContext);
+        if (window != kNoWindow) theVideo().destroyWindow(window);
+        GeometryTest::TearDown();
+    }
+
+    // An orthographic view of [-half, half] on both axes; flipped puts +y down, as the
+    // interface draws.
+    static void ortho(double half, bool flipped = false) {
+        glMatrixMode(GL_PROJECTION);
+        glLoadIdentity();
+        if (flipped)
+            glOrtho(-half, half, half, -half, -10, 10);
+        else
+            glOrtho(-half, half, -half, half, -10, 10);
+        glMatrixMode(GL_MODELVIEW);
+        glLoadIdentity();
+    }
+    static void clear() { glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT); }
+
+    // The pixel at window coordinates (x, y) from the bottom left: red, green, blue.
+    static std::array<int, 3> pixel(int x, int y) {
+        unsigned char p[4] = {};
+        glReadPixels(x, y, 1, 1, GL_RGBA, GL_UNSIGNED_BYTE, p);
+        return {p[0], p[1], p[2]};
+    }
+    // True when the pixel under the view point (vx, vy) of an ortho(half) view is lit.
+    static bool litAt(double half, double vx, double vy) {
+        const int x = static_cast<int>((vx + half) / (2 * half) * SIZE);
+        const int y = static_cast<int>((vy + half) / (2 * half) * SIZE);
+        return pixel(x, y)[0] > 128;
+    }
+
+private:
+    class NullHandler : public Quor::Platform::Host::MessageHandler {
+    public:
+        bool onMessage(const Quor::Platform::Host::Message&) override { return true; }
+    } handler;
+    Quor::Platform::Host::WindowId window = Quor::Platform::Host::kNoWindow;
+    Quor::Platform::Host::GLContextId glContext = Quor::Platform::Host::kNoContext;
+};
+
+} // namespace QuorTest
