@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/graphics/GraphicsDriver.h"
 #include "engine/graphics/IndexBuffer.h"
 #include "engine/graphics/Material.h"
 #include "engine/graphics/ModifiedTextureMaterial.h"
@@ -71,7 +72,9 @@ RenderContext::RenderContext(GraphicsDriver* owner, const Std::Ref<RenderTarget>
     if (firstTarget) renderTargets.push_back(firstTarget.get());
 }
 
-RenderContext::~RenderContext() = default;
+RenderContext::~RenderContext() {
+    if (driver) driver->removeRenderContext(this);
+}
 
 // ---- Virtual operations.
 

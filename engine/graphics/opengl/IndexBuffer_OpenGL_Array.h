@@ -11,7 +11,6 @@ public:
     // The block, allocated on first need like a lock.
     void* getData() override { return getBlock(); }
 
-protected:
     IndexBuffer_OpenGL_Array(RenderContext& context, uint32_t bytes, const BufferUsage& usageHint,
                              const IndexType& type)
         : ResourceBuffer(context, bytes, usageHint),

@@ -5,6 +5,7 @@
 #include <new>
 #include "engine/graphics/RenderContext.h"
 #include "engine/graphics/VertexBuffer.h"
+#include "engine/graphics/opengl/RenderContext_OpenGL.h"
 
 namespace Quor::Graphics::OpenGL {
 
@@ -28,6 +29,11 @@ bool ResourceBuffer_OpenGL_Array::setSize(uint32_t bytes) {
     auto* self = dynamic_cast<VertexBuffer*>(this);
     if (self && getRenderContext().getVertexBuffer() == self) bind();
     return true;
+}
+
+void ResourceBuffer_OpenGL_Array::bind() {
+    if (auto* context = dynamic_cast<RenderContext_OpenGL*>(&getRenderContext()))
+        context->bindBuffer(getTarget(), 0);
 }
 
 void* ResourceBuffer_OpenGL_Array::lock(const BufferAccess&) { return getBlock(); }

@@ -18,6 +18,8 @@ public:
     void* lock(const BufferAccess& access) override;
     void unlock(void*& data) override;
     void setRawData(const void* data, uint32_t bytes) override;
+    // No buffer object on the buffer's target: the block itself is the data.
+    void bind() override;
 
 protected:
     ResourceBuffer_OpenGL_Array(RenderContext& context, uint32_t bytes,

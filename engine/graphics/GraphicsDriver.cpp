@@ -1,0 +1,72 @@
+#include "engine/graphics/GraphicsDriver.h"
+
+#include "engine/base/Engine.h"
+#include "engine/graphics/Adapter.h"
+#include "engine/graphics/RenderContext.h"
+#include "engine/graphics/SystemWindow.h"
+
+#include <algorithm>
+
+namespace Quor::Graphics {
+
+GraphicsDriver::GraphicsDriver(const std::string& driverName) : name(driverName) {}
+
+GraphicsDriver::~GraphicsDriver() = default;
+
+Adapter* GraphicsDriver::getAdapter(size_t index) const { return adapters.at(index).get(); }
+
+void GraphicsDriver::addAdapter(const Std::Ref<Adapter>& adapter) { adapters.push_back(adapter); }
+
+Std::Ref<RenderContext>& GraphicsDriver::createRenderContext(Std::Ref<RenderContext>& out,
+                                                             const Std::Ref<RenderTarget>& firstTarget) {
+    doCreateRenderContext(out, firstTarget);
+    if (out)
+        renderContexts.push_back(out.get());
+    return out;
+}
+
+void GraphicsDriver::removeRenderContext(RenderContext* context) {
+    auto it = std::find(renderContexts.begin(), renderContexts.end(), context);
+    if (it != renderContexts.end())
+        renderContexts.erase(it);
+}
+
+void GraphicsDriver::createWindow(Std::Ref<SystemWindow>& out, Adapter& adapter,
+                                  const BoundingBox2i& clientRect, bool fullScreen) {
+    out.reset();
+    if (!renderContexts.empty()) {
+        renderContexts.front()->createSystemWindow(out, adapter, clientRect, fullScreen);
+        return;
+    }
+    Std::Ref<SystemWindow> window;
+    createSystemWindow(window, adapter, clientRect, fullScreen);
+    if (!window)
+        return;
+    Std::Ref<RenderContext> context;
+    createRenderContext(context, window);
+    if (!context)
+        return;
+    window->setRenderContext(context.get());
+    bool made = context->initialize();
+    if (made) {
+        if (Engine* engine = Engine::getInstance())
+            engine->setRenderContext(context);
+        made = window->initialize();
+    }
+    if (made) {
+        out = window;
+        return;
+    }
+    // The window leaves the context before the context goes.
+    window.reset();
+    context.reset();
+}
+
+void GraphicsDriver::destroy() {
+    if (!renderContexts.empty())
+        throw "The RenderContexts have not been released";
+    adapters.clear();
+    ReferencedObjectImpl::destroy();
+}
+
+} // namespace Quor::Graphics

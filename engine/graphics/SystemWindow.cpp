@@ -1,0 +1,230 @@
+#include "engine/graphics/SystemWindow.h"
+
+#include "engine/base/Engine.h"
+#include "engine/base/Settings.h"
+#include "engine/graphics/Adapter.h"
+#include "engine/graphics/GraphicsConstants.h"
+
+namespace Quor::Graphics {
+
+namespace {
+
+bool saveSettingsOn = true;
+
+bool sameRect(const BoundingBox2i& a, const BoundingBox2i& b) {
+    return a.valid == b.valid && a.min == b.min && a.max == b.max;
+}
+
+int widthOf(const BoundingBox2i& r) { return r.valid ? r.max[0] - r.min[0] : 0; }
+int heightOf(const BoundingBox2i& r) { return r.valid ? r.max[1] - r.min[1] : 0; }
+
+} // namespace
+
+SystemWindow::SystemWindow(Adapter* windowAdapter, RenderContext* context, const BoundingBox2i& rect,
+                           bool fullScreenWindow)
+    : RenderTarget(context, sizeOf(rect)), adapter(windowAdapter), clientRect(rect),
+      fullScreen(fullScreenWindow), title(DEFAULT_WINDOW_TITLE) {
+    outerRect = clientToOuter(clientRect);
+}
+
+SystemWindow::~SystemWindow() = default;
+
+TVectorN<2, int> SystemWindow::sizeOf(const BoundingBox2i& rect) {
+    return TVectorN<2, int>(widthOf(rect), heightOf(rect));
+}
+
+bool SystemWindow::setRect(const BoundingBox2i& rect) {
+    if (sameRect(rect, clientRect))
+        return true;
+    requestedRect.valid = rect.valid;
+    if (rect.valid) {
+        requestedRect.min = rect.min;
+        requestedRect.max = rect.max;
+    }
+    if (!applyRect(clientToOuter(rect))) {
+        requestedRect.invalidate();
+        return false;
+    }
+    return true;
+}
+
+void SystemWindow::setTitle(const std::string& text) {
+    if (text == title)
+        return;
+    applyTitle(text);
+    title = text;
+}
+
+void SystemWindow::show(bool visible) {
+    if (!fullScreen || !adapter)
+        return;
+    DisplayMode mode = adapter->getInitialMode();
+    if (visible) {
+        mode.width = static_cast<uint32_t>(getSize()[0]);
+        mode.height = static_cast<uint32_t>(getSize()[1]);
+    }
+    adapter->setDisplayMode(mode);
+}
+
+void SystemWindow::destroy() {
+    saveSettings(clientRect, fullScreen);
+    RenderTarget::destroy();
+}
+
+BoundingBox2i SystemWindow::clientToOuter(const BoundingBox2i& client) const {
+    BoundingBox2i outer = client;
+    for (int k = 0; k < 2; ++k) {
+        outer.min[k] = client.min[k] + minCornerInset[k];
+        outer.max[k] = client.max[k] + maxCornerInset[k];
+    }
+    return outer;
+}
+
+BoundingBox2i SystemWindow::outerToClient(const BoundingBox2i& outer) const {
+    BoundingBox2i client = outer;
+    for (int k = 0; k < 2; ++k) {
+        client.min[k] = outer.min[k] - minCornerInset[k];
+        client.max[k] = outer.max[k] - maxCornerInset[k];
+    }
+    return client;
+}
+
+void SystemWindow::setMinCornerInset(int x, int y) {
+    minCornerInset[0] = x;
+    minCornerInset[1] = y;
+    outerRect = clientToOuter(clientRect);
+}
+
+void SystemWindow::setMaxCornerInset(int x, int y) {
+    maxCornerInset[0] = x;
+    maxCornerInset[1] = y;
+    outerRect = clientToOuter(clientRect);
+}
+
+void SystemWindow::updateClientRect(const BoundingBox2i& rect) {
+    if (sameRect(rect, clientRect))
+        return;
+    clientRect = rect;
+    setSize(sizeOf(rect));
+    outerRect = clientToOuter(clientRect);
+}
+
+bool SystemWindow::onSized(int width, int height) {
+    const TVectorN<2, int> size(width, height);
+    if (size == getSize() && (!requestedRect.valid || requestedRect.min == clientRect.min))
+        return true;
+    BoundingBox2i rect;
+    if (requestedRect.valid) {
+        rect.min = requestedRect.min;
+        rect.max = TVectorN<2, int>(requestedRect.min[0] + width, requestedRect.min[1] + height);
+    } else {
+        rect.min = TVectorN<2, int>(0, 0);
+        rect.max = size;
+    }
+    rect.validate();
+    updateClientRect(rect);
+    requestedRect.invalidate();
+    return true;
+}
+
+bool SystemWindow::onMoved(int x, int y) {
+    BoundingBox2i rect;
+    rect.valid = clientRect.valid;
+    rect.min = TVectorN<2, int>(x, y);
+    rect.max = TVectorN<2, int>(x + clientRect.max[0] - clientRect.min[0],
+                                y + clientRect.max[1] - clientRect.min[1]);
+    updateClientRect(rect);
+    return true;
+}
+
+void SystemWindow::onSizing(BoundingBox2i& outer, int edges) {
+    BoundingBox2i client = outerToClient(outer);
+    if (widthOf(client) < minClientWidth) {
+        if (edges & EDGE_LEFT)
+            client.min[0] = client.max[0] - minClientWidth;
+        else
+            client.max[0] = client.min[0] + minClientWidth;
+        client.validate();
+    }
+    if (heightOf(client) < minClientHeight) {
+        if (edges & EDGE_TOP)
+            client.min[1] = client.max[1] - minClientHeight;
+        else
+            client.max[1] = client.min[1] + minClientHeight;
+        client.validate();
+    }
+    requestedRect.valid = client.valid;
+    if (client.valid) {
+        requestedRect.min = client.min;
+        requestedRect.max = client.max;
+    }
+    outer = clientToOuter(client);
+}
+
+void SystemWindow::showOnce() {
+    if (shown)
+        return;
+    shown = true;
+    show(true);
+}
+
+void SystemWindow::centerOnScreen() {
+    if (fullScreen || !adapter)
+        return;
+    const DisplayMode& mode = adapter->getCurrentMode();
+    const TVectorN<2, int>& size = getSize();
+    BoundingBox2i rect = clientRect;
+    for (int k = 0; k < 2; ++k) {
+        const int screen = static_cast<int>(k == 0 ? mode.width : mode.height);
+        const int corner = (screen - size[k]) / 2;
+        rect.max[k] += corner - clientRect.min[k];
+        rect.min[k] = corner;
+    }
+    setRect(rect);
+}
+
+void SystemWindow::loadSettings(BoundingBox2i& rect, bool& fullScreenFlag) {
+    Engine* engine = Engine::getInstance();
+    if (!engine || !engine->getSettings())
+        throw Base::Settings::BAD_VALUE;
+    loadSettings(*engine->getSettings(), rect, fullScreenFlag);
+}
+
+void SystemWindow::loadSettings(const Base::Settings& settings, BoundingBox2i& rect,
+                                bool& fullScreenFlag) {
+    const int minY = settings.getInt("graphics.min.y");
+    const int minX = settings.getInt("graphics.min.x");
+    const int sizeY = settings.getInt("graphics.size.y");
+    const int sizeX = settings.getInt("graphics.size.x");
+    fullScreenFlag = settings.getBool("graphics.fullscreen");
+    if (fullScreenFlag)
+        rect.min = TVectorN<2, int>(0, 0);
+    else
+        rect.min = TVectorN<2, int>(minX, minY);
+    rect.max = TVectorN<2, int>(rect.min[0] + sizeX, rect.min[1] + sizeY);
+    rect.validate();
+}
+
+void SystemWindow::saveSettings(const BoundingBox2i& rect, bool fullScreenFlag) {
+    if (!saveSettingsOn)
+        return;
+    Engine* engine = Engine::getInstance();
+    if (engine && engine->getSettings())
+        saveSettings(*engine->getSettings(), rect, fullScreenFlag);
+}
+
+void SystemWindow::saveSettings(Base::Settings& settings, const BoundingBox2i& rect,
+                                bool fullScreenFlag) {
+    if (!saveSettingsOn)
+        return;
+    settings.setIntAndSave("graphics.min.x", rect.min[0]);
+    settings.setIntAndSave("graphics.min.y", rect.min[1]);
+    settings.setIntAndSave("graphics.size.x", widthOf(rect));
+    settings.setIntAndSave("graphics.size.y", heightOf(rect));
+    settings.setBoolAndSave("graphics.fullscreen", fullScreenFlag);
+}
+
+void SystemWindow::setSaveSettings(bool save) { saveSettingsOn = save; }
+bool SystemWindow::getSaveSettings() { return saveSettingsOn; }
+
+} // namespace Quor::Graphics
