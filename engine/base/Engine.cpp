@@ -6,7 +6,11 @@
 #include "engine/base/Subsystem.h"
 #include "engine/filesystem/NativeStorage_Win.h"
 #include "engine/filesystem/StorageSubsystem.h"
+#include "engine/graphics/GraphicsSubsystem.h"
 #include "engine/graphics/RenderContext.h"
+#include "engine/graphics/SystemWindow.h"
+#include "engine/graphics/TextureManager.h"
+#include "engine/image/DefaultImageLoader.h"
 #include "engine/image/PixelFormatRegistry.h"
 #include "engine/interface/InterfaceSubsystem.h"
 #include "engine/io/Logger.h"
@@ -107,8 +111,11 @@ bool Engine::initialize(EngineSubsystemFactory& factory) {
         if (application_)
             application_->initialize();
     }
-    // The window takes the application's name as its title and is shown here once the
-    // engine has a window.
+    if (window_) {
+        if (application_)
+            window_->setTitle(application_->getName());
+        window_->showOnce();
+    }
     return true;
 }
 
@@ -118,6 +125,18 @@ Quor::Entities::Entity* Engine::findEntity(uint32_t id) const {
 
 void Engine::setRenderContext(Quor::Std::Ref<Quor::Graphics::RenderContext> context) {
     renderContext_ = context;
+}
+
+void Engine::setWindow(Quor::Std::Ref<Quor::Graphics::SystemWindow> window) { window_ = window; }
+
+Quor::Graphics::GraphicsSubsystem* Engine::getGraphicsSubsystem() const {
+    return dynamic_cast<Quor::Graphics::GraphicsSubsystem*>(graphics_);
+}
+
+Quor::Graphics::TextureManager* Engine::getTextureManager() {
+    if (!textureManager_)
+        textureManager_ = new Quor::Graphics::TextureManager(new Quor::Image::DefaultImageLoader(storage_));
+    return textureManager_;
 }
 
 float Engine::getFrameRate() const { return frameRate_->average.getAverage(); }
@@ -164,7 +183,9 @@ bool Engine::renderFrame() {
         audio_->render();
     if (graphics_)
         graphics_->render();
-    // The window's end of frame (draw its desktop, swap) goes here once the engine has one.
+    // The window's end of frame: its desktop drawn and the buffers swapped, while it is active.
+    if (window_)
+        window_->update();
     return true;
 }
 
@@ -187,11 +208,16 @@ void Engine::shutdown() {
         application_->destroy();
         application_ = nullptr;
     }
-    // The construct manager, the texture manager and the colour-converter registry go here.
+    // The construct manager goes before the texture manager; the colour-converter registry
+    // lives as long as the program.
+    deleteField(textureManager_);
     deleteField(geometry_);
-    // The window is released here, before its render context.
+    // The window leaves its render context before the context goes.
+    window_.reset();
     renderContext_.reset();
-    deleteField(graphics_); // its shutdown runs first once it is the graphics subsystem
+    if (Quor::Graphics::GraphicsSubsystem* graphics = getGraphicsSubsystem())
+        graphics->shutdown();
+    deleteField(graphics_);
     deleteField(interface_);
     deleteField(input_);
     deleteField(audio_);

@@ -24,8 +24,11 @@ namespace Quor::Filesystem {
 class StorageSubsystem;
 }
 namespace Quor::Graphics {
+class GraphicsSubsystem;
 class RenderContext;
-}
+class SystemWindow;
+class TextureManager;
+} // namespace Quor::Graphics
 namespace Quor::Image {
 class PixelFormatRegistry;
 }
@@ -80,6 +83,13 @@ public:
     Quor::Graphics::RenderContext* getRenderContext() const { return renderContext_.get(); }
     // Set while the graphics subsystem is made.
     void setRenderContext(Quor::Std::Ref<Quor::Graphics::RenderContext> context);
+    // The engine's window; set while the graphics subsystem is made.
+    Quor::Graphics::SystemWindow* getWindow() const { return window_.get(); }
+    void setWindow(Quor::Std::Ref<Quor::Graphics::SystemWindow> window);
+    // Null unless the graphics subsystem is the engine's own kind.
+    Quor::Graphics::GraphicsSubsystem* getGraphicsSubsystem() const;
+    // Made on first use over an image loader that reads through the storage subsystem.
+    Quor::Graphics::TextureManager* getTextureManager();
 
 private:
     Engine();
@@ -106,4 +116,6 @@ private:
     Quor::Base::Subsystem* geometry_ = nullptr;
     Quor::Base::Subsystem* graphics_ = nullptr;
     Quor::Std::Ref<Quor::Graphics::RenderContext> renderContext_;
+    Quor::Std::Ref<Quor::Graphics::SystemWindow> window_;
+    Quor::Graphics::TextureManager* textureManager_ = nullptr;
 };

@@ -1,6 +1,8 @@
 #include "engine/base/MainLoop.h"
 
 #include "engine/base/Engine.h"
+#include "engine/graphics/Adapter.h"
+#include "engine/graphics/SystemWindow.h"
 #include "engine/platform/host/Clock.h"
 #include "engine/platform/host/Events.h"
 
@@ -28,9 +30,13 @@ namespace {
 
 using namespace Quor::Platform;
 
-// The refresh rate of the display mode of the adapter that owns the engine's window; the
-// engine has no window yet, which counts as a display that reports none.
-uint32_t displayRefreshRate(Engine&) { return 0; }
+// The refresh rate of the display mode of the adapter that owns the engine's window; no
+// window counts as a display that reports none.
+uint32_t displayRefreshRate(Engine& engine) {
+    Quor::Graphics::SystemWindow* window = engine.getWindow();
+    Quor::Graphics::Adapter* adapter = window ? window->getAdapter() : nullptr;
+    return adapter ? adapter->getCurrentMode().refreshHz : 0;
+}
 
 // A close that no window takes (one that arrives before the engine has a window, from a
 // SIGTERM for example) still ends the program in order.

@@ -183,6 +183,18 @@ void SystemWindow::centerOnScreen() {
     setRect(rect);
 }
 
+bool SystemWindow::fitToScreen(BoundingBox2i& rect, const DisplayMode& mode) {
+    bool changed = false;
+    const int screen[2] = {static_cast<int>(mode.width), static_cast<int>(mode.height)};
+    for (int k = 0; k < 2; ++k) {
+        if (rect.valid && rect.max[k] - rect.min[k] > screen[k]) {
+            rect.max[k] = rect.min[k] + screen[k];
+            changed = true;
+        }
+    }
+    return changed;
+}
+
 void SystemWindow::loadSettings(BoundingBox2i& rect, bool& fullScreenFlag) {
     Engine* engine = Engine::getInstance();
     if (!engine || !engine->getSettings())

@@ -4,6 +4,7 @@
 // (applyTitle, applyRect, and the showing itself) and reports moves and size changes back
 // through onMoved, onSized and onSizing; the client rectangle changes only then.
 #pragma once
+#include "engine/graphics/DisplayMode.h"
 #include "engine/graphics/RenderTarget.h"
 #include "engine/math/TBoundingBox.h"
 
@@ -58,6 +59,9 @@ public:
     void showOnce();
     // Windowed only: the client area in the middle of the adapter's current mode.
     void centerOnScreen();
+    // Shrinks a client rectangle wider or taller than the mode to the mode's size, keeping
+    // its min corner; true when it was changed.
+    static bool fitToScreen(BoundingBox2i& rect, const DisplayMode& mode);
 
     // The window's place from the engine's settings; a full-screen rectangle starts at (0, 0).
     // The typed getters' errors pass on.
