@@ -2,12 +2,18 @@
 
 #include "engine/base/BasicAppWindow.h"
 #include "engine/base/Engine.h"
+#include "engine/fonts/FontKey.h"
+#include "engine/fonts/FontManager.h"
+#include "engine/graphics/RenderContext.h"
+#include "engine/graphics/RenderTarget.h"
+#include "engine/graphics/SystemWindow.h"
 #include "engine/interface/Alignment.h"
 #include "engine/interface/Desktop.h"
 #include "engine/interface/DesktopWindow.h"
 #include "engine/interface/FatalDialog.h"
 #include "engine/interface/FilterBackgroundRenderer.h"
 #include "engine/interface/FrameRateText.h"
+#include "engine/interface/InterfaceSubsystem.h"
 #include "engine/io/Logger.h"
 
 namespace Quor::Base {
@@ -21,7 +27,14 @@ BasicApplication::~BasicApplication() {
 
 Interface::Desktop* BasicApplication::getEngineDesktop() const {
     // The engine's window brings the desktop; until it exists there is none.
-    return nullptr;
+    Engine* engine = Engine::getInstance();
+    Graphics::SystemWindow* window = engine ? engine->getWindow() : nullptr;
+    return window ? window->getDesktop() : nullptr;
+}
+
+bool BasicApplication::getDefaultFont(Fonts::FontKey& key) {
+    key = Fonts::FontKey("Verdana", 12, false, false, false, 0);
+    return true;
 }
 
 BasicAppWindow* BasicApplication::createAppWindow() {
@@ -43,8 +56,20 @@ bool BasicApplication::initialize() {
     appWindow_->setFillParent(true);
     appWindow_->setFrameVisible(false);
     desktop->getDesktopWindow()->addChild(appWindow_, Interface::ParentWindow::FRONT);
-    // The default font is loaded here once the font manager exists.
     Engine* engine = Engine::getInstance();
+    Fonts::FontKey key("", 12);
+    if (getDefaultFont(key)) {
+        Graphics::RenderTarget* target = desktop->getRenderTarget();
+        Graphics::RenderContext* context = target ? target->getRenderContext() : nullptr;
+        if (context && context->getFontManager()) {
+            int32_t fontId = -1;
+            context->getFontManager()->loadFont(fontId, key);
+            Interface::InterfaceSubsystem* ui =
+                engine ? engine->getInterfaceSubsystem() : desktop->getInterfaceSubsystem();
+            if (ui)
+                ui->setDefaultFont(fontId);
+        }
+    }
     if (engine && engine->isDevMode()) {
         auto* text = new Interface::FrameRateText(appWindow_->getDesktop(), 0, 0, true);
         text->setHorizontalAlignment(&Interface::Alignment::MAX);

@@ -8,6 +8,9 @@
 
 #include <string>
 
+namespace Quor::Fonts {
+class FontKey;
+}
 namespace Quor::Interface {
 class Desktop;
 }
@@ -32,6 +35,8 @@ public:
     // Draws the current game's level, whether that game is enabled or not.
     void renderScene(Interface::ClientWindow* window) override;
 
+    // Fills the key of the interface's default font: "Verdana" at 12, no outline, no flags.
+    virtual bool getDefaultFont(Fonts::FontKey& key);
     virtual void requestQuit() { quitRequested_ = true; }
     virtual BasicAppWindow* createAppWindow();
     // A fatal dialog on the application window; without one, the message goes to the log

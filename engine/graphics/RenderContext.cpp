@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/fonts/FontManager.h"
 #include "engine/graphics/GraphicsDriver.h"
 #include "engine/graphics/IndexBuffer.h"
 #include "engine/graphics/Material.h"
@@ -76,6 +77,11 @@ RenderContext::~RenderContext() {
     if (driver) driver->removeRenderContext(this);
 }
 
+void RenderContext::destroy() {
+    fontManager.reset();
+    ReferencedObjectImpl::destroy();
+}
+
 // ---- Virtual operations.
 
 bool RenderContext::initialize() {
@@ -92,6 +98,7 @@ bool RenderContext::initialize() {
     }
     applyLighting(lightingEnabled);
     initializeTextureUnits();
+    fontManager = Std::Ref<Fonts::FontManager>(new Fonts::FontManager(this));
     return true;
 }
 

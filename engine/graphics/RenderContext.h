@@ -31,6 +31,9 @@
 namespace Quor::Entities {
 class Light;
 }
+namespace Quor::Fonts {
+class FontManager;
+}
 namespace Quor::Geometry {
 class GeometrySubsystem;
 }
@@ -58,6 +61,9 @@ public:
 
     RenderContext(const RenderContext&) = delete;
     RenderContext& operator=(const RenderContext&) = delete;
+
+    // The fonts go first, while the context that made their glyphs still stands whole.
+    void destroy() override;
 
     // ---- Virtual operations, in their slot order.
 
@@ -187,6 +193,8 @@ public:
     const std::vector<RenderTarget*>& getRenderTargets() const { return renderTargets; }
     Material* getCurrentMaterial() const { return currentMaterial.get(); }
     float getPolygonOffset() const { return polygonOffset; }
+    // Made by initialize; none before.
+    const Std::Ref<Fonts::FontManager>& getFontManager() const { return fontManager; }
 
 protected:
     // The first target is registered but not counted; the depth mode is not applied here.
@@ -218,6 +226,7 @@ private:
     float polygonOffset = 0.0f;
     int lightCount = 0;
     bool lightingEnabled = false;
+    Std::Ref<Fonts::FontManager> fontManager;
 };
 
 } // namespace Quor::Graphics

@@ -1,13 +1,33 @@
 #include "engine/interface/FrameRateText.h"
 
 #include "engine/base/Engine.h"
+#include "engine/fonts/Font.h"
+#include "engine/fonts/FontKey.h"
+#include "engine/fonts/FontManager.h"
+#include "engine/graphics/RenderContext.h"
+#include "engine/graphics/RenderTarget.h"
+#include "engine/interface/Desktop.h"
 
 #include <cstdio>
 
 namespace Quor::Interface {
 
 FrameRateText::FrameRateText(Desktop* desktop, int x, int y, bool)
-    : Component(desktop), Control(desktop), x_(x), y_(y) {}
+    : Component(desktop), Control(desktop), x_(x), y_(y) {
+    if (Fonts::FontManager* fonts = getFontManager()) {
+        int32_t id = -1;
+        fonts->loadFont(id, Fonts::FontKey("Garamond", 24, true, false, false, 0));
+        style_.setFont(id);
+    }
+    setBounds(TBoundingBox<2, int>({x, y}, {x + 65, y + 1}));
+}
+
+Fonts::FontManager* FrameRateText::getFontManager() const {
+    Desktop* desktop = getDesktop();
+    Graphics::RenderTarget* target = desktop ? desktop->getRenderTarget() : nullptr;
+    Graphics::RenderContext* context = target ? target->getRenderContext() : nullptr;
+    return context ? context->getFontManager().get() : nullptr;
+}
 
 std::string FrameRateText::getText() const {
     Engine* engine = Engine::getInstance();
@@ -15,6 +35,30 @@ std::string FrameRateText::getText() const {
     std::snprintf(text, sizeof text, "%.0ffps",
                   static_cast<double>(engine ? engine->getFrameRate() : 0.0f));
     return text;
+}
+
+void FrameRateText::setBounds(const TBoundingBox<2, int>& bounds) {
+    TBoundingBox<2, int> box = bounds;
+    Fonts::FontManager* fonts = getFontManager();
+    if (box.valid && fonts && fonts->getFontCount() > 0) {
+        const int line = fonts->getFont(style_.getFont()).getVariant(0).getHeight();
+        if (box.max[1] - box.min[1] < line) {
+            box.max[1] = box.min[1] + line;
+            box.validate();
+        }
+    }
+    Control::setBounds(box);
+}
+
+void FrameRateText::render() {
+    Fonts::FontManager* fonts = getFontManager();
+    const TBoundingBox<2, int>& bounds = getBounds();
+    if (!fonts || fonts->getFontCount() == 0 || !bounds.valid)
+        return;
+    const std::string text = getText();
+    const Vector2i room(bounds.max[0] - bounds.min[0], bounds.max[1] - bounds.min[1]);
+    const size_t fitting = fonts->getFittingLength(text, style_, room);
+    fonts->drawText(std::string_view(text).substr(0, fitting), bounds.min, style_);
 }
 
 } // namespace Quor::Interface

@@ -1,24 +1,40 @@
-// The engine's frame rate as a text, shown in developer mode.
+// The engine's frame rate as a text, shown in developer mode in its own font.
 #pragma once
+#include "engine/fonts/TextStyle.h"
 #include "engine/interface/Control.h"
 
 #include <string>
+
+namespace Quor::Fonts {
+class FontManager;
+}
 
 namespace Quor::Interface {
 
 class FrameRateText : public Control {
 public:
+    // Loads its font through the desktop's render context; without one it keeps the
+    // default font. The bounds start at the position, 65 wide and one line high.
     FrameRateText(Desktop* desktop, int x, int y, bool visible);
 
     // "%.0ffps" of the engine's frame rate.
     std::string getText() const;
+    const Fonts::TextStyle& getTextStyle() const { return style_; }
+
+    // Never lower than the font's line.
+    void setBounds(const TBoundingBox<2, int>& bounds) override;
+    // Draws the text at the bounds' corner, cut to the characters that fit in them.
+    void render();
 
     int getX() const { return x_; }
     int getY() const { return y_; }
 
 private:
+    Fonts::FontManager* getFontManager() const;
+
     int x_;
     int y_;
+    Fonts::TextStyle style_;
 };
 
 } // namespace Quor::Interface

@@ -1,0 +1,77 @@
+// The fonts of one render context: it owns the FreeType library, the glyph material and
+// the font cache, and it lays text out. Every text is one line of bytes placed glyph by
+// glyph; measuring, fitting and drawing share that one rule, so a text measured by one of
+// them lines up with the same text drawn by another.
+#pragma once
+#include <cstddef>
+#include <cstdint>
+#include <map>
+#include <string>
+#include <string_view>
+#include "engine/fonts/FontFile.h"
+#include "engine/fonts/FontKey.h"
+#include "engine/fonts/TextStyle.h"
+#include "engine/math/TBoundingBox.h"
+#include "engine/math/TVectorN.h"
+#include "engine/std/Ref.h"
+#include "engine/std/ReferencedObject.h"
+
+struct FT_LibraryRec_;
+
+namespace Quor::Graphics {
+class FullMaterial;
+class RenderContext;
+} // namespace Quor::Graphics
+
+namespace Quor::Fonts {
+
+class Font;
+
+class FontManager : public Std::ReferencedObjectImpl {
+public:
+    // Throws "Couldn't initialize FreeType library". Every font is made from faceFile.
+    explicit FontManager(Graphics::RenderContext* context,
+                         const std::string& faceFile = resolveFontFile(FONT_FILE));
+    FontManager(const FontManager&) = delete;
+    FontManager& operator=(const FontManager&) = delete;
+
+    // The id of the key's font, made on first use; stored in outId and returned. A font
+    // that can't be made is logged and its error passes on; nothing is stored then.
+    int32_t loadFont(int32_t& outId, const FontKey& key);
+    // The font with the id; an id that no font has (-1 included) gives the font with the
+    // smallest id. Throws "No font has been loaded" while the manager holds none.
+    Font& getFont(int32_t id) const;
+
+    // The text's box relative to the pen's start on the baseline; invalid for an empty
+    // text. Across the line it is the font's line unless the style is tight.
+    void getTextBounds(std::string_view text, const TextStyle& style,
+                       TBoundingBox<2, int>& out) const;
+    // How many leading characters fit into maxSize (width, height; a negative component
+    // is no limit along that axis).
+    size_t getFittingLength(std::string_view text, const TextStyle& style,
+                            const Vector2i& maxSize) const;
+    // Draws the text with the top of its line (of its glyphs when tight) at position
+    // across the line and its first glyph's image at position along it. The optional box
+    // receives the union of the glyph rectangles as drawn. The colour stays set.
+    void drawText(std::string_view text, const Vector2i& position, const TextStyle& style,
+                  TBoundingBox<2, int>* out = nullptr);
+
+    Graphics::RenderContext* getRenderContext() const { return renderContext; }
+    Graphics::FullMaterial* getGlyphMaterial() const { return glyphMaterial.get(); }
+    FT_LibraryRec_* getLibrary() const { return library; }
+    const std::string& getFaceFile() const { return faceFile; }
+    size_t getFontCount() const { return fontsById.size(); }
+
+protected:
+    ~FontManager() override;
+
+private:
+    Graphics::RenderContext* renderContext;
+    Std::Ref<Graphics::FullMaterial> glyphMaterial;
+    FT_LibraryRec_* library = nullptr;
+    std::string faceFile;
+    std::map<FontKey, Std::Ref<Font>> fontsByKey;
+    std::map<int32_t, Std::Ref<Font>> fontsById;
+};
+
+} // namespace Quor::Fonts

@@ -1,0 +1,35 @@
+// Where a glyph sits in one layout (horizontal or vertical) relative to the pen, how far
+// the pen moves after it, and the kerning before it by the preceding glyph.
+#pragma once
+#include <cstdint>
+#include <map>
+#include "engine/math/TVectorN.h"
+
+namespace Quor::Fonts {
+
+class GlyphVariant {
+public:
+    // The glyph image's top-left corner relative to the pen (y grows downwards).
+    Vector2i offset;
+    // Along the layout's direction.
+    int32_t advance = 0;
+
+    // The pen's adjustment before this glyph when the glyph with that index precedes it.
+    int32_t getKerning(uint32_t previousGlyphIndex) const {
+        auto found = kerning.find(previousGlyphIndex);
+        return found == kerning.end() ? 0 : found->second;
+    }
+    // 0 removes the entry.
+    void setKerning(uint32_t previousGlyphIndex, int32_t amount) {
+        if (amount == 0)
+            kerning.erase(previousGlyphIndex);
+        else
+            kerning[previousGlyphIndex] = amount;
+    }
+    size_t getKerningCount() const { return kerning.size(); }
+
+private:
+    std::map<uint32_t, int32_t> kerning;
+};
+
+} // namespace Quor::Fonts

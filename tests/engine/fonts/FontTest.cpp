@@ -1,0 +1,236 @@
+#include "tests/engine/fonts/FontFixture.h"
+
+#include <algorithm>
+#include <cstdlib>
+#include <filesystem>
+
+#include "engine/fonts/FontFile.h"
+#include "engine/image/SoftwareSurface.h"
+
+using namespace Quor;
+using namespace Quor::Fonts;
+using namespace FontTest;
+
+namespace {
+
+using FontManagerTest = FontFixture;
+
+Vector2i textureSize(const Glyph& g) { return g.getTextureSize(); }
+
+} // namespace
+
+TEST(FontFile, TheProgramsFaceMapsToTheStandIn) {
+    EXPECT_EQ(resolveFontFile(FONT_FILE), "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf");
+    EXPECT_EQ(resolveFontFile("/elsewhere/Some.ttf"), "/elsewhere/Some.ttf");
+    EXPECT_TRUE(std::filesystem::exists(resolveFontFile(FONT_FILE)));
+}
+
+TEST(FontKey, OrdersBySizeOutlineFlagsThenName) {
+    const FontKey small("Zeta", 12), large("Alpha", 18);
+    const FontKey plain("Verdana", 24), outlined("Verdana", 24, false, false, false, 1);
+    const FontKey flagA("Verdana", 24, true), flagC("Verdana", 24, false, false, true);
+    const FontKey byName("Garamond", 24);
+    const FontKey highByte("\xE9", 24);
+    struct Case {
+        const FontKey& less;
+        const FontKey& more;
+    } cases[] = {
+        {small, large},   {plain, outlined}, {plain, flagA},   {flagC, flagA},
+        {flagA, outlined}, {byName, plain},  {plain, highByte}, // bytes compare unsigned
+    };
+    for (const Case& c : cases) {
+        EXPECT_TRUE(c.less < c.more) << c.less.name << " " << c.less.size;
+        EXPECT_FALSE(c.more < c.less) << c.more.name << " " << c.more.size;
+    }
+    EXPECT_TRUE(FontKey("Verdana", 24) == plain);
+}
+
+TEST(TextStyle, ComparesEveryFieldAndKeepsAlphaOnColour) {
+    TextStyle base;
+    EXPECT_EQ(base.getFont(), -1);
+    EXPECT_EQ(base.getColor()[3], 1.0f);
+    TextStyle colour(Vector4f(0.5f, 0.5f, 0.5f, 0.25f));
+    colour.setColor(1.0f, 1.0f, 1.0f);
+    EXPECT_EQ(colour.getColor()[3], 0.25f);
+    TextStyle changed[5];
+    changed[0].setFont(3);
+    changed[1].setColor(1.0f, 0.0f, 1.0f);
+    changed[2].setAlpha(0.5f);
+    changed[3].setVertical(true);
+    changed[4].setTight(true);
+    for (const TextStyle& s : changed)
+        EXPECT_TRUE(s != base);
+    EXPECT_FALSE(TextStyle() != base);
+    EXPECT_EQ(changed[3].getVariantIndex(), 1);
+    EXPECT_EQ(changed[3].getCrossIndex(), 0);
+    EXPECT_EQ(base.getVariantIndex(), 0);
+}
+
+TEST_F(FontManagerTest, EachKeyMakesOneFontAndLogsEveryLoad) {
+    LogCapture log;
+    int32_t first = 0, again = 0;
+    EXPECT_EQ(fonts().loadFont(first, FontKey("Verdana", 12)), first);
+    EXPECT_EQ(fonts().loadFont(again, FontKey("Verdana", 12)), first);
+    EXPECT_EQ(again, first);
+    EXPECT_GE(first, 1);
+    EXPECT_EQ(fonts().getFontCount(), 1u);
+    EXPECT_EQ(log.count("Loading font.\r\n"), 2);
+    EXPECT_EQ(log.count("Font loading succeeded.\r\n"), 2);
+
+    // A flag or the name alone tells keys apart; ids go on from the counter.
+    int32_t flagged = 0, named = 0;
+    fonts().loadFont(flagged, FontKey("Verdana", 12, false, true));
+    fonts().loadFont(named, FontKey("Garamond", 12));
+    EXPECT_EQ(flagged, first + 1);
+    EXPECT_EQ(named, first + 2);
+    EXPECT_EQ(fonts().getFontCount(), 3u);
+    EXPECT_EQ(&fonts().getFont(named).getManager()->getFont(named), &fonts().getFont(named));
+    EXPECT_EQ(fonts().getFont(named).getKey().name, "Garamond");
+}
+
+TEST_F(FontManagerTest, UnknownIdsGiveTheFontWithTheSmallestId) {
+    EXPECT_EQ(thrownText([&] { fonts().getFont(-1); }), "No font has been loaded");
+    Font& first = load(FontKey("Verdana", 24));
+    Font& second = load(FontKey("Verdana", 12));
+    EXPECT_EQ(&fonts().getFont(second.getId()), &second);
+    EXPECT_EQ(&fonts().getFont(-1), &first);
+    EXPECT_EQ(&fonts().getFont(second.getId() + 100), &first);
+}
+
+TEST_F(FontManagerTest, GlyphsCarryFreeTypesPlacementForEveryCode) {
+    const unsigned size = 18;
+    FaceProbe probe(resolveFontFile(FONT_FILE), size);
+    const Font& font = load(FontKey("Verdana", size));
+    for (unsigned code = 0; code < 256; ++code) {
+        const FaceGlyph expected = probe.glyph(code);
+        const Glyph& g = font.getGlyph(static_cast<uint8_t>(code));
+        EXPECT_EQ(g.getGlyphIndex(), expected.index) << code;
+        EXPECT_EQ(g.getSize()[0], expected.width) << code;
+        EXPECT_EQ(g.getSize()[1], expected.rows) << code;
+        EXPECT_EQ(g.getVariant(0).offset[0], expected.bearingX) << code;
+        EXPECT_EQ(g.getVariant(0).offset[1], -expected.bearingY) << code;
+        EXPECT_EQ(g.getVariant(0).advance, expected.advance) << code;
+        EXPECT_EQ(g.getVariant(1).offset[0], expected.vertBearingX) << code;
+        EXPECT_EQ(g.getVariant(1).offset[1], -expected.vertBearingY) << code;
+        EXPECT_EQ(g.getVariant(1).advance, expected.vertAdvance) << code;
+        // A texture exactly for the glyphs with an image, each side the power of two above.
+        const bool image = expected.width * expected.rows > 0;
+        ASSERT_EQ(bool(g.getTexture()), image) << code;
+        if (image) {
+            EXPECT_EQ(textureSize(g)[0], static_cast<int>(glyphTextureExtent(expected.width)));
+            EXPECT_EQ(textureSize(g)[1], static_cast<int>(glyphTextureExtent(expected.rows)));
+            EXPECT_EQ(g.getTexture()->getKeepPolicy(), 5);
+        }
+    }
+    // The Latin-1 letters are real glyphs, not the missing-glyph box.
+    EXPECT_NE(font.getGlyph(0xE9).getGlyphIndex(), 0u);
+    EXPECT_NE(font.getGlyph(0xE9).getGlyphIndex(), font.getGlyph('e').getGlyphIndex());
+}
+
+TEST_F(FontManagerTest, KerningIsStoredOnTheSecondGlyphKeyedByTheFirst) {
+    const unsigned size = 24;
+    FaceProbe probe(resolveFontFile(FONT_FILE), size);
+    const Font& font = load(FontKey("Verdana", size));
+    ASSERT_EQ(font.hasKerning(), probe.hasKerning());
+    ASSERT_TRUE(font.hasKerning()) << "the stand-in face carries kerning";
+    int pairs = 0;
+    for (unsigned left = 32; left < 256; ++left)
+        for (unsigned right = 32; right < 256; ++right) {
+            const int expected = probe.kerning(left, right);
+            const Glyph& second = font.getGlyph(static_cast<uint8_t>(right));
+            const uint32_t firstIndex = font.getGlyph(static_cast<uint8_t>(left)).getGlyphIndex();
+            EXPECT_EQ(second.getVariant(0).getKerning(firstIndex), expected) << left << " " << right;
+            EXPECT_EQ(second.getVariant(1).getKerning(firstIndex), 0);
+            pairs += expected != 0;
+        }
+    EXPECT_GT(pairs, 0);
+}
+
+TEST_F(FontManagerTest, MetricsAreTheGreatestExtentOfAnyGlyphOutlineIncluded) {
+    for (uint32_t outline : {0u, 1u}) {
+        const Font& font = load(FontKey("Verdana", 18, false, false, false, outline));
+        int ascent[2] = {0, 0}, descent[2] = {0, 0};
+        for (int code = 0; code < 256; ++code) {
+            const Glyph& g = font.getGlyph(static_cast<uint8_t>(code));
+            for (int v = 0; v < 2; ++v) {
+                const int across = 1 - v;
+                ascent[v] = std::max(ascent[v], -g.getVariant(v).offset[across]);
+                descent[v] = std::max(descent[v], g.getVariant(v).offset[across] + g.getSize()[across]);
+            }
+        }
+        for (int v = 0; v < 2; ++v) {
+            EXPECT_EQ(font.getVariant(v).ascent, ascent[v]) << outline << " " << v;
+            EXPECT_EQ(font.getVariant(v).descent, descent[v]) << outline << " " << v;
+            EXPECT_EQ(font.getVariant(v).gap, 0);
+        }
+        EXPECT_GT(font.getVariant(0).ascent, 0);
+        EXPECT_GT(font.getVariant(0).descent, 0);
+    }
+}
+
+TEST_F(FontManagerTest, OutlineGrowsEveryGlyphByItsWidthOnEachSide) {
+    const Font& plain = load(FontKey("Verdana", 18));
+    const Font& outlined = load(FontKey("Verdana", 18, false, false, false, 2));
+    for (int code = 0; code < 256; ++code) {
+        const Glyph& p = plain.getGlyph(static_cast<uint8_t>(code));
+        const Glyph& o = outlined.getGlyph(static_cast<uint8_t>(code));
+        EXPECT_EQ(o.getSize()[0], p.getSize()[0] + 4) << code;
+        EXPECT_EQ(o.getSize()[1], p.getSize()[1] + 4) << code;
+        for (int v = 0; v < 2; ++v) {
+            EXPECT_EQ(o.getVariant(v).offset[0], p.getVariant(v).offset[0] - 2) << code;
+            EXPECT_EQ(o.getVariant(v).offset[1], p.getVariant(v).offset[1] - 2) << code;
+            EXPECT_EQ(o.getVariant(v).advance, p.getVariant(v).advance) << code;
+        }
+    }
+    EXPECT_EQ(outlined.getVariant(0).getHeight(), plain.getVariant(0).getHeight() + 4);
+}
+
+TEST_F(FontManagerTest, ABlankHasNoTextureButKeepsItsAdvance) {
+    const Font& plain = load(FontKey("Verdana", 18));
+    const Glyph& space = plain.getGlyph(' ');
+    EXPECT_EQ(space.getSize()[0] * space.getSize()[1], 0);
+    EXPECT_FALSE(space.getTexture());
+    EXPECT_GT(space.getVariant(0).advance, 0);
+
+    // With an outline of 1 the blank is a 2 x 2 image in a transparent 4 x 4 texture.
+    const Font& outlined = load(FontKey("Verdana", 18, false, false, false, 1));
+    const Glyph& rim = outlined.getGlyph(' ');
+    EXPECT_EQ(rim.getSize(), Vector2i(2, 2));
+    ASSERT_TRUE(rim.getTexture());
+    ASSERT_EQ(rim.getTexture()->getLevels().size(), 1u);
+    Image::SoftwareSurface& image = *rim.getTexture()->getLevels()[0];
+    ASSERT_EQ(image.getWidth(), 4u);
+    ASSERT_EQ(image.getHeight(), 4u);
+    for (int k = 0; k < 16; ++k)
+        EXPECT_EQ(image.getData()[2 * k + 1], 0) << k;
+}
+
+TEST_F(FontManagerTest, AMissingFaceFileNamesItselfAndStoresNothing) {
+    const std::string missing =
+        (std::filesystem::temp_directory_path() / "no-such-dir-for-fonts" / "Missing.ttf").string();
+    Std::Ref<FontManager> manager(new FontManager(context.get(), missing));
+    LogCapture log;
+    int32_t id = 7;
+    const std::string error = thrownText([&] { manager->loadFont(id, FontKey("Verdana", 12)); });
+    EXPECT_NE(error.find("Couldn't load font"), std::string::npos) << error;
+    EXPECT_NE(error.find(missing), std::string::npos) << error;
+    EXPECT_EQ(id, -1);
+    EXPECT_EQ(manager->getFontCount(), 0u);
+    EXPECT_EQ(log.count("Font loading failed!\r\n"), 1);
+    EXPECT_EQ(log.count("Font loading succeeded."), 0);
+
+    // A file that is there but is no font is refused with the plain text.
+    const std::string notAFont = std::string(std::getenv("QUOR_SOURCE_DIR")) + "/CMakeLists.txt";
+    Std::Ref<FontManager> other(new FontManager(context.get(), notAFont));
+    EXPECT_EQ(thrownText([&] { other->loadFont(id, FontKey("Verdana", 12)); }),
+              "Couldn't load font");
+}
+
+TEST_F(FontManagerTest, TheManagerHasAnUnlitAlphaBlendedGlyphMaterial) {
+    const Graphics::FullMaterial* m = fonts().getGlyphMaterial();
+    ASSERT_NE(m, nullptr);
+    EXPECT_FALSE(m->isLit());
+    EXPECT_EQ(&m->getBlendSource(), &Graphics::BlendFactor::SOURCE_ALPHA);
+    EXPECT_EQ(&m->getBlendDestination(), &Graphics::BlendFactor::ONE_MINUS_SOURCE_ALPHA);
+    EXPECT_EQ(fonts().getRenderContext(), context.get());
+}
