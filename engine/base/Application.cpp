@@ -1,10 +1,13 @@
 #include "engine/base/Application.h"
 
+#include "engine/entities/Game.h"
+
 namespace Quor::Base {
 
 void Application::advanceTime(float seconds) {
     clock_.advance(seconds);
-    // The current game's clock advances here too once games exist.
+    if (Entities::Game* game = getGame())
+        game->advanceTime(seconds);
 }
 
 } // namespace Quor::Base

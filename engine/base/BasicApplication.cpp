@@ -2,6 +2,7 @@
 
 #include "engine/base/BasicAppWindow.h"
 #include "engine/base/Engine.h"
+#include "engine/entities/BasicGame.h"
 #include "engine/fonts/FontKey.h"
 #include "engine/fonts/FontManager.h"
 #include "engine/graphics/RenderContext.h"
@@ -80,7 +81,8 @@ bool BasicApplication::initialize() {
 }
 
 Entities::Game* BasicApplication::setGame(Entities::Game* game) {
-    // Only basic games are accepted once games exist ("Bad Level type, must be BasicGame").
+    if (game && !dynamic_cast<Entities::BasicGame*>(game))
+        throw "Bad Level type, must be BasicGame";
     return DefaultApplication::setGame(game);
 }
 
@@ -103,7 +105,8 @@ void BasicApplication::notify(Std::Subject* subject, int event) {
 }
 
 void BasicApplication::renderScene(Interface::ClientWindow*) {
-    // The current game's level is drawn here once games exist.
+    if (auto* game = dynamic_cast<Entities::DefaultGame*>(getGame()))
+        game->renderLevel();
 }
 
 void BasicApplication::showErrorDialog(const std::string& message) {
