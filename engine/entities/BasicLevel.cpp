@@ -1,6 +1,7 @@
 #include "engine/entities/BasicLevel.h"
 
 #include "engine/base/Engine.h"
+#include "engine/graphics/AccessMode.h"
 #include "engine/graphics/MatrixMode.h"
 #include "engine/graphics/RenderContext.h"
 
@@ -14,6 +15,10 @@ void BasicLevel::setCamera(EntityHandle<Camera> camera, bool destroyPrevious) {
     camera_ = camera;
 }
 
+void BasicLevel::setSkyModel(Geometry::Model* sky) {
+    skyModel_ = sky; // adds the new reference before releasing the old
+}
+
 void BasicLevel::render() {
     Engine* engine = Engine::getInstance();
     Graphics::RenderContext* context = engine ? engine->getRenderContext() : nullptr;
@@ -22,6 +27,16 @@ void BasicLevel::render() {
         return;
     Transform view;
     camera->getWorldTransform(view);
+    if (Geometry::Model* sky = skyModel_.get()) {
+        // Only the camera's turn: the sky stays around the viewer and hides nothing.
+        const Graphics::AccessMode& old = context->setDepthMode(Graphics::AccessMode::NONE);
+        Transform skyView;
+        skyView.setRotation(view.getRotation());
+        context->pushInverseTransform(Graphics::MatrixMode::VIEW, skyView);
+        sky->render();
+        context->popTransform(Graphics::MatrixMode::VIEW, skyView);
+        context->setDepthMode(old);
+    }
     context->pushInverseTransform(Graphics::MatrixMode::VIEW, view);
     Actor::render();
     context->popTransform(Graphics::MatrixMode::VIEW, view);

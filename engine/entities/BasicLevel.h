@@ -4,6 +4,8 @@
 #include "engine/entities/Camera.h"
 #include "engine/entities/DefaultLevel.h"
 #include "engine/entities/EntityHandle.h"
+#include "engine/geometry/Model.h"
+#include "engine/std/Ref.h"
 
 namespace Quor::Entities {
 
@@ -16,6 +18,9 @@ public:
     EntityHandle<Camera> getCamera() const { return camera_; }
     // Destroys the current camera first when asked to.
     void setCamera(EntityHandle<Camera> camera, bool destroyPrevious);
+    // Takes a reference on the new sky (none for no sky) and releases the previous one.
+    void setSkyModel(Geometry::Model* sky);
+    Geometry::Model* getSkyModel() const { return skyModel_.get(); }
 
     // The sky, then the children under the inverse of the camera's world placement. A level
     // whose camera is gone draws nothing.
@@ -23,6 +28,7 @@ public:
 
 private:
     EntityHandle<Camera> camera_;
+    Std::Ref<Geometry::Model> skyModel_;
 };
 
 } // namespace Quor::Entities

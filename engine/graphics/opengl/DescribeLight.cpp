@@ -1,12 +1,24 @@
 #include "engine/graphics/opengl/RenderContext_OpenGL.h"
 
+#include "engine/entities/Light.h"
+#include "engine/math/Constants.h"
+
 namespace Quor::Graphics::OpenGL {
 
-// Reading a light's colours, range, cutoff and place belongs to the lights of the entity
-// tree; until it reads them, a light is counted and lights nothing (a range of 0).
-LightParameters describeLight(const Entities::Light&) {
+LightParameters describeLight(const Entities::Light& light) {
     LightParameters parameters;
-    parameters.range = 0.0f;
+    for (int i = 0; i < 4; ++i) {
+        parameters.ambient[i] = light.getAmbient()[i];
+        parameters.diffuse[i] = light.getDiffuse()[i];
+        parameters.specular[i] = light.getSpecular()[i];
+    }
+    parameters.range = light.getRange();
+    parameters.spotCutoff = light.getSpotCutoff();
+    parameters.directional = light.getType() == Entities::Light::DIRECTIONAL;
+    Vector3f origin = theZeroVector;
+    light.localToWorldPoint(origin);
+    for (int i = 0; i < 3; ++i)
+        parameters.position[i] = origin[i];
     return parameters;
 }
 

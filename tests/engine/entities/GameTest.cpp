@@ -3,6 +3,7 @@
 #include "engine/entities/Camera.h"
 #include "engine/entities/DefaultGame.h"
 #include "engine/entities/DefaultLevel.h"
+#include "engine/geometry/ModelImpl.h"
 #include "engine/input/KeyEnumeration.h"
 #include "engine/math/Constants.h"
 
@@ -34,6 +35,11 @@ std::string thrown(const std::function<void()>& action) {
     }
     return "nothing";
 }
+
+class Sky : public Quor::Geometry::ModelImpl {
+public:
+    void draw() override { engineLog().push_back("draw sky"); }
+};
 
 class GameTest : public ActorTest {
 protected:
@@ -154,12 +160,30 @@ TEST_F(GameTest, ALevelIsDrawnThroughItsCamera) {
     add(camera, pivot);
     camera->editTransform().setTranslation(Vector3f(0, -10, 2));
 
-    app->renderScene(nullptr);
+    app->renderScene(nullptr); // no sky: the depth mode is left alone
     EXPECT_EQ(context->calls,
               (Log{"pushInverse VIEW t(10,0,2) r(0.707107,0,0,0.707107)",
                    "push VIEW t(0,0,0) r(1,0,0,0)", "push VIEW t(1,0,0) r(1,0,0,0)",
                    "pop VIEW t(1,0,0) r(1,0,0,0)", "pop VIEW t(0,0,0) r(1,0,0,0)",
                    "pop VIEW t(10,0,2) r(0.707107,0,0,0.707107)"}));
+
+    // The sky turns with the camera alone and is drawn without the depth buffer.
+    Quor::Std::Ref<Sky> sky(new Sky);
+    level->setSkyModel(sky.get());
+    EXPECT_EQ(sky->getRefCount(), 2u);
+    context->clearCalls();
+    engineLog().clear();
+    app->renderScene(nullptr);
+    ASSERT_GE(context->calls.size(), 5u);
+    EXPECT_EQ(Log(context->calls.begin(), context->calls.begin() + 5),
+              (Log{"applyDepthMode(NONE)", "pushInverse VIEW t(0,0,0) r(0.707107,0,0,0.707107)",
+                   "push VIEW t(0,0,0) r(1,0,0,0)", "pop VIEW t(0,0,0) r(1,0,0,0)",
+                   "pop VIEW t(0,0,0) r(0.707107,0,0,0.707107)"}));
+    EXPECT_EQ(context->calls[5], "applyDepthMode(WRITE_ONLY)");
+    EXPECT_EQ(context->calls[6], "pushInverse VIEW t(10,0,2) r(0.707107,0,0,0.707107)");
+    EXPECT_EQ(engineLog(), (Log{"draw sky"}));
+    level->setSkyModel(nullptr);
+    EXPECT_EQ(sky->getRefCount(), 1u);
 
     // A camera that has gone leaves nothing to draw through; so does a game without a level.
     const EntityHandle<Camera> old = level->getCamera();

@@ -1,6 +1,7 @@
 #include "engine/entities/DefaultActorParent.h"
 #include "engine/entities/Light.h"
 #include "engine/entities/Scene.h"
+#include "engine/graphics/opengl/RenderContext_OpenGL.h"
 
 #include "tests/engine/entities/ActorTestFixture.h"
 
@@ -57,6 +58,27 @@ TEST_F(ActorTest, ALightStartsWithTheDefaultsOfAFixedFunctionLight) {
     EXPECT_EQ(light.getTransform().getTranslation(), Quor::theZeroVector);
     light.setType(Light::POSITIONAL);
     EXPECT_EQ(light.getType(), Light::POSITIONAL);
+}
+
+// What the OpenGL context sends for a light: its colours and shape, and its origin in world
+// space, as a direction for a directional light.
+TEST_F(ActorTest, ALightIsDescribedWithItsWorldPosition) {
+    Scene* scene = add(new Scene);
+    scene->editTransform().setTranslation(Vector3f(0, 0, 100));
+    scene->editTransform().setRotation(Quor::TQuaternion::fromAxisAngle(90, Quor::theZAxis));
+    Light* light = add(new Light(Light::DIRECTIONAL), scene);
+    light->editTransform().setTranslation(Vector3f(1, 0, 0));
+    light->setDiffuse(Quor::Vector4f(0.6f, 0.6f, 0.6f, 0.6f));
+    const Quor::Graphics::OpenGL::LightParameters p = Quor::Graphics::OpenGL::describeLight(*light);
+    EXPECT_TRUE(p.directional);
+    expectNear(Vector3f(p.position[0], p.position[1], p.position[2]), Vector3f(0, 1, 100));
+    EXPECT_EQ(p.diffuse[0], 0.6f);
+    EXPECT_EQ(p.ambient[3], 0.1f);
+    EXPECT_EQ(p.specular[1], 0.6f);
+    EXPECT_EQ(p.range, -1.0f);
+    EXPECT_EQ(p.spotCutoff, 180.0f);
+    light->setType(Light::POSITIONAL);
+    EXPECT_FALSE(Quor::Graphics::OpenGL::describeLight(*light).directional);
 }
 
 TEST_F(ActorTest, ASceneSwitchesItsLightsOnAroundItsContents) {
