@@ -1,0 +1,20 @@
+// Changes each particle's energy at a fixed rate per second.
+#pragma once
+#include "engine/particles/Action.h"
+
+namespace Quor::Particles {
+
+class ModifyEnergy : public Action {
+public:
+    explicit ModifyEnergy(float ratePerSecond) : rate(ratePerSecond) {}
+
+    void apply(ParticleSystem& system, const FrameClock& clock, std::size_t first,
+               std::size_t last) override;
+
+    float getRate() const { return rate; }
+
+private:
+    float rate;
+};
+
+} // namespace Quor::Particles

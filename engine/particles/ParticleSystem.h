@@ -1,0 +1,76 @@
+// A model made of particles that changes itself once per frame: an emitter makes
+// particles, actions move and fade them in batches, a destroyer removes the spent ones and
+// a shape draws them. Positions in the particle vector are indices; a removal moves the
+// last particle into the gap, so nothing is ever compacted.
+#pragma once
+#include <cstddef>
+#include <memory>
+#include <vector>
+#include "engine/particles/Action.h"
+#include "engine/particles/Destroyer.h"
+#include "engine/particles/Emitter.h"
+#include "engine/particles/Particle.h"
+#include "engine/particles/Shape.h"
+
+namespace Quor {
+class FrameClock;
+}
+
+namespace Quor::Particles {
+
+class ParticleSystem {
+public:
+    // The particles are visited in runs of this many.
+    static constexpr std::size_t BATCH_SIZE = 32;
+
+    ParticleSystem();
+    ParticleSystem(const ParticleSystem&) = delete;
+    ParticleSystem& operator=(const ParticleSystem&) = delete;
+    virtual ~ParticleSystem();
+
+    // One frame: per batch the destroyer, then every action; then the emitter. When the
+    // destroyer empties the system the emitter runs at once and the frame ends.
+    void animate(const FrameClock& clock);
+
+    void preRender() {}
+    // The shape's drawing of the particles; nothing without a shape.
+    void draw();
+    // Opaque without a shape, else as the shape says.
+    bool isOpaque() const;
+
+    // The parts are owned; the part held before is deleted unless it is the same object.
+    void setShape(Shape* part);
+    void setEmitter(Emitter* part);
+    void setDestroyer(Destroyer* part);
+    // Appended to the actions, which run in the order they were added; owned.
+    void addAction(Action* action);
+
+    Shape* getShape() const { return shape.get(); }
+    Emitter* getEmitter() const { return emitter.get(); }
+    Destroyer* getDestroyer() const { return destroyer.get(); }
+
+    // A rate per second, read by the damping and gravity actions.
+    void setDamping(float rate) { damping = rate; }
+    float getDamping() const { return damping; }
+
+    std::size_t getParticleCount() const { return particles.size(); }
+    std::vector<Particle>& getParticles() { return particles; }
+    const std::vector<Particle>& getParticles() const { return particles; }
+
+    // Appends n particles for the emitter to fill in; returns the position of the first.
+    std::size_t appendParticles(std::size_t n);
+    // Removes the particle at p by moving the last one over it, so p now holds the former
+    // last particle (or equals the new end). A batch end that was the end follows it; end
+    // becomes the new end. True when no particle is left.
+    bool removeParticle(std::size_t& p, std::size_t& batchEnd, std::size_t& end);
+
+private:
+    std::vector<Particle> particles;
+    std::unique_ptr<Shape> shape;
+    std::unique_ptr<Emitter> emitter;
+    std::unique_ptr<Destroyer> destroyer;
+    std::vector<std::unique_ptr<Action>> actions;
+    float damping = 0.0f;
+};
+
+} // namespace Quor::Particles
