@@ -6,7 +6,9 @@
 #include "engine/filesystem/StorageDevice.h"
 #include "engine/filesystem/StorageSubsystem.h"
 #include "engine/base/Engine.h"
+#include "engine/geometry/GeometrySubsystem.h"
 #include "engine/graphics/Adapter.h"
+#include "engine/graphics/RenderContext.h"
 #include "engine/graphics/GraphicsDriver.h"
 #include "engine/graphics/SystemWindow.h"
 #include "engine/input/InputSubsystem_Win32.h"
@@ -95,5 +97,16 @@ Quor::Base::Subsystem* DefaultEngineSubsystemFactory::createAudioSubsystem(Engin
     return Quor::Audio::createAudioSubsystem(engine.getWindow());
 }
 
-// The render context's geometry subsystem is taken here once the geometry module exists.
-Quor::Base::Subsystem* DefaultEngineSubsystemFactory::createGeometrySubsystem(Engine&) { return nullptr; }
+// The geometry subsystem of the engine's render context; the engine takes over its one
+// reference.
+Quor::Base::Subsystem* DefaultEngineSubsystemFactory::createGeometrySubsystem(Engine& engine) {
+    Quor::Graphics::RenderContext* context = engine.getRenderContext();
+    if (!context)
+        return nullptr;
+    Quor::Std::Ref<Quor::Geometry::GeometrySubsystem> geometry;
+    context->createGeometrySubsystem(geometry);
+    if (!geometry)
+        return nullptr;
+    geometry->addRef();
+    return geometry.get();
+}

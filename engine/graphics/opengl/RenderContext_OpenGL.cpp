@@ -1,5 +1,6 @@
 #include "engine/graphics/opengl/RenderContext_OpenGL.h"
 
+#include "engine/geometry/opengl/GeometrySubsystem_OpenGL.h"
 #include "engine/graphics/ErrorBox.h"
 #include "engine/graphics/ErrorText.h"
 #include "engine/graphics/GraphicsConstants.h"
@@ -241,8 +242,9 @@ void RenderContext_OpenGL::initializeTextureUnits() {
     coordSetList.reset(texCoordSets.data(), texCoordSets.size());
 }
 
-// The geometry subsystem of this context comes with the geometry module.
-void RenderContext_OpenGL::createGeometrySubsystem(Std::Ref<Geometry::GeometrySubsystem>&) {}
+void RenderContext_OpenGL::createGeometrySubsystem(Std::Ref<Geometry::GeometrySubsystem>& out) {
+    out = Std::Ref<Geometry::GeometrySubsystem>(new Geometry::OpenGL::GeometrySubsystem_OpenGL);
+}
 
 bool RenderContext_OpenGL::checkError(const char* context) {
     const GLenum error = glGetError();
