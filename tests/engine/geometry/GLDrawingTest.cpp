@@ -198,3 +198,14 @@ TEST_F(SkyGLTest, ElevationRaisesTheHorizon) {
     sky->setElevation(0.0f);
     EXPECT_TRUE(near(look(-Y, Z, -X, x, y), rgb(darkRed)));
 }
+
+TEST_F(GLDrawingTest, ASkyFaceThatCantBeUploadedIsDrawnInTheBaseColour) {
+    Tools::Formats::writeFile("Odd0001.bmp", Tools::Formats::encodeBmp24(
+                                                 Tools::Formats::RgbImage(3, 3, faceColours[0])));
+    Std::Ref<Skybox> sky;
+    EXPECT_NO_THROW(sky = Std::Ref<Skybox>(new Skybox("Odd.bmp")));
+    setMatrix(MatrixMode::PROJECTION, perspective(90));
+    setMatrix(MatrixMode::VIEW, view(Vector3f(0, -1, 0), Vector3f(0, 0, 1), Vector3f(-1, 0, 0)));
+    sky->render();
+    EXPECT_EQ(pixel(SIZE / 2, SIZE / 2), (Rgb{255, 255, 255}));
+}
