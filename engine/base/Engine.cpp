@@ -6,6 +6,7 @@
 #include "engine/base/Subsystem.h"
 #include "engine/filesystem/NativeStorage_Win.h"
 #include "engine/filesystem/StorageSubsystem.h"
+#include "engine/geometry/ConstructManager.h"
 #include "engine/graphics/GraphicsSubsystem.h"
 #include "engine/graphics/RenderContext.h"
 #include "engine/graphics/SystemWindow.h"
@@ -139,6 +140,13 @@ Quor::Graphics::TextureManager* Engine::getTextureManager() {
     return textureManager_;
 }
 
+Quor::Geometry::ConstructManager* Engine::getConstructManager() {
+    if (!constructManager_)
+        constructManager_ =
+            new Quor::Geometry::ConstructManager(new Quor::Geometry::DefaultConstructLoader(storage_));
+    return constructManager_;
+}
+
 float Engine::getFrameRate() const { return frameRate_->average.getAverage(); }
 
 Quor::Image::PixelFormatRegistry* Engine::getColorConverterRegistry() const {
@@ -210,6 +218,7 @@ void Engine::shutdown() {
     }
     // The construct manager goes before the texture manager; the colour-converter registry
     // lives as long as the program.
+    deleteField(constructManager_);
     deleteField(textureManager_);
     deleteField(geometry_);
     // The window leaves its render context before the context goes.

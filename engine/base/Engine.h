@@ -23,6 +23,9 @@ class Entity;
 namespace Quor::Filesystem {
 class StorageSubsystem;
 }
+namespace Quor::Geometry {
+class ConstructManager;
+}
 namespace Quor::Graphics {
 class GraphicsSubsystem;
 class RenderContext;
@@ -74,6 +77,8 @@ public:
     const Quor::FrameClock& getFrameClock() const { return frameClock_; }
     // The pixel formats and their converters; one registry serves the whole program.
     Quor::Image::PixelFormatRegistry* getColorConverterRegistry() const;
+    // The constructs by file name, read through the storage subsystem; made on first use.
+    Quor::Geometry::ConstructManager* getConstructManager();
 
     Quor::Base::Subsystem* getInputSubsystem() const { return input_; }
     Quor::Interface::InterfaceSubsystem* getInterfaceSubsystem() const { return interface_; }
@@ -118,4 +123,5 @@ private:
     Quor::Std::Ref<Quor::Graphics::RenderContext> renderContext_;
     Quor::Std::Ref<Quor::Graphics::SystemWindow> window_;
     Quor::Graphics::TextureManager* textureManager_ = nullptr;
+    Quor::Geometry::ConstructManager* constructManager_ = nullptr;
 };
