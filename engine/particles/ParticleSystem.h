@@ -1,11 +1,15 @@
 // A model made of particles that changes itself once per frame: an emitter makes
 // particles, actions move and fade them in batches, a destroyer removes the spent ones and
-// a shape draws them. Positions in the particle vector are indices; a removal moves the
-// last particle into the gap, so nothing is ever compacted.
+// a shape draws them. The engine's geometry subsystem animates it once per frame, after the
+// check pass, and it is drawn like any other model (with the translucent ones when its shape
+// is not opaque). Positions in the particle vector are indices; a removal moves the last
+// particle into the gap, so nothing is ever compacted.
 #pragma once
 #include <cstddef>
 #include <memory>
 #include <vector>
+#include "engine/geometry/Animated.h"
+#include "engine/geometry/ModelImpl.h"
 #include "engine/particles/Action.h"
 #include "engine/particles/Destroyer.h"
 #include "engine/particles/Emitter.h"
@@ -18,25 +22,25 @@ class FrameClock;
 
 namespace Quor::Particles {
 
-class ParticleSystem {
+class ParticleSystem : public Geometry::ModelImpl, public Geometry::Animated {
 public:
     // The particles are visited in runs of this many.
     static constexpr std::size_t BATCH_SIZE = 32;
 
+    // Empty, without parts, damping 0; registered with the engine's geometry subsystem.
     ParticleSystem();
     ParticleSystem(const ParticleSystem&) = delete;
     ParticleSystem& operator=(const ParticleSystem&) = delete;
-    virtual ~ParticleSystem();
 
     // One frame: per batch the destroyer, then every action; then the emitter. When the
     // destroyer empties the system the emitter runs at once and the frame ends.
-    void animate(const FrameClock& clock);
+    void animate(const FrameClock& clock) override;
 
-    void preRender() {}
+    void preRender() override {}
     // The shape's drawing of the particles; nothing without a shape.
-    void draw();
+    void draw() override;
     // Opaque without a shape, else as the shape says.
-    bool isOpaque() const;
+    bool isOpaque() const override;
 
     // The parts are owned; the part held before is deleted unless it is the same object.
     void setShape(Shape* part);
@@ -63,6 +67,10 @@ public:
     // last particle (or equals the new end). A batch end that was the end follows it; end
     // becomes the new end. True when no particle is left.
     bool removeParticle(std::size_t& p, std::size_t& batchEnd, std::size_t& end);
+
+protected:
+    // Deleted with its shape, emitter, destroyer and actions when the last reference goes.
+    ~ParticleSystem() override;
 
 private:
     std::vector<Particle> particles;

@@ -6,6 +6,7 @@
 #include "engine/effects/CircleEmitter.h"
 #include "engine/math/Random.h"
 #include "engine/particles/ParticleSystem.h"
+#include "tests/engine/particles/ParticleFixture.h"
 #include "tests/support/FakeClock.h"
 
 using Quor::Vector3f;
@@ -18,7 +19,7 @@ namespace {
 constexpr float DEG = 3.14159265f / 180.0f;
 
 struct Emitted {
-    ParticleSystem system;
+    QuorTest::LocalSystem system;
     CircleEmitter* emitter;
 };
 

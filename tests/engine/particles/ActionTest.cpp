@@ -24,7 +24,7 @@ namespace {
 // One particle with the given velocity and energy, run through one action for one frame.
 Particle applyOnce(Action& action, uint32_t ms, float damping, const Vector3f& velocity,
                    float energy = 0.0f) {
-    ParticleSystem system;
+    QuorTest::LocalSystem system;
     system.setDamping(damping);
     system.appendParticles(1);
     Particle& p = system.getParticles()[0];

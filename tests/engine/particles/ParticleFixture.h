@@ -15,6 +15,12 @@
 
 namespace QuorTest {
 
+// A particle system that a test may keep on its stack (the engine's are counted).
+class LocalSystem : public Quor::Particles::ParticleSystem {
+public:
+    ~LocalSystem() override = default;
+};
+
 // A frame clock whose last frame lasted the given milliseconds (1 to 100).
 class Frame {
 public:

@@ -48,7 +48,7 @@ TEST(ParticleSystem, RemovalMovesTheLastParticleIntoTheGap) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.position);
-        ParticleSystem system;
+        QuorTest::LocalSystem system;
         fill(system, c.size);
         std::size_t p = c.position, batchEnd = c.batchEnd, end = c.size;
         EXPECT_FALSE(system.removeParticle(p, batchEnd, end));
@@ -60,7 +60,7 @@ TEST(ParticleSystem, RemovalMovesTheLastParticleIntoTheGap) {
             EXPECT_EQ(system.getParticles()[p].spare[0], c.movedIn);
         }
     }
-    ParticleSystem one;
+    QuorTest::LocalSystem one;
     fill(one, 1);
     std::size_t p = 0, batchEnd = 1, end = 1;
     EXPECT_TRUE(one.removeParticle(p, batchEnd, end));
@@ -72,7 +72,7 @@ TEST(ParticleSystem, RemovalMovesTheLastParticleIntoTheGap) {
 
 TEST(ParticleSystem, AFrameRunsTheActionsPerBatchInOrderAndEmitsLast) {
     Log log;
-    ParticleSystem system;
+    QuorTest::LocalSystem system;
     fill(system, 70);
     system.addAction(new RecordingAction("a", log));
     system.addAction(new RecordingAction("b", log));
@@ -89,13 +89,13 @@ TEST(ParticleSystem, AFrameRunsTheActionsPerBatchInOrderAndEmitsLast) {
 
 TEST(ParticleSystem, AnEmptySystemOnlyEmits) {
     Log log;
-    ParticleSystem system;
+    QuorTest::LocalSystem system;
     system.addAction(new RecordingAction("a", log));
     system.setEmitter(new ListEmitter({}, &log));
     Frame frame(16);
     system.animate(*frame);
     EXPECT_EQ(log, Log{"emit"});
-    ParticleSystem bare; // no parts at all
+    QuorTest::LocalSystem bare; // no parts at all
     bare.animate(*frame);
     EXPECT_EQ(bare.getParticleCount(), 0u);
 }
@@ -103,7 +103,7 @@ TEST(ParticleSystem, AnEmptySystemOnlyEmits) {
 TEST(ParticleSystem, TheDestroyerRemovesExactlyTheSpentParticlesAndEveryOtherIsMovedOnce) {
     // Every third particle is spent; removals pull particles from later batches forward, and
     // each survivor must still get the frame's action exactly once.
-    ParticleSystem system;
+    QuorTest::LocalSystem system;
     fill(system, 100);
     for (std::size_t i = 0; i < 100; ++i)
         system.getParticles()[i].energy = (i % 3 == 0) ? -0.5f - 0.01f * (i % 2) : -0.49f;
@@ -124,7 +124,7 @@ TEST(ParticleSystem, TheDestroyerRemovesExactlyTheSpentParticlesAndEveryOtherIsM
 
 TEST(ParticleSystem, EmptiedByTheDestroyerItEmitsInTheSameFrameAndSkipsTheActions) {
     Log log;
-    ParticleSystem system;
+    QuorTest::LocalSystem system;
     fill(system, 40, -0.5f);
     system.setDestroyer(new EnergyExpressionDestroyer(-0.5f, atMost()));
     system.addAction(new RecordingAction("a", log));
@@ -136,7 +136,7 @@ TEST(ParticleSystem, EmptiedByTheDestroyerItEmitsInTheSameFrameAndSkipsTheAction
 }
 
 TEST(ParticleSystem, ADestroyerWithoutAComparisonRemovesNothing) {
-    ParticleSystem system;
+    QuorTest::LocalSystem system;
     fill(system, 5, -10.0f);
     system.setDestroyer(new EnergyExpressionDestroyer(-0.5f, nullptr));
     Frame frame(16);
@@ -147,7 +147,7 @@ TEST(ParticleSystem, ADestroyerWithoutAComparisonRemovesNothing) {
 TEST(ParticleSystem, ThePartsAreOwnedAndReplacedUnlessTheSame) {
     using QuorTest::CountedShape;
     {
-        ParticleSystem system;
+        QuorTest::LocalSystem system;
         EXPECT_TRUE(system.isOpaque()); // no shape
         system.draw();                  // and nothing to draw with
         auto* first = new CountedShape(false);
