@@ -2,6 +2,7 @@
 
 #include "engine/base/Engine.h"
 #include "engine/entities/ActorParent.h"
+#include "engine/geometry/HeightField.h"
 #include "engine/graphics/MatrixMode.h"
 #include "engine/graphics/RenderContext.h"
 #include "engine/math/Constants.h"
@@ -158,6 +159,24 @@ void Actor::getWorldTransform(Transform& out) const {
     Matrix34f world;
     getWorldMatrix(world);
     out.setFromMatrix(world);
+}
+
+void Actor::followTerrain(Geometry::HeightField& field, const Matrix34f& parentWorld) {
+    Vector3f w;
+    parentWorld.transformPoint(w, transform_.getTranslation());
+    Vector3f surface;
+    if (!field.getSurfacePoint(Vector2f(w[0], w[1]), surface))
+        return;
+    Matrix34f inverse = parentWorld;
+    inverse.invertRigid();
+    Vector3f local;
+    inverse.transformPoint(local, surface);
+    TBoundingBox<3, float> box;
+    getBounds(box);
+    if (box.isValid())
+        local[2] -= box.min[2];
+    dirty_ = true;
+    transform_.setTranslation(local);
 }
 
 void Actor::moveTo(const Vector3f& target, const TQuaternion& targetRotation, float duration) {

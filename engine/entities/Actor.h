@@ -51,6 +51,9 @@ public:
     // The same chain as the point conversions, as a matrix.
     virtual void getWorldMatrix(Matrix34f& out) const;
     virtual void getInverseWorldMatrix(Matrix34f& out) const;
+    // Sets the actor down on the terrain under it (its bounds' bottom on the surface);
+    // parentWorld places the actor's parent. Off the terrain nothing changes.
+    virtual void followTerrain(Geometry::HeightField& field, const Matrix34f& parentWorld);
 
     // ---- The rest.
 
@@ -79,6 +82,10 @@ public:
     bool isVisible() const { return visible_; }
     void setFollowsTerrain(bool follows) { followsTerrain_ = follows; }
     bool getFollowsTerrain() const { return followsTerrain_; }
+    void callFollowTerrain(Geometry::HeightField& field, const Matrix34f& parentWorld) {
+        if (followsTerrain_)
+            followTerrain(field, parentWorld);
+    }
 
     void computeWorldMatrix(Matrix34f& out) const { getWorldMatrix(out); }
     void computeInverseWorldMatrix(Matrix34f& out) const { getInverseWorldMatrix(out); }

@@ -24,6 +24,8 @@ public:
     void renderContents() override { renderChildren(); }
     // render on every child actor, in index order.
     void renderChildren();
+    // Places itself, then (unless switched off) every child that follows the terrain.
+    void followTerrain(Geometry::HeightField& field, const Matrix34f& parentWorld) override;
     void setChildrenFollowTerrain(bool follow) { childrenFollowTerrain_ = follow; }
     bool getChildrenFollowTerrain() const { return childrenFollowTerrain_; }
 

@@ -1,11 +1,15 @@
 #include "engine/entities/Actor.h"
 #include "engine/entities/DefaultActorParent.h"
+#include "engine/geometry/HeightField.h"
+#include "engine/image/PixelFormat.h"
+#include "engine/image/SoftwareSurface.h"
 #include "engine/math/Constants.h"
 
 #include "tests/engine/entities/ActorTestFixture.h"
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <vector>
 
 using namespace QuorTest;
@@ -241,4 +245,58 @@ TEST_F(ActorTest, WorldMatricesAndConversionsAgree) {
         expectSameRotation(q, TQuaternion());
         root->destroy();
     }
+}
+
+namespace {
+
+// A ramp over 8 x 8 units: z = (x + 4) / 2 everywhere on it.
+Quor::Std::Ref<Quor::Geometry::HeightField> ramp() {
+    using Quor::Image::SoftwareSurface;
+    Quor::Std::Ref<SoftwareSurface> image(new SoftwareSurface(9, 9, Quor::Image::FORMAT_GREY32F));
+    float* data = reinterpret_cast<float*>(image->getData());
+    for (int r = 0; r < 9; ++r)
+        for (int c = 0; c < 9; ++c)
+            data[r * 9 + c] = static_cast<float>(c);
+    return Quor::Std::Ref<Quor::Geometry::HeightField>(
+        new Quor::Geometry::HeightField(image.get(), Vector3f(8, 8, 0.5f)));
+}
+
+} // namespace
+
+TEST_F(ActorTest, AnActorFollowingTheTerrainStandsOnIt) {
+    auto field = ramp();
+    DefaultActorParent* group = add(new DefaultActorParent);
+    group->setTransform(placement(Vector3f(0.5f, 0, 10), aboutZ(90)));
+    Shown* standing = add(new Shown, group);
+    standing->bounds = Quor::TBoundingBox<3, float>(Vector3f(-1, -1, -0.5f), Vector3f(1, 1, 2));
+    standing->editTransform().setTranslation(Vector3f(1, 2, 99));
+    Actor* plain = add(new Actor, group);
+    plain->editTransform().setTranslation(Vector3f(-3, 0, 0)); // world (0.5, -3)
+    Actor* stays = add(new Actor, group);
+    stays->setFollowsTerrain(false);
+    Actor* offField = add(new Actor, group);
+    offField->editTransform().setTranslation(Vector3f(0, -9, 5)); // world x 9.5: off the ramp
+
+    app->callPreUpdate();
+    Matrix34f top;
+    top.setIdentity();
+    group->setChildrenFollowTerrain(false);
+    group->callFollowTerrain(*field, top);
+    expectNear(group->getTransform().getTranslation(), Vector3f(0.5f, 0, 2.25f)); // itself only
+    EXPECT_EQ(standing->getTransform().getTranslation(), Vector3f(1, 2, 99));
+
+    group->setChildrenFollowTerrain(true);
+    group->callFollowTerrain(*field, top);
+    // Its bottom on the surface: the origin 0.5 above it.
+    Vector3f origin = Quor::theZeroVector;
+    standing->localToWorldPoint(origin);
+    expectNear(origin, Vector3f(-1.5f, 1, 1.25f + 0.5f));
+    origin = Quor::theZeroVector;
+    plain->localToWorldPoint(origin);
+    expectNear(origin, Vector3f(0.5f, -3, 2.25f));
+    EXPECT_TRUE(plain->isDirty());
+    EXPECT_EQ(stays->getTransform().getTranslation(), Quor::theZeroVector);
+    EXPECT_FALSE(stays->isDirty());
+    EXPECT_EQ(offField->getTransform().getTranslation(), Vector3f(0, -9, 5));
+    EXPECT_FALSE(offField->isDirty());
 }
