@@ -87,6 +87,12 @@ private:
     std::vector<Face> faces_;
 };
 
+// A local frame in centimetres for meshes of small faces: the vertices stay in metres in
+// the file, the game's importer brings them into the node's space (100 times larger) and
+// places the node at a scale of 0.01. Its normal generator ignores faces whose doubled area
+// is below 0.001 in node units, which would leave most faces of a shoe without normals.
+constexpr std::array<float, 12> centimetreFrame{0.01f, 0, 0, 0, 0.01f, 0, 0, 0, 0.01f, 0, 0, 0};
+
 Material3ds material(const std::string& name, Rgb diffuse, const std::string& texture = std::string()) {
     const Rgb ambient{static_cast<std::uint8_t>(diffuse.r / 3), static_cast<std::uint8_t>(diffuse.g / 3),
                       static_cast<std::uint8_t>(diffuse.b / 3)};
@@ -267,7 +273,9 @@ Scene3ds makeHorseshoe(const std::string& name, Rgb paint) {
     Scene3ds scene;
     scene.materials.push_back(material(paintName, paint));
     scene.materials.push_back(material(steelName, Rgb{214, 216, 222}, "Steel.tga"));
-    scene.objects.push_back({name, {mesh.finish(true, true)}});
+    Mesh3ds shoe = mesh.finish(true, true);
+    shoe.matrix = centimetreFrame;
+    scene.objects.push_back({name, {shoe}});
     scene.hasKeyframer = true;
     scene.nodes.push_back(stillNode(name, 0xFFFF, {}));
     return scene;
@@ -300,7 +308,9 @@ Scene3ds makeStake() {
 
     Scene3ds scene;
     scene.materials.push_back(material(wood, Rgb{236, 226, 212}, "Wood.tga"));
-    scene.objects.push_back({"Stake", {mesh.finish(true, true)}});
+    Mesh3ds stake = mesh.finish(true, true);
+    stake.matrix = centimetreFrame;
+    scene.objects.push_back({"Stake", {stake}});
     scene.hasKeyframer = true;
     scene.nodes.push_back(stillNode("Stake", 0xFFFF, {}));
     return scene;
