@@ -5,6 +5,7 @@
 #include "engine/filesystem/Path.h"
 #include "engine/filesystem/StorageDevice.h"
 #include "engine/io/Logger.h"
+#include "engine/std/ErrorText.h"
 
 #include <exception>
 #include <string>
@@ -19,20 +20,6 @@ public:
     explicit NullSound(AudioSubsystemImpl* subsystem) : Sound(subsystem) {}
     bool play() override { return false; }
 };
-
-std::string describe(std::exception_ptr error) {
-    try {
-        std::rethrow_exception(error);
-    } catch (const char* text) {
-        return text ? text : "";
-    } catch (const std::string& text) {
-        return text;
-    } catch (const std::exception& e) {
-        return e.what();
-    } catch (...) {
-        return "unknown error";
-    }
-}
 
 } // namespace
 
@@ -58,7 +45,7 @@ Quor::Std::Ref<Sound> AudioSubsystemImpl::loadSound(Quor::Filesystem::StorageDev
         result = createSound(info);
     } catch (...) {
         theLogger.print(3, "Couldn't load the sound \"").print(3, path.c_str()).print(3, "\": ")
-            .print(3, describe(std::current_exception())).println(3);
+            .print(3, Quor::Std::describeError(std::current_exception())).println(3);
         result.reset();
     }
     return result;

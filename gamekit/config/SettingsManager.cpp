@@ -5,6 +5,7 @@
 #include "engine/io/InputStream.h"
 #include "engine/io/Logger.h"
 #include "engine/io/OutputStream.h"
+#include "engine/std/ErrorText.h"
 #include "engine/xml/BaseSAX2Handler.h"
 #include "engine/xml/XMLParsing.h"
 #include "engine/xml/XercesString.h"
@@ -57,15 +58,10 @@ struct Releaser {
     }
 };
 
+// Xerces' own errors carry their text as XMLCh; every other kind is the engine's.
 std::string describe(std::exception_ptr error) {
     try {
         std::rethrow_exception(error);
-    } catch (const char* text) {
-        return text ? text : "";
-    } catch (const std::string& text) {
-        return text;
-    } catch (const std::exception& e) {
-        return e.what();
     } catch (const XMLException& e) {
         std::string text;
         Quor::transcodeToString(e.getMessage(), text);
@@ -75,7 +71,7 @@ std::string describe(std::exception_ptr error) {
         Quor::transcodeToString(e.getMessage(), text);
         return text;
     } catch (...) {
-        return "unknown error";
+        return Quor::Std::describeError(std::current_exception());
     }
 }
 
