@@ -18,6 +18,7 @@
 #include "engine/io/MultiPrintWriter.h"
 #include "engine/math/Transform.h"
 #include "tests/support/RecordingRenderContext.h"
+#include "tests/support/ThrownText.h"
 
 namespace FontTest {
 
@@ -121,15 +122,7 @@ private:
     FT_Face face = nullptr;
 };
 
-template <class F>
-std::string thrownText(F&& f) {
-    try {
-        f();
-    } catch (const char* text) {
-        return text;
-    }
-    return "<nothing thrown>";
-}
+using Quor::Test::thrownText;
 
 // A context with its font manager, initialised, log emptied.
 class FontFixture : public ::testing::Test {

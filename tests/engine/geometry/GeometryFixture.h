@@ -12,6 +12,7 @@
 #include "engine/interface/BackgroundRenderer3D.h"
 #include "tests/engine/base/EngineFixture.h"
 #include "tests/support/RecordingRenderContext.h"
+#include "tests/support/ThrownText.h"
 
 namespace QuorTest {
 
@@ -82,14 +83,6 @@ protected:
     Quor::Std::Ref<Quor::Test::RecordingRenderContext> context;
 };
 
-template <class F>
-std::string thrownText(F&& f) {
-    try {
-        f();
-    } catch (const char* text) {
-        return text;
-    }
-    return "";
-}
+using Quor::Test::thrownText;
 
 } // namespace QuorTest

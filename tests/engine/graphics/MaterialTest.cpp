@@ -5,25 +5,16 @@
 #include "engine/graphics/FullMaterial.h"
 #include "engine/graphics/ModifiedTextureMaterial.h"
 #include "tests/support/TestTexture.h"
+#include "tests/support/ThrownText.h"
 
 using namespace Quor;
 using namespace Quor::Graphics;
 using Quor::Test::makeTestTexture;
+using Quor::Test::thrownText;
 
 namespace {
 
 Std::Ref<FullMaterial> makeMaterial() { return Std::Ref<FullMaterial>(new FullMaterial()); }
-
-// Runs f and returns the bare text it threw, or "" when it threw nothing.
-template <class F>
-std::string thrownText(F&& f) {
-    try {
-        f();
-    } catch (const char* text) {
-        return text;
-    }
-    return "";
-}
 
 } // namespace
 

@@ -7,24 +7,16 @@
 #include "engine/graphics/ModifiedTextureMaterial.h"
 #include "tests/support/RecordingRenderContext.h"
 #include "tests/support/TestTexture.h"
+#include "tests/support/ThrownText.h"
 
 using namespace Quor;
 using namespace Quor::Graphics;
 using Quor::Test::RecordingRenderContext;
 using Quor::Test::RecordingRenderTarget;
+using Quor::Test::thrownText;
 using Calls = std::vector<std::string>;
 
 namespace {
-
-template <class F>
-std::string thrownText(F&& f) {
-    try {
-        f();
-    } catch (const char* text) {
-        return text;
-    }
-    return "";
-}
 
 // A context on one window of 800 x 600, initialised, with its log emptied.
 class RenderContextTest : public ::testing::Test {

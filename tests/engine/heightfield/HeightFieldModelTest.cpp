@@ -12,6 +12,7 @@
 #include "tests/engine/heightfield/HeightImages.h"
 #include "tests/support/RecordingRenderContext.h"
 #include "tests/support/TestTexture.h"
+#include "tests/support/ThrownText.h"
 
 #include <gtest/gtest.h>
 
@@ -26,18 +27,9 @@ using Quor::Graphics::BufferAccess;
 using Quor::Graphics::FullMaterial;
 using Quor::Graphics::IndexType;
 using Quor::Graphics::VertexFormat;
+using Quor::Test::thrownText;
 
 namespace {
-
-template <class F>
-std::string thrownText(F&& f) {
-    try {
-        f();
-    } catch (const char* text) {
-        return text;
-    }
-    return "";
-}
 
 // Counts the buffers it makes and fails where a test asks it to.
 class BuildingContext : public Quor::Test::RecordingRenderContext {
