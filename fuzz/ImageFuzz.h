@@ -8,41 +8,19 @@
 #include "engine/io/IOException.h"
 #include "engine/io/InputStream.h"
 #include "engine/io/Logger.h"
+#include "tests/support/StringInputStream.h"
 
 #include <cstdint>
 #include <cstdlib>
-#include <cstring>
 
 namespace ImageFuzz {
-
-class BytesInput : public InputStream {
-public:
-    BytesInput(const uint8_t* data, size_t size) : data_(data), size_(size) { markOpen(); }
-    ~BytesInput() override { closeQuietly(); }
-
-    int read() override { return pos_ < size_ ? data_[pos_++] : END_OF_STREAM; }
-    size_t readBlock(void* buffer, size_t count) override {
-        if (count > 0 && pos_ >= size_)
-            return END_OF_STREAM;
-        const size_t n = count < size_ - pos_ ? count : size_ - pos_;
-        if (n > 0)
-            std::memcpy(buffer, data_ + pos_, n);
-        pos_ += n;
-        return n;
-    }
-
-private:
-    const uint8_t* data_;
-    size_t size_;
-    size_t pos_ = 0;
-};
 
 // A stream failure is a proper answer to a bad file; anything else that escapes, and any
 // surface that breaks the size rules, is a finding.
 inline void importOnce(Quor::Image::ImageImporter& importer, const uint8_t* data, size_t size) {
     static const bool quiet = (theLogger.setLevel(3), true); // no timer line per input
     (void)quiet;
-    BytesInput stream(data, size);
+    Quor::Test::StringInputStream stream(data, size);
     Quor::Image::SoftwareSurface* surface = nullptr;
     try {
         surface = importer.import(stream, "fuzz", Quor::Graphics::TextureLoadParameters());

@@ -5,35 +5,13 @@
 #include "engine/io/InputStream.h"
 #include "engine/io/Logger.h"
 #include "engine/io/OutputStream.h"
+#include "tests/support/StringInputStream.h"
 
-#include <algorithm>
 #include <cstdint>
 #include <cstdlib>
-#include <cstring>
 #include <string>
 
 namespace {
-
-class BytesInputStream : public InputStream {
-public:
-    explicit BytesInputStream(const std::string& data) : data_(data) { markOpen(); }
-    ~BytesInputStream() override { closeQuietly(); }
-    int read() override {
-        return position_ < data_.size() ? static_cast<unsigned char>(data_[position_++]) : END_OF_STREAM;
-    }
-    size_t readBlock(void* buffer, size_t count) override {
-        const size_t n = std::min(count, data_.size() - position_);
-        if (n == 0 && count > 0)
-            return END_OF_STREAM;
-        std::memcpy(buffer, data_.data() + position_, n);
-        position_ += n;
-        return n;
-    }
-
-private:
-    std::string data_;
-    size_t position_ = 0;
-};
 
 class BytesOutputStream : public OutputStream {
 public:
@@ -61,7 +39,7 @@ public:
         return true;
     }
     InputStream* createInputStream(const Quor::Filesystem::Path&, bool) override {
-        return new BytesInputStream(contents_);
+        return new Quor::Test::StringInputStream(contents_);
     }
     OutputStream* createOutputStream(const Quor::Filesystem::Path&, bool) override {
         contents_.clear();

@@ -5,35 +5,14 @@
 #include "engine/xml/BaseSAX2Handler.h"
 #include "engine/xml/XMLParsing.h"
 #include "engine/xml/XercesString.h"
+#include "tests/support/StringInputStream.h"
 
 #include <xercesc/util/PlatformUtils.hpp>
 
-#include <algorithm>
 #include <cstdint>
-#include <cstring>
 #include <string>
 
 namespace {
-
-class BytesInputStream : public InputStream {
-public:
-    BytesInputStream(const uint8_t* data, size_t size) : data_(data), size_(size) { markOpen(); }
-    ~BytesInputStream() override { closeQuietly(); }
-    int read() override { return position_ < size_ ? data_[position_++] : END_OF_STREAM; }
-    size_t readBlock(void* buffer, size_t count) override {
-        const size_t n = std::min(count, size_ - position_);
-        if (n == 0 && count > 0)
-            return END_OF_STREAM;
-        std::memcpy(buffer, data_ + position_, n);
-        position_ += n;
-        return n;
-    }
-
-private:
-    const uint8_t* data_;
-    size_t size_;
-    size_t position_ = 0;
-};
 
 class EveryReader : public Quor::BaseSAX2Handler {
 public:
@@ -72,7 +51,7 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-    BytesInputStream stream(data, size);
+    Quor::Test::StringInputStream stream(data, size);
     EveryReader handler;
     try {
         Quor::parseSAX2(stream, handler);

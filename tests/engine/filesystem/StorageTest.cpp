@@ -5,7 +5,7 @@
 #include "engine/filesystem/StorageSubsystem.h"
 #include "engine/io/InputStream.h"
 #include "engine/io/OutputStream.h"
-#include "tests/engine/filesystem/StringInputStream.h"
+#include "tests/support/StringInputStream.h"
 #include "tests/engine/filesystem/TempFolder.h"
 
 #include <gtest/gtest.h>
@@ -14,7 +14,7 @@
 #include <sys/stat.h>
 
 using namespace Quor::Filesystem;
-using QuorTest::StringInputStream;
+using Quor::Test::StringInputStream;
 using QuorTest::TempFolder;
 
 namespace {

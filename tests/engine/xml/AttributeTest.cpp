@@ -1,5 +1,5 @@
 #include "engine/xml/XMLParsing.h"
-#include "tests/engine/filesystem/StringInputStream.h"
+#include "tests/support/StringInputStream.h"
 #include "tests/engine/xml/XmlTestSupport.h"
 
 #include <xercesc/dom/DOMElement.hpp>
@@ -11,7 +11,7 @@ using Quor::BaseSAX2Handler;
 using Quor::Vector2f;
 using Quor::Vector3f;
 using QuorTest::RecordingHandler;
-using QuorTest::StringInputStream;
+using Quor::Test::StringInputStream;
 
 namespace {
 

@@ -1,7 +1,7 @@
 #include "engine/xml/InputStreamWrapperStream.h"
 #include "engine/xml/XMLParsing.h"
 #include "engine/xml/XercesInputStreamSource.h"
-#include "tests/engine/filesystem/StringInputStream.h"
+#include "tests/support/StringInputStream.h"
 #include "tests/engine/filesystem/TempFolder.h"
 #include "tests/engine/xml/XmlTestSupport.h"
 
@@ -11,7 +11,7 @@
 #include <memory>
 
 using QuorTest::RecordingHandler;
-using QuorTest::StringInputStream;
+using Quor::Test::StringInputStream;
 using QuorTest::TempFolder;
 
 namespace {
