@@ -1,0 +1,166 @@
+#!/usr/bin/env bash
+# The game's window under an X server of its own (Xvfb, no window manager), driven with
+# xdotool: the window titled "Vantor" opens centred and drawn, frames run until it is
+# minimised and run again once it is restored, "Quor.ini" gets the window's keys, SIGTERM
+# ends the game in order with exit code 0; a stored size larger than the screen is fitted
+# to it; full screen covers an 800 x 600 screen and is a frameless 800 x 600 window at the
+# origin of a larger one; keys and clicks from the server reach the input devices.
+# Usage: window.sh RUN_FOLDER BUILD_DIR
+set -euo pipefail
+run=$(cd "$1" && pwd)
+build=$(cd "$2" && pwd)
+
+work=$(mktemp -d)
+pid=
+xpids=()
+cleanup() {
+  if [ -n "$pid" ] && kill -0 "$pid" 2>/dev/null; then
+    kill -KILL "$pid" 2>/dev/null || true
+  fi
+  for x in "${xpids[@]}"; do
+    kill "$x" 2>/dev/null || true
+  done
+  rm -rf "$work"
+}
+trap cleanup EXIT
+
+export SDL_VIDEODRIVER=x11 SDL_AUDIODRIVER=dummy QUOR_NO_MESSAGE_BOX=1
+unset WAYLAND_DISPLAY
+
+fail() {
+  echo "FAIL: $*"
+  [ -f debug.txt ] && { echo "--- debug.txt"; tail -n 12 debug.txt | cut -c 1-200; }
+  [ -f stderr.txt ] && { echo "--- stderr"; tail -n 12 stderr.txt | cut -c 1-200; }
+  exit 1
+}
+
+# Starts an X server with a white root (so that a window nobody drew stands out) and sets
+# DISPLAY to it.
+start_x() {
+  local screen=$1 fdfile=$work/display.$RANDOM
+  Xvfb -displayfd 9 -screen 0 "$screen" -nolisten tcp -wr 9>"$fdfile" 2>/dev/null &
+  xpids+=($!)
+  for _ in $(seq 1 100); do
+    [ -s "$fdfile" ] && break
+    sleep 0.05
+  done
+  [ -s "$fdfile" ] || fail "no X server for $screen"
+  export DISPLAY=:$(head -n 1 "$fdfile")
+}
+
+# Starts the game, waits for its window and sets window to its id.
+start_game() {
+  ./vantor >stdout.txt 2>stderr.txt &
+  pid=$!
+  window=
+  for _ in $(seq 1 200); do
+    window=$(xdotool search --name '^Vantor$' 2>/dev/null | head -n 1 || true)
+    [ -n "$window" ] && break
+    kill -0 "$pid" 2>/dev/null || fail "the game ended before its window opened"
+    sleep 0.05
+  done
+  [ -n "$window" ] || fail "no window titled Vantor"
+  sleep 0.5 # its first frames
+}
+
+stop_game() {
+  kill -TERM "$pid"
+  status=0
+  wait "$pid" || status=$?
+  pid=
+  [ "$status" -eq 0 ] || fail "exit code $status"
+}
+
+# "X Y W H" of the window.
+geometry() {
+  local g
+  g=$(xdotool getwindowgeometry "$window")
+  echo "$(echo "$g" | sed -n 's/.*Position: \([-0-9]*\),\([-0-9]*\).*/\1 \2/p')" \
+    "$(echo "$g" | sed -n 's/.*Geometry: \([0-9]*\)x\([0-9]*\).*/\1 \2/p')"
+}
+
+# How often the game's main thread gave up the processor during one second: each frame
+# sleeps and waits, a paused game blocks for its next message.
+wakeups_per_second() {
+  local a b
+  a=$(awk '/^voluntary_ctxt_switches/ {print $2}' /proc/"$pid"/status)
+  sleep 1
+  b=$(awk '/^voluntary_ctxt_switches/ {print $2}' /proc/"$pid"/status)
+  echo $((b - a))
+}
+
+# The colour of one screen pixel as "R,G,B".
+pixel() {
+  import -display "$DISPLAY" -window root -crop "1x1+$1+$2" -depth 8 txt:- 2>/dev/null |
+    sed -n '2s/^[^(]*(\([0-9]*\),\([0-9]*\),\([0-9]*\).*/\1,\2,\3/p'
+}
+
+cp -r "$run"/. "$work"/
+cd "$work"
+rm -f Quor.ini debug.txt Settings.xml
+
+# ---- A windowed game on a 1024 x 768 screen.
+start_x 1024x768x24
+printf 'engine.loglevel = 4\r\n' > Quor.ini.keep
+start_game
+read -r x y w h <<<"$(geometry)"
+[ "$x $y $w $h" = "112 84 800 600" ] || fail "window at $x,$y size ${w}x$h, not centred 800x600"
+[ "$(pixel 500 400)" = "0,0,0" ] || fail "the window wasn't drawn: $(pixel 500 400)"
+[ "$(pixel 50 50)" = "255,255,255" ] || fail "the screen around the window isn't the root's"
+running=$(wakeups_per_second)
+[ "$running" -ge 20 ] || fail "only $running wake-ups a second while running"
+
+# Minimised (unmapped, without a window manager), no frame runs; restored, they run again.
+xdotool windowunmap "$window"
+sleep 0.3
+paused=$(wakeups_per_second)
+[ "$paused" -le 3 ] || fail "$paused wake-ups a second while minimised"
+xdotool windowmap "$window"
+sleep 0.3
+again=$(wakeups_per_second)
+[ "$again" -ge 20 ] || fail "frames didn't run again after restoring ($again)"
+stop_game
+for key in graphics.min.x graphics.min.y graphics.size.x graphics.size.y graphics.fullscreen; do
+  grep -q "^$key = " Quor.ini || fail "Quor.ini lacks $key: $(cat Quor.ini)"
+done
+
+# With the log at the level of information: the driver, the viewport and an orderly end.
+cp Quor.ini.keep Quor.ini
+start_game
+stop_game
+grep -q "^OpenGL Driver Information" debug.txt || fail "no driver information"
+grep -q "^glViewport(0, 0, 800, 600);" debug.txt || fail "no viewport"
+grep -q "^wglDeleteContext(" debug.txt || fail "the context wasn't deleted"
+grep -q "Average value for 'Engine Frame Rate'" stderr.txt || fail "no frames ran"
+last=$(tail -n 1 debug.txt | tr -d '\r')
+[ "$last" = "Logger shutting down..." ] || fail "debug.txt ends with '$last'"
+
+# A stored window larger than the screen is fitted to it, and the game starts.
+printf 'graphics.size.x = 2000\r\ngraphics.size.y = 700\r\n' > Quor.ini
+start_game
+read -r x y w h <<<"$(geometry)"
+[ "$w $h" = "1024 700" ] || fail "oversized window is ${w}x$h"
+stop_game
+
+# Full screen on a screen that can't take 800 x 600: a frameless window at the origin.
+printf 'graphics.fullscreen = true\r\n' > Quor.ini
+start_game
+read -r x y w h <<<"$(geometry)"
+[ "$x $y $w $h" = "0 0 800 600" ] || fail "full screen on 1024x768 gives $x,$y ${w}x$h"
+stop_game
+
+# Keys and clicks reach the input devices.
+env QUOR_X_INPUT_TEST=1 "$build"/tests/test_engine_win32 \
+  --gtest_filter='XInputTest.*' >xinput.txt 2>&1 || { cat xinput.txt; fail "keys and clicks"; }
+grep -q "\[  PASSED  \] 1 test" xinput.txt || { cat xinput.txt; fail "the input test didn't run"; }
+
+# ---- Full screen on an 800 x 600 screen covers it.
+start_x 800x600x24
+printf 'graphics.fullscreen = true\r\n' > Quor.ini
+start_game
+read -r x y w h <<<"$(geometry)"
+[ "$x $y $w $h" = "0 0 800 600" ] || fail "full screen on 800x600 gives $x,$y ${w}x$h"
+[ "$(xdotool getdisplaygeometry)" = "800 600" ] || fail "the screen changed: $(xdotool getdisplaygeometry)"
+[ "$(pixel 799 599)" = "0,0,0" ] || fail "the corner of the screen isn't the game's"
+stop_game
+echo "PASS"
