@@ -49,6 +49,25 @@ const Bytes BMP24_ROW1 = {90, 80, 70, 120, 110, 100, 0xEE, 0xEE};
 const Bytes RGB_ROW0 = {10, 20, 30, 40, 50, 60};
 const Bytes RGB_ROW1 = {70, 80, 90, 100, 110, 120};
 
+// A TGA header of the given image type, pixel depth and size, the other fields at their defaults.
+TgaHeader tgaImage(unsigned type, unsigned depth, unsigned w, unsigned h) {
+    TgaHeader t;
+    t.imageType = type;
+    t.depth = depth;
+    t.width = w;
+    t.height = h;
+    return t;
+}
+
+// A colour-mapped TGA header: one index byte a pixel into mapLength entries of entryBits.
+TgaHeader tgaMapped(unsigned entryBits, unsigned mapLength, unsigned w, unsigned h) {
+    TgaHeader t = tgaImage(1, 8, w, h);
+    t.colourMapType = 1;
+    t.entryBits = entryBits;
+    t.mapLength = mapLength;
+    return t;
+}
+
 } // namespace
 
 TEST(ImageImporterBMP, DecodesEachDepthAndRowOrder) {
@@ -120,47 +139,33 @@ TEST(ImageImporterBMP, RefusesWhatItCantRead) {
 }
 
 TEST(ImageImporterTGA, DecodesEachTypeAndDepth) {
-    auto header = [](unsigned type, unsigned depth, unsigned w, unsigned h) {
-        TgaHeader t;
-        t.imageType = type;
-        t.depth = depth;
-        t.width = w;
-        t.height = h;
-        return t;
-    };
-    TgaHeader withId = header(2, 24, 1, 1);
+    TgaHeader withId = tgaImage(2, 24, 1, 1);
     withId.idLength = 5;
-    TgaHeader withMap = header(2, 24, 1, 1);
+    TgaHeader withMap = tgaImage(2, 24, 1, 1);
     withMap.colourMapType = 1;
     withMap.mapLength = 256;
     withMap.entryBits = 24;
-    TgaHeader topLeft = header(2, 24, 1, 2);
+    TgaHeader topLeft = tgaImage(2, 24, 1, 2);
     topLeft.descriptor = 0x20;
-    auto mapped = [&](unsigned entryBits, unsigned mapLength, unsigned w, unsigned h) {
-        TgaHeader t = header(1, 8, w, h);
-        t.colourMapType = 1;
-        t.entryBits = entryBits;
-        t.mapLength = mapLength;
-        return t;
-    };
     const GoodCase cases[] = {
-        {"24-bit", tgaHeader(header(2, 24, 2, 1)) + Bytes{3, 2, 1, 6, 5, 4}, 2, 1, FORMAT_R8G8B8, {1, 2, 3, 4, 5, 6}},
-        {"32-bit", tgaHeader(header(2, 32, 1, 2)) + Bytes{3, 2, 1, 4, 7, 6, 5, 8}, 1, 2, FORMAT_R8G8B8A8,
+        {"24-bit", tgaHeader(tgaImage(2, 24, 2, 1)) + Bytes{3, 2, 1, 6, 5, 4}, 2, 1, FORMAT_R8G8B8, {1, 2, 3, 4, 5, 6}},
+        {"32-bit", tgaHeader(tgaImage(2, 32, 1, 2)) + Bytes{3, 2, 1, 4, 7, 6, 5, 8}, 1, 2, FORMAT_R8G8B8A8,
          {1, 2, 3, 4, 5, 6, 7, 8}},
-        {"16-bit stays as stored", tgaHeader(header(2, 16, 2, 1)) + Bytes{0x1F, 0x80, 0xE0, 0x03}, 2, 1,
+        {"16-bit stays as stored", tgaHeader(tgaImage(2, 16, 2, 1)) + Bytes{0x1F, 0x80, 0xE0, 0x03}, 2, 1,
          FORMAT_R5G5B5A1, {0x1F, 0x80, 0xE0, 0x03}},
-        {"15 bits round up to 2 bytes", tgaHeader(header(2, 15, 1, 1)) + Bytes{0x34, 0x12}, 1, 1, FORMAT_R5G5B5A1,
+        {"15 bits round up to 2 bytes", tgaHeader(tgaImage(2, 15, 1, 1)) + Bytes{0x34, 0x12}, 1, 1, FORMAT_R5G5B5A1,
          {0x34, 0x12}},
         {"id field skipped", tgaHeader(withId) + textBytes("hello") + Bytes{3, 2, 1}, 1, 1, FORMAT_R8G8B8, {1, 2, 3}},
         {"colour map of a true-colour image skipped", tgaHeader(withMap) + Bytes(768, 0xCC) + Bytes{3, 2, 1}, 1, 1,
          FORMAT_R8G8B8, {1, 2, 3}},
         {"top-left origin keeps the file's rows", tgaHeader(topLeft) + Bytes{3, 2, 1, 6, 5, 4}, 1, 2, FORMAT_R8G8B8,
          {1, 2, 3, 4, 5, 6}},
-        {"colour-mapped 24-bit", tgaHeader(mapped(24, 3, 2, 2)) + Bytes{3, 2, 1, 6, 5, 4, 9, 8, 7} + Bytes{2, 0, 1, 2},
-         2, 2, FORMAT_R8G8B8, {7, 8, 9, 1, 2, 3, 4, 5, 6, 7, 8, 9}},
-        {"colour-mapped 32-bit", tgaHeader(mapped(32, 1, 1, 1)) + Bytes{3, 2, 1, 4} + Bytes{0}, 1, 1,
+        {"colour-mapped 24-bit",
+         tgaHeader(tgaMapped(24, 3, 2, 2)) + Bytes{3, 2, 1, 6, 5, 4, 9, 8, 7} + Bytes{2, 0, 1, 2}, 2, 2,
+         FORMAT_R8G8B8, {7, 8, 9, 1, 2, 3, 4, 5, 6, 7, 8, 9}},
+        {"colour-mapped 32-bit", tgaHeader(tgaMapped(32, 1, 1, 1)) + Bytes{3, 2, 1, 4} + Bytes{0}, 1, 1,
          FORMAT_R8G8B8A8, {1, 2, 3, 4}},
-        {"colour-mapped 16-bit", tgaHeader(mapped(16, 2, 2, 1)) + Bytes{0x11, 0x22, 0x33, 0x44} + Bytes{1, 0}, 2, 1,
+        {"colour-mapped 16-bit", tgaHeader(tgaMapped(16, 2, 2, 1)) + Bytes{0x11, 0x22, 0x33, 0x44} + Bytes{1, 0}, 2, 1,
          FORMAT_R5G5B5A1, {0x33, 0x44, 0x11, 0x22}},
     };
     ImageImporterTGA importer;
@@ -171,22 +176,10 @@ TEST(ImageImporterTGA, DecodesEachTypeAndDepth) {
 
 TEST(ImageImporterTGA, RefusesWhatItCantRead) {
     auto header = [](unsigned type, unsigned depth, unsigned w, unsigned h) {
-        TgaHeader t;
-        t.imageType = type;
-        t.depth = depth;
-        t.width = w;
-        t.height = h;
-        return tgaHeader(t);
+        return tgaHeader(tgaImage(type, depth, w, h));
     };
     auto mapped = [](unsigned entryBits, unsigned mapLength, unsigned w = 1, unsigned h = 1) {
-        TgaHeader t;
-        t.imageType = 1;
-        t.colourMapType = 1;
-        t.entryBits = entryBits;
-        t.mapLength = mapLength;
-        t.width = w;
-        t.height = h;
-        return tgaHeader(t);
+        return tgaHeader(tgaMapped(entryBits, mapLength, w, h));
     };
     TgaHeader longId;
     longId.idLength = 200;
