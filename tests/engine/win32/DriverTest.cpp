@@ -1,6 +1,7 @@
 // The graphics subsystem and the OpenGL driver on a scripted host: driver registration,
 // the counted window class, the adapter's display modes, the window's creation and its
 // errors, making current, and the render context's creation and release.
+#include "engine/graphics/ErrorBox.h"
 #include "engine/graphics/GraphicsSubsystem.h"
 #include "engine/graphics/RenderContext.h"
 #include "engine/graphics/SystemWindow.h"
@@ -14,6 +15,7 @@
 #include "engine/platform/win32/SystemWindow_Win32_OpenGL.h"
 #include "engine/platform/win32/WindowClass.h"
 #include "tests/support/FakeHost.h"
+#include "tests/support/FakeMessageBox.h"
 #include "tests/support/RecordingRenderContext.h"
 
 #include <gtest/gtest.h>
@@ -150,6 +152,15 @@ TEST(AcquisitionObjectTest, ReleasesOnceAndLogsAFailedRelease) {
         EXPECT_EQ(log.has(std::string("Shutdown failed for acquisition object '") + c.name + "'"), c.logged)
             << c.name;
     }
+}
+
+TEST(ErrorBoxTest, TheBoxShowsAndLogsItsTextAndCanEndTheProgram) {
+    FakeMessageBox box;
+    Log log;
+    EXPECT_EQ(G::showErrorBox("Couldn't destroy main window.", false), 1);
+    EXPECT_EQ(box.texts, (std::vector<std::string>{"Couldn't destroy main window."}));
+    EXPECT_TRUE(log.has("Couldn't destroy main window."));
+    EXPECT_EXIT(G::showErrorBox("fatal", true), ::testing::ExitedWithCode(1), "");
 }
 
 TEST_F(DriverTest, TheDriverHoldsTheWindowClassAndTheDisplaysAdapter) {

@@ -5,6 +5,7 @@
 #include "engine/graphics/Adapter.h"
 #include "engine/graphics/GraphicsSubsystem.h"
 #include "engine/graphics/SystemWindow.h"
+#include "engine/graphics/TextureManager.h"
 #include "engine/input/InputSubsystem.h"
 #include "engine/input/KeyEnumeration.h"
 #include "engine/input/Keyboard.h"
@@ -132,6 +133,18 @@ TEST_F(WindowEngineTest, KeysAndButtonsReachTheInputDevices) {
     engine->postRender();
     EXPECT_FALSE(input().getMouse()->getButton(1).isDown());
     EXPECT_FALSE(input().getKeyboard()->isDown(enter));
+}
+
+TEST_F(WindowEngineTest, TheTextureManagerIsMadeOnceAndReadsThroughTheStorage) {
+    start();
+    TempFolder::write("Grey.pgm", "P2\n2 2\n255\n0 64\n128 255\n");
+    Quor::Graphics::TextureManager* textures = engine->getTextureManager();
+    EXPECT_EQ(engine->getTextureManager(), textures);
+    Quor::Std::Ref<Quor::Graphics::Texture> grey =
+        textures->get(Quor::Filesystem::Path("grey.PGM"), Quor::Graphics::TextureLoadParameters());
+    ASSERT_TRUE(grey);
+    EXPECT_EQ(grey->getLevels().front()->getWidth(), 2u);
+    EXPECT_FALSE(textures->get(Quor::Filesystem::Path("none.bmp"), Quor::Graphics::TextureLoadParameters()));
 }
 
 TEST_F(WindowEngineTest, CloseAsksTheEngineToQuitAndTheWindowStays) {

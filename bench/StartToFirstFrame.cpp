@@ -1,0 +1,90 @@
+// The time from the start of the game to its first swapped frame: the engine made with the
+// game's factory and application (window, OpenGL context, every subsystem, the
+// application's start-up), the messages of the newly shown window dispatched, and one
+// frame run, as the main loop's first pass does. Each run starts in a fresh copy of the
+// game's run folder (the folder beside the build's bench folder, or QUOR_GAME_DIR), on
+// SDL's offscreen driver unless another is set. Report the median of the repetitions:
+//     bench_StartToFirstFrame --benchmark_repetitions=9 --benchmark_report_aggregates_only
+#include "engine/base/Engine.h"
+#include "engine/base/EngineSubsystemFactory.h"
+#include "engine/io/Logger.h"
+#include "engine/platform/host/Events.h"
+#include "game/base/EngineHooks.h"
+
+#include <benchmark/benchmark.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <unistd.h>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+fs::path runFolder() {
+    if (const char* dir = std::getenv("QUOR_GAME_DIR"))
+        return dir;
+    return fs::canonical("/proc/self/exe").parent_path().parent_path() / "game";
+}
+
+// A copy of the run folder as the current directory while it lives.
+class FreshRunFolder {
+public:
+    FreshRunFolder() : previous_(fs::current_path()) {
+        std::string pattern = (fs::temp_directory_path() / "quor-bench-XXXXXX").string();
+        if (!::mkdtemp(pattern.data()))
+            throw "can't make a temporary folder";
+        root_ = pattern;
+        fs::copy(runFolder(), root_, fs::copy_options::recursive);
+        for (const char* written : {"Quor.ini", "Settings.xml", "debug.txt"})
+            fs::remove(root_ / written);
+        fs::current_path(root_);
+    }
+    ~FreshRunFolder() {
+        std::error_code ec;
+        fs::current_path(previous_, ec);
+        fs::remove_all(root_, ec);
+    }
+
+private:
+    fs::path previous_;
+    fs::path root_;
+};
+
+void StartToFirstFrame(benchmark::State& state) {
+    namespace Host = Quor::Platform::Host;
+    for (auto _ : state) {
+        FreshRunFolder folder;
+        const auto start = std::chrono::steady_clock::now();
+        std::unique_ptr<EngineSubsystemFactory> factory(createEngineSubsystemFactory());
+        Engine::setApplicationMaker(&createApplication);
+        Engine* engine = Engine::createInstance(*factory);
+        factory.reset();
+        Host::Message message;
+        while (Host::theEvents().peekMessage(message))
+            Host::dispatchMessage(message);
+        engine->update();
+        engine->render();
+        engine->postRender();
+        const auto end = std::chrono::steady_clock::now();
+        state.SetIterationTime(std::chrono::duration<double>(end - start).count());
+        Engine::destroyInstance();
+    }
+}
+
+BENCHMARK(StartToFirstFrame)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(1);
+
+} // namespace
+
+int main(int argc, char** argv) {
+    ::setenv("SDL_VIDEODRIVER", "offscreen", 0);
+    ::setenv("SDL_AUDIODRIVER", "dummy", 0);
+    ::setenv("QUOR_NO_MESSAGE_BOX", "1", 0);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
