@@ -2,6 +2,7 @@
 // point queries (triangle index, height, surface point), checked against a reference
 // surface interpolated straight from the samples.
 #include "tests/engine/heightfield/HeightImages.h"
+#include "tests/support/ThrownText.h"
 
 #include <gtest/gtest.h>
 
@@ -16,6 +17,7 @@ using Quor::Image::FORMAT_GREY32F;
 using Quor::Image::FORMAT_GREY8;
 using Quor::Image::FORMAT_R8G8B8;
 using Quor::Image::FORMAT_R8G8B8A8;
+using Quor::Test::thrownText;
 
 namespace {
 
@@ -24,15 +26,6 @@ Ref<SoftwareSurface> rawImage(uint32_t w, uint32_t h, uint32_t format,
     Ref<SoftwareSurface> image(new SoftwareSurface(w, h, format));
     std::memcpy(image->getData(), bytes.data(), bytes.size());
     return image;
-}
-
-std::string refusal(const Ref<SoftwareSurface>& image, const Vector3f& dims) {
-    try {
-        makeGrid(image, dims);
-    } catch (const char* text) {
-        return text;
-    }
-    return "";
 }
 
 } // namespace
@@ -96,7 +89,7 @@ TEST(HeightFieldGrid, RefusesImagesAndExtentsThatMakeNoGrid) {
          Vector3f(1, 1, 1), "The height image's pixel format has no conversion to grey"},
     };
     for (const Case& k : cases)
-        EXPECT_EQ(refusal(k.image, k.dims), k.text) << k.name;
+        EXPECT_EQ(thrownText([&] { makeGrid(k.image, k.dims); }), k.text) << k.name;
     EXPECT_THROW(HeightFieldGrid::checkSize(16384, 16384, Vector3f(1, 1, 1)), const char*);
     EXPECT_NO_THROW(HeightFieldGrid::checkSize(256, 256, Vector3f(1, 1, 1)));
 }
