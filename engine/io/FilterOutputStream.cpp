@@ -1,15 +1,9 @@
 #include "engine/io/FilterOutputStream.h"
 
-namespace {
-OutputStream* required(OutputStream* s) {
-    if (!s)
-        throw IOException();
-    return s;
-}
-} // namespace
+#include "engine/io/RequiredStream.h"
 
 FilterOutputStream::FilterOutputStream(OutputStream* inner, bool owned)
-    : inner_(required(inner)), owned_(owned) {
+    : inner_(requiredStream(inner)), owned_(owned) {
     markOpen();
 }
 

@@ -1,15 +1,9 @@
 #include "engine/io/NarrowFilterInputStream.h"
 
-namespace {
-InputStream* required(InputStream* s) {
-    if (!s)
-        throw IOException();
-    return s;
-}
-} // namespace
+#include "engine/io/RequiredStream.h"
 
 NarrowFilterInputStream::NarrowFilterInputStream(InputStream* inner, bool owned)
-    : inner_(required(inner)), owned_(owned) {
+    : inner_(requiredStream(inner)), owned_(owned) {
     markOpen();
 }
 

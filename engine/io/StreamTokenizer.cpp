@@ -1,15 +1,9 @@
 #include "engine/io/StreamTokenizer.h"
 
-namespace {
-InputStream* required(InputStream* s) {
-    if (!s)
-        throw IOException();
-    return s;
-}
-} // namespace
+#include "engine/io/RequiredStream.h"
 
 StreamTokenizer::StreamTokenizer(InputStream* stream, bool owned)
-    : stream_(required(stream)), owned_(owned) {}
+    : stream_(requiredStream(stream)), owned_(owned) {}
 
 StreamTokenizer::~StreamTokenizer() {
     if (owned_)
