@@ -176,14 +176,14 @@ void keyNode(Chunk3dsWriter& w, const KeyNode3ds& n, std::uint16_t index) {
     }
     w.end();
 
-    // A unit scale key, as modelling programs write one for every node.
+    // One scale key, as modelling programs write one for every node.
     w.begin(0xB022);
     trackHeader(w, 1);
     w.u32(0);
     w.u16(0);
-    w.f32(1);
-    w.f32(1);
-    w.f32(1);
+    w.f32(n.scale.x);
+    w.f32(n.scale.y);
+    w.f32(n.scale.z);
     w.end();
 
     w.end();

@@ -16,7 +16,7 @@
 //           (a direct child of 0x4100, after the faces)
 //     0xB000 keyframer: 0xB00A header, 0xB008 segment, 0xB009 current frame, then per node
 //       0xB002: 0xB030 node id, 0xB010 header, 0xB013 pivot, 0xB020 position track,
-//       0xB021 rotation track, 0xB022 scale track
+//       0xB021 rotation track, 0xB022 scale track (one key)
 #pragma once
 
 #include <array>
@@ -87,6 +87,7 @@ struct KeyNode3ds {
     Vec3f pivot;
     std::vector<PositionKey3ds> positions;
     std::vector<RotationKey3ds> rotations;
+    Vec3f scale{1, 1, 1};          // the one scale key, at frame 0
 };
 
 struct Scene3ds {

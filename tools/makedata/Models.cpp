@@ -90,8 +90,11 @@ private:
 // A local frame in centimetres for meshes of small faces: the vertices stay in metres in
 // the file, the game's importer brings them into the node's space (100 times larger) and
 // places the node at a scale of 0.01. Its normal generator ignores faces whose doubled area
-// is below 0.001 in node units, which would leave most faces of a shoe without normals.
-constexpr std::array<float, 12> centimetreFrame{0.01f, 0, 0, 0, 0.01f, 0, 0, 0, 0.01f, 0, 0, 0};
+// is below 0.001 in node units, which would leave most faces of a shoe without normals. The
+// keyframer node carries the same scale, so that readers that place nodes by their tracks
+// agree.
+constexpr float centimetre = 0.01f;
+constexpr std::array<float, 12> centimetreFrame{centimetre, 0, 0, 0, centimetre, 0, 0, 0, centimetre, 0, 0, 0};
 
 Material3ds material(const std::string& name, Rgb diffuse, const std::string& texture = std::string()) {
     const Rgb ambient{static_cast<std::uint8_t>(diffuse.r / 3), static_cast<std::uint8_t>(diffuse.g / 3),
@@ -278,6 +281,7 @@ Scene3ds makeHorseshoe(const std::string& name, Rgb paint) {
     scene.objects.push_back({name, {shoe}});
     scene.hasKeyframer = true;
     scene.nodes.push_back(stillNode(name, 0xFFFF, {}));
+    scene.nodes.back().scale = {centimetre, centimetre, centimetre};
     return scene;
 }
 
@@ -313,6 +317,7 @@ Scene3ds makeStake() {
     scene.objects.push_back({"Stake", {stake}});
     scene.hasKeyframer = true;
     scene.nodes.push_back(stillNode("Stake", 0xFFFF, {}));
+    scene.nodes.back().scale = {centimetre, centimetre, centimetre};
     return scene;
 }
 
