@@ -1,13 +1,13 @@
 #include "engine/filesystem/FileInputStream.h"
 
+#include "engine/filesystem/HostFileHandle.h"
+
 namespace Host = Quor::Platform::Host;
 
 namespace Quor::Filesystem {
 
 FileInputStream_Win::FileInputStream_Win(const Path& path) : FileInputStream(path) {
-    handle_ = Host::openForReading(path.getText());
-    if (handle_ == Host::kNoFile)
-        throw IOException();
+    handle_ = requireOpened(Host::openForReading(path.getText()));
     markOpen();
 }
 
@@ -34,13 +34,6 @@ size_t FileInputStream_Win::readBlock(void* buffer, size_t count) {
     return n == 0 ? static_cast<size_t>(END_OF_STREAM) : static_cast<size_t>(n);
 }
 
-void FileInputStream_Win::doClose() {
-    if (handle_ == Host::kNoFile)
-        return;
-    const bool closed = Host::closeFile(handle_);
-    handle_ = Host::kNoFile;
-    if (!closed)
-        throw IOException();
-}
+void FileInputStream_Win::doClose() { closeHandle(handle_); }
 
 } // namespace Quor::Filesystem

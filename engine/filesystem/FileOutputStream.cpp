@@ -1,13 +1,13 @@
 #include "engine/filesystem/FileOutputStream.h"
 
+#include "engine/filesystem/HostFileHandle.h"
+
 namespace Host = Quor::Platform::Host;
 
 namespace Quor::Filesystem {
 
 FileOutputStream_Win::FileOutputStream_Win(const Path& path) : FileOutputStream(path) {
-    handle_ = Host::openForWriting(path.getText());
-    if (handle_ == Host::kNoFile)
-        throw IOException();
+    handle_ = requireOpened(Host::openForWriting(path.getText()));
     markOpen();
 }
 
@@ -30,13 +30,6 @@ void FileOutputStream_Win::doWriteBlock(const void* data, size_t count) {
         throw IOException();
 }
 
-void FileOutputStream_Win::doClose() {
-    if (handle_ == Host::kNoFile)
-        return;
-    const bool closed = Host::closeFile(handle_);
-    handle_ = Host::kNoFile;
-    if (!closed)
-        throw IOException();
-}
+void FileOutputStream_Win::doClose() { closeHandle(handle_); }
 
 } // namespace Quor::Filesystem
