@@ -5,7 +5,7 @@
 #include "engine/geometry/TriMesh.h"
 #include "engine/io/IOException.h"
 #include "engine/io/Logger.h"
-#include "fuzz/ImageFuzz.h"
+#include "tests/support/StringInputStream.h"
 
 #include <cstdint>
 #include <cstdlib>
@@ -51,7 +51,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     static const bool quiet = (theLogger.setLevel(1), true);
     (void)quiet;
     static Quor::Geometry::ConstructImporter3DS importer{Quor::Geometry::ConstructImporter3DS::TextureSource()};
-    ImageFuzz::BytesInput stream(data, size);
+    Quor::Test::StringInputStream stream(data, size);
     Construct* construct = nullptr;
     try {
         construct = importer.import(stream, "Levels/Fuzz.3ds", Quor::Std::NoParameters());

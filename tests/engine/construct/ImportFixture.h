@@ -11,7 +11,7 @@
 #include "engine/geometry/TriMesh.h"
 #include "engine/io/IOException.h"
 #include "engine/std/Ref.h"
-#include "tests/engine/filesystem/StringInputStream.h"
+#include "tests/support/StringInputStream.h"
 #include "tests/support/TestTexture.h"
 #include "tools/formats/ByteWriter.h"
 #include "tools/formats/Chunk3dsWriter.h"
@@ -37,7 +37,7 @@ inline ConstructRef importBytes(const Bytes& bytes, TextureRequests* requests = 
                                 const std::string& name = "Levels/Model.3ds") {
     static TextureRequests ignored;
     Quor::Geometry::ConstructImporter3DS importer((requests ? requests : &ignored)->source());
-    QuorTest::StringInputStream stream(std::string(bytes.begin(), bytes.end()));
+    Quor::Test::StringInputStream stream(std::string(bytes.begin(), bytes.end()));
     return ConstructRef(importer.import(stream, name, Quor::Std::NoParameters()));
 }
 
