@@ -82,7 +82,13 @@ void HardwareSurface_OpenGL::setSurface(Image::SoftwareSurface* surface, bool mi
     if (!surface || !isPowerOfTwo(surface->getWidth()) || !isPowerOfTwo(surface->getHeight()))
         throw 3;
     setSize(surface->getWidth(), surface->getHeight());
+    const uint32_t before = levelCount;
     levelCount = mipmaps ? mipmapLevelCount(surface->getWidth(), surface->getHeight()) : 1;
+    // The context sets filtering at the first bind, before the level count is known, which
+    // gives mipmapped minification; a single level under it would leave the texture
+    // incomplete (drawn untextured), so its filtering is set again.
+    if (levelCount == 1 && before != 1)
+        Texture::setParametersPending(getOwner(), true);
     applyParameters();
     updateLevelInternal(0, surface, mipmaps);
 }

@@ -77,6 +77,14 @@ TEST_F(GLTest, ASurfaceWithoutMipmapsHasOneLevelAndLinearMinification) {
     EXPECT_EQ(levelParameter(0, GL_TEXTURE_WIDTH), 8);
 }
 
+TEST_F(GLTest, ATextureMadeWithoutMipmapsIsCompleteAtItsFirstBind) {
+    Ref<Texture> t = texture(image(16, 16, Image::FORMAT_R8G8B8, 200));
+    t->setMipmaps(false);
+    gl->setTexture(0, t.get());
+    EXPECT_EQ(t->getLevelCount(), 1u);
+    EXPECT_EQ(textureParameter(GL_TEXTURE_MIN_FILTER), GL_LINEAR);
+}
+
 TEST_F(GLTest, EveryEngineFormatUploadsAtItsSize) {
     struct Case {
         uint32_t format;
