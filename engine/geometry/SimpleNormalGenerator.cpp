@@ -23,8 +23,11 @@ void SimpleNormalGenerator::process(TriMesh& mesh) {
         float nx = uy * wz - uz * wy;
         float ny = uz * wx - ux * wz;
         float nz = ux * wy - uy * wx;
+        // Degenerate when the edges at b are (nearly) parallel: measured against the edges'
+        // own lengths, so that the small faces of a model in metres still count.
         const float lengthSquared = nx * nx + ny * ny + nz * nz;
-        if (!(lengthSquared >= 1e-6f))
+        const float edges = (ux * ux + uy * uy + uz * uz) * (wx * wx + wy * wy + wz * wz);
+        if (!(lengthSquared > 0.0f) || !(lengthSquared >= 1e-12f * edges))
             continue;
         const float inverse = 1.0f / std::sqrt(lengthSquared);
         nx *= inverse;

@@ -1,5 +1,6 @@
 // Gives every vertex of a triangle mesh the normalised sum of the unit normals of the faces
-// that use it; each face counts once, whatever its area or its angle at the vertex.
+// that use it; each face counts once, whatever its area or its angle at the vertex. Only a
+// degenerate face (its edges parallel) adds nothing, at any scale of the model.
 #pragma once
 #include "engine/geometry/TriMesh.h"
 #include "engine/std/TProcessor.h"

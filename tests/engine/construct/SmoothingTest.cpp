@@ -223,6 +223,22 @@ TEST(SimpleNormalGenerator, EachFaceCountsOnceWhateverItsArea) {
     EXPECT_NEAR(length(mesh->getVertex(1)), 1.0f, 1e-6f);
 }
 
+// A model in metres is made of small faces: a horseshoe's chamfers are a few millimetres
+// wide. Every face counts whatever its size, down to a sliver whose edges nearly line up.
+TEST(SimpleNormalGenerator, SmallFacesCountAtAnyScale) {
+    struct Case {
+        float size;   // the legs of a right triangle in the x-y plane
+        float height; // how far its third corner stands off the line of the other two
+    } cases[] = {{1.0f, 1.0f}, {0.005f, 0.005f}, {0.02f, 0.0005f}, {1e-4f, 1e-4f}, {1000.0f, 1000.0f},
+                 {1.0f, 1e-4f}};
+    for (const Case& c : cases) {
+        MeshRef mesh = makeMesh({{0, 0, 0}, {c.size, 0, 0}, {c.size * 0.5f, c.height, 0}}, {{0, 1, 2}});
+        SimpleNormalGenerator().process(*mesh);
+        for (size_t i = 0; i < 3; ++i)
+            EXPECT_NEAR(mesh->getVertex(i).nz, 1.0f, 1e-5f) << "size " << c.size << ", height " << c.height;
+    }
+}
+
 TEST(SimpleNormalGenerator, ZeroAreaFacesAddNothingAndUntouchedVerticesStayFinite) {
     // Vertex 3 is used only by a face of no area, vertex 4 by no face at all.
     MeshRef mesh = makeMesh({{0, 0, 0}, {1, 0, 0}, {0, 1, 0}, {2, 0, 0}, {5, 5, 5}}, {{0, 1, 2}, {0, 1, 3}});

@@ -1,0 +1,449 @@
+// The game's Meadow scenery put together through the engine's own classes, as a level shows
+// it to a player: the engine started with its standard subsystems on an 800 x 600 window,
+// the run folder's data (height, ground and detail maps, the sky faces, the horseshoe and
+// stake models), a game whose basic level holds the camera and the sky, and inside it a
+// scene with the level's light, the camera rig, the stake, both horseshoes standing on the
+// ground, a puff of dust and the terrain drawn after them as the game's level draws it.
+// A line of text in the interface's default font goes over the picture.
+//
+// The engine's frames run on a scripted clock, each one step long, so every run draws the
+// same picture. Until the interface draws its windows, frame() frames the 3-D background
+// the way the application window does (a 50-degree perspective, the view turned from z-up
+// to the eye's y-up) and draws the text in the desktop's pixel projection itself.
+//
+// Used by the scene test and the frame benchmark; it needs no test framework.
+#pragma once
+#include "engine/base/BasicApplication.h"
+#include "engine/base/DefaultEngineSubsystemFactory.h"
+#include "engine/base/Engine.h"
+#include "engine/effects/Dust.h"
+#include "engine/entities/BasicGame.h"
+#include "engine/entities/BasicLevel.h"
+#include "engine/entities/Camera.h"
+#include "engine/entities/ConstructActor.h"
+#include "engine/entities/DefaultActorParent.h"
+#include "engine/entities/Light.h"
+#include "engine/entities/Scene.h"
+#include "engine/fonts/FontManager.h"
+#include "engine/fonts/TextStyle.h"
+#include "engine/geometry/ConstructManager.h"
+#include "engine/geometry/HeightField.h"
+#include "engine/geometry/Skybox.h"
+#include "engine/graphics/AccessMode.h"
+#include "engine/graphics/FullMaterial.h"
+#include "engine/graphics/MatrixMode.h"
+#include "engine/graphics/RenderContext.h"
+#include "engine/graphics/RenderTarget.h"
+#include "engine/graphics/Texture.h"
+#include "engine/graphics/TextureManager.h"
+#include "engine/image/SoftwareSurface.h"
+#include "engine/base/BasicAppWindow.h"
+#include "engine/interface/ClientWindow.h"
+#include "engine/interface/InterfaceSubsystem.h"
+#include "engine/io/Logger.h"
+#include "engine/platform/host/Clock.h"
+#include "tests/engine/scene/Picture.h"
+
+#include <GL/gl.h>
+
+#include <cmath>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <stdexcept>
+#include <string>
+
+namespace SceneTest {
+
+using Quor::Std::Ref;
+using Quor::Transform;
+using Quor::TQuaternion;
+using Quor::Vector2f;
+using Quor::Vector3f;
+namespace Entities = Quor::Entities;
+namespace Geometry = Quor::Geometry;
+namespace Graphics = Quor::Graphics;
+
+// Every frame is exactly one step long.
+class SteppingClock : public Quor::Platform::Host::Clock {
+public:
+    explicit SteppingClock(uint32_t stepMs) : step(stepMs) { Quor::Platform::Host::installClock(this); }
+    ~SteppingClock() override { Quor::Platform::Host::installClock(nullptr); }
+    SteppingClock(const SteppingClock&) = delete;
+    SteppingClock& operator=(const SteppingClock&) = delete;
+
+    uint32_t milliseconds() override { return now; }
+    void sleep(uint32_t) override {}
+    int64_t calendarSeconds() override { return 1000000; }
+    void tick() { now += step; }
+
+    uint32_t now = 1000;
+    uint32_t step;
+};
+
+// A fresh folder that is the current directory while it lives, with the run folder's
+// "Levels" reachable in it and the settings the scene starts with.
+class SceneFolder {
+public:
+    explicit SceneFolder(const std::filesystem::path& gameDir) {
+        std::string pattern = (std::filesystem::temp_directory_path() / "quor-scene-XXXXXX").string();
+        if (!::mkdtemp(pattern.data()))
+            throw std::runtime_error("can't make a temporary folder");
+        root_ = pattern;
+        previous_ = std::filesystem::current_path();
+        std::filesystem::create_directory_symlink(std::filesystem::absolute(gameDir / "Levels"),
+                                                  root_ / "Levels");
+        std::ofstream(root_ / "Quor.ini") << "engine.loglevel = 2\n"
+                                             "engine.randseed = 1\n"
+                                             "graphics.size.x = 800\n"
+                                             "graphics.size.y = 600\n";
+        std::filesystem::current_path(root_);
+    }
+    ~SceneFolder() {
+        std::error_code ec;
+        std::filesystem::current_path(previous_, ec);
+        std::filesystem::remove_all(root_, ec); // the link goes, never what it points at
+    }
+    SceneFolder(const SceneFolder&) = delete;
+    SceneFolder& operator=(const SceneFolder&) = delete;
+
+    // Where the process stood before, where results outside the folder go.
+    const std::filesystem::path& previous() const { return previous_; }
+
+private:
+    std::filesystem::path root_;
+    std::filesystem::path previous_;
+};
+
+class SceneApplication : public Quor::Base::BasicApplication {
+public:
+    SceneApplication() : BasicApplication("Vantor") {}
+    static Quor::Base::Application* make() { return new SceneApplication; }
+};
+
+// The playing field: the game's level draws its actors, then the terrain 0.01 below its
+// true height so that what lies exactly on the ground stays in front of it.
+class FieldScene : public Entities::Scene {
+public:
+    void setHeightField(Geometry::HeightField* field) { heightField = field; }
+    Geometry::HeightField* getHeightField() const { return heightField.get(); }
+
+    void renderContents() override {
+        renderChildren();
+        if (!heightField)
+            return;
+        Graphics::RenderContext& context = *Engine::getInstance()->getRenderContext();
+        const Transform below(Vector3f(0.0f, 0.0f, -0.01f));
+        context.pushTransform(Graphics::MatrixMode::VIEW, below);
+        heightField->render();
+        context.popTransform(Graphics::MatrixMode::VIEW, below);
+    }
+
+    // Sets every child that follows the terrain down on it, in the field's own space.
+    void placeOnTerrain() {
+        Quor::Matrix34f intoField;
+        heightField->getTransform().toInverseMatrix(intoField);
+        for (int32_t i = 0; i < getChildCount(); ++i)
+            if (auto* actor = dynamic_cast<Entities::Actor*>(getChild(i).get()))
+                actor->callFollowTerrain(*heightField, intoField);
+    }
+
+private:
+    Ref<Geometry::HeightField> heightField;
+};
+
+class MeadowScene {
+public:
+    static constexpr int WIDTH = 800;
+    static constexpr int HEIGHT = 600;
+    static constexpr uint32_t STEP_MS = 20;
+    static constexpr float NEAR = 0.55f;
+    static constexpr float FAR = 500.0f;
+    static constexpr float HALF_FOV = 0.4363323f; // 25 degrees
+
+    static constexpr const char* TEXT = "Zozizo 0    Durirara 0";
+    static Vector3f dustColor() { return Vector3f(169.0f, 139.0f, 81.0f); }
+
+    // The run folder from QUOR_GAME_DIR.
+    static std::filesystem::path gameDir() {
+        const char* dir = std::getenv("QUOR_GAME_DIR");
+        if (!dir || !*dir)
+            throw std::runtime_error("QUOR_GAME_DIR is not set");
+        return dir;
+    }
+
+    explicit MeadowScene(const std::filesystem::path& runFolder = gameDir())
+        : folder(runFolder), clock(STEP_MS) {
+        Engine::setApplicationMaker(&SceneApplication::make);
+        engine = Engine::createInstance(factory);
+        theLogger.setLevel(2);
+        application = dynamic_cast<SceneApplication*>(engine->getApplication());
+        context = engine->getRenderContext();
+        if (!application || !context || !context->getCurrentTarget())
+            throw std::runtime_error("the engine started without its application or window");
+        build();
+    }
+    ~MeadowScene() {
+        sky.reset(); // its buffers go while the render context stands
+        Engine::destroyInstance();
+        Engine::setApplicationMaker(nullptr);
+        theLogger.setLevel(4);
+    }
+    MeadowScene(const MeadowScene&) = delete;
+    MeadowScene& operator=(const MeadowScene&) = delete;
+
+    // One engine frame, then the picture of it in the back buffer.
+    void frame() {
+        if (!dust.get())
+            raiseDust(); // the game raises one at every landing; keep one in the air
+        clock.tick();
+        engine->update();
+        engine->render();
+        engine->postRender();
+        draw();
+    }
+
+    // The back buffer as it stands.
+    Picture grab() const {
+        glFinish();
+        glPixelStorei(GL_PACK_ALIGNMENT, 1);
+        Picture bottomUp(WIDTH, HEIGHT);
+        glReadPixels(0, 0, WIDTH, HEIGHT, GL_RGB, GL_UNSIGNED_BYTE, bottomUp.rgb.data());
+        Picture out(WIDTH, HEIGHT);
+        const size_t row = size_t(WIDTH) * 3;
+        for (int y = 0; y < HEIGHT; ++y)
+            std::copy_n(bottomUp.at(0, HEIGHT - 1 - y), row, out.at(0, y));
+        return out;
+    }
+
+    // Where a point of the world lands in the picture: x from the left, y from the top, and
+    // whether it lies in front of the eye.
+    bool project(const Vector3f& world, Vector2f& pixel) const {
+        Transform view;
+        camera.get()->getWorldTransform(view);
+        Vector3f p = world;
+        view.inverseTransformPoint(p);
+        // Turned from z-up to the eye's y-up: the eye looks down its -z, which is world +y.
+        const float ex = p[0], ey = p[2], ez = -p[1];
+        if (ez > -NEAR)
+            return false;
+        const float top = std::tan(HALF_FOV);
+        const float right = top * float(WIDTH) / float(HEIGHT);
+        const float nx = ex / (-ez * right), ny = ey / (-ez * top);
+        pixel = Vector2f((nx + 1.0f) * 0.5f * WIDTH, (1.0f - ny) * 0.5f * HEIGHT);
+        return true;
+    }
+    bool project(const Entities::Actor& actor, const Vector3f& local, Vector2f& pixel) const {
+        Vector3f p = local;
+        actor.localToWorldPoint(p);
+        return project(p, pixel);
+    }
+
+    Engine& getEngine() const { return *engine; }
+    Graphics::RenderContext& getContext() const { return *context; }
+    FieldScene& getField() const { return *field.get(); }
+    Geometry::Skybox& getSky() const { return *sky; }
+    Entities::ConstructActor& getRedShoe() const { return *redShoe.get(); }
+    Entities::ConstructActor& getBlueShoe() const { return *blueShoe.get(); }
+    Entities::ConstructActor& getStake() const { return *stake.get(); }
+    Entities::Light& getLight() const { return *light.get(); }
+    // The puff in the air; null between its end and the next frame.
+    Quor::Effects::Dust* getDust() const { return dust.get(); }
+    // Where the text went in the last frame, in pixels from the top left.
+    const Quor::TBoundingBox<2, int>& getTextBox() const { return textBox; }
+    // Whether each frame keeps its picture as it stood before the text went on it.
+    void setKeepUnderText(bool keep) { keepUnderText = keep; }
+    const Picture& getUnderText() const { return underText; }
+
+private:
+    void build() {
+        game = new Entities::BasicGame(application);
+        application->addChild(Entities::EntityHandle<Entities::Entity>(game.get()));
+        application->setGame(game.get());
+        auto* rules = new Entities::BasicLevel(game.get());
+        level = rules;
+        game.get()->addChild(Entities::EntityHandle<Entities::Entity>(rules));
+        game.get()->setLevel(rules);
+
+        field = new FieldScene;
+        rules->addChild(Entities::EntityHandle<Entities::Entity>(field.get()));
+        field.get()->setHeightField(makeTerrain().get());
+
+        // The level's light: straight down from 100 above the ground, as the game sets it.
+        light = new Entities::Light(Entities::Light::DIRECTIONAL);
+        light.get()->setDiffuse(Quor::Vector4f(0.6f, 0.6f, 0.6f, 0.6f));
+        light.get()->setAmbient(Quor::Vector4f(0.4f, 0.4f, 0.4f, 0.4f));
+        light.get()->editTransform().editTranslation() = Vector3f(0.0f, 0.0f, 100.0f);
+        add(light.get());
+
+        // The camera rig of the level file: the outer frame stands on the ground under
+        // (0, -8), the inner one holds the eye 3.2 above it, looking along +y at the pit.
+        auto* outer = new Entities::DefaultActorParent;
+        outer->setChildrenFollowTerrain(false);
+        outer->editTransform().editTranslation() = Vector3f(0.0f, -8.0f, 0.0f);
+        auto* inner = new Entities::DefaultActorParent;
+        inner->editTransform().editTranslation() = Vector3f(0.0f, 0.0f, 3.2f);
+        auto* eye = new Entities::Camera;
+        add(outer);
+        outer->addChild(Entities::EntityHandle<Entities::Entity>(inner));
+        inner->addChild(Entities::EntityHandle<Entities::Entity>(eye));
+        camera = eye;
+        rules->setCamera(camera, true);
+
+        stake = new Entities::ConstructActor;
+        stake.get()->setConstruct(construct("Levels/Stake.3ds"));
+        stake.get()->editTransform().editTranslation() = Vector3f(0.0f, 5.0f, 0.0f);
+        add(stake.get());
+
+        // Both horseshoes stand on their toes in front of the thrower, turned a little
+        // towards each other.
+        redShoe = standingShoe("Levels/QZRed.3ds", Vector3f(-0.55f, 0.5f, 0.0f), 25.0f);
+        blueShoe = standingShoe("Levels/QZBlue.3ds", Vector3f(0.55f, 0.5f, 0.0f), -25.0f);
+
+        field.get()->placeOnTerrain();
+        light.get()->editTransform().editTranslation()[2] += 100.0f;
+
+        sky = Ref<Geometry::Skybox>(new Geometry::Skybox("Levels/MeadowSky.bmp"));
+        sky->setElevation(0.0f);
+        rules->setSkyModel(sky.get());
+
+        raiseDust();
+    }
+
+    void add(Entities::Actor* actor) {
+        field.get()->addChild(Entities::EntityHandle<Entities::Entity>(actor));
+    }
+
+    static Geometry::Construct* construct(const char* file) {
+        const Ref<Geometry::Construct>& made = Engine::getInstance()->getConstructManager()->get(file);
+        if (!made)
+            throw std::runtime_error(std::string("can't load ") + file);
+        return made.get();
+    }
+
+    // The terrain as the level file describes it: 80 x 80 m, 7 m of height, the ground
+    // colour on the first texture unit and the detail map, repeating once per cell, on the
+    // second.
+    Ref<Geometry::HeightField> makeTerrain() {
+        Graphics::TextureManager& textures = *engine->getTextureManager();
+        const Ref<Graphics::Texture>& heights = textures.get("Levels/MeadowHeight.pgm");
+        if (!heights || heights->getLevels().empty())
+            throw std::runtime_error("can't load the height map");
+        Ref<Geometry::HeightField> made(
+            new Geometry::HeightField(heights->getLevels()[0].get(), Vector3f(80.0f, 80.0f, 7.0f)));
+        Graphics::TextureLoadParameters detailOptions;
+        detailOptions.setDetail(true);
+        const Ref<Graphics::Texture>& detail = textures.get("Levels/Detail.bmp", detailOptions);
+        const Ref<Graphics::Texture>& ground = textures.get("Levels/MeadowGround.bmp");
+        if (!detail || !ground)
+            throw std::runtime_error("can't load the ground maps");
+        Ref<Graphics::FullMaterial> material(new Graphics::FullMaterial);
+        material->editLayer(0).setTexture(ground);
+        material->editLayer(1).setTexture(detail);
+        material->editLayer(1).setTexCoordSet(0);
+        made->setMaterial(material.get());
+        return made;
+    }
+
+    // A holder set down on the ground carries the model turned upright about its x axis
+    // and lifted until its lowest point touches the ground.
+    Entities::EntityHandle<Entities::ConstructActor> standingShoe(const char* file, const Vector3f& at,
+                                                                  float yawDegrees) {
+        auto* holder = new Entities::DefaultActorParent;
+        holder->setChildrenFollowTerrain(false);
+        holder->editTransform().editTranslation() = at;
+        holder->editTransform().editRotation() =
+            TQuaternion::fromAxisAngle(yawDegrees, Vector3f(0.0f, 0.0f, 1.0f));
+        auto* shoe = new Entities::ConstructActor;
+        shoe->setConstruct(construct(file));
+        Quor::TBoundingBox<3, float> box;
+        shoe->getBounds(box);
+        Transform upright;
+        upright.setRotation(TQuaternion::fromAxisAngle(90.0f, Vector3f(1.0f, 0.0f, 0.0f)));
+        float lowest = 1e9f;
+        for (int corner = 0; corner < 8; ++corner) {
+            Vector3f p((corner & 1) ? box.max[0] : box.min[0], (corner & 2) ? box.max[1] : box.min[1],
+                       (corner & 4) ? box.max[2] : box.min[2]);
+            upright.transformPoint(p);
+            lowest = std::min(lowest, p[2]);
+        }
+        upright.setTranslation(Vector3f(0.0f, 0.0f, -lowest));
+        shoe->setTransform(upright);
+        add(holder);
+        holder->addChild(Entities::EntityHandle<Entities::Entity>(shoe));
+        return shoe;
+    }
+
+    // A puff where a horseshoe came down, between the two and a little behind them.
+    void raiseDust() {
+        auto* puff = new Quor::Effects::Dust(dustColor());
+        puff->editTransform().editTranslation() = Vector3f(0.0f, 1.2f, 0.0f);
+        add(puff);
+        Quor::Matrix34f intoField;
+        field.get()->getHeightField()->getTransform().toInverseMatrix(intoField);
+        puff->callFollowTerrain(*field.get()->getHeightField(), intoField);
+        dust = puff;
+    }
+
+    void draw() {
+        Graphics::RenderContext& rc = *context;
+        const Quor::Vector2i size = rc.getCurrentTarget()->getSize();
+        glViewport(0, 0, size[0], size[1]);
+
+        // The 3-D background of the application window, which fills the target.
+        rc.setDepthRange(0.0f, 1.0f);
+        rc.clear();
+        // The scene writes depth: the level draws the terrain after its actors.
+        rc.setDepthMode(Graphics::AccessMode::READ_WRITE);
+        const float top = NEAR * std::tan(HALF_FOV);
+        const float right = top * float(size[0]) / float(size[1]);
+        Quor::Matrix44f projection;
+        projection.at(0, 0) = 2.0f * NEAR / (2.0f * right);
+        projection.at(1, 1) = 2.0f * NEAR / (2.0f * top);
+        projection.at(2, 2) = -(FAR + NEAR) / (FAR - NEAR);
+        projection.at(3, 2) = -1.0f;
+        projection.at(2, 3) = -2.0f * FAR * NEAR / (FAR - NEAR);
+        rc.setMatrix(Graphics::MatrixMode::PROJECTION, projection);
+        Transform zUpToYUp;
+        zUpToYUp.setRotation(TQuaternion::fromAxisAngle(-90.0f, Vector3f(1.0f, 0.0f, 0.0f)));
+        rc.setTransform(Graphics::MatrixMode::VIEW, zUpToYUp);
+        application->Quor::Interface::BackgroundRenderer3D::render(application->getAppWindow());
+        rc.setDepthMode(Graphics::AccessMode::NONE);
+        rc.useMaterial(nullptr);
+
+        // The desktop: pixels with y down, the row y = 0 at the top.
+        Quor::Matrix44f pixels = Quor::Matrix44f::identity();
+        pixels.at(0, 0) = 2.0f / float(size[0]);
+        pixels.at(1, 1) = -2.0f / float(size[1]);
+        pixels.at(0, 3) = -1.0f;
+        pixels.at(1, 3) = 1.0f;
+        rc.setMatrix(Graphics::MatrixMode::PROJECTION, pixels);
+        rc.setMatrix(Graphics::MatrixMode::VIEW, Quor::Matrix44f::identity());
+        if (keepUnderText)
+            underText = grab();
+        Quor::Fonts::TextStyle style(engine->getInterfaceSubsystem()->getDefaultFont());
+        rc.getFontManager()->drawText(TEXT, Quor::Vector2i(12, 10), style, &textBox);
+    }
+
+    SceneFolder folder;
+    SteppingClock clock;
+    DefaultEngineSubsystemFactory factory;
+    Engine* engine = nullptr;
+    SceneApplication* application = nullptr;
+    Graphics::RenderContext* context = nullptr;
+    Entities::EntityHandle<Entities::BasicGame> game;
+    Entities::EntityHandle<Entities::BasicLevel> level;
+    Entities::EntityHandle<FieldScene> field;
+    Entities::EntityHandle<Entities::Camera> camera;
+    Entities::EntityHandle<Entities::Light> light;
+    Entities::EntityHandle<Entities::ConstructActor> stake;
+    Entities::EntityHandle<Entities::ConstructActor> redShoe;
+    Entities::EntityHandle<Entities::ConstructActor> blueShoe;
+    Entities::EntityHandle<Quor::Effects::Dust> dust;
+    Ref<Geometry::Skybox> sky;
+    Quor::TBoundingBox<2, int> textBox;
+    bool keepUnderText = false;
+    Picture underText;
+};
+
+} // namespace SceneTest
