@@ -176,6 +176,8 @@ bool RenderContext_OpenGL::initialize() {
     currentVertexData = POINTER_NEVER_SET;
 
     glEnable(GL_DEPTH_TEST);
+    // The cached depth mode reaches OpenGL only on a change: OpenGL starts out agreeing with it.
+    applyDepthMode(getDepthMode());
     glShadeModel(GL_SMOOTH);
     glCullFace(GL_BACK);
     glEnable(GL_CULL_FACE);

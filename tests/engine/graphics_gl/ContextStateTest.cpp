@@ -25,6 +25,8 @@ TEST_F(GLTest, StartsWithTheEngineDefaultState) {
     };
     const Case cases[] = {
         {"depth test", GL_DEPTH_TEST, GL_TRUE},
+        {"depth mode without reading", GL_DEPTH_FUNC, GL_ALWAYS},
+        {"depth mode with writing", GL_DEPTH_WRITEMASK, GL_TRUE},
         {"culling", GL_CULL_FACE, GL_TRUE},
         {"culled face", GL_CULL_FACE_MODE, GL_BACK},
         {"shading", GL_SHADE_MODEL, GL_SMOOTH},
