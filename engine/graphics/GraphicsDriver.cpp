@@ -4,6 +4,7 @@
 #include "engine/graphics/Adapter.h"
 #include "engine/graphics/RenderContext.h"
 #include "engine/graphics/SystemWindow.h"
+#include "engine/io/Logger.h"
 
 #include <algorithm>
 
@@ -29,6 +30,9 @@ void GraphicsDriver::removeRenderContext(RenderContext* context) {
     auto it = std::find(renderContexts.begin(), renderContexts.end(), context);
     if (it != renderContexts.end())
         renderContexts.erase(it);
+    // Released while contexts still used it: it goes with the last of them.
+    if (awaitingContexts && renderContexts.empty())
+        destroy();
 }
 
 void GraphicsDriver::createWindow(Std::Ref<SystemWindow>& out, Adapter& adapter,
@@ -63,8 +67,14 @@ void GraphicsDriver::createWindow(Std::Ref<SystemWindow>& out, Adapter& adapter,
 }
 
 void GraphicsDriver::destroy() {
-    if (!renderContexts.empty())
-        throw "The RenderContexts have not been released";
+    if (!renderContexts.empty()) {
+        // A throw here would end the process from inside a release; the contexts still
+        // reach the driver when they go, so it stays until then.
+        if (!awaitingContexts)
+            theLogger.print(2, "The RenderContexts have not been released").println(2);
+        awaitingContexts = true;
+        return;
+    }
     adapters.clear();
     ReferencedObjectImpl::destroy();
 }

@@ -47,7 +47,8 @@ public:
     void createWindow(Std::Ref<SystemWindow>& out, Adapter& adapter, const BoundingBox2i& clientRect,
                       bool fullScreen);
 
-    // Throws "The RenderContexts have not been released" while contexts are listed.
+    // While contexts are listed, logs "The RenderContexts have not been released" and
+    // waits: the last context to leave ends the driver.
     void destroy() override;
 
 protected:
@@ -58,6 +59,7 @@ private:
     std::string name;
     std::vector<Std::Ref<Adapter>> adapters;
     std::vector<RenderContext*> renderContexts;
+    bool awaitingContexts = false;
 };
 
 } // namespace Quor::Graphics

@@ -47,7 +47,8 @@ bool GraphicsDriver_Win32_OpenGL::makeCurrent(Quor::Graphics::RenderContext* con
 }
 
 void GraphicsDriver_Win32_OpenGL::destroy() {
-    if (classRegistration)
+    // The class stays registered while a context (and so a window) still uses the driver.
+    if (classRegistration && getRenderContexts().empty())
         classRegistration->shutdown();
     GraphicsDriver_OpenGL::destroy();
 }

@@ -93,21 +93,6 @@ TEST(GraphicsSubsystemTest, DriversAreFoundByNameAndAFailingOneIsDropped) {
     EXPECT_EQ(graphics.getName(), "Graphics Subsystem");
 }
 
-TEST(GraphicsSubsystemTest, ADriverWithLiveRenderContextsRefusesToGo) {
-    auto* driver = new NamedDriver("OpenGL", true);
-    Ref<G::RenderContext> context;
-    driver->createRenderContext(context, Ref<G::RenderTarget>());
-    ASSERT_EQ(driver->getRenderContexts().size(), 1u);
-    try {
-        driver->release();
-        ADD_FAILURE() << "released";
-    } catch (const char* text) {
-        EXPECT_STREQ(text, "The RenderContexts have not been released");
-    }
-    driver->removeRenderContext(context.get());
-    driver->destroy();
-}
-
 TEST(WindowClassTest, OnlyTheFirstHolderRegistersAndTheLastUnregisters) {
     FakeHost host;
     EXPECT_FALSE(unregisterWindowClass());
@@ -291,6 +276,28 @@ TEST_F(DriverTest, TheContextIsMadeOnTheWindowAndMadeCurrentOnce) {
     EXPECT_TRUE(host.contexts.empty());
     EXPECT_EQ(host.currentContext, Quor::Platform::Host::kNoContext);
     EXPECT_TRUE(driver->getRenderContexts().empty());
+}
+
+// Released while its context lives, the driver neither throws nor leaves the context with
+// a freed driver: it goes with the context.
+TEST_F(DriverTest, ADriverReleasedBeforeItsContextGoesWithTheContext) {
+    Log log;
+    Ref<G::SystemWindow> w = window(rect(0, 0, 800, 600));
+    Ref<G::RenderContext> context;
+    driver->createRenderContext(context, w);
+    w->setRenderContext(context.get());
+    ASSERT_TRUE(context->initialize());
+    driver.reset();
+    EXPECT_TRUE(log.has("The RenderContexts have not been released"));
+    EXPECT_EQ(getWindowClassUseCount(), 1u) << "the window's class stays registered";
+    w->makeCurrent();
+    context->setRenderTarget(w.get());
+
+    w.reset();
+    context.reset();
+    EXPECT_TRUE(host.contexts.empty());
+    EXPECT_EQ(host.currentContext, Quor::Platform::Host::kNoContext);
+    EXPECT_EQ(getWindowClassUseCount(), 0u);
 }
 
 TEST_F(DriverTest, AContextTheHostCantMakeIsLoggedAndRefused) {
