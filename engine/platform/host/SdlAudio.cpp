@@ -39,7 +39,9 @@ bool convertToMixFormat(const WaveFormat& f, const uint8_t* data, size_t bytes,
         std::memcpy(out.data(), data, out.size() * sizeof(int16_t));
         return true;
     }
-    if (length > static_cast<size_t>(INT32_MAX / cvt.len_mult))
+    // SDL converts in place in a buffer of the input's size times its multiplier; a slow
+    // rate asks thousands of times the input, so a short file could demand gigabytes.
+    if (length > static_cast<size_t>(kMaxSoundBufferBytes / static_cast<uint32_t>(cvt.len_mult)))
         return false;
     std::vector<Uint8> work(length * static_cast<size_t>(cvt.len_mult));
     std::memcpy(work.data(), data, length);

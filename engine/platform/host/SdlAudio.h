@@ -16,7 +16,8 @@ constexpr int kMixChannels = 2;
 bool isPlayableFormat(const WaveFormat& format, uint32_t bytes);
 
 // PCM bytes in that format to the mixer's samples (16-bit signed, interleaved stereo at the
-// mixing rate). A trailing partial block is dropped. False when SDL can't convert it.
+// mixing rate). A trailing partial block is dropped. False when SDL can't convert it, or
+// when converting would take more than kMaxSoundBufferBytes of working memory.
 bool convertToMixFormat(const WaveFormat& format, const uint8_t* data, size_t bytes,
                         std::vector<int16_t>& out);
 

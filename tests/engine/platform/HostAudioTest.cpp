@@ -100,6 +100,14 @@ TEST(HostAudio, SoundsAreConvertedOnceToSixteenBitStereoAtTheMixingRate) {
     EXPECT_EQ(out, std::vector<int16_t>({100, -100, 200, -200}));
 }
 
+TEST(HostAudio, AConversionThatWouldTakeHugeMemoryIsRefused) {
+    // 40 kB at 100 samples a second would take some 280 MB to convert.
+    std::vector<uint8_t> slow(40000, 0x80);
+    std::vector<int16_t> out;
+    EXPECT_FALSE(convertToMixFormat(pcm(1, 100, 8), slow.data(), slow.size(), out));
+    EXPECT_TRUE(out.empty());
+}
+
 TEST(HostAudio, TheDeviceTakesFillsAndPlaysBuffersWhileOpen) {
     Audio& audio = theAudio();
     ASSERT_TRUE(audio.open());
