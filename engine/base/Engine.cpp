@@ -100,6 +100,9 @@ bool Engine::initialize(EngineSubsystemFactory& factory) {
         theLogger.print(4, "Engine is in developer mode").println(4);
 
     storage_ = factory.createStorageSubsystem(*this, device);
+    // The saving setters write through the storage subsystem from now on: the device they
+    // were read through may be released just below.
+    settings_->setStorage(storage_);
     device.reset(); // a device that the storage subsystem left is not needed
     input_ = factory.createInputSubsystem(*this);
     interface_ = factory.createInterfaceSubsystem(*this);

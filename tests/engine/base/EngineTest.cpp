@@ -1,5 +1,6 @@
 #include "tests/engine/base/EngineFixture.h"
 
+#include "engine/base/Settings.h"
 #include "engine/math/Random.h"
 
 #include "tests/support/FakeClock.h"
@@ -101,6 +102,25 @@ TEST_F(EngineTest, StartsWithTheSettingsOfQuorIni) {
         EXPECT_EQ(contains(log, "Engine is in developer mode\r\n"), c.devMode) << log;
         Engine::destroyInstance();
         theLogger.setLevel(4);
+    }
+}
+
+// The saving setters write through the storage subsystem; a factory that keeps no storage
+// leaves them nowhere to write, never at the released start-up device.
+TEST_F(EngineTest, SavedSettingsGoThroughTheStorageSubsystem) {
+    {
+        RecordingFactory factory;
+        Engine* engine = Engine::createInstance(factory);
+        engine->getSettings()->setIntAndSave("graphics.size.x", 640);
+        EXPECT_TRUE(contains(TempFolder::read("Quor.ini"), "graphics.size.x = 640")) << TempFolder::read("Quor.ini");
+        Engine::destroyInstance();
+    }
+    {
+        EmptyFactory factory;
+        Engine* engine = Engine::createInstance(factory);
+        engine->getSettings()->setIntAndSave("graphics.size.x", 320);
+        EXPECT_TRUE(contains(TempFolder::read("Quor.ini"), "graphics.size.x = 640"));
+        Engine::destroyInstance();
     }
 }
 
