@@ -2,8 +2,10 @@
 // chain of detail textures, and images that can't be uploaded.
 #include "tests/engine/graphics_gl/GLFixture.h"
 
+#include "engine/graphics/FullMaterial.h"
 #include "engine/graphics/HardwareSurface.h"
 #include "engine/graphics/Texture.h"
+#include "engine/graphics/opengl/GLEntryPoints.h"
 #include "engine/graphics/opengl/HardwareSurface_OpenGL.h"
 #include "engine/image/PixelFormat.h"
 #include "engine/image/SoftwareSurface.h"
@@ -220,6 +222,39 @@ TEST_F(GLTest, TheTextureObjectGoesWithItsLastReference) {
         gl->setTexture(0, nullptr);
     }
     EXPECT_EQ(glIsTexture(name), GL_FALSE);
+}
+
+// A layer's texture scale goes into its own unit's texture matrix when its texture or
+// coordinate set changes; a new scale alone is not applied.
+TEST_F(GLTest, ALayersScaleReachesTheTextureMatrixOfItsUnit) {
+    Ref<Texture> detail = texture(image(4, 4, Image::FORMAT_R8G8B8));
+    auto scaled = [&](float s, Texture* t) {
+        Ref<FullMaterial> m(new FullMaterial());
+        m->editLayer(1).setTexture(t);
+        m->editLayer(1).setTextureScale(s, s);
+        return m;
+    };
+    const auto activeTexture = Quor::Graphics::OpenGL::theGLEntryPoints().activeTextureARB;
+    ASSERT_NE(activeTexture, nullptr);
+    auto diagonal = [&](GLenum unit) {
+        activeTexture(unit);
+        GLfloat m[16] = {};
+        glGetFloatv(GL_TEXTURE_MATRIX, m);
+        return std::vector<GLfloat>{m[0], m[5], m[10], m[15]};
+    };
+    Ref<FullMaterial> first = scaled(63.0f, detail.get());
+    gl->useMaterial(first.get());
+    EXPECT_EQ(diagonal(GL_TEXTURE1_ARB), (std::vector<GLfloat>{63, 63, 1, 1}));
+    EXPECT_EQ(diagonal(GL_TEXTURE0_ARB), (std::vector<GLfloat>{1, 1, 1, 1}));
+    activeTexture(GL_TEXTURE1_ARB); // where the context left it
+
+    Ref<FullMaterial> sameTexture = scaled(2.0f, detail.get());
+    gl->useMaterial(sameTexture.get());
+    EXPECT_EQ(diagonal(GL_TEXTURE1_ARB), (std::vector<GLfloat>{63, 63, 1, 1}));
+
+    gl->useMaterial(nullptr);
+    EXPECT_EQ(diagonal(GL_TEXTURE1_ARB), (std::vector<GLfloat>{1, 1, 1, 1}));
+    EXPECT_EQ(glGetError(), static_cast<GLenum>(GL_NO_ERROR));
 }
 
 } // namespace
