@@ -111,13 +111,16 @@ void ConstructActor::renderNode(uint32_t node) {
 }
 
 void ConstructActor::kill() {
-    std::vector<Attachment> attached;
-    attached.swap(attachments_);
+    // Each actor ends while still attached, so it leaves through removeChild and its own
+    // setParent (a carried light leaves its scene's list that way).
     Parent* self = this;
-    for (const Attachment& attachment : attached) {
-        Actor* actor = EntityHandle<Actor>(attachment.actorId).get();
+    while (!attachments_.empty()) {
+        const std::size_t count = attachments_.size();
+        Actor* actor = EntityHandle<Actor>(attachments_.back().actorId).get();
         if (actor && actor->Entity::getParent() == self)
             actor->destroy();
+        if (attachments_.size() == count)
+            attachments_.pop_back();
     }
     pose_.clear();
     construct_.reset();

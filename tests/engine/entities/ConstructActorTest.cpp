@@ -1,5 +1,7 @@
 #include "engine/entities/ConstructActor.h"
 #include "engine/entities/DefaultActorParent.h"
+#include "engine/entities/Light.h"
+#include "engine/entities/Scene.h"
 #include "engine/geometry/Construct.h"
 #include "engine/geometry/ModelImpl.h"
 #include "engine/math/Constants.h"
@@ -169,4 +171,21 @@ TEST_F(ActorTest, PurgingDropsTheAttachmentsOfActorsThatHaveGone) {
     EXPECT_EQ(carrier->getChild(0).get(), ids[3]);
     EXPECT_EQ(carrier->getChild(1).get(), ids[1]);
     EXPECT_EQ(ids[3]->getIndexInParent(), 0);
+}
+
+// A light carried on a node leaves its scene's list when its carrier ends, so the scene never
+// switches on a light that has gone.
+TEST_F(ActorTest, ALightCarriedByAnEndingConstructActorLeavesItsScene) {
+    auto* scene = add(new Quor::Entities::Scene);
+    auto* carrier = add(new ConstructActor, scene);
+    auto* lamp = add(new Quor::Entities::Light);
+    carrier->attach(lamp->getId(), 0);
+    ASSERT_EQ(scene->getLights().size(), 1u);
+
+    carrier->destroy();
+    EXPECT_TRUE(scene->getLights().empty());
+    context->clearCalls();
+    scene->render();
+    EXPECT_EQ(context->calls, (Log{"push VIEW t(0,0,0) r(1,0,0,0)", "pop VIEW t(0,0,0) r(1,0,0,0)",
+                                   "removeLights(0)"}));
 }
