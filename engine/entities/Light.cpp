@@ -9,12 +9,26 @@ Light::Light(uint32_t type) : type_(type) {
     editTransform().setTranslation(theZeroVector);
 }
 
+Light::~Light() {
+    leaveScene();
+}
+
+void Light::leaveScene() {
+    if (Scene* listing = listedIn_.get())
+        listing->removeLight(this);
+    listedIn_ = EntityHandle<Scene>();
+}
+
+// The light leaves the list it is in rather than the one above its old parent: a group moved
+// between scenes leaves its lights listed with the first, and a light that ends must not stay
+// in a list it can no longer find.
 bool Light::setParent(Parent* parent, int32_t index) {
-    if (Scene* old = findScene(getParent()))
-        old->removeLight(this);
+    leaveScene();
     const bool changed = Actor::setParent(parent, index);
-    if (Scene* now = findScene(getParent()))
+    if (Scene* now = findScene(getParent())) {
         now->addLight(this);
+        listedIn_ = EntityHandle<Scene>(now);
+    }
     return changed;
 }
 

@@ -2,6 +2,7 @@
 // it, which switches it on while the scene's contents are drawn.
 #pragma once
 #include "engine/entities/Actor.h"
+#include "engine/entities/EntityHandle.h"
 #include "engine/math/TVectorN.h"
 
 #include <cstdint>
@@ -21,8 +22,11 @@ public:
     static constexpr float NO_SPOT = 180.0f;
 
     explicit Light(uint32_t type = POSITIONAL);
+    // Leaves the scene it is listed with.
+    ~Light() override;
 
-    // Leaves the scene above the old parent, joins the one above the new parent.
+    // Leaves the scene it is listed with (the one above the old parent, unless a group above
+    // it has moved since), joins the one above the new parent.
     bool setParent(Parent* parent, int32_t index) override;
 
     void setType(uint32_t type) { type_ = type; }
@@ -47,6 +51,12 @@ protected:
     Vector4f diffuse_{0.7f, 0.7f, 0.7f, 0.7f};
     float range_ = UNLIMITED_RANGE;
     float spotCutoff_ = NO_SPOT;
+
+private:
+    void leaveScene();
+
+    // The scene whose list holds this light, by handle: a scene that ended is no scene.
+    EntityHandle<Scene> listedIn_;
 };
 
 } // namespace Quor::Entities

@@ -47,6 +47,26 @@ TEST_F(ActorTest, ALightKeepsItselfListedWithTheNearestSceneAboveIt) {
     first->destroy();
 }
 
+// A group moved to another scene keeps its lights in the first scene's list; a light that
+// ends then still leaves that list, so the first scene never switches on a light that has gone.
+TEST_F(ActorTest, ALightLeavesTheListItIsInEvenAfterItsGroupMoved) {
+    Scene* first = add(new Scene);
+    Scene* second = add(new Scene);
+    DefaultActorParent* group = add(new DefaultActorParent, first);
+    Light* lamp = add(new Light, group);
+    add(group, second);
+    EXPECT_EQ(first->getLights(), (Lights{lamp}));
+
+    lamp->destroy();
+    EXPECT_TRUE(first->getLights().empty());
+    EXPECT_TRUE(second->getLights().empty());
+
+    // Deleted outright, a light still takes itself off.
+    Light* loose = add(new Light, second);
+    delete loose;
+    EXPECT_TRUE(second->getLights().empty());
+}
+
 TEST_F(ActorTest, ALightStartsWithTheDefaultsOfAFixedFunctionLight) {
     Light light(Light::DIRECTIONAL);
     EXPECT_EQ(light.getType(), Light::DIRECTIONAL);
