@@ -2,11 +2,12 @@
 
 #include "engine/audio/directx/Sound_DS8.h"
 #include "engine/platform/host/Audio.h"
+#include "engine/platform/win32/SystemWindow_Win32.h"
 
 namespace Quor::Audio::DirectX {
 
 AudioSubsystem_DS8::AudioSubsystem_DS8(Quor::Graphics::SystemWindow* window) {
-    if (!window)
+    if (!dynamic_cast<Quor::Platform::Win32::Graphics::SystemWindow_Win32*>(window))
         throw "Invalid parameter";
     if (!Quor::Platform::Host::theAudio().open())
         throw "Couldn't create DirectSound8 object";

@@ -11,8 +11,9 @@ namespace Quor::Audio::DirectX {
 
 class AudioSubsystem_DS8 : public AudioSubsystemImpl {
 public:
-    // Opens the sound device for the window; throws "Invalid parameter" without a window
-    // and "Couldn't create DirectSound8 object" when there is no device.
+    // Opens the sound device for the window; throws "Invalid parameter" unless it is the
+    // engine's system window, and "Couldn't create DirectSound8 object" when there is no
+    // device.
     explicit AudioSubsystem_DS8(Quor::Graphics::SystemWindow* window);
     // Closes the device: sounds still held elsewhere fall silent.
     ~AudioSubsystem_DS8() override;

@@ -4,6 +4,7 @@
 #include "engine/audio/directx/AudioSubsystem_DS8.h"
 #include "engine/filesystem/FileInfo.h"
 #include "engine/filesystem/NativeStorage_Win.h"
+#include "tests/engine/audio/AudioWindow.h"
 #include "tests/engine/audio/WaveFixtures.h"
 #include "tests/engine/filesystem/TempFolder.h"
 #include "tests/support/FakeAudio.h"
@@ -24,11 +25,15 @@ using namespace QuorTest;
 
 namespace {
 
-// The subsystem only asks that there is a window; it never looks inside.
-Quor::Graphics::SystemWindow* someWindow() {
-    static int marker;
-    return reinterpret_cast<Quor::Graphics::SystemWindow*>(&marker);
-}
+Quor::Graphics::SystemWindow* someWindow() { return audioWindow(); }
+
+// A window of another kind than the engine's system window.
+class OtherWindow : public Quor::Graphics::SystemWindow {
+public:
+    OtherWindow() : SystemWindow(nullptr, nullptr, Quor::BoundingBox2i({0, 0}, {640, 480}), false) {}
+    void applyTitle(const std::string&) override {}
+    bool applyRect(const Quor::BoundingBox2i&) override { return true; }
+};
 
 std::string createError(AudioSubsystemImpl& audio, const std::string& path) {
     Quor::Filesystem::NativeStorage_Win storage;
@@ -166,17 +171,19 @@ TEST(CreateAudioSubsystem, TheSilentSubsystemStandsInWhenNoDeviceOpens) {
     struct Case {
         const char* what;
         const char* driver;
-        bool window;
+        Quor::Graphics::SystemWindow* window;
         bool real;
     };
+    const Ref<OtherWindow> other(new OtherWindow);
     const Case cases[] = {
-        {"a device", "dummy", true, true},
-        {"no window", "dummy", false, false},
-        {"no device", "no-such-driver", true, false},
+        {"a device", "dummy", someWindow(), true},
+        {"no window", "dummy", nullptr, false},
+        {"another kind of window", "dummy", other.get(), false},
+        {"no device", "no-such-driver", someWindow(), false},
     };
     for (const Case& c : cases) {
         ::setenv("SDL_AUDIODRIVER", c.driver, 1);
-        AudioSubsystem* audio = Quor::Audio::createAudioSubsystem(c.window ? someWindow() : nullptr);
+        AudioSubsystem* audio = Quor::Audio::createAudioSubsystem(c.window);
         ASSERT_NE(audio, nullptr) << c.what;
         EXPECT_EQ(dynamic_cast<AudioSubsystem_DS8*>(audio) != nullptr, c.real) << c.what;
         EXPECT_EQ(dynamic_cast<NullAudioSubsystem*>(audio) != nullptr, !c.real) << c.what;

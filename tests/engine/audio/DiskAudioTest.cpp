@@ -3,6 +3,7 @@
 #include "engine/audio/Sound.h"
 #include "engine/audio/directx/AudioSubsystem_DS8.h"
 #include "engine/filesystem/NativeStorage_Win.h"
+#include "tests/engine/audio/AudioWindow.h"
 #include "tests/engine/audio/WaveFixtures.h"
 #include "tests/engine/filesystem/TempFolder.h"
 
@@ -33,9 +34,7 @@ TEST(DiskAudio, TwoSoundsPlayedAtOnceAreMixedIntoTheOutput) {
     TempFolder::write("long.wav", wav16(1, 44100, samples16(kLongFrames, 1, 1000)));
     TempFolder::write("short.wav", wav8(2, 44100, samples8(kShortFrames, 2, 128 + 16)));
 
-    static int window;
-    auto* audio = new Quor::Audio::DirectX::AudioSubsystem_DS8(
-        reinterpret_cast<Quor::Graphics::SystemWindow*>(&window));
+    auto* audio = new Quor::Audio::DirectX::AudioSubsystem_DS8(QuorTest::audioWindow());
     Quor::Filesystem::NativeStorage_Win storage;
     Ref<Sound> longSound = audio->loadSound(storage, "long.wav");
     Ref<Sound> shortSound = audio->loadSound(storage, "short.wav");

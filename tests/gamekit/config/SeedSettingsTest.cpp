@@ -5,6 +5,7 @@
 #include "engine/audio/directx/Sound_DS8.h"
 #include "gamekit/config/SettingsManager.h"
 #include "gamekit/config/SoundClip.h"
+#include "tests/engine/audio/AudioWindow.h"
 #include "tests/gamekit/config/SettingsFixture.h"
 
 #include <cstdlib>
@@ -24,8 +25,7 @@ TEST_F(SeedSettingsTest, EveryCueHasClipsThatExistWithTheirExactNamesAndPlay) {
     std::filesystem::copy_file(std::string(source) + "/data/Settings.xml", "Settings.xml");
     std::filesystem::create_directory_symlink(std::string(game) + "/Sounds", "Sounds");
 
-    static int window;
-    auto* audio = new Quor::Audio::DirectX::AudioSubsystem_DS8(reinterpret_cast<Quor::Graphics::SystemWindow*>(&window));
+    auto* audio = new Quor::Audio::DirectX::AudioSubsystem_DS8(QuorTest::audioWindow());
     services_.audio = audio;
     {
         SettingsManager manager("Vantor");
