@@ -95,6 +95,18 @@ pixel() {
     sed -n '2s/^[^(]*(\([0-9]*\),\([0-9]*\),\([0-9]*\).*/\1,\2,\3/p'
 }
 
+# Runs a check until it holds, for up to 5 s: under load the first frames come late.
+eventually() {
+  for _ in $(seq 1 50); do
+    "$@" && return 0
+    sleep 0.1
+  done
+  return 1
+}
+is_pixel() { [ "$(pixel "$1" "$2")" = "$3" ]; }
+has_geometry() { [ "$(geometry)" = "$1" ]; }
+has_size() { [ "$(geometry | cut -d ' ' -f 3-)" = "$1" ]; }
+
 cp -r "$run"/. "$work"/
 cd "$work"
 rm -f Quor.ini debug.txt Settings.xml
@@ -103,9 +115,8 @@ rm -f Quor.ini debug.txt Settings.xml
 start_x 1024x768x24
 printf 'engine.loglevel = 4\r\n' > Quor.ini.keep
 start_game
-read -r x y w h <<<"$(geometry)"
-[ "$x $y $w $h" = "112 84 800 600" ] || fail "window at $x,$y size ${w}x$h, not centred 800x600"
-[ "$(pixel 500 400)" = "0,0,0" ] || fail "the window wasn't drawn: $(pixel 500 400)"
+eventually has_geometry "112 84 800 600" || fail "window at $(geometry), not centred 800x600"
+eventually is_pixel 500 400 "0,0,0" || fail "the window wasn't drawn: $(pixel 500 400)"
 [ "$(pixel 50 50)" = "255,255,255" ] || fail "the screen around the window isn't the root's"
 running=$(wakeups_per_second)
 [ "$running" -ge 20 ] || fail "only $running wake-ups a second while running"
@@ -138,15 +149,13 @@ last=$(tail -n 1 debug.txt | tr -d '\r')
 # A stored window larger than the screen is fitted to it, and the game starts.
 printf 'graphics.size.x = 2000\r\ngraphics.size.y = 700\r\n' > Quor.ini
 start_game
-read -r x y w h <<<"$(geometry)"
-[ "$w $h" = "1024 700" ] || fail "oversized window is ${w}x$h"
+eventually has_size "1024 700" || fail "oversized window is $(geometry)"
 stop_game
 
 # Full screen on a screen that can't take 800 x 600: a frameless window at the origin.
 printf 'graphics.fullscreen = true\r\n' > Quor.ini
 start_game
-read -r x y w h <<<"$(geometry)"
-[ "$x $y $w $h" = "0 0 800 600" ] || fail "full screen on 1024x768 gives $x,$y ${w}x$h"
+eventually has_geometry "0 0 800 600" || fail "full screen on 1024x768 gives $(geometry)"
 stop_game
 
 # Keys and clicks reach the input devices.
@@ -158,9 +167,8 @@ grep -q "\[  PASSED  \] 1 test" xinput.txt || { cat xinput.txt; fail "the input 
 start_x 800x600x24
 printf 'graphics.fullscreen = true\r\n' > Quor.ini
 start_game
-read -r x y w h <<<"$(geometry)"
-[ "$x $y $w $h" = "0 0 800 600" ] || fail "full screen on 800x600 gives $x,$y ${w}x$h"
+eventually has_geometry "0 0 800 600" || fail "full screen on 800x600 gives $(geometry)"
 [ "$(xdotool getdisplaygeometry)" = "800 600" ] || fail "the screen changed: $(xdotool getdisplaygeometry)"
-[ "$(pixel 799 599)" = "0,0,0" ] || fail "the corner of the screen isn't the game's"
+eventually is_pixel 799 599 "0,0,0" || fail "the corner of the screen isn't the game's"
 stop_game
 echo "PASS"
