@@ -4,6 +4,7 @@
 #include "engine/audio/Sound.h"
 #include "engine/audio/directx/AudioSubsystem_DS8.h"
 #include "engine/filesystem/NativeStorage_Win.h"
+#include "tests/support/AudioWindow.h"
 #include "tests/support/FakeAudio.h"
 
 #include <cstdint>
@@ -37,9 +38,7 @@ struct Input {
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     static QuorTest::FakeAudio host;
     static Quor::Filesystem::NativeStorage_Win storage;
-    static int window;
-    static auto* audio =
-        new Quor::Audio::DirectX::AudioSubsystem_DS8(reinterpret_cast<Quor::Graphics::SystemWindow*>(&window));
+    static auto* audio = new Quor::Audio::DirectX::AudioSubsystem_DS8(QuorTest::audioWindow());
 
     static Input input;
     if (!input.set(data, size))

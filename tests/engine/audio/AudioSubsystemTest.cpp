@@ -4,7 +4,7 @@
 #include "engine/audio/directx/AudioSubsystem_DS8.h"
 #include "engine/filesystem/FileInfo.h"
 #include "engine/filesystem/NativeStorage_Win.h"
-#include "tests/engine/audio/AudioWindow.h"
+#include "tests/support/AudioWindow.h"
 #include "tests/engine/audio/WaveFixtures.h"
 #include "tests/engine/filesystem/TempFolder.h"
 #include "tests/support/FakeAudio.h"

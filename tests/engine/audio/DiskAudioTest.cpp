@@ -3,7 +3,7 @@
 #include "engine/audio/Sound.h"
 #include "engine/audio/directx/AudioSubsystem_DS8.h"
 #include "engine/filesystem/NativeStorage_Win.h"
-#include "tests/engine/audio/AudioWindow.h"
+#include "tests/support/AudioWindow.h"
 #include "tests/engine/audio/WaveFixtures.h"
 #include "tests/engine/filesystem/TempFolder.h"
 

@@ -5,7 +5,7 @@
 #include "engine/audio/directx/Sound_DS8.h"
 #include "gamekit/config/SettingsManager.h"
 #include "gamekit/config/SoundClip.h"
-#include "tests/engine/audio/AudioWindow.h"
+#include "tests/support/AudioWindow.h"
 #include "tests/gamekit/config/SettingsFixture.h"
 
 #include <cstdlib>
