@@ -8,6 +8,7 @@
 #include "engine/math/Constants.h"
 
 #include "tests/engine/entities/ActorTestFixture.h"
+#include "tests/support/ThrownText.h"
 
 #include <gtest/gtest.h>
 
@@ -24,17 +25,9 @@ using Quor::Entities::DefaultGame;
 using Quor::Entities::DefaultLevel;
 using Quor::Entities::EntityHandle;
 using Quor::Input::KeyEnumeration;
+using Quor::Test::thrownText;
 
 namespace {
-
-std::string thrown(const std::function<void()>& action) {
-    try {
-        action();
-    } catch (const char* text) {
-        return text;
-    }
-    return "nothing";
-}
 
 class Sky : public Quor::Geometry::ModelImpl {
 public:
@@ -101,13 +94,13 @@ TEST_F(GameTest, PressingPPausesAndResumesTheGameClock) {
 TEST_F(GameTest, OnlyBasicGamesAndBasicLevelsAreAccepted) {
     BasicGame* game = startGame();
     auto* plain = add(new DefaultGame(app));
-    EXPECT_EQ(thrown([&] { app->setGame(plain); }), "Bad Level type, must be BasicGame");
+    EXPECT_EQ(thrownText([&] { app->setGame(plain); }), "Bad Level type, must be BasicGame");
     EXPECT_EQ(app->getGame(), game);
 
     auto* level = add(new BasicLevel(game), game);
     auto* other = add(new DefaultLevel(game), game);
     game->setLevel(level);
-    EXPECT_EQ(thrown([&] { game->setLevel(other); }), "Bad Level type, must be BasicLevel");
+    EXPECT_EQ(thrownText([&] { game->setLevel(other); }), "Bad Level type, must be BasicLevel");
     EXPECT_EQ(game->getLevel(), level);
     plain->setLevel(other); // a default game takes any level
     EXPECT_EQ(plain->getLevel(), other);

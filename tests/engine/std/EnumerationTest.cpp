@@ -1,11 +1,12 @@
 #include "engine/std/Enumeration.h"
+#include "tests/support/ThrownText.h"
 
 #include <gtest/gtest.h>
 
-#include <cstring>
 #include <string>
 
 using Quor::Std::Enumeration;
+using Quor::Test::thrownText;
 
 namespace {
 
@@ -30,16 +31,6 @@ const Matrix ALPHA("ALPHA", 40); // registered after TEXTURE although it sorts f
 const Access READ_ONLY("READ_ONLY");
 const Access WRITE_ONLY("WRITE_ONLY");
 const Access ACCESS_TEXTURE("TEXTURE");
-
-bool threw(const char* message, void (*f)())
-{
-    try {
-        f();
-    } catch (const char* text) {
-        return std::strcmp(text, message) == 0;
-    }
-    return false;
-}
 
 } // namespace
 
@@ -68,13 +59,13 @@ TEST(Enumeration, LookupsAreExactAndPerType)
     EXPECT_EQ(Access::get("READ_ONLY").getName(), "READ_ONLY");
     EXPECT_TRUE(Matrix::get("VIEW") == VIEW);
     EXPECT_TRUE(VIEW != PROJECTION);
-    EXPECT_TRUE(threw("Unknown enumeration", [] { Matrix::get(""); }));
-    EXPECT_TRUE(threw("Unknown enumeration", [] { Access::get("read_only"); }));
+    EXPECT_EQ(thrownText([] { Matrix::get(""); }), "Unknown enumeration");
+    EXPECT_EQ(thrownText([] { Access::get("read_only"); }), "Unknown enumeration");
 }
 
 TEST(Enumeration, ADuplicateNameIsRefused)
 {
-    EXPECT_TRUE(threw("Duplicate Enumeration", [] { Matrix again("PROJECTION", 0); }));
+    EXPECT_EQ(thrownText([] { Matrix again("PROJECTION", 0); }), "Duplicate Enumeration");
     EXPECT_EQ(Matrix::values().size(), 4u);
     EXPECT_EQ(Matrix::find("PROJECTION"), &PROJECTION);
 }
