@@ -3,7 +3,8 @@
 #include "engine/graphics/TextureLoadParameters.h"
 #include "engine/image/ImageImporterBMP.h"
 #include "engine/image/ImageImporterTGA.h"
-#include "engine/io/InputStream.h"
+
+#include "bench/BenchSupport.h"
 
 #include <benchmark/benchmark.h>
 
@@ -18,26 +19,9 @@
 
 namespace {
 
+using Bench::BytesInput;
+
 constexpr int SIDE = 1024;
-
-class BytesInput : public InputStream {
-public:
-    explicit BytesInput(const std::vector<uint8_t>& bytes) : bytes_(bytes) { markOpen(); }
-    ~BytesInput() override { closeQuietly(); }
-    int read() override { return pos_ < bytes_.size() ? bytes_[pos_++] : END_OF_STREAM; }
-    size_t readBlock(void* buffer, size_t count) override {
-        if (count > 0 && pos_ >= bytes_.size())
-            return END_OF_STREAM;
-        const size_t n = std::min(count, bytes_.size() - pos_);
-        std::memcpy(buffer, bytes_.data() + pos_, n);
-        pos_ += n;
-        return n;
-    }
-
-private:
-    const std::vector<uint8_t>& bytes_;
-    size_t pos_ = 0;
-};
 
 void put16(std::vector<uint8_t>& out, uint32_t v) {
     out.push_back(uint8_t(v));

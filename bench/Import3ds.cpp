@@ -4,8 +4,9 @@
 // bare and with its joining of identical vertices. Without libassimp only ours runs.
 #include "engine/geometry/Construct.h"
 #include "engine/geometry/ConstructImporter3DS.h"
-#include "engine/io/InputStream.h"
 #include "engine/io/Logger.h"
+
+#include "bench/BenchSupport.h"
 
 #include <benchmark/benchmark.h>
 #include <dlfcn.h>
@@ -17,24 +18,7 @@
 
 namespace {
 
-class BytesInput : public InputStream {
-public:
-    explicit BytesInput(const std::vector<uint8_t>& bytes) : bytes_(bytes) { markOpen(); }
-    ~BytesInput() override { closeQuietly(); }
-    int read() override { return pos_ < bytes_.size() ? bytes_[pos_++] : END_OF_STREAM; }
-    size_t readBlock(void* buffer, size_t count) override {
-        if (count > 0 && pos_ >= bytes_.size())
-            return END_OF_STREAM;
-        const size_t n = std::min(count, bytes_.size() - pos_);
-        std::memcpy(buffer, bytes_.data() + pos_, n);
-        pos_ += n;
-        return n;
-    }
-
-private:
-    const std::vector<uint8_t>& bytes_;
-    size_t pos_ = 0;
-};
+using Bench::BytesInput;
 
 class Writer {
 public:
