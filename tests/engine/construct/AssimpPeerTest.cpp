@@ -1,9 +1,6 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <cstdlib>
-#include <fstream>
-#include <iterator>
 #include "tests/engine/construct/AssimpPeer.h"
 #include "tests/engine/construct/ImportFixture.h"
 
@@ -11,14 +8,6 @@ using namespace ConstructTest;
 using Quor::Geometry::Construct;
 
 namespace {
-
-Bytes gameFile(const std::string& name) {
-    const char* dir = std::getenv("QUOR_GAME_DIR");
-    if (!dir)
-        return {};
-    std::ifstream in(std::string(dir) + "/" + name, std::ios::binary);
-    return Bytes(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-}
 
 // Our construct in the same terms: every face corner placed where its node sits at rest.
 PeerSummary summarise(const Construct& c) {

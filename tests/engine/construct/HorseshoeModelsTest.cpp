@@ -1,9 +1,6 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <cstdlib>
-#include <fstream>
-#include <iterator>
 #include "engine/graphics/FullMaterial.h"
 #include "tests/engine/construct/ImportFixture.h"
 #include "tests/engine/construct/MeshFixtures.h"
@@ -16,14 +13,6 @@ using Quor::Vector3f;
 using Box = Quor::TBoundingBox<3, float>;
 
 namespace {
-
-Bytes gameFile(const std::string& name) {
-    const char* dir = std::getenv("QUOR_GAME_DIR");
-    if (!dir)
-        return {};
-    std::ifstream in(std::string(dir) + "/" + name, std::ios::binary);
-    return Bytes(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-}
 
 void expectBox(const Box& box, const Vector3f& min, const Vector3f& max, const char* what) {
     ASSERT_TRUE(box.isValid()) << what;

@@ -3,7 +3,10 @@
 #pragma once
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <fstream>
 #include <functional>
+#include <iterator>
 #include <string>
 #include <vector>
 #include "engine/geometry/Construct.h"
@@ -56,6 +59,16 @@ inline std::string importError(const Bytes& bytes) {
         return "IOException";
     }
     return "";
+}
+
+// The bytes of a file in the game's run folder (QUOR_GAME_DIR); none when the folder is not
+// set or the file is missing.
+inline Bytes gameFile(const std::string& name) {
+    const char* dir = std::getenv("QUOR_GAME_DIR");
+    if (!dir)
+        return {};
+    std::ifstream in(std::string(dir) + "/" + name, std::ios::binary);
+    return Bytes(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
 }
 
 // The meshes hung on the construct's nodes, in order.
