@@ -195,4 +195,27 @@ protected:
     TempFolder folder;
 };
 
+// A running engine whose render context is a fresh Context, initialised and with its log
+// emptied; the test keeps the context until the engine is gone.
+template <class Context = Quor::Test::RecordingRenderContext>
+class RecordingContextTest : public EngineTest {
+protected:
+    void SetUp() override {
+        EngineTest::SetUp();
+        engine = Engine::createInstance(factory);
+        context = Quor::Std::Ref<Context>(new Context());
+        context->initialize();
+        engine->setRenderContext(Quor::Std::Ref<Quor::Graphics::RenderContext>(context));
+        context->clearCalls();
+    }
+    void TearDown() override {
+        EngineTest::TearDown();
+        context.reset();
+    }
+
+    RecordingFactory factory;
+    Engine* engine = nullptr;
+    Quor::Std::Ref<Context> context;
+};
+
 } // namespace QuorTest

@@ -37,22 +37,8 @@ public:
     }
 };
 
-class GeometryTest : public EngineTest {
+class GeometryTest : public RecordingContextTest<ViewRecordingContext> {
 protected:
-    void SetUp() override {
-        EngineTest::SetUp();
-        engine = Engine::createInstance(factory);
-        context = Quor::Std::Ref<Quor::Test::RecordingRenderContext>(
-            new ViewRecordingContext());
-        context->initialize();
-        engine->setRenderContext(Quor::Std::Ref<Quor::Graphics::RenderContext>(context));
-        context->clearCalls();
-    }
-    void TearDown() override {
-        EngineTest::TearDown();
-        context.reset();
-    }
-
     // The calls that start with one of the prefixes, in order.
     Calls callsOf(const std::vector<std::string>& prefixes) const {
         Calls out;
@@ -77,10 +63,6 @@ protected:
         m->setBlendDestination(Quor::Graphics::BlendFactor::ONE_MINUS_SOURCE_ALPHA);
         return m;
     }
-
-    RecordingFactory factory;
-    Engine* engine = nullptr;
-    Quor::Std::Ref<Quor::Test::RecordingRenderContext> context;
 };
 
 using Quor::Test::thrownText;

@@ -69,21 +69,8 @@ private:
     uint32_t now_ = 1000;
 };
 
-class HeightFieldModel : public QuorTest::EngineTest {
+class HeightFieldModel : public QuorTest::RecordingContextTest<BuildingContext> {
 protected:
-    void SetUp() override {
-        EngineTest::SetUp();
-        engine = Engine::createInstance(factory);
-        context = Ref<BuildingContext>(new BuildingContext());
-        context->initialize();
-        engine->setRenderContext(Ref<Quor::Graphics::RenderContext>(context));
-        context->clearCalls();
-    }
-    void TearDown() override {
-        EngineTest::TearDown();
-        context.reset();
-    }
-
     static Ref<HeightField> field(const Ref<SoftwareSurface>& image, const Vector3f& dims) {
         return Ref<HeightField>(new HeightField(image.get(), dims));
     }
@@ -120,10 +107,6 @@ protected:
         }
         return out;
     }
-
-    QuorTest::RecordingFactory factory;
-    Engine* engine = nullptr;
-    Ref<BuildingContext> context;
 };
 
 } // namespace

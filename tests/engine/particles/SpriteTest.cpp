@@ -15,32 +15,14 @@ using Quor::Graphics::BlendFactor;
 
 namespace {
 
-class SpriteTest : public QuorTest::EngineTest {
+class SpriteTest : public QuorTest::RecordingContextTest<> {
 protected:
-    void SetUp() override {
-        EngineTest::SetUp();
-        engine = Engine::createInstance(factory);
-        context = Quor::Std::Ref<Quor::Test::RecordingRenderContext>(
-            new Quor::Test::RecordingRenderContext());
-        context->initialize();
-        engine->setRenderContext(Quor::Std::Ref<Quor::Graphics::RenderContext>(context));
-        context->clearCalls();
-    }
-    void TearDown() override {
-        EngineTest::TearDown();
-        context.reset();
-    }
-
     static Particle at(float x, float y, float z, const Quor::Vector4f& color) {
         Particle p;
         p.position = Quor::Vector3f(x, y, z);
         p.color = color;
         return p;
     }
-
-    QuorTest::RecordingFactory factory;
-    Engine* engine = nullptr;
-    Quor::Std::Ref<Quor::Test::RecordingRenderContext> context;
 };
 
 } // namespace
