@@ -5,59 +5,39 @@
 
 #include <cmath>
 #include <cstring>
-#include <functional>
 #include <memory>
 #include <vector>
 
-#include "engine/base/Engine.h"
 #include "engine/effects/Dust.h"
 #include "engine/entities/EntityHandle.h"
-#include "engine/geometry/opengl/GeometrySubsystem_OpenGL.h"
 #include "engine/graphics/MatrixMode.h"
 #include "engine/graphics/RenderContext.h"
 #include "engine/graphics/SystemWindow.h"
 #include "engine/graphics/Texture.h"
 #include "engine/image/PixelFormat.h"
 #include "engine/image/SoftwareSurface.h"
-#include "engine/interface/BackgroundRenderer3D.h"
 #include "engine/particles/ParticleSystem.h"
 #include "engine/particles/Sprite.h"
 #include "engine/platform/win32/GraphicsDriver_Win32_OpenGL.h"
-#include "tests/engine/base/EngineFixture.h"
-#include "tests/support/FakeClock.h"
+#include "tests/engine/effects/DustFixture.h"
 #include "tests/support/FakeMessageBox.h"
 
 using namespace Quor;
 
 namespace {
 
-class DustFactory : public QuorTest::RecordingFactory {
-public:
-    Base::Subsystem* createGeometrySubsystem(Engine&) override {
-        return new Geometry::OpenGL::GeometrySubsystem_OpenGL();
-    }
-};
+using QuorTest::Scene;
 
-class Scene : public Interface::BackgroundRenderer3D {
-public:
-    std::function<void()> scene;
-    void renderScene(Interface::ClientWindow*) override {
-        if (scene) scene();
-    }
-};
-
-// A running engine whose render context is a real OpenGL one on a small hidden window,
-// looking straight down at a 0.2 m square around (1, 2, 0).
-class DustGLTest : public QuorTest::EngineTest {
+// The engine's render context is a real OpenGL one on a small hidden window, looking
+// straight down at a 0.2 m square around (1, 2, 0).
+class DustGLTest : public QuorTest::DustEngineTest {
 protected:
     static constexpr int SIZE = 64;
 
     void SetUp() override {
-        EngineTest::SetUp();
-        clock.now = 1000;
-        engine = Engine::createInstance(factory);
-        app = QuorTest::RecordingApplication::current();
-        ASSERT_NE(app, nullptr);
+        DustEngineTest::SetUp();
+        if (HasFatalFailure())
+            return;
 
         using Platform::Win32::Graphics::OpenGL::GraphicsDriver_Win32_OpenGL;
         driver = Std::Ref<Graphics::GraphicsDriver>(new GraphicsDriver_Win32_OpenGL);
@@ -82,17 +62,10 @@ protected:
         context->clear();
     }
     void TearDown() override {
-        EngineTest::TearDown(); // the engine lets go of the context
+        DustEngineTest::TearDown(); // the engine lets go of the context
         window.reset();
         context.reset();
         driver.reset();
-    }
-
-    void frame() {
-        clock.now += 100;
-        engine->update();
-        engine->render();
-        engine->postRender();
     }
 
     // Every pixel, rows from the bottom: red, green, blue, alpha.
@@ -107,11 +80,7 @@ protected:
         return &pixels[static_cast<size_t>((y * SIZE + x) * 4)];
     }
 
-    QuorTest::FakeClock clock;
     QuorTest::FakeMessageBox messages;
-    DustFactory factory;
-    Engine* engine = nullptr;
-    QuorTest::RecordingApplication* app = nullptr;
     Std::Ref<Graphics::GraphicsDriver> driver;
     Std::Ref<Graphics::SystemWindow> window;
     Std::Ref<Graphics::RenderContext> context;

@@ -2,17 +2,12 @@
 
 #include <algorithm>
 #include <cmath>
-#include <functional>
 
-#include "engine/base/Engine.h"
 #include "engine/effects/CircleEmitter.h"
 #include "engine/effects/Dust.h"
 #include "engine/entities/EntityHandle.h"
-#include "engine/geometry/opengl/GeometrySubsystem_OpenGL.h"
-#include "engine/interface/BackgroundRenderer3D.h"
 #include "engine/particles/ParticleSystem.h"
-#include "tests/engine/base/EngineFixture.h"
-#include "tests/support/FakeClock.h"
+#include "tests/engine/effects/DustFixture.h"
 #include "tests/support/RecordingRenderContext.h"
 
 using Quor::Vector3f;
@@ -21,31 +16,15 @@ using Quor::Particles::Particle;
 
 namespace {
 
-class DustFactory : public QuorTest::RecordingFactory {
-public:
-    Quor::Base::Subsystem* createGeometrySubsystem(Engine&) override {
-        return new Quor::Geometry::OpenGL::GeometrySubsystem_OpenGL();
-    }
-};
+using QuorTest::Scene;
 
-class Scene : public Quor::Interface::BackgroundRenderer3D {
-public:
-    std::function<void()> scene;
-    void renderScene(Quor::Interface::ClientWindow*) override {
-        if (scene) scene();
-    }
-};
-
-// A running engine on a scripted clock whose frames last 100 ms; the dust is a child of
-// the application.
-class DustTest : public QuorTest::EngineTest {
+// The dust is a child of the application.
+class DustTest : public QuorTest::DustEngineTest {
 protected:
     void SetUp() override {
-        EngineTest::SetUp();
-        clock.now = 1000;
-        engine = Engine::createInstance(factory);
-        app = QuorTest::RecordingApplication::current();
-        ASSERT_NE(app, nullptr);
+        DustEngineTest::SetUp();
+        if (HasFatalFailure())
+            return;
         context = static_cast<Quor::Test::RecordingRenderContext*>(engine->getRenderContext());
     }
 
@@ -55,17 +34,7 @@ protected:
         return dust;
     }
     bool alive() const { return engine->findEntity(id) != nullptr; }
-    void frame() {
-        clock.now += 100;
-        engine->update();
-        engine->render();
-        engine->postRender();
-    }
 
-    QuorTest::FakeClock clock;
-    DustFactory factory;
-    Engine* engine = nullptr;
-    QuorTest::RecordingApplication* app = nullptr;
     Quor::Test::RecordingRenderContext* context = nullptr;
     uint32_t id = 0;
 };
