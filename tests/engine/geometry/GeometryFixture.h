@@ -9,22 +9,16 @@
 #include "engine/base/Engine.h"
 #include "engine/graphics/BlendFactor.h"
 #include "engine/graphics/FullMaterial.h"
-#include "engine/interface/BackgroundRenderer3D.h"
 #include "tests/engine/base/EngineFixture.h"
 #include "tests/support/RecordingRenderContext.h"
+#include "tests/support/ScriptedScene.h"
 #include "tests/support/ThrownText.h"
 
 namespace QuorTest {
 
 using Calls = std::vector<std::string>;
 
-class Scene : public Quor::Interface::BackgroundRenderer3D {
-public:
-    std::function<void()> scene;
-    void renderScene(Quor::Interface::ClientWindow*) override {
-        if (scene) scene();
-    }
-};
+using Scene = Quor::Test::ScriptedScene;
 
 // Also writes the translation of a set view into the log.
 class ViewRecordingContext : public Quor::Test::RecordingRenderContext {
