@@ -4,10 +4,12 @@
 #include "engine/math/Random.h"
 
 #include "tests/support/FakeClock.h"
+#include "tests/support/ThrownText.h"
 
 #include <gtest/gtest.h>
 
 using namespace QuorTest;
+using Quor::Test::thrownText;
 
 namespace {
 
@@ -44,12 +46,7 @@ TEST_F(EngineTest, AFactoryThatThrowsLeavesNoEngineAndEndsWhatWasMade) {
     TempFolder::write("Quor.ini", "engine.loglevel = 4\r\n");
     RecordingFactory factory;
     factory.failAt = "Graphics";
-    try {
-        Engine::createInstance(factory);
-        ADD_FAILURE() << "no error";
-    } catch (const char* text) {
-        EXPECT_STREQ(text, "factory failed");
-    }
+    EXPECT_EQ(thrownText([&] { Engine::createInstance(factory); }), "factory failed");
     EXPECT_EQ(Engine::getInstance(), nullptr);
     EXPECT_EQ(engineLog(), (Log{"make Storage", "make Input", "make Interface", "delete Interface",
                                 "delete Input", "delete Storage"}));

@@ -8,6 +8,7 @@
 #include "engine/graphics/VertexAttribute.h"
 #include "engine/graphics/VertexDefinition.h"
 #include "engine/graphics/VertexFormat.h"
+#include "tests/support/ThrownText.h"
 
 #include <stdexcept>
 
@@ -18,6 +19,7 @@ using namespace Quor;
 using namespace Quor::Graphics;
 using Quor::Std::Ref;
 using Context = Quor::Graphics::OpenGL::RenderContext_OpenGL;
+using Quor::Test::thrownText;
 
 VertexComponent component(const VertexAttribute* attribute, uint8_t count, uint32_t offset, uint8_t set = 0) {
     VertexComponent c;
@@ -130,12 +132,7 @@ TEST_F(ClientArraysTest, ACallersMistakeLeavesLaterCallsWorking) {
     VertexComponent nothing = component(nullptr, 3, 0);
     uint32_t bad = 0;
     gl->createVertexDefinition(bad, VertexDefinition{component(&VertexAttribute::VERTEX, 3, 0), nothing});
-    try {
-        gl->setVertexData(bad, data, false);
-        ADD_FAILURE() << "no error";
-    } catch (const char* text) {
-        EXPECT_STREQ(text, "Bad VertexComponent usage type");
-    }
+    EXPECT_EQ(thrownText([&] { gl->setVertexData(bad, data, false); }), "Bad VertexComponent usage type");
     EXPECT_THROW(gl->setVertexData(0x12345678u, data, false), std::logic_error);
     EXPECT_FALSE(gl->getCoordSetList().isBulk());
     EXPECT_NO_THROW(gl->setVertexData(positionsOnly(), data, false));
@@ -173,19 +170,10 @@ TEST(EnabledListTest, BulkPassesFindWhatThePreviousPassUsedAndThisOneDoesNot) {
     list.release(elements[2], count);
     EXPECT_TRUE(list.getEnabled().empty());
 
-    try {
-        list.endBulk(count);
-        ADD_FAILURE() << "ended without a start";
-    } catch (const char* text) {
-        EXPECT_STREQ(text, "Can't end bulk enabling mode.  It hasn't been started.");
-    }
+    EXPECT_EQ(thrownText([&] { list.endBulk(count); }),
+              "Can't end bulk enabling mode.  It hasn't been started.");
     list.beginBulk();
-    try {
-        list.beginBulk();
-        ADD_FAILURE() << "started twice";
-    } catch (const char* text) {
-        EXPECT_STREQ(text, "Can't restart bulk enabling mode");
-    }
+    EXPECT_EQ(thrownText([&] { list.beginBulk(); }), "Can't restart bulk enabling mode");
 }
 
 } // namespace

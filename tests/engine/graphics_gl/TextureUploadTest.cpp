@@ -9,6 +9,7 @@
 #include "engine/graphics/opengl/HardwareSurface_OpenGL.h"
 #include "engine/image/PixelFormat.h"
 #include "engine/image/SoftwareSurface.h"
+#include "tests/support/ThrownText.h"
 
 #include <cstring>
 
@@ -18,6 +19,7 @@ namespace {
 using namespace Quor;
 using namespace Quor::Graphics;
 using Quor::Std::Ref;
+using Quor::Test::thrownText;
 
 Ref<Image::SoftwareSurface> image(uint32_t w, uint32_t h, uint32_t format, uint8_t fill = 0) {
     Ref<Image::SoftwareSurface> s(new Image::SoftwareSurface(w, h, format));
@@ -200,12 +202,7 @@ TEST_F(GLTest, ATextureWithoutLevelsIsRefusedAndTheUnitKeepsItsTexture) {
     gl->setTexture(1, kept.get());
     Ref<Texture> empty = texture(image(4, 4, Image::FORMAT_R8G8B8));
     empty->dropLevels();
-    try {
-        gl->setTexture(1, empty.get());
-        ADD_FAILURE() << "no error";
-    } catch (const char* text) {
-        EXPECT_STREQ(text, "Texture has no surface levels defined");
-    }
+    EXPECT_EQ(thrownText([&] { gl->setTexture(1, empty.get()); }), "Texture has no surface levels defined");
     EXPECT_EQ(gl->getUnitLayer(1).getTexture().get(), kept.get());
     // Setting none where there is none does nothing.
     gl->setTexture(0, nullptr);

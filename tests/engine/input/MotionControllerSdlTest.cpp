@@ -3,6 +3,7 @@
 #include "engine/input/InputSubsystem_Win32.h"
 #include "engine/input/MotionController_Win32.h"
 #include "engine/platform/host/Joysticks.h"
+#include "tests/support/ThrownText.h"
 
 #include <SDL.h>
 
@@ -12,6 +13,7 @@
 #include <vector>
 
 using Quor::Input::MotionController_Win32;
+using Quor::Test::thrownText;
 
 namespace {
 
@@ -87,12 +89,8 @@ TEST_F(VirtualJoysticks, TheLastAttachedControllerIsUsed) {
 
 TEST_F(VirtualJoysticks, WithoutAControllerTheInputSubsystemGoesOnWithoutOne) {
     ASSERT_EQ(SDL_NumJoysticks(), 0);
-    try {
-        MotionController_Win32 controller;
-        FAIL() << "made a controller without a joystick";
-    } catch (const char* text) {
-        EXPECT_EQ(std::string(text), "Couldn't find or create Direct Input motion controller device");
-    }
+    EXPECT_EQ(thrownText([] { MotionController_Win32 controller; }),
+              "Couldn't find or create Direct Input motion controller device");
     Quor::Input::InputSubsystem_Win32 input;
     EXPECT_EQ(input.createDevice(2, nullptr), -1);
     EXPECT_FALSE(input.hasMotionController());

@@ -5,6 +5,7 @@
 #include "engine/io/LineIteratorInputStream.h"
 #include "engine/io/PeekByteInputStream.h"
 #include "tests/engine/io/StreamFakes.h"
+#include "tests/support/ThrownText.h"
 
 #include <gtest/gtest.h>
 
@@ -17,6 +18,7 @@
 using IoTest::bytesOf;
 using IoTest::MemoryInput;
 using IoTest::MemoryOutput;
+using Quor::Test::thrownText;
 
 namespace {
 
@@ -397,10 +399,5 @@ struct TwiceOpened : MemoryOutput {
 
 TEST(Streams, MarkingOpenTwiceThrowsItsText) {
     TwiceOpened s;
-    try {
-        s.again();
-        FAIL() << "no throw";
-    } catch (const char* text) {
-        EXPECT_STREQ(text, "Stream is already marked as being open");
-    }
+    EXPECT_EQ(thrownText([&] { s.again(); }), "Stream is already marked as being open");
 }

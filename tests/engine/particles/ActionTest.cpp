@@ -13,11 +13,13 @@
 #include "engine/particles/EnergyToAlpha.h"
 #include "engine/particles/ModifyEnergy.h"
 #include "tests/engine/particles/ParticleFixture.h"
+#include "tests/support/ThrownText.h"
 
 using namespace Quor::Particles;
 using QuorTest::Frame;
 using Quor::Vector3f;
 using Quor::Vector4f;
+using Quor::Test::thrownText;
 
 namespace {
 
@@ -147,16 +149,9 @@ TEST(Expressions, TheOperatorCodesNameTheSixComparisons) {
             Quor::TBooleanOperatorExpression<float> e(code);
             EXPECT_EQ(e.evaluate(c.a, c.b), c.expected[code]) << c.a << " " << code << " " << c.b;
         }
-    for (int bad : {-1, 6, 100}) {
-        const char* text = nullptr;
-        try {
-            Quor::TBooleanOperatorExpression<float> e(bad);
-        } catch (const char* thrown) {
-            text = thrown;
-        }
-        ASSERT_NE(text, nullptr) << bad;
-        EXPECT_STREQ(text, "Unknown operator");
-    }
+    for (int bad : {-1, 6, 100})
+        EXPECT_EQ(thrownText([&] { Quor::TBooleanOperatorExpression<float> e(bad); }), "Unknown operator")
+            << bad;
 }
 
 TEST(Emitter, ANewParticleRestsAtTheOriginWithTheGeneratedColourAndEnergy) {

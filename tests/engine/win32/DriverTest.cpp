@@ -17,6 +17,7 @@
 #include "tests/support/FakeHost.h"
 #include "tests/support/FakeMessageBox.h"
 #include "tests/support/RecordingRenderContext.h"
+#include "tests/support/ThrownText.h"
 
 #include <gtest/gtest.h>
 
@@ -28,6 +29,7 @@ using namespace Quor;
 using namespace Quor::Platform::Win32;
 using namespace Quor::Platform::Win32::Graphics::OpenGL;
 using Quor::Std::Ref;
+using Quor::Test::thrownText;
 namespace G = Quor::Graphics;
 
 BoundingBox2i rect(int x0, int y0, int x1, int y1) {
@@ -159,12 +161,7 @@ TEST_F(DriverTest, TheDriverHoldsTheWindowClassAndTheDisplaysAdapter) {
 
     host.currentModeFails = true;
     Ref<GraphicsDriver_Win32_OpenGL> blind(new GraphicsDriver_Win32_OpenGL);
-    try {
-        blind->initialize();
-        ADD_FAILURE() << "no error";
-    } catch (const char* text) {
-        EXPECT_STREQ(text, "Couldn't read adapter's current display settings");
-    }
+    EXPECT_EQ(thrownText([&] { blind->initialize(); }), "Couldn't read adapter's current display settings");
     EXPECT_EQ(getWindowClassUseCount(), 0u) << "the registration went with the failure";
 }
 
@@ -312,12 +309,8 @@ TEST_F(DriverTest, AContextTheHostCantMakeIsLoggedAndRefused) {
     // Only an OpenGL window can carry the context.
     Ref<Quor::Test::RecordingRenderContext> other(new Quor::Test::RecordingRenderContext());
     Ref<G::RenderContext> refused;
-    try {
-        driver->createRenderContext(refused, other->makeTarget(8, 8));
-        ADD_FAILURE() << "made";
-    } catch (const char* text) {
-        EXPECT_STREQ(text, "Invalid window argument");
-    }
+    EXPECT_EQ(thrownText([&] { driver->createRenderContext(refused, other->makeTarget(8, 8)); }),
+              "Invalid window argument");
     w.reset();
     context.reset();
 }
