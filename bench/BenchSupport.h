@@ -4,7 +4,10 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <cstdlib>
 #include <cstring>
+#include <filesystem>
+#include <system_error>
 #include <vector>
 
 namespace Bench {
@@ -29,5 +32,17 @@ private:
     const std::vector<uint8_t>& bytes_;
     size_t pos_ = 0;
 };
+
+// The game's run folder: QUOR_GAME_DIR when set, else "game" beside the build's bench folder
+// (found from the running program, or from argv0 where /proc is not there).
+inline std::filesystem::path runFolder(const char* argv0 = "") {
+    if (const char* dir = std::getenv("QUOR_GAME_DIR"); dir && *dir)
+        return dir;
+    std::error_code ec;
+    std::filesystem::path self = std::filesystem::read_symlink("/proc/self/exe", ec);
+    if (ec)
+        self = std::filesystem::absolute(argv0);
+    return self.parent_path().parent_path() / "game";
+}
 
 } // namespace Bench

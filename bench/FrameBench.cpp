@@ -17,6 +17,8 @@
 // The run folder is QUOR_GAME_DIR, else the build's "game" folder beside "bench".
 #include "tests/engine/scene/MeadowScene.h"
 
+#include "bench/BenchSupport.h"
+
 #include <GL/gl.h>
 #include <dlfcn.h>
 #include <sys/resource.h>
@@ -488,16 +490,6 @@ long peakResidentKilobytes() {
     return usage.ru_maxrss;
 }
 
-std::filesystem::path runFolder(const char* argv0) {
-    if (const char* dir = std::getenv("QUOR_GAME_DIR"); dir && *dir)
-        return dir;
-    std::error_code ec;
-    std::filesystem::path self = std::filesystem::read_symlink("/proc/self/exe", ec);
-    if (ec)
-        self = std::filesystem::absolute(argv0);
-    return self.parent_path().parent_path() / "game";
-}
-
 } // namespace
 
 int main(int argc, char** argv) {
@@ -505,7 +497,7 @@ int main(int argc, char** argv) {
     setenv("SDL_AUDIODRIVER", "dummy", 0);
     setenv("LIBGL_ALWAYS_SOFTWARE", "1", 0);
     const int frames = argc > 1 ? std::max(10, std::atoi(argv[1])) : 300;
-    const std::filesystem::path game = runFolder(argv[0]);
+    const std::filesystem::path game = Bench::runFolder(argv[0]);
 
     try {
         SceneTest::MeadowScene scene(game);

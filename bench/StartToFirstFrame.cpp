@@ -11,6 +11,8 @@
 #include "engine/platform/host/Events.h"
 #include "game/base/EngineHooks.h"
 
+#include "bench/BenchSupport.h"
+
 #include <benchmark/benchmark.h>
 
 #include <chrono>
@@ -24,12 +26,6 @@ namespace {
 
 namespace fs = std::filesystem;
 
-fs::path runFolder() {
-    if (const char* dir = std::getenv("QUOR_GAME_DIR"))
-        return dir;
-    return fs::canonical("/proc/self/exe").parent_path().parent_path() / "game";
-}
-
 // A copy of the run folder as the current directory while it lives.
 class FreshRunFolder {
 public:
@@ -38,7 +34,7 @@ public:
         if (!::mkdtemp(pattern.data()))
             throw "can't make a temporary folder";
         root_ = pattern;
-        fs::copy(runFolder(), root_, fs::copy_options::recursive);
+        fs::copy(Bench::runFolder(), root_, fs::copy_options::recursive);
         for (const char* written : {"Quor.ini", "Settings.xml", "debug.txt"})
             fs::remove(root_ / written);
         fs::current_path(root_);
