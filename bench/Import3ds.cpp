@@ -7,59 +7,25 @@
 #include "engine/io/Logger.h"
 
 #include "bench/BenchSupport.h"
+#include "tools/formats/Chunk3dsWriter.h"
 
 #include <benchmark/benchmark.h>
 #include <dlfcn.h>
 
 #include <cmath>
 #include <cstdint>
-#include <cstring>
 #include <vector>
 
 namespace {
 
 using Bench::BytesInput;
 
-class Writer {
-public:
-    void u16(uint32_t v) {
-        bytes.push_back(uint8_t(v));
-        bytes.push_back(uint8_t(v >> 8));
-    }
-    void u32(uint32_t v) {
-        u16(v & 0xFFFF);
-        u16(v >> 16);
-    }
-    void f32(float v) {
-        uint32_t bits;
-        std::memcpy(&bits, &v, 4);
-        u32(bits);
-    }
-    void text(const char* s) {
-        while (*s)
-            bytes.push_back(uint8_t(*s++));
-        bytes.push_back(0);
-    }
-    void begin(uint16_t id) {
-        open.push_back(bytes.size());
-        u16(id);
-        u32(0);
-    }
-    void end() {
-        const size_t start = open.back();
-        open.pop_back();
-        const uint32_t length = uint32_t(bytes.size() - start);
-        for (int i = 0; i < 4; ++i)
-            bytes[start + 2 + i] = uint8_t(length >> (8 * i));
-    }
-    std::vector<uint8_t> bytes;
-    std::vector<size_t> open;
-};
+using Writer = Tools::Formats::Chunk3dsWriter;
 
 // A rolling grid of columns x rows quads, two triangles each, smoothing groups by quarter.
 void grid(Writer& w, const char* name, int columns, int rows, bool withSmoothing) {
     w.begin(0x4000);
-    w.text(name);
+    w.string(name);
     w.begin(0x4100);
     w.begin(0x4110);
     w.u16(uint32_t((columns + 1) * (rows + 1)));
@@ -88,7 +54,7 @@ void grid(Writer& w, const char* name, int columns, int rows, bool withSmoothing
             w.u16(i), w.u16(up + 1), w.u16(up), w.u16(7);
         }
     w.begin(0x4130);
-    w.text("Ground");
+    w.string("Ground");
     w.u16(faces);
     for (uint32_t f = 0; f < faces; ++f)
         w.u16(f);
@@ -110,11 +76,12 @@ std::vector<uint8_t> makeFile(bool withSmoothing) {
     w.begin(0x3D3D);
     w.begin(0xAFFF);
     w.begin(0xA000);
-    w.text("Ground");
+    w.string("Ground");
     w.end();
     w.begin(0xA020);
     w.begin(0x0011);
-    w.bytes.insert(w.bytes.end(), {120, 140, 90});
+    for (uint8_t channel : {120, 140, 90})
+        w.u8(channel);
     w.end();
     w.end();
     w.end();
@@ -122,7 +89,7 @@ std::vector<uint8_t> makeFile(bool withSmoothing) {
     grid(w, "South", 125, 100, withSmoothing);
     w.end();
     w.end();
-    return w.bytes;
+    return w.take();
 }
 
 const std::vector<uint8_t>& fileWith(bool smoothing) {
