@@ -5,6 +5,7 @@
 #include "engine/image/ImageImporterTGA.h"
 
 #include "bench/BenchSupport.h"
+#include "tools/formats/ByteWriter.h"
 
 #include <benchmark/benchmark.h>
 
@@ -14,7 +15,6 @@
 #include <stb/stb_image.h>
 
 #include <cstdint>
-#include <cstring>
 #include <vector>
 
 namespace {
@@ -23,55 +23,49 @@ using Bench::BytesInput;
 
 constexpr int SIDE = 1024;
 
-void put16(std::vector<uint8_t>& out, uint32_t v) {
-    out.push_back(uint8_t(v));
-    out.push_back(uint8_t(v >> 8));
-}
-void put32(std::vector<uint8_t>& out, uint32_t v) {
-    put16(out, v & 0xFFFF);
-    put16(out, v >> 16);
-}
+using Tools::Formats::ByteWriter;
 
 // A picture with some variety, blue, green, red a pixel.
-void appendPixels(std::vector<uint8_t>& out) {
+void appendPixels(ByteWriter& out) {
     for (int y = 0; y < SIDE; ++y)
         for (int x = 0; x < SIDE; ++x) {
-            out.push_back(uint8_t(x ^ y));
-            out.push_back(uint8_t(x + 3 * y));
-            out.push_back(uint8_t(x * y >> 4));
+            out.u8(uint8_t(x ^ y));
+            out.u8(uint8_t(x + 3 * y));
+            out.u8(uint8_t(x * y >> 4));
         }
 }
 
 const std::vector<uint8_t>& bmpFile() {
     static const std::vector<uint8_t> file = [] {
-        std::vector<uint8_t> out = {'B', 'M'};
-        put32(out, 54 + SIDE * SIDE * 3);
-        put32(out, 0);
-        put32(out, 54);
-        put32(out, 40);
-        put32(out, SIDE);
-        put32(out, SIDE);
-        put16(out, 1);
-        put16(out, 24);
-        for (int i = 0; i < 6; ++i)
-            put32(out, 0);
+        ByteWriter out;
+        out.tag("BM", 2);
+        out.u32(54 + SIDE * SIDE * 3);
+        out.u32(0);
+        out.u32(54);
+        out.u32(40);
+        out.u32(SIDE);
+        out.u32(SIDE);
+        out.u16(1);
+        out.u16(24);
+        out.zeros(6 * 4);
         appendPixels(out); // rows of 3072 bytes need no padding
-        return out;
+        return out.take();
     }();
     return file;
 }
 
 const std::vector<uint8_t>& tgaFile() {
     static const std::vector<uint8_t> file = [] {
-        std::vector<uint8_t> out = {0, 0, 2, 0, 0, 0, 0, 0};
-        put16(out, 0);
-        put16(out, 0);
-        put16(out, SIDE);
-        put16(out, SIDE);
-        out.push_back(24);
-        out.push_back(0);
+        ByteWriter out;
+        out.raw(Tools::Formats::Bytes{0, 0, 2, 0, 0, 0, 0, 0});
+        out.u16(0);
+        out.u16(0);
+        out.u16(SIDE);
+        out.u16(SIDE);
+        out.u8(24);
+        out.u8(0);
         appendPixels(out);
-        return out;
+        return out.take();
     }();
     return file;
 }
