@@ -9,16 +9,13 @@
 #include "tools/formats/Model3ds.h"
 #include "tools/formats/Riff.h"
 #include "tools/formats/Wav.h"
+#include "tests/tools/formats/ReadBack.h"
 
 using namespace Tools::Formats;
+using FormatsTest::u16At;
+using FormatsTest::u32At;
 
 namespace {
-
-std::uint32_t u32At(const Bytes& b, std::size_t at) {
-    return b.at(at) | (b.at(at + 1) << 8) | (b.at(at + 2) << 16) | (static_cast<std::uint32_t>(b.at(at + 3)) << 24);
-}
-
-std::uint16_t u16At(const Bytes& b, std::size_t at) { return static_cast<std::uint16_t>(b.at(at) | (b.at(at + 1) << 8)); }
 
 struct Chunk {
     std::uint16_t id;
