@@ -54,11 +54,14 @@ struct LightState {
     GLfloat constant, linear, quadratic, cutoff, exponent;
 };
 
-bool sameLight(const LightState& a, const LightState& b) { return std::memcmp(&a, &b, sizeof a) == 0; }
+bool sameLight(const LightState& a, const LightState& b) {
+    return std::memcmp(&a, &b, sizeof a) == 0;
+}
 
 struct DrawState {
     GLfloat modelview[16], projection[16], texture[2][16];
-    bool lighting, colorMaterial, blend, depthTest, depthMask, cull, pointSprite, pointSmooth, offset;
+    bool lighting, colorMaterial, blend, depthTest, depthMask, cull, pointSprite, pointSmooth,
+        offset;
     GLint blendSrc, blendDst, depthFunc;
     bool texturing[2];
     GLint boundTexture[2];
@@ -86,10 +89,16 @@ GLfloat clearColor[4];
 
 size_t typeSize(GLenum type) {
     switch (type) {
-    case GL_UNSIGNED_BYTE: case GL_BYTE: return 1;
-    case GL_UNSIGNED_SHORT: case GL_SHORT: return 2;
-    case GL_DOUBLE: return 8;
-    default: return 4;
+    case GL_UNSIGNED_BYTE:
+    case GL_BYTE:
+        return 1;
+    case GL_UNSIGNED_SHORT:
+    case GL_SHORT:
+        return 2;
+    case GL_DOUBLE:
+        return 8;
+    default:
+        return 4;
     }
 }
 
@@ -268,9 +277,10 @@ extern "C" void glDrawElements(GLenum mode, GLsizei count, GLenum type, const vo
         d.indices.assign(bytes, bytes + size_t(count) * typeSize(type));
         size_t top = 0;
         for (GLsizei i = 0; i < count; ++i) {
-            size_t index = type == GL_UNSIGNED_BYTE    ? bytes[i]
-                           : type == GL_UNSIGNED_SHORT ? reinterpret_cast<const uint16_t*>(bytes)[i]
-                                                       : reinterpret_cast<const uint32_t*>(bytes)[i];
+            size_t index = type == GL_UNSIGNED_BYTE ? bytes[i]
+                           : type == GL_UNSIGNED_SHORT
+                               ? reinterpret_cast<const uint16_t*>(bytes)[i]
+                               : reinterpret_cast<const uint32_t*>(bytes)[i];
             top = std::max(top, index + 1);
         }
         captureState(d.state);
@@ -294,10 +304,18 @@ void setArray(GLenum cap, const ArrayState& a, const uint8_t* base, int kind) {
     glEnableClientState(cap);
     const void* p = base + a.offset;
     switch (kind) {
-    case 0: glVertexPointer(a.size, a.type, a.stride, p); break;
-    case 1: glNormalPointer(a.type, a.stride, p); break;
-    case 2: glColorPointer(a.size, a.type, a.stride, p); break;
-    default: glTexCoordPointer(a.size, a.type, a.stride, p); break;
+    case 0:
+        glVertexPointer(a.size, a.type, a.stride, p);
+        break;
+    case 1:
+        glNormalPointer(a.type, a.stride, p);
+        break;
+    case 2:
+        glColorPointer(a.size, a.type, a.stride, p);
+        break;
+    default:
+        glTexCoordPointer(a.size, a.type, a.stride, p);
+        break;
     }
 }
 
@@ -400,7 +418,8 @@ private:
             glLoadMatrixf(s.modelview);
         }
         for (int u = 0; u < 2; ++u) {
-            if (first || s.texturing[u] != current.texturing[u] || s.boundTexture[u] != current.boundTexture[u] ||
+            if (first || s.texturing[u] != current.texturing[u] ||
+                s.boundTexture[u] != current.boundTexture[u] ||
                 std::memcmp(s.texture[u], current.texture[u], sizeof s.texture[u]) != 0) {
                 glActiveTexture(GLenum(GL_TEXTURE0 + u));
                 setCap(GL_TEXTURE_2D, s.texturing[u]);
@@ -532,17 +551,22 @@ int main(int argc, char** argv) {
         for (const auto& block : blocks)
             recordedBytes += block.second->size();
 
-        std::printf("Meadow scene, %dx%d, %s, %d frames each, alternating\n", SceneTest::MeadowScene::WIDTH,
-                    SceneTest::MeadowScene::HEIGHT, reinterpret_cast<const char*>(glGetString(GL_RENDERER)),
-                    frames);
-        std::printf("recorded draws per frame: %zu (%zu vertex blocks, %.1f MiB)\n", record.size(), blocks.size(),
-                    double(recordedBytes) / 1048576.0);
-        std::printf("baseline picture vs engine picture: mean difference %.3f of 255 per channel\n", difference);
+        std::printf("Meadow scene, %dx%d, %s, %d frames each, alternating\n",
+                    SceneTest::MeadowScene::WIDTH, SceneTest::MeadowScene::HEIGHT,
+                    reinterpret_cast<const char*>(glGetString(GL_RENDERER)), frames);
+        std::printf("recorded draws per frame: %zu (%zu vertex blocks, %.1f MiB)\n", record.size(),
+                    blocks.size(), double(recordedBytes) / 1048576.0);
+        std::printf("baseline picture vs engine picture: mean difference %.3f of 255 per channel\n",
+                    difference);
         std::printf("%-10s %10s %10s %10s %8s\n", "", "median ms", "p99 ms", "mean ms", "fps");
-        std::printf("%-10s %10.3f %10.3f %10.3f %8.1f\n", "engine", e.median, e.p99, e.mean, 1000.0 / e.median);
-        std::printf("%-10s %10.3f %10.3f %10.3f %8.1f\n", "baseline", b.median, b.p99, b.mean, 1000.0 / b.median);
-        std::printf("ratio engine / baseline: median %.3f, p99 %.3f\n", e.median / b.median, e.p99 / b.p99);
-        std::printf("peak resident set: %ld KiB after start-up, %ld KiB after the scene test's frames, %ld KiB at the end\n",
+        std::printf("%-10s %10.3f %10.3f %10.3f %8.1f\n", "engine", e.median, e.p99, e.mean,
+                    1000.0 / e.median);
+        std::printf("%-10s %10.3f %10.3f %10.3f %8.1f\n", "baseline", b.median, b.p99, b.mean,
+                    1000.0 / b.median);
+        std::printf("ratio engine / baseline: median %.3f, p99 %.3f\n", e.median / b.median,
+                    e.p99 / b.p99);
+        std::printf("peak resident set: %ld KiB after start-up, %ld KiB after the scene test's "
+                    "frames, %ld KiB at the end\n",
                     afterStart, sceneTestPeak, peakResidentKilobytes());
     } catch (const std::exception& error) {
         std::fprintf(stderr, "FrameBench: %s\n", error.what());

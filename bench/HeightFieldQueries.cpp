@@ -76,7 +76,8 @@ void GetGeometryInHorseshoeBox(benchmark::State& state) {
         found += triangles.size();
         i = (i + 1) & 4095;
     }
-    state.counters["triangles"] = benchmark::Counter(double(found), benchmark::Counter::kAvgIterations);
+    state.counters["triangles"] =
+        benchmark::Counter(double(found), benchmark::Counter::kAvgIterations);
 }
 BENCHMARK(GetGeometryInHorseshoeBox);
 

@@ -101,9 +101,13 @@ void decodeWithStb(benchmark::State& state, const std::vector<uint8_t>& file) {
     state.SetBytesProcessed(int64_t(state.iterations()) * SIDE * SIDE * 3);
 }
 
-void BM_Bmp24_Quor(benchmark::State& state) { decodeWithQuor<Quor::Image::ImageImporterBMP>(state, bmpFile()); }
+void BM_Bmp24_Quor(benchmark::State& state) {
+    decodeWithQuor<Quor::Image::ImageImporterBMP>(state, bmpFile());
+}
 void BM_Bmp24_Stb(benchmark::State& state) { decodeWithStb(state, bmpFile()); }
-void BM_Tga24_Quor(benchmark::State& state) { decodeWithQuor<Quor::Image::ImageImporterTGA>(state, tgaFile()); }
+void BM_Tga24_Quor(benchmark::State& state) {
+    decodeWithQuor<Quor::Image::ImageImporterTGA>(state, tgaFile());
+}
 void BM_Tga24_Stb(benchmark::State& state) { decodeWithStb(state, tgaFile()); }
 
 } // namespace

@@ -99,11 +99,13 @@ const std::vector<uint8_t>& fileWith(bool smoothing) {
 
 void ours(benchmark::State& state) {
     theLogger.setLevel(1);
-    Quor::Geometry::ConstructImporter3DS importer{Quor::Geometry::ConstructImporter3DS::TextureSource()};
+    Quor::Geometry::ConstructImporter3DS importer{
+        Quor::Geometry::ConstructImporter3DS::TextureSource()};
     const std::vector<uint8_t>& bytes = fileWith(state.range(0) != 0);
     for (auto _ : state) {
         BytesInput in(bytes);
-        Quor::Geometry::Construct* construct = importer.import(in, "Bench.3ds", Quor::Std::NoParameters());
+        Quor::Geometry::Construct* construct =
+            importer.import(in, "Bench.3ds", Quor::Std::NoParameters());
         benchmark::DoNotOptimize(construct);
         construct->release();
     }
@@ -113,8 +115,10 @@ struct Assimp {
     Assimp() {
         library = ::dlopen("libassimp.so.5", RTLD_NOW | RTLD_LOCAL);
         if (library) {
-            importFromMemory = reinterpret_cast<decltype(importFromMemory)>(::dlsym(library, "aiImportFileFromMemory"));
-            releaseImport = reinterpret_cast<decltype(releaseImport)>(::dlsym(library, "aiReleaseImport"));
+            importFromMemory = reinterpret_cast<decltype(importFromMemory)>(
+                ::dlsym(library, "aiImportFileFromMemory"));
+            releaseImport =
+                reinterpret_cast<decltype(releaseImport)>(::dlsym(library, "aiReleaseImport"));
         }
     }
     void* library = nullptr;
@@ -131,8 +135,9 @@ void assimp(benchmark::State& state) {
     }
     const std::vector<uint8_t>& bytes = fileWith(state.range(0) != 0);
     for (auto _ : state) {
-        const void* scene = peer.importFromMemory(reinterpret_cast<const char*>(bytes.data()), unsigned(bytes.size()),
-                                                  unsigned(state.range(1)), "3ds");
+        const void* scene =
+            peer.importFromMemory(reinterpret_cast<const char*>(bytes.data()),
+                                  unsigned(bytes.size()), unsigned(state.range(1)), "3ds");
         if (!scene) {
             state.SkipWithError("assimp refused the file");
             return;
@@ -146,6 +151,11 @@ constexpr int JOIN_IDENTICAL_VERTICES = 0x2;
 } // namespace
 
 BENCHMARK(ours)->ArgName("smoothing")->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond);
-BENCHMARK(assimp)->ArgNames({"smoothing", "flags"})->Args({1, 0})->Args({1, JOIN_IDENTICAL_VERTICES})->Args({0, 0})->Unit(benchmark::kMillisecond);
+BENCHMARK(assimp)
+    ->ArgNames({"smoothing", "flags"})
+    ->Args({1, 0})
+    ->Args({1, JOIN_IDENTICAL_VERTICES})
+    ->Args({0, 0})
+    ->Unit(benchmark::kMillisecond);
 
 BENCHMARK_MAIN();

@@ -32,7 +32,8 @@ inline void importOnce(Quor::Image::ImageImporter& importer, const uint8_t* data
     const Quor::Image::PixelFormatDescription* format =
         Quor::Image::thePixelFormatRegistry().getDescription(surface->getFormat());
     if (surface->getRefCount() != 1 || !format ||
-        !Quor::Image::isImageSizeAllowed(surface->getWidth(), surface->getHeight(), format->bytesPerPixel))
+        !Quor::Image::isImageSizeAllowed(surface->getWidth(), surface->getHeight(),
+                                         format->bytesPerPixel))
         std::abort();
     // Every byte the surface claims must be there.
     const uint8_t* pixels = surface->getData();

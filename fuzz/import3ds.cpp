@@ -50,7 +50,8 @@ void inspect(Construct& construct) {
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     static const bool quiet = (theLogger.setLevel(1), true);
     (void)quiet;
-    static Quor::Geometry::ConstructImporter3DS importer{Quor::Geometry::ConstructImporter3DS::TextureSource()};
+    static Quor::Geometry::ConstructImporter3DS importer{
+        Quor::Geometry::ConstructImporter3DS::TextureSource()};
     Quor::Test::StringInputStream stream(data, size);
     Construct* construct = nullptr;
     try {

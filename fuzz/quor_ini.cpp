@@ -31,7 +31,8 @@ private:
 class MemoryDevice : public Quor::Filesystem::StorageDevice {
 public:
     explicit MemoryDevice(std::string contents) : contents_(std::move(contents)) {}
-    void getFileInfo(const Quor::Filesystem::Path& path, Quor::Filesystem::FileInfo& result) override {
+    void getFileInfo(const Quor::Filesystem::Path& path,
+                     Quor::Filesystem::FileInfo& result) override {
         result.set(this, path.getText());
     }
     bool list(const Quor::Filesystem::Path&, std::set<Quor::Filesystem::Path>&,
@@ -45,7 +46,8 @@ public:
         contents_.clear();
         return new BytesOutputStream(contents_);
     }
-    bool saveFile(const Quor::Filesystem::Path&, const std::function<void(OutputStream&)>& write) override {
+    bool saveFile(const Quor::Filesystem::Path&,
+                  const std::function<void(OutputStream&)>& write) override {
         std::string saved;
         BytesOutputStream out(saved);
         write(out);

@@ -44,8 +44,11 @@ Quor::Std::Ref<Sound> AudioSubsystemImpl::loadSound(Quor::Filesystem::StorageDev
     try {
         result = createSound(info);
     } catch (...) {
-        theLogger.print(3, "Couldn't load the sound \"").print(3, path.c_str()).print(3, "\": ")
-            .print(3, Quor::Std::describeError(std::current_exception())).println(3);
+        theLogger.print(3, "Couldn't load the sound \"")
+            .print(3, path.c_str())
+            .print(3, "\": ")
+            .print(3, Quor::Std::describeError(std::current_exception()))
+            .println(3);
         result.reset();
     }
     return result;

@@ -4,8 +4,8 @@
 #include "engine/base/Application.h"
 #include "engine/entities/DefaultEntityParent.h"
 
-#include <cstdint>
 #include <cstddef>
+#include <cstdint>
 #include <vector>
 
 namespace Quor::Base {

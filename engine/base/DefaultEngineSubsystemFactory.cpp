@@ -2,14 +2,14 @@
 
 #include "engine/audio/AudioSubsystem.h"
 #include "engine/audio/CreateAudioSubsystem.h"
+#include "engine/base/Engine.h"
 #include "engine/base/Subsystem.h"
 #include "engine/filesystem/StorageDevice.h"
 #include "engine/filesystem/StorageSubsystem.h"
-#include "engine/base/Engine.h"
 #include "engine/geometry/GeometrySubsystem.h"
 #include "engine/graphics/Adapter.h"
-#include "engine/graphics/RenderContext.h"
 #include "engine/graphics/GraphicsDriver.h"
+#include "engine/graphics/RenderContext.h"
 #include "engine/graphics/SystemWindow.h"
 #include "engine/input/InputSubsystem_Win32.h"
 #include "engine/input/Mouse_Win32.h"
@@ -37,9 +37,8 @@ void giveMouseTheWindow(Engine& engine) {
 
 } // namespace
 
-Quor::Filesystem::StorageSubsystem*
-DefaultEngineSubsystemFactory::createStorageSubsystem(Engine&,
-                                                      std::unique_ptr<Quor::Filesystem::StorageDevice>& device) {
+Quor::Filesystem::StorageSubsystem* DefaultEngineSubsystemFactory::createStorageSubsystem(
+    Engine&, std::unique_ptr<Quor::Filesystem::StorageDevice>& device) {
     auto* storage = new Quor::Filesystem::StorageSubsystem;
     storage->addDevice(device.release());
     return storage;
@@ -54,7 +53,8 @@ Quor::Base::Subsystem* DefaultEngineSubsystemFactory::createInputSubsystem(Engin
     return input;
 }
 
-Quor::Interface::InterfaceSubsystem* DefaultEngineSubsystemFactory::createInterfaceSubsystem(Engine&) {
+Quor::Interface::InterfaceSubsystem*
+DefaultEngineSubsystemFactory::createInterfaceSubsystem(Engine&) {
     return new Quor::Interface::InterfaceSubsystem;
 }
 
@@ -63,7 +63,8 @@ Quor::Interface::InterfaceSubsystem* DefaultEngineSubsystemFactory::createInterf
 // place opens centred.
 Quor::Base::Subsystem* DefaultEngineSubsystemFactory::createGraphicsSubsystem(Engine& engine) {
     using namespace Quor::Graphics;
-    std::unique_ptr<GraphicsSubsystem> graphics(new Quor::Platform::Win32::Graphics::GraphicsSubsystem_Win32);
+    std::unique_ptr<GraphicsSubsystem> graphics(
+        new Quor::Platform::Win32::Graphics::GraphicsSubsystem_Win32);
     graphics->initialize();
     GraphicsDriver* driver = graphics->getDriver("OpenGL");
     Quor::BoundingBox2i rect;
@@ -76,9 +77,15 @@ Quor::Base::Subsystem* DefaultEngineSubsystemFactory::createGraphicsSubsystem(En
     // A stored size that the screen can't hold would refuse every later start.
     const int width = rect.max[0] - rect.min[0], height = rect.max[1] - rect.min[1];
     if (!fullScreen && SystemWindow::fitToScreen(rect, adapter->getCurrentMode()))
-        theLogger.print(3, "The window of ").print(3, width).print(3, "x").print(3, height)
-            .print(3, " doesn't fit the screen; it is made ").print(3, rect.max[0] - rect.min[0])
-            .print(3, "x").print(3, rect.max[1] - rect.min[1]).println(3);
+        theLogger.print(3, "The window of ")
+            .print(3, width)
+            .print(3, "x")
+            .print(3, height)
+            .print(3, " doesn't fit the screen; it is made ")
+            .print(3, rect.max[0] - rect.min[0])
+            .print(3, "x")
+            .print(3, rect.max[1] - rect.min[1])
+            .println(3);
 
     Quor::Std::Ref<SystemWindow> window;
     driver->createWindow(window, *adapter, rect, fullScreen);

@@ -8,7 +8,8 @@ public:
 
     // The storage subsystem with the native device as its first device.
     Quor::Filesystem::StorageSubsystem*
-    createStorageSubsystem(Engine& engine, std::unique_ptr<Quor::Filesystem::StorageDevice>& device) override;
+    createStorageSubsystem(Engine& engine,
+                           std::unique_ptr<Quor::Filesystem::StorageDevice>& device) override;
     Quor::Base::Subsystem* createAudioSubsystem(Engine& engine) override;
     Quor::Base::Subsystem* createGraphicsSubsystem(Engine& engine) override;
     Quor::Base::Subsystem* createGeometrySubsystem(Engine& engine) override;

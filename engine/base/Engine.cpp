@@ -74,7 +74,8 @@ Engine::~Engine() {
 }
 
 bool Engine::initialize(EngineSubsystemFactory& factory) {
-    std::unique_ptr<Quor::Filesystem::StorageDevice> device(new Quor::Filesystem::NativeStorage_Win);
+    std::unique_ptr<Quor::Filesystem::StorageDevice> device(
+        new Quor::Filesystem::NativeStorage_Win);
 
     OutputStream* log = device->createOutputStream(Quor::Filesystem::Path("debug.txt"), true);
     log->setAutoFlush(true);
@@ -89,7 +90,8 @@ bool Engine::initialize(EngineSubsystemFactory& factory) {
 
     int seed = 0;
     if (!settings_->tryGetInt("engine.randseed", seed))
-        seed = static_cast<int>(static_cast<uint32_t>(Quor::Platform::Host::theClock().calendarSeconds()));
+        seed = static_cast<int>(
+            static_cast<uint32_t>(Quor::Platform::Host::theClock().calendarSeconds()));
     theLogger.print(4, "Using randseed=").print(4, seed).println(4);
     Quor::srand(static_cast<uint32_t>(seed));
 
@@ -139,14 +141,15 @@ Quor::Graphics::GraphicsSubsystem* Engine::getGraphicsSubsystem() const {
 
 Quor::Graphics::TextureManager* Engine::getTextureManager() {
     if (!textureManager_)
-        textureManager_ = new Quor::Graphics::TextureManager(new Quor::Image::DefaultImageLoader(storage_));
+        textureManager_ =
+            new Quor::Graphics::TextureManager(new Quor::Image::DefaultImageLoader(storage_));
     return textureManager_;
 }
 
 Quor::Geometry::ConstructManager* Engine::getConstructManager() {
     if (!constructManager_)
-        constructManager_ =
-            new Quor::Geometry::ConstructManager(new Quor::Geometry::DefaultConstructLoader(storage_));
+        constructManager_ = new Quor::Geometry::ConstructManager(
+            new Quor::Geometry::DefaultConstructLoader(storage_));
     return constructManager_;
 }
 

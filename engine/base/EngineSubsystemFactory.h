@@ -27,7 +27,8 @@ public:
 
     // device holds the engine's native storage device; the factory may take it out.
     virtual Quor::Filesystem::StorageSubsystem*
-    createStorageSubsystem(Engine& engine, std::unique_ptr<Quor::Filesystem::StorageDevice>& device) = 0;
+    createStorageSubsystem(Engine& engine,
+                           std::unique_ptr<Quor::Filesystem::StorageDevice>& device) = 0;
     virtual Quor::Base::Subsystem* createAudioSubsystem(Engine& engine) = 0;
     virtual Quor::Base::Subsystem* createGraphicsSubsystem(Engine& engine) = 0;
     virtual Quor::Base::Subsystem* createGeometrySubsystem(Engine& engine) = 0;

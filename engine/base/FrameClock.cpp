@@ -4,8 +4,7 @@
 
 namespace Quor {
 
-FrameClock::FrameClock()
-    : start_(Platform::Host::theClock().milliseconds()), last_(start_) {}
+FrameClock::FrameClock() : start_(Platform::Host::theClock().milliseconds()), last_(start_) {}
 
 void FrameClock::tick() {
     uint32_t now = Platform::Host::theClock().milliseconds();

@@ -24,8 +24,10 @@ struct IntDefault {
 
 // In the order they are applied; "graphics.fullscreen" comes between the sizes and the
 // frame rate.
-constexpr IntDefault kGraphicsDefaults[] = {
-    {"graphics.min.x", 0}, {"graphics.min.y", 0}, {"graphics.size.x", 800}, {"graphics.size.y", 600}};
+constexpr IntDefault kGraphicsDefaults[] = {{"graphics.min.x", 0},
+                                            {"graphics.min.y", 0},
+                                            {"graphics.size.x", 800},
+                                            {"graphics.size.y", 600}};
 constexpr IntDefault kMaxFpsDefault = {"engine.maxfps", 170};
 constexpr const char* kFullscreenKey = "graphics.fullscreen";
 
@@ -52,13 +54,20 @@ bool parseBool(const std::string& text, bool& out) {
 }
 
 void warnUnreadable(const std::string& file, const std::string& key, const std::string& value) {
-    theLogger.print(3, file).print(3, ": the value \"").print(3, value).print(3, "\" of ").print(3, key)
-        .print(3, " can't be read").println(3);
+    theLogger.print(3, file)
+        .print(3, ": the value \"")
+        .print(3, value)
+        .print(3, "\" of ")
+        .print(3, key)
+        .print(3, " can't be read")
+        .println(3);
 }
 
 } // namespace
 
-Settings::Settings(Filesystem::StorageDevice& device, const std::string& fileName) { load(device, fileName); }
+Settings::Settings(Filesystem::StorageDevice& device, const std::string& fileName) {
+    load(device, fileName);
+}
 
 Settings::~Settings() = default;
 
@@ -70,7 +79,11 @@ void Settings::applyDefaults(bool warn) {
             return;
         if (warn && it != entries_.end()) {
             warnUnreadable(fileName_, d.key, it->second);
-            theLogger.print(3, "Using ").print(3, d.key).print(3, " = ").print(3, d.value).println(3);
+            theLogger.print(3, "Using ")
+                .print(3, d.key)
+                .print(3, " = ")
+                .print(3, d.value)
+                .println(3);
         }
         setInt(d.key, d.value);
     };
@@ -107,7 +120,10 @@ void Settings::readFrom(Filesystem::StorageDevice& device) {
         device.getFileInfo(Filesystem::Path(fileName_), info);
         if (info.exists()) {
             // Someone's settings that can't be read now are still theirs: never overwritten.
-            theLogger.print(2, "Couldn't read ").print(2, fileName_).print(2, "; using the defaults").println(2);
+            theLogger.print(2, "Couldn't read ")
+                .print(2, fileName_)
+                .print(2, "; using the defaults")
+                .println(2);
             return;
         }
         save(device);
@@ -133,8 +149,11 @@ void Settings::readFrom(Filesystem::StorageDevice& device) {
                 entries_[word[0]] = word[2];
                 continue;
             }
-            theLogger.print(3, fileName_).print(3, ": line ").print(3, lineNumber)
-                .print(3, " is not \"key = value\"; skipped").println(3);
+            theLogger.print(3, fileName_)
+                .print(3, ": line ")
+                .print(3, lineNumber)
+                .print(3, " is not \"key = value\"; skipped")
+                .println(3);
         } while (lines->nextLine());
     } catch (const IOException&) {
         theLogger.print(2, "Couldn't read all of ").print(2, fileName_).println(2);
@@ -217,7 +236,10 @@ void Settings::setBoolAndSave(const std::string& key, bool value) {
 
 void Settings::saveToStorage() {
     if (!storage_) {
-        theLogger.print(2, "Couldn't save ").print(2, fileName_).print(2, ": no storage").println(2);
+        theLogger.print(2, "Couldn't save ")
+            .print(2, fileName_)
+            .print(2, ": no storage")
+            .println(2);
         return;
     }
     save(*storage_);

@@ -1,8 +1,8 @@
 // A named updatable that owns one update list and forwards each step to it. A subsystem
 // that overrides a step calls the base step where it wants its members stepped.
 #pragma once
-#include "engine/base/UpdateList.h"
 #include "engine/base/Updatable.h"
+#include "engine/base/UpdateList.h"
 
 #include <memory>
 #include <string>

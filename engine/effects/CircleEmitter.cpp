@@ -14,7 +14,8 @@ constexpr float TWO_PI = 6.2831855f;
 
 void CircleEmitter::emit(Particles::ParticleSystem& system, const FrameClock&) {
     const uint32_t n = count;
-    if (n == 0) return;
+    if (n == 0)
+        return;
     const std::size_t first = system.appendParticles(n);
 
     const float vx = velocity[0];

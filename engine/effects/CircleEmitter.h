@@ -15,8 +15,7 @@ public:
     // tilt in radians.
     CircleEmitter(uint32_t particleCount, float circleRadius, float tiltAngle,
                   const Vector3f& emissionVelocity)
-        : count(particleCount), radius(circleRadius), tilt(tiltAngle),
-          velocity(emissionVelocity) {}
+        : count(particleCount), radius(circleRadius), tilt(tiltAngle), velocity(emissionVelocity) {}
 
     // The first call emits every particle; later calls emit nothing.
     void emit(Particles::ParticleSystem& system, const FrameClock& clock) override;

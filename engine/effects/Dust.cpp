@@ -20,7 +20,8 @@ namespace {
 
 // The colour comes from a level file: keep it a colour (NaN counts as 0).
 float clampComponent(float component) {
-    if (!(component > 0.0f)) return 0.0f;
+    if (!(component > 0.0f))
+        return 0.0f;
     return component < 255.0f ? component : 255.0f;
 }
 
@@ -36,7 +37,8 @@ void Dust::setVelocity(const Vector3f& emissionVelocity) { velocity = emissionVe
 
 bool Dust::update() {
     if (started) {
-        if (particleSystem && particleSystem->getParticleCount() > 0) return true;
+        if (particleSystem && particleSystem->getParticleCount() > 0)
+            return true;
         destroy(); // this object is gone from here on
         return false;
     }
@@ -45,7 +47,8 @@ bool Dust::update() {
 }
 
 void Dust::renderContents() {
-    if (particleSystem) particleSystem->render();
+    if (particleSystem)
+        particleSystem->render();
 }
 
 void Dust::makeCloud() {

@@ -64,18 +64,14 @@ void Actor::render() {
     context->popTransform(Graphics::MatrixMode::VIEW, placed);
 }
 
-void Actor::getBounds(TBoundingBox<3, float>& box) const {
-    box.invalidate();
-}
+void Actor::getBounds(TBoundingBox<3, float>& box) const { box.invalidate(); }
 
 void Actor::preUpdate() {
     dirty_ = false;
     storePreviousTransform();
 }
 
-void Actor::storePreviousTransform() {
-    previousTransform_ = transform_;
-}
+void Actor::storePreviousTransform() { previousTransform_ = transform_; }
 
 void Actor::localToWorldPoint(Vector3f& p) const {
     getTransform().transformPoint(p);

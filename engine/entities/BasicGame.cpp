@@ -16,7 +16,8 @@ void BasicGame::setLevel(Level* level) {
 
 bool BasicGame::update() {
     Engine* engine = Engine::getInstance();
-    auto* input = engine ? dynamic_cast<Input::InputSubsystem*>(engine->getInputSubsystem()) : nullptr;
+    auto* input =
+        engine ? dynamic_cast<Input::InputSubsystem*>(engine->getInputSubsystem()) : nullptr;
     Input::Keyboard* keyboard = input ? input->getKeyboard() : nullptr;
     if (keyboard && keyboard->wasPressed(Input::KeyEnumeration::P)) {
         Base::GameClock& clock = getClock();

@@ -2,9 +2,7 @@
 
 namespace Quor::Entities {
 
-void DefaultActorParent::getChildTransform(uint32_t, Transform& out) const {
-    out = Transform();
-}
+void DefaultActorParent::getChildTransform(uint32_t, Transform& out) const { out = Transform(); }
 
 void DefaultActorParent::followTerrain(Geometry::HeightField& field, const Matrix34f& parentWorld) {
     Actor::followTerrain(field, parentWorld);

@@ -3,9 +3,9 @@
 #pragma once
 #include "engine/entities/EntityParent.h"
 
+#include <cstddef>
 #include <cstdint>
 #include <set>
-#include <cstddef>
 #include <vector>
 
 namespace Quor::Entities {

@@ -4,9 +4,7 @@
 
 namespace Quor::Entities {
 
-Level* DefaultGame::getLevel() const {
-    return level_.get();
-}
+Level* DefaultGame::getLevel() const { return level_.get(); }
 
 void DefaultGame::renderLevel() {
     if (Level* level = getLevel())

@@ -37,9 +37,13 @@ public:
     }
 
     template <class U>
-    bool operator==(const EntityHandle<U>& other) const { return id_ == other.getId(); }
+    bool operator==(const EntityHandle<U>& other) const {
+        return id_ == other.getId();
+    }
     template <class U>
-    bool operator!=(const EntityHandle<U>& other) const { return id_ != other.getId(); }
+    bool operator!=(const EntityHandle<U>& other) const {
+        return id_ != other.getId();
+    }
 
 private:
     uint32_t id_ = INVALID_ENTITY_ID;

@@ -8,7 +8,9 @@ namespace Quor::Entities {
 
 class Game;
 
-class Level : public virtual AbstractEntity, public virtual Parent, public virtual SimpleActorParent {
+class Level : public virtual AbstractEntity,
+              public virtual Parent,
+              public virtual SimpleActorParent {
 public:
     virtual Game* getGame() const = 0;
 };

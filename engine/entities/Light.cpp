@@ -5,13 +5,9 @@
 
 namespace Quor::Entities {
 
-Light::Light(uint32_t type) : type_(type) {
-    editTransform().setTranslation(theZeroVector);
-}
+Light::Light(uint32_t type) : type_(type) { editTransform().setTranslation(theZeroVector); }
 
-Light::~Light() {
-    leaveScene();
-}
+Light::~Light() { leaveScene(); }
 
 void Light::leaveScene() {
     if (Scene* listing = listedIn_.get())

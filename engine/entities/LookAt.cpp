@@ -13,9 +13,7 @@ namespace {
 // Below this length a direction has no direction.
 constexpr float TINY = 1e-6f;
 
-float clamp(float v, float lo, float hi) {
-    return v < lo ? lo : (v > hi ? hi : v);
-}
+float clamp(float v, float lo, float hi) { return v < lo ? lo : (v > hi ? hi : v); }
 
 // The horizontal part of v scaled to length 1; false when it has no length.
 bool horizontal(Vector3f v, Vector3f& out) {

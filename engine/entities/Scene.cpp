@@ -8,9 +8,7 @@
 
 namespace Quor::Entities {
 
-void Scene::addLight(Light* light) {
-    lights_.push_back(light);
-}
+void Scene::addLight(Light* light) { lights_.push_back(light); }
 
 bool Scene::removeLight(Light* light) {
     auto it = std::find(lights_.begin(), lights_.end(), light);

@@ -20,7 +20,8 @@ void DefaultMultiStorageDevice::getFileInfo(const Path& path, FileInfo& result) 
     result.clear();
 }
 
-bool DefaultMultiStorageDevice::list(const Path& folder, std::set<Path>& result, const ListOptions& options) {
+bool DefaultMultiStorageDevice::list(const Path& folder, std::set<Path>& result,
+                                     const ListOptions& options) {
     FileInfo info;
     getFileInfo(folder, info);
     if (!info.exists() || !info.isDirectory())

@@ -23,7 +23,8 @@ public:
     // and IOException is thrown when no device gives one.
     OutputStream* createOutputStream(const Path& path, bool littleEndian) override;
     // Saved by the first device that takes the file; IOException when none does.
-    bool saveFile(const Path& path, const std::function<void(OutputStream&)>& writeContents) override;
+    bool saveFile(const Path& path,
+                  const std::function<void(OutputStream&)>& writeContents) override;
 
     int getDeviceCount() override { return static_cast<int>(devices_.size()); }
     StorageDevice* getDevice(int index) override;

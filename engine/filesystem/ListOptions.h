@@ -13,8 +13,10 @@ public:
 
     ListOptions() = default;
     // An empty pattern text means no patterns.
-    ListOptions(const std::string& pattern, int fileMode, int dirMode, bool includeDotDot, bool includeDot)
-        : fileMode(fileMode), dirMode(dirMode), includeDotDot(includeDotDot), includeDot(includeDot) {
+    ListOptions(const std::string& pattern, int fileMode, int dirMode, bool includeDotDot,
+                bool includeDot)
+        : fileMode(fileMode), dirMode(dirMode), includeDotDot(includeDotDot),
+          includeDot(includeDot) {
         if (!pattern.empty())
             patterns.push_back(pattern);
     }

@@ -45,7 +45,8 @@ void NativeStorage_Win::getFileInfo(const Path& path, FileInfo& result) {
     result.writable = attributes.ownerWritable;
 }
 
-bool NativeStorage_Win::list(const Path& folder, std::set<Path>& result, const ListOptions& options) {
+bool NativeStorage_Win::list(const Path& folder, std::set<Path>& result,
+                             const ListOptions& options) {
     std::vector<Host::FolderEntry> entries;
     if (!Host::listFolder(folder.getText(), entries)) {
         FileInfo info;
@@ -74,7 +75,8 @@ bool NativeStorage_Win::list(const Path& folder, std::set<Path>& result, const L
 InputStream* NativeStorage_Win::createInputStream(const Path& path, bool littleEndian) {
     // Each layer owns the one below it once it is made; until then the holder does.
     std::unique_ptr<InputStream> file(new FileInputStream_Win(path));
-    std::unique_ptr<InputStream> buffered(new BufferedInputStream(file.get(), true, INPUT_BUFFER_SIZE));
+    std::unique_ptr<InputStream> buffered(
+        new BufferedInputStream(file.get(), true, INPUT_BUFFER_SIZE));
     file.release();
     if (littleEndian)
         return buffered.release();
@@ -92,7 +94,8 @@ OutputStream* NativeStorage_Win::createOutputStream(const Path& path, bool littl
     return swapped;
 }
 
-bool NativeStorage_Win::saveFile(const Path& path, const std::function<void(OutputStream&)>& writeContents) {
+bool NativeStorage_Win::saveFile(const Path& path,
+                                 const std::function<void(OutputStream&)>& writeContents) {
     std::string temporary;
     if (!Host::createTemporaryFile(path.getText(), temporary))
         throw IOException();

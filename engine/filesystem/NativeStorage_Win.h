@@ -16,7 +16,8 @@ public:
     // An unbuffered file stream.
     OutputStream* createOutputStream(const Path& path, bool littleEndian) override;
     // Writes a temporary file beside the target, syncs it and renames it over the target.
-    bool saveFile(const Path& path, const std::function<void(OutputStream&)>& writeContents) override;
+    bool saveFile(const Path& path,
+                  const std::function<void(OutputStream&)>& writeContents) override;
 
     static constexpr size_t INPUT_BUFFER_SIZE = 4096;
     // The longest current-directory name that the engine accepts.

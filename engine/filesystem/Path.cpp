@@ -52,7 +52,9 @@ int Path::compare(const Path& other) const {
     return Std::compareIgnoreCase(text_, other.text_);
 }
 
-bool Path::operator==(const Path& other) const { return Std::compareIgnoreCase(text_, other.text_) == 0; }
+bool Path::operator==(const Path& other) const {
+    return Std::compareIgnoreCase(text_, other.text_) == 0;
+}
 
 std::string getFileName(const std::string& text) {
     const size_t sep = lastSeparator(text);

@@ -36,7 +36,8 @@ public:
     // stream whose bytes replace the file only once it returned normally. When anything
     // fails (writeContents throwing included) the old file stays as it was and the error
     // passes on. False when this device doesn't hold the file's place.
-    virtual bool saveFile(const Path& path, const std::function<void(OutputStream&)>& writeContents) = 0;
+    virtual bool saveFile(const Path& path,
+                          const std::function<void(OutputStream&)>& writeContents) = 0;
 
     InputStream* openInputStream(const Path& path) { return createInputStream(path, true); }
     OutputStream* openOutputStream(const Path& path) { return createOutputStream(path, true); }

@@ -103,8 +103,8 @@ void Font::renderGlyphs() {
 
         const Vector2i& size = glyph.getSize();
         if (size[0] * size[1] > 0)
-            glyph.setTexture(Std::Ref<Graphics::Texture>(new Graphics::Texture(
-                Graphics::Texture::KEEP_LEVELS, makeGlyphImage(bitmap, r))));
+            glyph.setTexture(Std::Ref<Graphics::Texture>(
+                new Graphics::Texture(Graphics::Texture::KEEP_LEVELS, makeGlyphImage(bitmap, r))));
     }
 
     kerning = FT_HAS_KERNING(face);

@@ -8,8 +8,8 @@ namespace Quor::Fonts {
 
 class FontKey {
 public:
-    FontKey(const std::string& fontName = std::string(), uint32_t fontSize = 12,
-            bool a = false, bool b = false, bool c = false, uint32_t outlineWidth = 0)
+    FontKey(const std::string& fontName = std::string(), uint32_t fontSize = 12, bool a = false,
+            bool b = false, bool c = false, uint32_t outlineWidth = 0)
         : name(fontName), size(fontSize), outline(outlineWidth), flagA(a), flagB(b), flagC(c) {}
 
     // By size, outline, valid, the three flags (false first), then the name byte-wise.

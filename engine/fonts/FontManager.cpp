@@ -165,8 +165,8 @@ size_t FontManager::getFittingLength(std::string_view text, const TextStyle& sty
     return text.size();
 }
 
-void FontManager::drawText(std::string_view text, const Vector2i& position,
-                           const TextStyle& style, TBoundingBox<2, int>* out) {
+void FontManager::drawText(std::string_view text, const Vector2i& position, const TextStyle& style,
+                           TBoundingBox<2, int>* out) {
     TBoundingBox<2, int> drawn;
     if (text.empty()) {
         if (out)

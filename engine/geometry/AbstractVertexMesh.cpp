@@ -13,13 +13,15 @@ namespace Quor::Geometry {
 using Graphics::VertexFormat;
 
 void AbstractVertexMesh::setTextureCoordinates(bool value) {
-    if (value == textureCoordinates) return;
+    if (value == textureCoordinates)
+        return;
     textureCoordinates = value;
     changed = true;
 }
 
 void AbstractVertexMesh::setNormals(bool value) {
-    if (value == normals) return;
+    if (value == normals)
+        return;
     normals = value;
     changed = true;
 }
@@ -30,18 +32,21 @@ std::vector<AbstractVertexMesh::Vertex>& AbstractVertexMesh::editVertices() {
 }
 
 const AbstractVertexMesh::Vertex& AbstractVertexMesh::getVertex(size_t index) const {
-    if (index >= vertices.size()) throw std::out_of_range("invalid vector<T> subscript");
+    if (index >= vertices.size())
+        throw std::out_of_range("invalid vector<T> subscript");
     return vertices[index];
 }
 
 AbstractVertexMesh::Vertex& AbstractVertexMesh::editVertex(size_t index) {
-    if (index >= vertices.size()) throw std::out_of_range("invalid vector<T> subscript");
+    if (index >= vertices.size())
+        throw std::out_of_range("invalid vector<T> subscript");
     changed = true;
     return vertices[index];
 }
 
 void AbstractVertexMesh::setVertexCount(size_t count) {
-    if (count == vertices.size()) return;
+    if (count == vertices.size())
+        return;
     vertices.resize(count);
     changed = true;
 }
@@ -64,7 +69,8 @@ Graphics::VertexBuffer* AbstractVertexMesh::getVertexBuffer() {
 }
 
 void AbstractVertexMesh::transformVertices(const Matrix34f& matrix) {
-    if (matrix == Graphics::IDENTITY_MATRIX_3X4) return;
+    if (matrix == Graphics::IDENTITY_MATRIX_3X4)
+        return;
     changed = true;
     for (Vertex& vertex : vertices) {
         Vector3f p(vertex.x, vertex.y, vertex.z);
@@ -78,21 +84,25 @@ void AbstractVertexMesh::transformVertices(const Matrix34f& matrix) {
 void AbstractVertexMesh::getBounds(const Transform& transform, TBoundingBox<3, float>& box) const {
     const bool placed = transform.getFlags() != 0;
     Matrix34f matrix;
-    if (placed) transform.toMatrix(matrix);
+    if (placed)
+        transform.toMatrix(matrix);
     for (const Vertex& vertex : vertices) {
         Vector3f p(vertex.x, vertex.y, vertex.z);
-        if (placed) matrix.transformPoint(p);
+        if (placed)
+            matrix.transformPoint(p);
         box.include(p);
     }
 }
 
 const VertexFormat& AbstractVertexMesh::getVertexFormat() const {
-    if (textureCoordinates) return normals ? VertexFormat::T2F_N3F_V3F : VertexFormat::T2F_V3F;
+    if (textureCoordinates)
+        return normals ? VertexFormat::T2F_N3F_V3F : VertexFormat::T2F_V3F;
     return normals ? VertexFormat::N3F_V3F : VertexFormat::V3F;
 }
 
 void AbstractVertexMesh::upload() {
-    if (!changed) return;
+    if (!changed)
+        return;
     Graphics::RenderContext& context = renderContext();
     const VertexFormat& format = getVertexFormat();
     // The standard definition of a format has the format's stride.

@@ -23,9 +23,7 @@ Matrix34f matrixOf(const Transform& transform) {
 Construct::Construct() = default;
 Construct::~Construct() = default;
 
-uint32_t Construct::addNode(const std::string& name) {
-    return insertNode(getNodeCount(), name);
-}
+uint32_t Construct::addNode(const std::string& name) { return insertNode(getNodeCount(), name); }
 
 uint32_t Construct::insertNode(uint32_t position, const std::string& name) {
     if (position > nodes.size())

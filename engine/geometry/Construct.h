@@ -37,7 +37,9 @@ public:
     // A model hung on a node; it holds its own reference to the model.
     struct NodeModel {
         NodeModel() = default;
-        NodeModel(uint32_t nodePosition, Model* nodeModel) : node(nodePosition) { model = nodeModel; }
+        NodeModel(uint32_t nodePosition, Model* nodeModel) : node(nodePosition) {
+            model = nodeModel;
+        }
         NodeModel(uint32_t nodePosition, const Std::Ref<Model>& nodeModel)
             : node(nodePosition), model(nodeModel) {}
         virtual ~NodeModel() = default;
@@ -85,7 +87,9 @@ public:
     // std::out_of_range for a position at or past the node count, here and below.
     const Node& getNode(uint32_t position) const { return nodes.at(position); }
     Node& getNode(uint32_t position) { return nodes.at(position); }
-    const Transform& getRestTransform(uint32_t position) const { return restTransforms.at(position); }
+    const Transform& getRestTransform(uint32_t position) const {
+        return restTransforms.at(position);
+    }
     Transform& getRestTransform(uint32_t position) { return restTransforms.at(position); }
     const Pose& getRestTransforms() const { return restTransforms; }
 

@@ -52,7 +52,8 @@ namespace {
 
 template <typename Track, typename Value>
 uint8_t sortTrack(std::unique_ptr<Track> track, std::vector<Value>& constants,
-                  std::vector<std::unique_ptr<Track>>& tracks, Value (*valueOf)(const typename Track::value_type&)) {
+                  std::vector<std::unique_ptr<Track>>& tracks,
+                  Value (*valueOf)(const typename Track::value_type&)) {
     using Kind = Construct::IndependentTrackAnimation::Kind;
     if (!track || track->empty())
         return Kind::NONE;

@@ -264,8 +264,9 @@ private:
                 theLogger.print(2, "Texture file name refused: ").print(2, name).println(2);
                 return;
             }
-            const Filesystem::Path path =
-                modelPath.isEmpty() ? Filesystem::Path(name) : Filesystem::Path(modelPath.getParent(), name);
+            const Filesystem::Path path = modelPath.isEmpty()
+                                              ? Filesystem::Path(name)
+                                              : Filesystem::Path(modelPath.getParent(), name);
             m.editLayer(0).setTexture(textures ? textures(path) : Std::Ref<Graphics::Texture>());
         });
     }
@@ -540,7 +541,7 @@ private:
         reader.u16();   // flags
         reader.skip(8); // reserved
         const uint16_t count = reader.u16();
-        reader.u16();   // the count's high half
+        reader.u16(); // the count's high half
         if (index >= tracks.getSlotCount())
             throw BAD_KEYFRAMER_NODE;
         reader.require(uint64_t(count) * keySize);

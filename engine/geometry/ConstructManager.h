@@ -9,8 +9,9 @@
 
 namespace Quor::Geometry {
 
-using ConstructManagerBase = Std::TDefaultManager<Construct, Std::NoParameters, DefaultConstructLoader,
-                                                  Std::TReferencedObjectDeleter<Construct>>;
+using ConstructManagerBase =
+    Std::TDefaultManager<Construct, Std::NoParameters, DefaultConstructLoader,
+                         Std::TReferencedObjectDeleter<Construct>>;
 
 class ConstructManager : public ConstructManagerBase {
 public:

@@ -13,7 +13,8 @@ GeometrySubsystem::~GeometrySubsystem() = default;
 void GeometrySubsystem::render() {
     Subsystem::render();
     Engine* engine = Engine::getInstance();
-    if (!engine) return;
+    if (!engine)
+        return;
     const FrameClock& clock = engine->getFrameClock();
     // By index, so that entries may come and go while objects animate.
     struct Walk {
@@ -29,11 +30,13 @@ void GeometrySubsystem::addAnimated(Animated* object) { animated.push_back(objec
 
 bool GeometrySubsystem::removeAnimated(Animated* object) {
     auto found = std::find(animated.begin(), animated.end(), object);
-    if (found == animated.end()) return false;
+    if (found == animated.end())
+        return false;
     const std::ptrdiff_t position = found - animated.begin();
     animated.erase(found);
     // The walk goes on with the entry that took the place of the current one.
-    if (walking && position <= current) --current;
+    if (walking && position <= current)
+        --current;
     return true;
 }
 

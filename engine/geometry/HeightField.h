@@ -69,8 +69,8 @@ public:
     void getGeometryInBox(const BoundingBox3f& box, std::vector<Triangle>& triangles,
                           std::vector<Plane>& planes, std::vector<Edge>& edges);
     const ClipResult& projectSegment(const Vector2f& a, const Vector2f& b,
-                                     std::vector<Vector3f>& out, bool includeEnd,
-                                     bool clearFirst, const Matrix34f& matrix, bool noTransform);
+                                     std::vector<Vector3f>& out, bool includeEnd, bool clearFirst,
+                                     const Matrix34f& matrix, bool noTransform);
     void projectPolylineTransformed(const std::vector<Vector3f>& points, bool closed,
                                     std::vector<Vector3f>& out, const Matrix34f& into,
                                     const Matrix34f& outOf);
@@ -84,7 +84,9 @@ public:
     // What the last rebuild made; none before the first.
     Graphics::VertexBuffer* getVertexBuffer() const { return vertexBuffer_.get(); }
     Graphics::IndexBuffer* getIndexBuffer() const { return indexBuffer_.get(); }
-    const TRunningAverage<unsigned long, unsigned long>& getRenderTimes() const { return renderTimes_; }
+    const TRunningAverage<unsigned long, unsigned long>& getRenderTimes() const {
+        return renderTimes_;
+    }
 
 protected:
     ~HeightField() override;

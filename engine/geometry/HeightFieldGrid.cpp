@@ -60,7 +60,8 @@ HeightFieldGrid::HeightFieldGrid(Image::SoftwareSurface& image, const Vector3f& 
 
     convertHeights(image, dimensions_[2], registry);
     computePlanes();
-    bounds_ = BoundingBox3f(Vector3f(-halfX_, -halfY_, lowest_), Vector3f(halfX_, halfY_, highest_));
+    bounds_ =
+        BoundingBox3f(Vector3f(-halfX_, -halfY_, lowest_), Vector3f(halfX_, halfY_, highest_));
 }
 
 HeightFieldGrid::~HeightFieldGrid() = default;
@@ -331,15 +332,16 @@ const ClipResult& HeightFieldGrid::projectSegment(const Vector2f& a, const Vecto
         // Ends within rounding of the diagonal count as on it: a piece running along the
         // diagonal crosses nothing, and a crossing at an end would repeat that end.
         const double onDiagonal = diagonalTolerance(cell);
-        if ((sideR > onDiagonal && sideS < -onDiagonal) || (sideR < -onDiagonal && sideS > onDiagonal)) {
+        if ((sideR > onDiagonal && sideS < -onDiagonal) ||
+            (sideR < -onDiagonal && sideS > onDiagonal)) {
             // The piece crosses the diagonal where the side measure passes 0; the measure
             // is linear along the piece, so the crossing always lies on it.
             const double t = sideR / (sideR - sideS);
             const Vector2f crossing(float(r[0] + t * (double(s[0]) - r[0])),
                                     float(r[1] + t * (double(s[1]) - r[1])));
-            appendSurfacePoint(Vector3f(crossing[0], crossing[1],
-                                        planeHeight(triangleOf(cell, halfS), crossing)),
-                               out, matrix, noTransform);
+            appendSurfacePoint(
+                Vector3f(crossing[0], crossing[1], planeHeight(triangleOf(cell, halfS), crossing)),
+                out, matrix, noTransform);
         }
         p = s;
     }
@@ -352,8 +354,7 @@ const ClipResult& HeightFieldGrid::projectSegment(const Vector2f& a, const Vecto
 }
 
 void HeightFieldGrid::projectPolylineTransformed(const std::vector<Vector3f>& points, bool closed,
-                                                 std::vector<Vector3f>& out,
-                                                 const Matrix34f& into,
+                                                 std::vector<Vector3f>& out, const Matrix34f& into,
                                                  const Matrix34f& outOf) const {
     const Matrix34f identity = Matrix34f::identity();
     const bool intoIdentity = TVectorN<3, float>::compare(into.m, identity.m, Matrix34f::SIZE) == 0;
@@ -386,8 +387,8 @@ void HeightFieldGrid::projectPolylineTransformed(const std::vector<Vector3f>& po
         previous = current;
     }
     if (closed)
-        projectSegment(Vector2f(previous[0], previous[1]), Vector2f(first[0], first[1]), out,
-                       false, false, outOf, outOfIdentity);
+        projectSegment(Vector2f(previous[0], previous[1]), Vector2f(first[0], first[1]), out, false,
+                       false, outOf, outOfIdentity);
 }
 
 void HeightFieldGrid::projectPolyline(const std::vector<Vector3f>& points, bool closed,

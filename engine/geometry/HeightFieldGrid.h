@@ -59,8 +59,8 @@ public:
 
     // ---- Grid facts.
 
-    uint32_t getColumns() const { return width_; }  // W, samples in x
-    uint32_t getRows() const { return height_; }    // H, samples in y
+    uint32_t getColumns() const { return width_; } // W, samples in x
+    uint32_t getRows() const { return height_; }   // H, samples in y
     const Vector3f& getDimensions() const { return dimensions_; }
     const Vector2f& getCellSize() const { return cellSize_; }
     const Vector2f& getOrigin() const { return origin_; }
@@ -72,8 +72,12 @@ public:
     const Std::Ref<Image::SoftwareSurface>& getHeights() const { return heights_; }
     const std::vector<Plane>& getPlanes() const { return planes_; }
 
-    float columnX(uint32_t c) const { return c + 1 >= width_ ? halfX_ : origin_[0] + float(c) * cellSize_[0]; }
-    float rowY(uint32_t r) const { return r + 1 >= height_ ? halfY_ : origin_[1] + float(r) * cellSize_[1]; }
+    float columnX(uint32_t c) const {
+        return c + 1 >= width_ ? halfX_ : origin_[0] + float(c) * cellSize_[0];
+    }
+    float rowY(uint32_t r) const {
+        return r + 1 >= height_ ? halfY_ : origin_[1] + float(r) * cellSize_[1];
+    }
     float sampleHeight(uint32_t c, uint32_t r) const { return samples_[size_t(r) * width_ + c]; }
     Vector3f samplePoint(uint32_t c, uint32_t r) const {
         return Vector3f(columnX(c), rowY(r), sampleHeight(c, r));
@@ -103,9 +107,8 @@ public:
     // order; the end only on request. Each point goes through the matrix unless noTransform.
     // Returns how clipping to the extent went; nothing is appended when it is outside.
     const ClipResult& projectSegment(const Vector2f& a, const Vector2f& b,
-                                     std::vector<Vector3f>& out, bool includeEnd,
-                                     bool clearFirst, const Matrix34f& matrix,
-                                     bool noTransform) const;
+                                     std::vector<Vector3f>& out, bool includeEnd, bool clearFirst,
+                                     const Matrix34f& matrix, bool noTransform) const;
     // Drapes the polyline, mapped by `into` into the field's space, and maps every point it
     // produces by `outOf`. A matrix exactly equal to the identity is not applied.
     void projectPolylineTransformed(const std::vector<Vector3f>& points, bool closed,

@@ -17,7 +17,7 @@ namespace Quor::Geometry {
 namespace {
 
 const float corners[8][3] = {
-    {2, 2, 2}, {2, -2, 2}, {2, -2, -2}, {2, 2, -2},
+    {2, 2, 2},  {2, -2, 2},  {2, -2, -2},  {2, 2, -2},
     {-2, 2, 2}, {-2, 2, -2}, {-2, -2, -2}, {-2, -2, 2},
 };
 
@@ -27,7 +27,8 @@ const int quads[Skybox::FACE_COUNT][4] = {
 };
 
 const char* const suffixes[Skybox::FACE_COUNT][2] = {
-    {"0001", "_rt"}, {"0003", "_lf"}, {"0002", "_ft"}, {"0004", "_bk"}, {"0005", "_up"}, {"0006", "_dn"},
+    {"0001", "_rt"}, {"0003", "_lf"}, {"0002", "_ft"},
+    {"0004", "_bk"}, {"0005", "_up"}, {"0006", "_dn"},
 };
 
 // The texture's size in pixels: its uploaded surface's, or its image's before the upload;
@@ -74,7 +75,8 @@ Skybox::Skybox(const std::string& fileName) : baseMaterial(new Graphics::FullMat
             const Std::Ref<Graphics::Texture>& texture =
                 textures->get(Filesystem::Path(faceFileName(fileName, face, suffix)),
                               Graphics::TextureLoadParameters());
-            if (!texture) continue;
+            if (!texture)
+                continue;
             faceMaterials[face]->setTexture(texture);
             // Made current once, so that the texture is uploaded and knows its size.
             context.useMaterial(faceMaterials[face].get());

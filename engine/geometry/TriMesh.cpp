@@ -23,7 +23,8 @@ bool TriMesh::checkFaces() const {
     const size_t count = getVertexCount();
     for (const Face& face : faces)
         for (uint32_t index : face.index)
-            if (index >= count) return false;
+            if (index >= count)
+                return false;
     return true;
 }
 
@@ -54,7 +55,8 @@ void TriMesh::draw() {
 }
 
 void TriMesh::updateIndices() {
-    if (!facesChanged) return;
+    if (!facesChanged)
+        return;
     const auto size = static_cast<uint32_t>(faces.size() * sizeof(Face));
     if (size == 0) {
         indexBuffer.reset();

@@ -1,7 +1,7 @@
 // How a run of vertices or indices is assembled into primitives.
 #pragma once
-#include "engine/graphics/PrimitiveClass.h"
 #include "engine/graphics/LinkedEnumeration.h"
+#include "engine/graphics/PrimitiveClass.h"
 #include "engine/std/Enumeration.h"
 
 namespace Quor::Graphics {

@@ -10,8 +10,10 @@ FullMaterial::FullMaterial(const Material& other)
     : lit(other.isLit()), blendSource(&other.getBlendSource()),
       blendDestination(&other.getBlendDestination()) {
     const float* c = other.getColor();
-    for (int i = 0; i < 4; ++i) color[i] = c[i];
-    for (uint32_t unit = 0; unit < LAYER_COUNT; ++unit) layers[unit].assign(*other.getLayer(unit));
+    for (int i = 0; i < 4; ++i)
+        color[i] = c[i];
+    for (uint32_t unit = 0; unit < LAYER_COUNT; ++unit)
+        layers[unit].assign(*other.getLayer(unit));
 }
 
 bool FullMaterial::hasTexture() const {
@@ -19,7 +21,8 @@ bool FullMaterial::hasTexture() const {
 }
 
 const Layer* FullMaterial::getLayer(uint32_t unit) const {
-    if (unit >= LAYER_COUNT) throw std::out_of_range("FullMaterial has layers 0 and 1 only");
+    if (unit >= LAYER_COUNT)
+        throw std::out_of_range("FullMaterial has layers 0 and 1 only");
     return &layers[unit];
 }
 
@@ -48,7 +51,8 @@ void FullMaterial::setColor(float red, float green, float blue) {
 
 LayerImpl& FullMaterial::editLayer(uint32_t unit) {
     checkUnlocked();
-    if (unit >= LAYER_COUNT) throw std::out_of_range("FullMaterial has layers 0 and 1 only");
+    if (unit >= LAYER_COUNT)
+        throw std::out_of_range("FullMaterial has layers 0 and 1 only");
     return layers[unit];
 }
 

@@ -18,8 +18,9 @@ Adapter* GraphicsDriver::getAdapter(size_t index) const { return adapters.at(ind
 
 void GraphicsDriver::addAdapter(const Std::Ref<Adapter>& adapter) { adapters.push_back(adapter); }
 
-Std::Ref<RenderContext>& GraphicsDriver::createRenderContext(Std::Ref<RenderContext>& out,
-                                                             const Std::Ref<RenderTarget>& firstTarget) {
+Std::Ref<RenderContext>&
+GraphicsDriver::createRenderContext(Std::Ref<RenderContext>& out,
+                                    const Std::Ref<RenderTarget>& firstTarget) {
     doCreateRenderContext(out, firstTarget);
     if (out)
         renderContexts.push_back(out.get());

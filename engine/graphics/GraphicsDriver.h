@@ -44,8 +44,8 @@ public:
     // The first window makes the driver's render context with it, which becomes the engine's
     // main render context; later windows share that context. out is none when the context
     // or the window fails to initialize.
-    void createWindow(Std::Ref<SystemWindow>& out, Adapter& adapter, const BoundingBox2i& clientRect,
-                      bool fullScreen);
+    void createWindow(Std::Ref<SystemWindow>& out, Adapter& adapter,
+                      const BoundingBox2i& clientRect, bool fullScreen);
 
     // While contexts are listed, logs "The RenderContexts have not been released" and
     // waits: the last context to leave ends the driver.

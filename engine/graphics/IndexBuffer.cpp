@@ -7,7 +7,8 @@ namespace Quor::Graphics {
 
 IndexBuffer::~IndexBuffer() {
     RenderContext& context = getRenderContext();
-    if (context.getIndexBuffer() == this) context.setIndexBuffer(nullptr);
+    if (context.getIndexBuffer() == this)
+        context.setIndexBuffer(nullptr);
 }
 
 uint16_t* IndexBuffer::lockUInt16(const BufferAccess& access) {
@@ -21,7 +22,8 @@ uint32_t* IndexBuffer::lockUInt32(const BufferAccess& access) {
 }
 
 void IndexBuffer::checkIndexType(const IndexType& type) const {
-    if (indexType != &type) throw std::logic_error("Type mismatch in IndexBuffer::setData()");
+    if (indexType != &type)
+        throw std::logic_error("Type mismatch in IndexBuffer::setData()");
 }
 
 } // namespace Quor::Graphics

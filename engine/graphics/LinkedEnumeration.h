@@ -6,13 +6,13 @@
 #include <string>
 #include <vector>
 
-#define QUOR_LINKED_ENUMERATION(T)                                                         \
-public:                                                                                    \
-    static const std::vector<const T*>& values();                                         \
-    static const T* find(const std::string& name);                                        \
+#define QUOR_LINKED_ENUMERATION(T)                                                                 \
+public:                                                                                            \
+    static const std::vector<const T*>& values();                                                  \
+    static const T* find(const std::string& name);                                                 \
     static const T& get(const std::string& name);
 
-#define QUOR_LINKED_ENUMERATION_LOOKUPS(T)                                                 \
-    const std::vector<const T*>& T::values() { return Enumeration<T>::values(); }         \
-    const T* T::find(const std::string& name) { return Enumeration<T>::find(name); }      \
+#define QUOR_LINKED_ENUMERATION_LOOKUPS(T)                                                         \
+    const std::vector<const T*>& T::values() { return Enumeration<T>::values(); }                  \
+    const T* T::find(const std::string& name) { return Enumeration<T>::find(name); }               \
     const T& T::get(const std::string& name) { return Enumeration<T>::get(name); }

@@ -3,18 +3,23 @@
 namespace Quor::Graphics {
 
 void Material::checkUnlocked() const {
-    if (locked) throw "Cannot modify locked Material";
+    if (locked)
+        throw "Cannot modify locked Material";
 }
 
 void Material::lock(Material* material) {
-    if (!material) return;
-    if (material->locked) throw "Material is already locked";
+    if (!material)
+        return;
+    if (material->locked)
+        throw "Material is already locked";
     material->locked = true;
 }
 
 void Material::unlock(Material* material) {
-    if (!material) return;
-    if (!material->locked) throw "Material is already unlocked";
+    if (!material)
+        return;
+    if (!material->locked)
+        throw "Material is already unlocked";
     material->locked = false;
 }
 

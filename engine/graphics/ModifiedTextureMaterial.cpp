@@ -6,7 +6,8 @@ ModifiedTextureMaterial::ModifiedTextureMaterial(const Std::Ref<Material>& base)
     : layer(base->getLayer(0)), baseMaterial(base) {}
 
 const Layer* ModifiedTextureMaterial::getLayer(uint32_t unit) const {
-    if (unit == 0) return &layer;
+    if (unit == 0)
+        return &layer;
     return baseMaterial->getLayer(unit);
 }
 

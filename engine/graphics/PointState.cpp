@@ -3,14 +3,17 @@
 namespace Quor::Graphics {
 
 bool PointState::setSpriteMode(bool on) {
-    if (rendering) throw "Currently rendering!";
-    if (on == spriteMode) return false;
+    if (rendering)
+        throw "Currently rendering!";
+    if (on == spriteMode)
+        return false;
     spriteMode = on;
     return true;
 }
 
 void PointState::begin() {
-    if (rendering) throw "Currently rendering!";
+    if (rendering)
+        throw "Currently rendering!";
     rendering = true;
 }
 

@@ -35,10 +35,14 @@ int buildRectEdges(const TBoundingBox<2, int>& box, const uint8_t flags[4], uint
                    float* out) {
     const int x0 = box.min[0], y0 = box.min[1], x1 = box.max[0], y1 = box.max[1];
     PointWriter w{out};
-    if (flags[0] != value) w.segment(x0, y0, x1, y0);
-    if (flags[1] != value) w.segment(x0, y1 - 1, x1, y1 - 1);
-    if (flags[2] != value) w.segment(x1 - 1, y0, x1 - 1, y1);
-    if (flags[3] != value) w.segment(x0, y0, x0, y1);
+    if (flags[0] != value)
+        w.segment(x0, y0, x1, y0);
+    if (flags[1] != value)
+        w.segment(x0, y1 - 1, x1, y1 - 1);
+    if (flags[2] != value)
+        w.segment(x1 - 1, y0, x1 - 1, y1);
+    if (flags[3] != value)
+        w.segment(x0, y0, x0, y1);
     return w.count;
 }
 

@@ -70,11 +70,13 @@ RenderContext::RenderContext(GraphicsDriver* owner, const Std::Ref<RenderTarget>
                              const AccessMode& initialDepthMode)
     : driver(owner), depthMode(&initialDepthMode), defaultMaterial(new FullMaterial()),
       formatDefinitions(formatCount(), NO_VERTEX_DEFINITION) {
-    if (firstTarget) renderTargets.push_back(firstTarget.get());
+    if (firstTarget)
+        renderTargets.push_back(firstTarget.get());
 }
 
 RenderContext::~RenderContext() {
-    if (driver) driver->removeRenderContext(this);
+    if (driver)
+        driver->removeRenderContext(this);
 }
 
 void RenderContext::destroy() {
@@ -111,32 +113,42 @@ uint32_t RenderContext::createVertexDefinition(uint32_t& outId,
 }
 
 bool RenderContext::setVertexBuffer(VertexBuffer* buffer) {
-    if (buffer == currentVertexBuffer) return false;
+    if (buffer == currentVertexBuffer)
+        return false;
     currentVertexBuffer = buffer;
-    if (buffer) buffer->bind();
+    if (buffer)
+        buffer->bind();
     return true;
 }
 
 bool RenderContext::setIndexBuffer(IndexBuffer* buffer) {
-    if (buffer == currentIndexBuffer) return false;
+    if (buffer == currentIndexBuffer)
+        return false;
     currentIndexBuffer = buffer;
-    if (buffer) buffer->bind();
+    if (buffer)
+        buffer->bind();
     return true;
 }
 
 void RenderContext::draw(const DrawMode& mode, uint32_t first, uint32_t count) {
     ResourceBuffer* source = currentIndexBuffer;
-    if (!source) source = currentVertexBuffer;
+    if (!source)
+        source = currentVertexBuffer;
     // Nothing to draw from: a draw without buffers draws nothing.
-    if (!source) return;
+    if (!source)
+        return;
     const PrimitiveClass& primitive = mode.getPrimitiveClass();
     PointState* points = &primitive == &PrimitiveClass::POINT ? pointState.get() : nullptr;
     LineState* lines = &primitive == &PrimitiveClass::LINE ? lineState.get() : nullptr;
-    if (points) points->begin();
-    if (lines) lines->begin();
+    if (points)
+        points->begin();
+    if (lines)
+        lines->begin();
     source->draw(mode, first, count);
-    if (points) points->end();
-    if (lines) lines->end();
+    if (points)
+        points->end();
+    if (lines)
+        lines->end();
 }
 
 void RenderContext::getBlendFunction(const BlendFactor*& source,
@@ -146,15 +158,18 @@ void RenderContext::getBlendFunction(const BlendFactor*& source,
 }
 
 void RenderContext::setBlendFunction(const BlendFactor& source, const BlendFactor& destination) {
-    if (&source == blendSource && &destination == blendDestination) return;
+    if (&source == blendSource && &destination == blendDestination)
+        return;
     applyBlendFunction(source, destination);
     blendSource = &source;
     blendDestination = &destination;
 }
 
 void RenderContext::setMaterial(Material* material, uint32_t skippedUnit) {
-    if (!material) material = defaultMaterial.get();
-    if (material == currentMaterial.get()) return;
+    if (!material)
+        material = defaultMaterial.get();
+    if (material == currentMaterial.get())
+        return;
     if (auto* modified = dynamic_cast<ModifiedTextureMaterial*>(material)) {
         setMaterial(modified->getBaseMaterial().get(), 0);
         setTexture(0, modified->getTexture().get());
@@ -167,7 +182,8 @@ void RenderContext::setMaterial(Material* material, uint32_t skippedUnit) {
 }
 
 void RenderContext::setPolygonOffset(float units) {
-    if (units == polygonOffset) return;
+    if (units == polygonOffset)
+        return;
     applyPolygonOffset(units);
     polygonOffset = units;
 }
@@ -185,16 +201,20 @@ void RenderContext::removeRenderTarget(RenderTarget* target) {
     }
 }
 
-void RenderContext::initializeTextureUnits() { unitLayers.assign(getMaxTextureUnits(), LayerImpl()); }
+void RenderContext::initializeTextureUnits() {
+    unitLayers.assign(getMaxTextureUnits(), LayerImpl());
+}
 
 void RenderContext::present() {
-    if (currentTarget) currentTarget->swapBuffers();
+    if (currentTarget)
+        currentTarget->swapBuffers();
 }
 
 void RenderContext::setRenderTarget(RenderTarget* target) {
     if (target && target->getRenderContext() != this)
         throw "Render target was not created by this render context";
-    if (target) target->makeCurrent();
+    if (target)
+        target->makeCurrent();
 }
 
 void RenderContext::onVertexDefinitionAdded(uint32_t, const VertexDefinition&) {}
@@ -206,7 +226,8 @@ void RenderContext::applyMaterial(const Material& material, uint32_t skippedUnit
     setPolygonOffset(material.getPolygonOffset());
     const uint32_t units = std::min<uint32_t>(getTextureUnitCount(), 2);
     for (uint32_t unit = 0; unit < units; ++unit) {
-        if (unit == skippedUnit) continue;
+        if (unit == skippedUnit)
+            continue;
         setLayer(unit, *material.getLayer(unit));
     }
     setBlendFunction(material.getBlendSource(), material.getBlendDestination());
@@ -241,14 +262,16 @@ void RenderContext::setLightCount(int count) {
     const bool before = lightingEnabled && lightCount > 0;
     lightCount = count;
     const bool after = lightingEnabled && lightCount > 0;
-    if (after != before) applyLighting(after);
+    if (after != before)
+        applyLighting(after);
 }
 
 void RenderContext::setLightingEnabled(bool enabled) {
     const bool before = lightingEnabled && lightCount > 0;
     lightingEnabled = enabled;
     const bool after = lightingEnabled && lightCount > 0;
-    if (after != before) applyLighting(after);
+    if (after != before)
+        applyLighting(after);
 }
 
 bool RenderContext::getTransform(const MatrixMode& mode, Transform& out) {
@@ -259,20 +282,23 @@ bool RenderContext::getTransform(const MatrixMode& mode, Transform& out) {
 
 const VertexFormat& RenderContext::getVertexFormat(uint32_t id) const {
     const auto& formats = VertexFormat::values();
-    if (id < formats.size()) return *formats[id];
+    if (id < formats.size())
+        return *formats[id];
     auto found = definitionFormats.find(id);
     return found == definitionFormats.end() ? VertexFormat::UNKNOWN : *found->second;
 }
 
 const VertexDefinition* RenderContext::getVertexDefinition(uint32_t id) const {
-    if (id < formatDefinitions.size()) id = formatDefinitions[id];
+    if (id < formatDefinitions.size())
+        id = formatDefinitions[id];
     auto found = vertexDefinitions.find(id);
     return found == vertexDefinitions.end() ? nullptr : &found->second;
 }
 
 void RenderContext::registerVertexDefinition(uint32_t id, const VertexDefinition& definition) {
     auto inserted = vertexDefinitions.emplace(id, definition);
-    if (!inserted.second) return;
+    if (!inserted.second)
+        return;
     try {
         onVertexDefinitionAdded(id, inserted.first->second);
     } catch (...) {
@@ -287,17 +313,20 @@ void RenderContext::renderTarget(RenderTarget* target) {
         currentTarget = target;
     }
     beginFrame();
-    if (target && target->getDesktop()) target->getDesktop()->render();
+    if (target && target->getDesktop())
+        target->getDesktop()->render();
     flush();
     present();
 }
 
 void RenderContext::setPointState(PointState* state) {
-    if (state != pointState.get()) pointState.reset(state);
+    if (state != pointState.get())
+        pointState.reset(state);
 }
 
 void RenderContext::setLineState(LineState* state) {
-    if (state != lineState.get()) lineState.reset(state);
+    if (state != lineState.get())
+        lineState.reset(state);
 }
 
 } // namespace Quor::Graphics

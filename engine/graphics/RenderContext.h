@@ -89,11 +89,9 @@ public:
     // The id is the definition's CRC-32; it is stored in outId and returned.
     virtual uint32_t createVertexDefinition(uint32_t& outId, const VertexDefinition& definition);
     // The caller owns the buffers it asks for.
-    virtual std::unique_ptr<VertexBuffer> createVertexBuffer(uint32_t bytes,
-                                                             const BufferUsage& usage,
-                                                             uint32_t vertexDefinition) = 0;
-    virtual std::unique_ptr<IndexBuffer> createIndexBuffer(uint32_t bytes,
-                                                           const BufferUsage& usage,
+    virtual std::unique_ptr<VertexBuffer>
+    createVertexBuffer(uint32_t bytes, const BufferUsage& usage, uint32_t vertexDefinition) = 0;
+    virtual std::unique_ptr<IndexBuffer> createIndexBuffer(uint32_t bytes, const BufferUsage& usage,
                                                            const IndexType& indexType) = 0;
     virtual VertexBuffer* getVertexBuffer() const { return currentVertexBuffer; }
     virtual IndexBuffer* getIndexBuffer() const { return currentIndexBuffer; }

@@ -3,7 +3,8 @@
 namespace Quor::Graphics {
 
 bool ResourceBuffer::setSize(uint32_t bytes) {
-    if (bytes == size) return false;
+    if (bytes == size)
+        return false;
     size = bytes;
     return true;
 }

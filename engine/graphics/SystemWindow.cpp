@@ -20,8 +20,8 @@ int heightOf(const BoundingBox2i& r) { return r.valid ? r.max[1] - r.min[1] : 0;
 
 } // namespace
 
-SystemWindow::SystemWindow(Adapter* windowAdapter, RenderContext* context, const BoundingBox2i& rect,
-                           bool fullScreenWindow)
+SystemWindow::SystemWindow(Adapter* windowAdapter, RenderContext* context,
+                           const BoundingBox2i& rect, bool fullScreenWindow)
     : RenderTarget(context, sizeOf(rect)), adapter(windowAdapter), clientRect(rect),
       fullScreen(fullScreenWindow), title(DEFAULT_WINDOW_TITLE) {
     outerRect = clientToOuter(clientRect);

@@ -6,7 +6,8 @@ namespace Quor::Graphics {
 
 VertexBuffer::~VertexBuffer() {
     RenderContext& context = getRenderContext();
-    if (context.getVertexBuffer() == this) context.setVertexBuffer(nullptr);
+    if (context.getVertexBuffer() == this)
+        context.setVertexBuffer(nullptr);
 }
 
 } // namespace Quor::Graphics

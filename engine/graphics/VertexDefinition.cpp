@@ -26,12 +26,14 @@ void VertexComponent::writeRecord(uint8_t out[RECORD_SIZE]) const {
 }
 
 VertexDefinition::VertexDefinition(const VertexComponent* endMarkedList) {
-    for (const VertexComponent* c = endMarkedList; c && !c->isEnd(); ++c) add(*c);
+    for (const VertexComponent* c = endMarkedList; c && !c->isEnd(); ++c)
+        add(*c);
 }
 
 VertexDefinition::VertexDefinition(std::initializer_list<VertexComponent> list) {
     for (const VertexComponent& c : list) {
-        if (c.isEnd()) break;
+        if (c.isEnd())
+            break;
         add(c);
     }
 }
@@ -40,7 +42,8 @@ void VertexDefinition::add(const VertexComponent& component) {
     components.push_back(component);
     const uint32_t typeSize = component.dataType ? component.dataType->getSize() : 0;
     const uint32_t end = component.offset + typeSize * component.count;
-    if (end > vertexSize) vertexSize = end;
+    if (end > vertexSize)
+        vertexSize = end;
 }
 
 uint32_t VertexDefinition::computeId() const {
@@ -51,7 +54,8 @@ uint32_t VertexDefinition::computeId() const {
 }
 
 bool VertexDefinition::operator==(const VertexDefinition& other) const {
-    if (components.size() != other.components.size()) return false;
+    if (components.size() != other.components.size())
+        return false;
     for (size_t i = 0; i < components.size(); ++i) {
         const VertexComponent& a = components[i];
         const VertexComponent& b = other.components[i];

@@ -22,7 +22,8 @@ void storeFloat(void* destination, double value) {
 
 } // namespace
 
-ColorConverter::ColorConverter(uint32_t fromCode, uint32_t toCode, const PixelFormatRegistry& registry)
+ColorConverter::ColorConverter(uint32_t fromCode, uint32_t toCode,
+                               const PixelFormatRegistry& registry)
     : from_(describedOrThrow(fromCode, registry)), to_(describedOrThrow(toCode, registry)) {}
 
 ColorConverter::~ColorConverter() = default;
@@ -58,7 +59,8 @@ void ColorConverter::convertRun(const void* source, void* destination, size_t co
     }
 }
 
-ColorConverter__R8G8B8_to_GREY32F::ColorConverter__R8G8B8_to_GREY32F(const PixelFormatRegistry& registry)
+ColorConverter__R8G8B8_to_GREY32F::ColorConverter__R8G8B8_to_GREY32F(
+    const PixelFormatRegistry& registry)
     : ColorConverter(FORMAT_R8G8B8, FORMAT_GREY32F, registry) {}
 
 void ColorConverter__R8G8B8_to_GREY32F::convertPixel(const void* source, void* destination) {
@@ -66,14 +68,16 @@ void ColorConverter__R8G8B8_to_GREY32F::convertPixel(const void* source, void* d
     storeFloat(destination, (double(rgb[0]) + rgb[1] + rgb[2]) / 765.0);
 }
 
-ColorConverter__GREY8_to_GREY32F::ColorConverter__GREY8_to_GREY32F(const PixelFormatRegistry& registry)
+ColorConverter__GREY8_to_GREY32F::ColorConverter__GREY8_to_GREY32F(
+    const PixelFormatRegistry& registry)
     : ColorConverter(FORMAT_GREY8, FORMAT_GREY32F, registry) {}
 
 void ColorConverter__GREY8_to_GREY32F::convertPixel(const void* source, void* destination) {
     storeFloat(destination, *static_cast<const uint8_t*>(source) / 255.0);
 }
 
-ColorConverter__GREY16_to_GREY32F::ColorConverter__GREY16_to_GREY32F(const PixelFormatRegistry& registry)
+ColorConverter__GREY16_to_GREY32F::ColorConverter__GREY16_to_GREY32F(
+    const PixelFormatRegistry& registry)
     : ColorConverter(FORMAT_GREY16, FORMAT_GREY32F, registry) {}
 
 void ColorConverter__GREY16_to_GREY32F::convertPixel(const void* source, void* destination) {
@@ -82,7 +86,8 @@ void ColorConverter__GREY16_to_GREY32F::convertPixel(const void* source, void* d
     storeFloat(destination, grey / 65535.0);
 }
 
-ColorConverter__Identity::ColorConverter__Identity(uint32_t code, const PixelFormatRegistry& registry)
+ColorConverter__Identity::ColorConverter__Identity(uint32_t code,
+                                                   const PixelFormatRegistry& registry)
     : ColorConverter(code, code, registry) {}
 
 void ColorConverter__Identity::convertRun(const void* source, void* destination, size_t count) {

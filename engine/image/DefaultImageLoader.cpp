@@ -32,7 +32,8 @@ SoftwareSurface* DefaultImageLoader::load(const Filesystem::Path& name,
         return nullptr;
     const SurfaceSize size = surface->getSize();
     Std::Ref<SoftwareSurface> converted(new SoftwareSurface(size, wanted));
-    converter->convertRun(surface->getData(), converted->getData(), size_t(size.width) * size.height);
+    converter->convertRun(surface->getData(), converted->getData(),
+                          size_t(size.width) * size.height);
     return handOver(converted);
 }
 

@@ -45,7 +45,8 @@ SoftwareSurface* ImageImporterBMP::import(InputStream& stream, const Filesystem:
     if (!isImageSizeAllowed(width, rows, 3))
         return nullptr;
 
-    Std::Ref<SoftwareSurface> surface(new SoftwareSurface(uint32_t(width), uint32_t(rows), FORMAT_R8G8B8));
+    Std::Ref<SoftwareSurface> surface(
+        new SoftwareSurface(uint32_t(width), uint32_t(rows), FORMAT_R8G8B8));
     uint8_t* pixels = surface->getData();
     const size_t surfaceRow = size_t(width) * 3;
     auto rowAt = [&](int64_t fileRow) {

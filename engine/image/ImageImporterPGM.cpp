@@ -81,8 +81,8 @@ SoftwareSurface* ImageImporterPGM::import(InputStream& stream, const Filesystem:
     if (!isImageSizeAllowed(width, height, bytesPerSample))
         return nullptr;
 
-    Std::Ref<SoftwareSurface> surface(
-        new SoftwareSurface(uint32_t(width), uint32_t(height), wide ? FORMAT_GREY16 : FORMAT_GREY8));
+    Std::Ref<SoftwareSurface> surface(new SoftwareSurface(uint32_t(width), uint32_t(height),
+                                                          wide ? FORMAT_GREY16 : FORMAT_GREY8));
     uint8_t* out = surface->getData();
     const size_t samples = size_t(width) * size_t(height);
     for (size_t i = 0; i < samples; ++i) {

@@ -19,10 +19,14 @@ uint32_t bytesForBits(uint32_t bits) { return bits / 8 + (bits % 8 ? 1 : 0); }
 // 0 for a size that no surface format holds.
 uint32_t formatForBytes(uint32_t bytes) {
     switch (bytes) {
-    case 2: return FORMAT_R5G5B5A1;
-    case 3: return FORMAT_R8G8B8;
-    case 4: return FORMAT_R8G8B8A8;
-    default: return 0;
+    case 2:
+        return FORMAT_R5G5B5A1;
+    case 3:
+        return FORMAT_R8G8B8;
+    case 4:
+        return FORMAT_R8G8B8A8;
+    default:
+        return 0;
     }
 }
 
@@ -99,7 +103,8 @@ SoftwareSurface* ImageImporterTGA::import(InputStream& stream, const Filesystem:
         // end of the map makes the file unreadable.
         uint8_t indices[4096];
         for (size_t done = 0; done < pixelCount;) {
-            const size_t piece = pixelCount - done < sizeof indices ? pixelCount - done : sizeof indices;
+            const size_t piece =
+                pixelCount - done < sizeof indices ? pixelCount - done : sizeof indices;
             if (!readAll(stream, indices, piece))
                 return nullptr;
             for (size_t i = 0; i < piece; ++i, pixels += entryBytes) {

@@ -6,12 +6,9 @@ namespace {
 
 // code, bytes per pixel, grey, red, green, blue, alpha bits
 constexpr PixelFormatDescription FORMATS[] = {
-    {FORMAT_R8G8B8, 3, 0, 8, 8, 8, 0},
-    {FORMAT_R8G8B8A8, 4, 0, 8, 8, 8, 8},
-    {FORMAT_R5G5B5A1, 2, 0, 5, 5, 5, 1},
-    {FORMAT_GREY8_ALPHA8, 2, 8, 0, 0, 0, 8},
-    {FORMAT_GREY32F, 4, 32, 0, 0, 0, 0},
-    {FORMAT_GREY8, 1, 8, 0, 0, 0, 0},
+    {FORMAT_R8G8B8, 3, 0, 8, 8, 8, 0},   {FORMAT_R8G8B8A8, 4, 0, 8, 8, 8, 8},
+    {FORMAT_R5G5B5A1, 2, 0, 5, 5, 5, 1}, {FORMAT_GREY8_ALPHA8, 2, 8, 0, 0, 0, 8},
+    {FORMAT_GREY32F, 4, 32, 0, 0, 0, 0}, {FORMAT_GREY8, 1, 8, 0, 0, 0, 0},
     {FORMAT_GREY16, 2, 16, 0, 0, 0, 0},
 };
 

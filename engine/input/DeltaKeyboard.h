@@ -16,16 +16,12 @@ public:
     void render() override;
 
     bool hasChanged() const override { return !pressed_.empty() || !released_.empty(); }
-    bool isDown(const KeyEnumeration& key) const override {
-        return isHeld(key) || wasPressed(key);
-    }
+    bool isDown(const KeyEnumeration& key) const override { return isHeld(key) || wasPressed(key); }
     bool isHeld(const KeyEnumeration& key) const override { return held_.count(&key) != 0; }
     bool hasKeyChanged(const KeyEnumeration& key) const override {
         return wasPressed(key) || wasReleased(key);
     }
-    bool wasPressed(const KeyEnumeration& key) const override {
-        return pressed_.count(&key) != 0;
-    }
+    bool wasPressed(const KeyEnumeration& key) const override { return pressed_.count(&key) != 0; }
     bool wasReleased(const KeyEnumeration& key) const override {
         return released_.count(&key) != 0;
     }

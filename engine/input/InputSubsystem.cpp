@@ -55,7 +55,8 @@ int InputSubsystem::createDevice(int kind, Quor::Graphics::SystemWindow* window)
         motionController_ = controller;
         return addDevice(controller);
     }
-    default: return -1;
+    default:
+        return -1;
     }
 }
 

@@ -14,7 +14,8 @@ Keyboard* InputSubsystem_Win32::createKeyboard(Quor::Graphics::SystemWindow* win
     return new Keyboard_Win32(window);
 }
 
-MotionController* InputSubsystem_Win32::createMotionController(Quor::Graphics::SystemWindow* window) {
+MotionController*
+InputSubsystem_Win32::createMotionController(Quor::Graphics::SystemWindow* window) {
     return new MotionController_Win32(window);
 }
 

@@ -109,6 +109,8 @@ const KeyEnumeration& KeyEnumeration::get(const std::string& name) {
     return Enumeration<KeyEnumeration>::get(name);
 }
 
-const std::vector<const KeyEnumeration*>& KeyEnumeration::getModifierKeys() { return modifierKeys(); }
+const std::vector<const KeyEnumeration*>& KeyEnumeration::getModifierKeys() {
+    return modifierKeys();
+}
 
 } // namespace Quor::Input

@@ -22,9 +22,7 @@ public:
         return record(key).hasChanged();
     }
     bool wasPressed(const KeyEnumeration& key) const override { return record(key).wasPressed(); }
-    bool wasReleased(const KeyEnumeration& key) const override {
-        return record(key).wasReleased();
-    }
+    bool wasReleased(const KeyEnumeration& key) const override { return record(key).wasReleased(); }
 
     // Throws std::out_of_range for a key outside the records.
     DeviceButton& getButtonState(const KeyEnumeration& key);

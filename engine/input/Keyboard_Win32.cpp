@@ -17,14 +17,14 @@ struct Pair {
 
 // The keys whose codes don't follow a run of letters, digits or function keys.
 const Pair kSingles[] = {
-    {&K::UNKNOWN, 0x00},     {&K::UP, 0x26},           {&K::DOWN, 0x28},
-    {&K::LEFT, 0x25},        {&K::RIGHT, 0x27},        {&K::SHIFT, 0x10},
-    {&K::ALT, 0x12},         {&K::CONTROL, 0x11},      {&K::ENTER, 0x0D},
-    {&K::SPACE, 0x20},       {&K::ESCAPE, 0x1B},       {&K::BACKSPACE, 0x08},
-    {&K::COMMA, 0xBC},       {&K::PERIOD, 0xBE},       {&K::SLASH, 0xBF},
-    {&K::SEMICOLON, 0xBA},   {&K::APOSTROPHE, 0xDE},   {&K::LEFTBRACKET, 0xDB},
-    {&K::RIGHTBRACKET, 0xDD}, {&K::BACKSLASH, 0xDC},   {&K::MINUS, 0xBD},
-    {&K::EQUALS, 0xBB},      {&K::GRAVE, 0xC0},
+    {&K::UNKNOWN, 0x00},      {&K::UP, 0x26},         {&K::DOWN, 0x28},
+    {&K::LEFT, 0x25},         {&K::RIGHT, 0x27},      {&K::SHIFT, 0x10},
+    {&K::ALT, 0x12},          {&K::CONTROL, 0x11},    {&K::ENTER, 0x0D},
+    {&K::SPACE, 0x20},        {&K::ESCAPE, 0x1B},     {&K::BACKSPACE, 0x08},
+    {&K::COMMA, 0xBC},        {&K::PERIOD, 0xBE},     {&K::SLASH, 0xBF},
+    {&K::SEMICOLON, 0xBA},    {&K::APOSTROPHE, 0xDE}, {&K::LEFTBRACKET, 0xDB},
+    {&K::RIGHTBRACKET, 0xDD}, {&K::BACKSLASH, 0xDC},  {&K::MINUS, 0xBD},
+    {&K::EQUALS, 0xBB},       {&K::GRAVE, 0xC0},
 };
 
 // Runs of keys whose ordinals and codes advance together.

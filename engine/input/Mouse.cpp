@@ -9,9 +9,7 @@ void Mouse::postRender() {
         button.advance();
 }
 
-bool Mouse::setButtonState(int index, bool down) {
-    return buttons_.at(index).setState(down);
-}
+bool Mouse::setButtonState(int index, bool down) { return buttons_.at(index).setState(down); }
 
 bool Mouse::setButtonStateFromPoll(int index, bool down) {
     return buttons_.at(index).setStateFromPoll(down);

@@ -33,7 +33,9 @@ public:
 
     // Where relative mode finds the window to centre the cursor in. Without a window the
     // reference point stays with the cursor, as when it is shown.
-    void setWindowRectangleSource(WindowRectangleSource source) { windowRectangle_ = std::move(source); }
+    void setWindowRectangleSource(WindowRectangleSource source) {
+        windowRectangle_ = std::move(source);
+    }
 
 private:
     void setReferencePoint(int32_t x, int32_t y);

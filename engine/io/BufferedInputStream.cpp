@@ -12,8 +12,7 @@ size_t nonZero(size_t capacity) {
 } // namespace
 
 BufferedInputStream::BufferedInputStream(InputStream* inner, bool owned, size_t capacity)
-    : NarrowFilterInputStream(inner, owned),
-      buffer_(new uint8_t[nonZero(capacity)]),
+    : NarrowFilterInputStream(inner, owned), buffer_(new uint8_t[nonZero(capacity)]),
       capacity_(capacity) {}
 
 BufferedInputStream::~BufferedInputStream() = default;

@@ -8,7 +8,8 @@
 namespace ByteOrder {
 
 template <size_t N>
-using UIntOfSize = std::conditional_t<N == 1, uint8_t,
+using UIntOfSize = std::conditional_t<
+    N == 1, uint8_t,
     std::conditional_t<N == 2, uint16_t, std::conditional_t<N == 4, uint32_t, uint64_t>>>;
 
 template <typename T>

@@ -18,7 +18,9 @@ void FilterOutputStream::flush() { inner_->flush(); }
 void FilterOutputStream::doClose() { inner_->close(); }
 
 void FilterOutputStream::doWriteByte(uint8_t value) { inner_->writeByte(value); }
-void FilterOutputStream::doWriteBlock(const void* data, size_t count) { inner_->writeBlock(data, count); }
+void FilterOutputStream::doWriteBlock(const void* data, size_t count) {
+    inner_->writeBlock(data, count);
+}
 void FilterOutputStream::doWriteInt8(int8_t value) { inner_->writeInt8(value); }
 void FilterOutputStream::doWriteUInt8(uint8_t value) { inner_->writeUInt8(value); }
 void FilterOutputStream::doWriteInt16(int16_t value) { inner_->writeInt16(value); }

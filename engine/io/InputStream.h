@@ -43,6 +43,4 @@ private:
 
 // How many bytes a readBlock of asked bytes really gave: the end marker (or any
 // answer above what was asked) counts as none.
-inline size_t countBytesRead(size_t result, size_t asked) {
-    return result > asked ? 0 : result;
-}
+inline size_t countBytesRead(size_t result, size_t asked) { return result > asked ? 0 : result; }

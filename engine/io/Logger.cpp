@@ -13,11 +13,11 @@ Logger& Logger::println(int level) {
     return *this;
 }
 
-#define QUOR_LOGGER_PRINT(Type)                    \
-    Logger& Logger::print(int level, Type value) { \
-        if (passes(level))                         \
-            writer_->print(value);                 \
-        return *this;                              \
+#define QUOR_LOGGER_PRINT(Type)                                                                    \
+    Logger& Logger::print(int level, Type value) {                                                 \
+        if (passes(level))                                                                         \
+            writer_->print(value);                                                                 \
+        return *this;                                                                              \
     }
 
 QUOR_LOGGER_PRINT(const void*)

@@ -31,18 +31,60 @@ void LoggerPrinter::print(const char* chars, size_t count) {
         logger_->print(level_, chars[i]);
 }
 
-void LoggerPrinter::println(const void* p) { print(p); println(); }
-void LoggerPrinter::println(double d) { print(d); println(); }
-void LoggerPrinter::println(float f) { print(f); println(); }
-void LoggerPrinter::println(unsigned long u) { print(u); println(); }
-void LoggerPrinter::println(long l) { print(l); println(); }
-void LoggerPrinter::println(unsigned int u) { print(u); println(); }
-void LoggerPrinter::println(int i) { print(i); println(); }
-void LoggerPrinter::println(unsigned short u) { print(u); println(); }
-void LoggerPrinter::println(short s) { print(s); println(); }
-void LoggerPrinter::println(unsigned char c) { print(c); println(); }
-void LoggerPrinter::println(char c) { print(c); println(); }
-void LoggerPrinter::println(const std::string& s) { print(s); println(); }
-void LoggerPrinter::println(const char* chars, size_t count) { print(chars, count); println(); }
-void LoggerPrinter::println(const char* text) { print(text); println(); }
+void LoggerPrinter::println(const void* p) {
+    print(p);
+    println();
+}
+void LoggerPrinter::println(double d) {
+    print(d);
+    println();
+}
+void LoggerPrinter::println(float f) {
+    print(f);
+    println();
+}
+void LoggerPrinter::println(unsigned long u) {
+    print(u);
+    println();
+}
+void LoggerPrinter::println(long l) {
+    print(l);
+    println();
+}
+void LoggerPrinter::println(unsigned int u) {
+    print(u);
+    println();
+}
+void LoggerPrinter::println(int i) {
+    print(i);
+    println();
+}
+void LoggerPrinter::println(unsigned short u) {
+    print(u);
+    println();
+}
+void LoggerPrinter::println(short s) {
+    print(s);
+    println();
+}
+void LoggerPrinter::println(unsigned char c) {
+    print(c);
+    println();
+}
+void LoggerPrinter::println(char c) {
+    print(c);
+    println();
+}
+void LoggerPrinter::println(const std::string& s) {
+    print(s);
+    println();
+}
+void LoggerPrinter::println(const char* chars, size_t count) {
+    print(chars, count);
+    println();
+}
+void LoggerPrinter::println(const char* text) {
+    print(text);
+    println();
+}
 void LoggerPrinter::println() { logger_->println(level_); }

@@ -70,19 +70,58 @@ void PrintWriter::print(const std::string& s) { write(s); }
 void PrintWriter::print(const char* chars, size_t count) { writeChars(chars, count); }
 void PrintWriter::print(const char* text) { writeString(text); }
 
-void PrintWriter::println(const void* p) { print(p); println(); }
-void PrintWriter::println(double d) { print(d); println(); }
-void PrintWriter::println(float f) { print(f); println(); }
-void PrintWriter::println(unsigned long u) { print(u); println(); }
-void PrintWriter::println(long l) { print(l); println(); }
-void PrintWriter::println(unsigned int u) { print(u); println(); }
-void PrintWriter::println(int i) { print(i); println(); }
-void PrintWriter::println(unsigned short u) { print(u); println(); }
-void PrintWriter::println(short s) { print(s); println(); }
-void PrintWriter::println(unsigned char c) { print(c); println(); }
-void PrintWriter::println(const std::string& s) { print(s); println(); }
-void PrintWriter::println(const char* chars, size_t count) { print(chars, count); println(); }
-void PrintWriter::println(const char* text) { print(text); println(); }
+void PrintWriter::println(const void* p) {
+    print(p);
+    println();
+}
+void PrintWriter::println(double d) {
+    print(d);
+    println();
+}
+void PrintWriter::println(float f) {
+    print(f);
+    println();
+}
+void PrintWriter::println(unsigned long u) {
+    print(u);
+    println();
+}
+void PrintWriter::println(long l) {
+    print(l);
+    println();
+}
+void PrintWriter::println(unsigned int u) {
+    print(u);
+    println();
+}
+void PrintWriter::println(int i) {
+    print(i);
+    println();
+}
+void PrintWriter::println(unsigned short u) {
+    print(u);
+    println();
+}
+void PrintWriter::println(short s) {
+    print(s);
+    println();
+}
+void PrintWriter::println(unsigned char c) {
+    print(c);
+    println();
+}
+void PrintWriter::println(const std::string& s) {
+    print(s);
+    println();
+}
+void PrintWriter::println(const char* chars, size_t count) {
+    print(chars, count);
+    println();
+}
+void PrintWriter::println(const char* text) {
+    print(text);
+    println();
+}
 
 void PrintWriter::println(char c) {
     const char line[3] = {c, '\r', '\n'};

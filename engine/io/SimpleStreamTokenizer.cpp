@@ -8,7 +8,9 @@ SimpleStreamTokenizer::~SimpleStreamTokenizer() = default;
 
 const std::string& SimpleStreamTokenizer::getDelimiters() const { return delimiters_; }
 
-void SimpleStreamTokenizer::setDelimiters(const std::string& delimiters) { delimiters_ = delimiters; }
+void SimpleStreamTokenizer::setDelimiters(const std::string& delimiters) {
+    delimiters_ = delimiters;
+}
 
 void SimpleStreamTokenizer::addDelimiter(char c) {
     if (delimiters_.find(c) == std::string::npos)

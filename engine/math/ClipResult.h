@@ -6,8 +6,8 @@ namespace Quor {
 
 class ClipResult {
 public:
-    static const ClipResult OUTSIDE;     // the segment misses the box
-    static const ClipResult INSIDE;      // nothing moved
+    static const ClipResult OUTSIDE; // the segment misses the box
+    static const ClipResult INSIDE;  // nothing moved
     static const ClipResult START_MOVED;
     static const ClipResult END_MOVED;
     static const ClipResult BOTH_MOVED;

@@ -2,8 +2,7 @@
 
 #include <cstring>
 
-LabelledObject::LabelledObject(const char* name)
-{
+LabelledObject::LabelledObject(const char* name) {
     std::size_t length = 0;
     if (name)
         while (length < MAX_NAME_LENGTH && name[length] != '\0')

@@ -27,13 +27,20 @@ public:
 private:
     static std::unique_ptr<TBinaryExpression<bool, T>> make(int code) {
         switch (code) {
-        case EQUAL: return std::make_unique<TEqualExpression<T>>();
-        case NOT_EQUAL: return std::make_unique<TNotEqualExpression<T>>();
-        case LESS_THAN: return std::make_unique<TLessThanExpression<T>>();
-        case LESS_THAN_EQUAL: return std::make_unique<TLessThanEqualExpression<T>>();
-        case GREATER_THAN: return std::make_unique<TGreaterThanExpression<T>>();
-        case GREATER_THAN_EQUAL: return std::make_unique<TGreaterThanEqualExpression<T>>();
-        default: throw "Unknown operator";
+        case EQUAL:
+            return std::make_unique<TEqualExpression<T>>();
+        case NOT_EQUAL:
+            return std::make_unique<TNotEqualExpression<T>>();
+        case LESS_THAN:
+            return std::make_unique<TLessThanExpression<T>>();
+        case LESS_THAN_EQUAL:
+            return std::make_unique<TLessThanEqualExpression<T>>();
+        case GREATER_THAN:
+            return std::make_unique<TGreaterThanExpression<T>>();
+        case GREATER_THAN_EQUAL:
+            return std::make_unique<TGreaterThanEqualExpression<T>>();
+        default:
+            throw "Unknown operator";
         }
     }
 

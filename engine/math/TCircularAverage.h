@@ -16,15 +16,13 @@ public:
     ~TCircularAverage() override { this->reportAverage(); }
 
     // The old samples stay in the ring but are overwritten before they are read again.
-    void reset() override
-    {
+    void reset() override {
         sum_ = T{};
         index_ = 0;
         wrapped_ = false;
     }
 
-    void addSample(T value) override
-    {
+    void addSample(T value) override {
         if (index_ == ring_.size()) {
             index_ = 0;
             wrapped_ = true;
@@ -36,8 +34,7 @@ public:
         ++index_;
     }
 
-    T getAverage() const override
-    {
+    T getAverage() const override {
         if (index_ == 0 && !wrapped_)
             return T{};
         return this->divide(sum_, wrapped_ ? ring_.size() : index_);

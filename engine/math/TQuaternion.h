@@ -21,7 +21,9 @@ public:
     void setIdentity() { *this = TQuaternion(); }
 
     constexpr TQuaternion conjugate() const { return TQuaternion(w, -x, -y, -z); }
-    constexpr float dot(const TQuaternion& q) const { return w * q.w + x * q.x + y * q.y + z * q.z; }
+    constexpr float dot(const TQuaternion& q) const {
+        return w * q.w + x * q.x + y * q.y + z * q.z;
+    }
     constexpr float normSquared() const { return dot(*this); }
 
     // this = a . b: b is applied first. a or b may be this quaternion.
@@ -145,7 +147,9 @@ public:
     friend constexpr bool operator==(const TQuaternion& a, const TQuaternion& b) {
         return a.w == b.w && a.x == b.x && a.y == b.y && a.z == b.z;
     }
-    friend constexpr bool operator!=(const TQuaternion& a, const TQuaternion& b) { return !(a == b); }
+    friend constexpr bool operator!=(const TQuaternion& a, const TQuaternion& b) {
+        return !(a == b);
+    }
 
 private:
     // Shoemake's extraction from the elements M(r, c) of a 3x3 block scaled by f.

@@ -7,18 +7,17 @@
 template <class T, class R>
 class TRunningAverage : public TSampler<T, R> {
 public:
-    explicit TRunningAverage(const char* name, bool report = false) : TSampler<T, R>(name, report) {}
+    explicit TRunningAverage(const char* name, bool report = false)
+        : TSampler<T, R>(name, report) {}
     explicit TRunningAverage(bool report = false) : TSampler<T, R>(report) {}
     ~TRunningAverage() override { this->reportAverage(); }
 
-    void reset() override
-    {
+    void reset() override {
         count_ = 0;
         sum_ = T{};
     }
 
-    void addSample(T value) override
-    {
+    void addSample(T value) override {
         sum_ += value;
         ++count_;
     }

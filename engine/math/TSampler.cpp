@@ -2,8 +2,7 @@
 
 #include <cstdio>
 
-std::string makeUnnamedSamplerName()
-{
+std::string makeUnnamedSamplerName() {
     static unsigned long next = 1;
     char name[64];
     std::snprintf(name, sizeof name, "Unknown (%lu)", next++);

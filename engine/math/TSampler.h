@@ -15,14 +15,12 @@ std::string makeUnnamedSamplerName();
 
 // How a reported average is printed: numbers in their print forms, vectors as [ x, y, z ].
 template <class V, std::enable_if_t<std::is_arithmetic_v<V>, int> = 0>
-void printSamplerValue(IPrintWriter& out, V value)
-{
+void printSamplerValue(IPrintWriter& out, V value) {
     out.print(value);
 }
 
 template <int N, class E>
-void printSamplerValue(IPrintWriter& out, const TVectorN<N, E>& value)
-{
+void printSamplerValue(IPrintWriter& out, const TVectorN<N, E>& value) {
     out.print("[ ");
     for (int i = 0; i < N; ++i) {
         if (i)
@@ -47,8 +45,7 @@ public:
 
 protected:
     // For the destructors of the concrete samplers, while their average still stands.
-    void reportAverage() const
-    {
+    void reportAverage() const {
         if (!report_)
             return;
         const T average = getAverage();
@@ -62,8 +59,7 @@ protected:
 
     // sum / count: floats divide in double precision, integers divide as integers, and
     // vectors are scaled by the reciprocal of the count in R.
-    static T divide(const T& sum, unsigned long count)
-    {
+    static T divide(const T& sum, unsigned long count) {
         if constexpr (std::is_floating_point_v<T>)
             return static_cast<T>(static_cast<double>(sum) / static_cast<double>(count));
         else if constexpr (std::is_integral_v<T>)

@@ -26,12 +26,30 @@ public:
 
     constexpr T& x() { return e[0]; }
     constexpr const T& x() const { return e[0]; }
-    constexpr T& y() { static_assert(N >= 2, "no y"); return e[1]; }
-    constexpr const T& y() const { static_assert(N >= 2, "no y"); return e[1]; }
-    constexpr T& z() { static_assert(N >= 3, "no z"); return e[2]; }
-    constexpr const T& z() const { static_assert(N >= 3, "no z"); return e[2]; }
-    constexpr T& w() { static_assert(N >= 4, "no w"); return e[3]; }
-    constexpr const T& w() const { static_assert(N >= 4, "no w"); return e[3]; }
+    constexpr T& y() {
+        static_assert(N >= 2, "no y");
+        return e[1];
+    }
+    constexpr const T& y() const {
+        static_assert(N >= 2, "no y");
+        return e[1];
+    }
+    constexpr T& z() {
+        static_assert(N >= 3, "no z");
+        return e[2];
+    }
+    constexpr const T& z() const {
+        static_assert(N >= 3, "no z");
+        return e[2];
+    }
+    constexpr T& w() {
+        static_assert(N >= 4, "no w");
+        return e[3];
+    }
+    constexpr const T& w() const {
+        static_assert(N >= 4, "no w");
+        return e[3];
+    }
 
     // ---- Element-wise routines over a run-time count; dst may be the same array as a source.
 

@@ -27,8 +27,12 @@ public:
     bool hasScale() const { return (flags_ & SCALE) != 0; }
 
     // Absent parts read as the zero vector, the identity rotation and 1.
-    const Vector3f& getTranslation() const { return hasTranslation() ? translation_ : theZeroVector; }
-    const TQuaternion& getRotation() const { return hasRotation() ? rotation_ : theIdentityQuaternion; }
+    const Vector3f& getTranslation() const {
+        return hasTranslation() ? translation_ : theZeroVector;
+    }
+    const TQuaternion& getRotation() const {
+        return hasRotation() ? rotation_ : theIdentityQuaternion;
+    }
     float getScale() const { return hasScale() ? scale_ : 1.0f; }
 
     // The setters mark a part present exactly when it differs from the identity.

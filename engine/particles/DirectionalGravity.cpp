@@ -5,10 +5,11 @@
 
 namespace Quor::Particles {
 
-void DirectionalGravity::apply(ParticleSystem& system, const FrameClock& clock,
-                               std::size_t first, std::size_t last) {
+void DirectionalGravity::apply(ParticleSystem& system, const FrameClock& clock, std::size_t first,
+                               std::size_t last) {
     const float f = 1.0f - system.getDamping();
-    if (f <= 0.0f) return;
+    if (f <= 0.0f)
+        return;
     const float dv = getBody().getAcceleration(0.0f) * f * clock.getSeconds();
     Particle* particles = system.getParticles().data();
     for (std::size_t i = first; i < last; ++i) {

@@ -23,7 +23,8 @@ void Emitter::initParticle(Particle& particle) {
 }
 
 void Emitter::setColorGenerator(Vector4fGenerator* generator) {
-    if (generator != colorGenerator.get()) colorGenerator.reset(generator);
+    if (generator != colorGenerator.get())
+        colorGenerator.reset(generator);
 }
 
 } // namespace Quor::Particles

@@ -10,8 +10,10 @@ void EnergyToAlpha::apply(ParticleSystem& system, const FrameClock&, std::size_t
     Particle* particles = system.getParticles().data();
     for (std::size_t i = first; i < last; ++i) {
         float alpha = particles[i].energy * scale + offset;
-        if (alpha < 0.0f) alpha = 0.0f;
-        if (alpha > 1.0f) alpha = 1.0f;
+        if (alpha < 0.0f)
+            alpha = 0.0f;
+        if (alpha > 1.0f)
+            alpha = 1.0f;
         particles[i].color[3] = alpha;
     }
 }

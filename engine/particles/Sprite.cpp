@@ -22,8 +22,10 @@ constexpr uint32_t PLAIN_STRIDE = 12;    // V3F
 // A colour component as a byte. Components outside 0..1 (a colour read from a file, say)
 // are clamped first: converting an out-of-range float to a byte is undefined.
 uint8_t toByte(float component) {
-    if (!(component > 0.0f)) return 0; // also NaN
-    if (component >= 1.0f) return 255;
+    if (!(component > 0.0f))
+        return 0; // also NaN
+    if (component >= 1.0f)
+        return 255;
     return static_cast<uint8_t>(component * 255.0);
 }
 
@@ -40,7 +42,8 @@ Sprite::Sprite(float pointSize, bool isColoured)
 Sprite::~Sprite() = default;
 
 void Sprite::draw(const std::vector<Particle>& particles) {
-    if (particles.empty()) return;
+    if (particles.empty())
+        return;
     Graphics::RenderContext& context = vertexBuffer->getRenderContext();
     const uint32_t count = static_cast<uint32_t>(particles.size());
     const uint32_t stride = coloured ? COLOURED_STRIDE : PLAIN_STRIDE;
@@ -48,7 +51,8 @@ void Sprite::draw(const std::vector<Particle>& particles) {
     vertexBuffer->setSize(count * stride);
     context.setVertexBuffer(vertexBuffer.get());
     void* data = vertexBuffer->lock(Graphics::BufferAccess::OVERWRITE);
-    if (!data) return;
+    if (!data)
+        return;
     auto* out = static_cast<unsigned char*>(data);
     for (const Particle& particle : particles) {
         if (coloured) {
@@ -74,7 +78,8 @@ void Sprite::draw(const std::vector<Particle>& particles) {
 }
 
 bool Sprite::isOpaque() const {
-    if (!material->hasTexture()) return false;
+    if (!material->hasTexture())
+        return false;
     return &material->getBlendDestination() == &Graphics::BlendFactor::ZERO;
 }
 

@@ -4,8 +4,7 @@
 
 namespace {
 
-std::array<uint32_t, 256> makeTable()
-{
+std::array<uint32_t, 256> makeTable() {
     std::array<uint32_t, 256> table{};
     for (uint32_t n = 0; n < 256; ++n) {
         uint32_t c = n;
@@ -18,8 +17,7 @@ std::array<uint32_t, 256> makeTable()
 
 } // namespace
 
-uint32_t computeCrc32(const void* bytes, std::size_t count)
-{
+uint32_t computeCrc32(const void* bytes, std::size_t count) {
     static const std::array<uint32_t, 256> table = makeTable();
     const auto* p = static_cast<const unsigned char*>(bytes);
     uint32_t crc = 0xFFFFFFFFu;

@@ -48,8 +48,7 @@ private:
         std::vector<const T*> values;
     };
     // Made by the first value that registers, so it outlives every value.
-    static Registry& registry()
-    {
+    static Registry& registry() {
         static Registry r;
         return r;
     }
@@ -60,8 +59,7 @@ private:
 };
 
 template <typename T>
-Enumeration<T>::Enumeration(const std::string& name)
-{
+Enumeration<T>::Enumeration(const std::string& name) {
     Registry& r = registry();
     ordinal_ = r.nextOrdinal++;
     name_ = name;
@@ -72,16 +70,14 @@ Enumeration<T>::Enumeration(const std::string& name)
 }
 
 template <typename T>
-const T* Enumeration<T>::find(const std::string& name)
-{
+const T* Enumeration<T>::find(const std::string& name) {
     const Registry& r = registry();
     auto found = r.byName.find(name);
     return found == r.byName.end() ? nullptr : asValue(found->second);
 }
 
 template <typename T>
-const T& Enumeration<T>::get(const std::string& name)
-{
+const T& Enumeration<T>::get(const std::string& name) {
     const T* value = find(name);
     if (!value)
         throw "Unknown enumeration";
@@ -89,8 +85,7 @@ const T& Enumeration<T>::get(const std::string& name)
 }
 
 template <typename T>
-const std::vector<const T*>& Enumeration<T>::values()
-{
+const std::vector<const T*>& Enumeration<T>::values() {
     Registry& r = registry();
     if (r.values.size() != r.inOrder.size()) {
         r.values.clear();

@@ -22,7 +22,9 @@ public:
 
     Ref(const Ref& other) : object_(other.object_) { addRefTo(object_); }
     template <typename U>
-    Ref(const Ref<U>& other) : object_(other.get()) { addRefTo(object_); }
+    Ref(const Ref<U>& other) : object_(other.get()) {
+        addRefTo(object_);
+    }
 
     Ref(Ref&& other) noexcept : object_(other.object_) { other.object_ = nullptr; }
 
@@ -30,17 +32,17 @@ public:
 
     Ref& operator=(const Ref& other) { return assign(other.object_); }
     template <typename U>
-    Ref& operator=(const Ref<U>& other) { return assign(other.get()); }
+    Ref& operator=(const Ref<U>& other) {
+        return assign(other.get());
+    }
     // Adds a reference to the object: the caller keeps its own.
     Ref& operator=(T* object) { return assign(object); }
-    Ref& operator=(std::nullptr_t)
-    {
+    Ref& operator=(std::nullptr_t) {
         reset();
         return *this;
     }
 
-    Ref& operator=(Ref&& other) noexcept
-    {
+    Ref& operator=(Ref&& other) noexcept {
         if (this != &other) {
             T* incoming = other.object_;
             other.object_ = nullptr;
@@ -54,8 +56,7 @@ public:
 
     // Empties the holder before releasing, so that code run by the object's destruction
     // never finds the object through this holder.
-    void reset()
-    {
+    void reset() {
         T* old = object_;
         object_ = nullptr;
         releaseOf(old);
@@ -67,21 +68,18 @@ public:
     explicit operator bool() const { return object_ != nullptr; }
 
 private:
-    static void addRefTo(T* object)
-    {
+    static void addRefTo(T* object) {
         if (object)
             object->addRef();
     }
-    static void releaseOf(T* object)
-    {
+    static void releaseOf(T* object) {
         if (object)
             object->release();
     }
 
     // The new reference is added first, so assigning the object already held never
     // lets its count touch zero.
-    Ref& assign(T* object)
-    {
+    Ref& assign(T* object) {
         addRefTo(object);
         T* old = object_;
         object_ = nullptr;
@@ -94,16 +92,28 @@ private:
 };
 
 template <typename T, typename U>
-bool operator==(const Ref<T>& a, const Ref<U>& b) { return a.get() == b.get(); }
+bool operator==(const Ref<T>& a, const Ref<U>& b) {
+    return a.get() == b.get();
+}
 template <typename T, typename U>
-bool operator!=(const Ref<T>& a, const Ref<U>& b) { return a.get() != b.get(); }
+bool operator!=(const Ref<T>& a, const Ref<U>& b) {
+    return a.get() != b.get();
+}
 template <typename T, typename U>
-bool operator==(const Ref<T>& a, const U* b) { return a.get() == b; }
+bool operator==(const Ref<T>& a, const U* b) {
+    return a.get() == b;
+}
 template <typename T, typename U>
-bool operator!=(const Ref<T>& a, const U* b) { return a.get() != b; }
+bool operator!=(const Ref<T>& a, const U* b) {
+    return a.get() != b;
+}
 template <typename T>
-bool operator==(const Ref<T>& a, std::nullptr_t) { return !a; }
+bool operator==(const Ref<T>& a, std::nullptr_t) {
+    return !a;
+}
 template <typename T>
-bool operator!=(const Ref<T>& a, std::nullptr_t) { return static_cast<bool>(a); }
+bool operator!=(const Ref<T>& a, std::nullptr_t) {
+    return static_cast<bool>(a);
+}
 
 } // namespace Quor::Std

@@ -20,8 +20,7 @@ public:
 class ReferencedObjectImpl : public virtual ReferencedObject {
 public:
     void addRef() override { ++count_; }
-    void release() override
-    {
+    void release() override {
         if (--count_ == 0)
             destroy();
     }

@@ -23,8 +23,7 @@ struct RegistryHolder {
     ~RegistryHolder() { registryGone = true; }
 };
 
-Registry* registry()
-{
+Registry* registry() {
     if (registryGone)
         return nullptr;
     static RegistryHolder holder;
@@ -40,21 +39,18 @@ Observer::~Observer() { Subject::detachFromAll(this); }
 
 void Observer::notify(Subject*, int) {}
 
-void DeleteWatcher::notify(Subject*, int event)
-{
+void DeleteWatcher::notify(Subject*, int event) {
     if (event == Subject::EVENT_DELETED)
         deleted_ = true;
 }
 
-Subject::Pass::Pass(Subject* s, bool iter) : subject(s), next(s->passes_), iterating(iter)
-{
+Subject::Pass::Pass(Subject* s, bool iter) : subject(s), next(s->passes_), iterating(iter) {
     s->passes_ = this;
 }
 
 Subject::Pass::~Pass() { leave(); }
 
-void Subject::Pass::leave()
-{
+void Subject::Pass::leave() {
     if (!linked || subjectGone)
         return;
     for (Pass** p = &subject->passes_; *p; p = &(*p)->next) {
@@ -66,8 +62,7 @@ void Subject::Pass::leave()
     linked = false;
 }
 
-Subject::~Subject()
-{
+Subject::~Subject() {
     for (Pass* p = passes_; p; p = p->next)
         p->subjectGone = true;
     passes_ = nullptr;
@@ -75,8 +70,7 @@ Subject::~Subject()
         detachObserver(observers_.back(), true);
 }
 
-void Subject::attach(Observer* observer)
-{
+void Subject::attach(Observer* observer) {
     if (observers_.capacity() == 0)
         observers_.reserve(2);
     observers_.push_back(observer);
@@ -86,8 +80,7 @@ void Subject::attach(Observer* observer)
 
 void Subject::detach(Observer* observer) { detachObserver(observer, true); }
 
-void Subject::detachObserver(Observer* observer, bool updateRegistry)
-{
+void Subject::detachObserver(Observer* observer, bool updateRegistry) {
     auto found = std::find(observers_.rbegin(), observers_.rend(), observer);
     if (found == observers_.rend())
         return;
@@ -116,8 +109,7 @@ void Subject::detachObserver(Observer* observer, bool updateRegistry)
         reg->erase(entry);
 }
 
-void Subject::detachFromAll(Observer* observer)
-{
+void Subject::detachFromAll(Observer* observer) {
     Registry* reg = registry();
     if (!reg)
         return;
@@ -130,8 +122,7 @@ void Subject::detachFromAll(Observer* observer)
         subject->detachObserver(observer, false);
 }
 
-void Subject::notifyObservers(int event)
-{
+void Subject::notifyObservers(int event) {
     if (observers_.empty())
         return;
 
@@ -168,8 +159,7 @@ void Subject::notifyObservers(int event)
 
 void Subject::notifyDeleted() { notifyObservers(EVENT_DELETED); }
 
-void Subject::destroy()
-{
+void Subject::destroy() {
     if (destroying_)
         return;
     destroying_ = true;

@@ -14,7 +14,9 @@ template <typename T, typename P>
 class TImporter {
 public:
     // The extension is kept lower-cased (A to Z only).
-    explicit TImporter(const std::string& extension) : extension_(extension) { toLower(extension_); }
+    explicit TImporter(const std::string& extension) : extension_(extension) {
+        toLower(extension_);
+    }
     virtual ~TImporter() = default;
     TImporter(const TImporter&) = delete;
     TImporter& operator=(const TImporter&) = delete;

@@ -53,8 +53,8 @@ public:
         }
         for (auto& entry : importers_) {
             try {
-                return importFile(*entry.second, Filesystem::Path(name.getText() + "." + entry.first),
-                                  parameters);
+                return importFile(*entry.second,
+                                  Filesystem::Path(name.getText() + "." + entry.first), parameters);
             } catch (...) {
             }
         }

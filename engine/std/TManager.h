@@ -31,8 +31,7 @@ public:
         P parameters;
     };
     struct KeyLess {
-        bool operator()(const Key& a, const Key& b) const
-        {
+        bool operator()(const Key& a, const Key& b) const {
             const int byName = a.name.compare(b.name);
             if (byName != 0)
                 return byName < 0;
@@ -46,8 +45,7 @@ public:
     TManager& operator=(const TManager&) = delete;
 
     // The deleter goes first, then the loader, then every stored resource is released.
-    virtual ~TManager()
-    {
+    virtual ~TManager() {
         deleter_.reset();
         loader_.reset();
         entries_.clear();
@@ -59,13 +57,11 @@ public:
 
     // The resource for the name, loaded on first use; an empty Ref when it can't be loaded.
     // The reference stays valid as long as the manager lives.
-    const Ref<T>& get(const Quor::Filesystem::Path& name, const P& parameters = P())
-    {
+    const Ref<T>& get(const Quor::Filesystem::Path& name, const P& parameters = P()) {
         return acquire(Key{name, parameters});
     }
 
-    const Ref<T>& acquire(const Key& key)
-    {
+    const Ref<T>& acquire(const Key& key) {
         auto found = entries_.find(key);
         if (found != entries_.end())
             return found->second;
@@ -77,29 +73,25 @@ public:
 
     // Stores a source made elsewhere under the name, in place of what was stored there,
     // and takes over one reference of it.
-    const Ref<T>& add(const Quor::Filesystem::Path& name, const P& parameters, S* source)
-    {
+    const Ref<T>& add(const Quor::Filesystem::Path& name, const P& parameters, S* source) {
         return insert(Key{name, parameters}, source);
     }
     template <typename Q = P, std::enable_if_t<std::is_same_v<Q, NoParameters>, int> = 0>
-    const Ref<T>& add(const Quor::Filesystem::Path& name, S* source)
-    {
+    const Ref<T>& add(const Quor::Filesystem::Path& name, S* source) {
         return insert(Key{name, NoParameters()}, source);
     }
 
     L* getLoader() const { return loader_.get(); }
 
 private:
-    S* loadSource(const Key& key)
-    {
+    S* loadSource(const Key& key) {
         if constexpr (std::is_same_v<P, NoParameters>)
             return loader_->load(key.name);
         else
             return loader_->load(key.name, key.parameters);
     }
 
-    const Ref<T>& insert(const Key& key, S* source)
-    {
+    const Ref<T>& insert(const Key& key, S* source) {
         Ref<T> resource;
         try {
             resource = makeResource(source, key.parameters);
@@ -114,8 +106,7 @@ private:
         return entry;
     }
 
-    static bool isSame(const T* resource, const S* source)
-    {
+    static bool isSame(const T* resource, const S* source) {
         if constexpr (std::is_same_v<T, S>)
             return resource == source;
         else // different views of one object may sit at different addresses

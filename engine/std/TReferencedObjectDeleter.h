@@ -8,8 +8,7 @@ namespace Quor::Std {
 template <typename S>
 class TReferencedObjectDeleter : public TDeleter<S> {
 public:
-    void destroy(S* object) override
-    {
+    void destroy(S* object) override {
         if (object)
             object->release();
     }

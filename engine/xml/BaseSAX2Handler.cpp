@@ -31,7 +31,9 @@ bool scanVector3(const char* text, Vector3f& value) {
     return true;
 }
 
-bool scanFloat(const char* text, float& value) { return text && std::sscanf(text, "%f", &value) == 1; }
+bool scanFloat(const char* text, float& value) {
+    return text && std::sscanf(text, "%f", &value) == 1;
+}
 
 } // namespace
 
@@ -81,12 +83,13 @@ const char* BaseSAX2Handler::getAttribute(const xercesc::Attributes& attributes,
     return toValue(attributes.getValue(toName(name)));
 }
 
-const char* BaseSAX2Handler::getDOMAttribute(const xercesc::DOMNamedNodeMap* attributes, const char* name) {
+const char* BaseSAX2Handler::getDOMAttribute(const xercesc::DOMNamedNodeMap* attributes,
+                                             const char* name) {
     return toValue(domValue(attributes, toName(name)));
 }
 
-const char* BaseSAX2Handler::getAttributeOrDefault(const xercesc::Attributes& attributes, const char* name,
-                                                   const char* defaultValue) {
+const char* BaseSAX2Handler::getAttributeOrDefault(const xercesc::Attributes& attributes,
+                                                   const char* name, const char* defaultValue) {
     const char* value = getAttribute(attributes, name);
     return value ? value : defaultValue;
 }
@@ -100,8 +103,8 @@ bool BaseSAX2Handler::getStringAttribute(const xercesc::Attributes& attributes, 
     return true;
 }
 
-bool BaseSAX2Handler::getDOMStringAttribute(const xercesc::DOMNamedNodeMap* attributes, const char* name,
-                                            std::string& value) {
+bool BaseSAX2Handler::getDOMStringAttribute(const xercesc::DOMNamedNodeMap* attributes,
+                                            const char* name, std::string& value) {
     if (!name)
         throw "Error";
     const XMLCh* text = domValue(attributes, XercesString(name));
@@ -114,8 +117,8 @@ bool BaseSAX2Handler::getDOMStringAttribute(const xercesc::DOMNamedNodeMap* attr
     return true;
 }
 
-bool BaseSAX2Handler::getDOMBoolAttribute(const xercesc::DOMNamedNodeMap* attributes, const char* name,
-                                          bool& value) {
+bool BaseSAX2Handler::getDOMBoolAttribute(const xercesc::DOMNamedNodeMap* attributes,
+                                          const char* name, bool& value) {
     const char* text = getDOMAttribute(attributes, name);
     if (!text)
         return false;
@@ -123,14 +126,14 @@ bool BaseSAX2Handler::getDOMBoolAttribute(const xercesc::DOMNamedNodeMap* attrib
     return true;
 }
 
-bool BaseSAX2Handler::getDOMIntAttribute(const xercesc::DOMNamedNodeMap* attributes, const char* name,
-                                         int& value) {
+bool BaseSAX2Handler::getDOMIntAttribute(const xercesc::DOMNamedNodeMap* attributes,
+                                         const char* name, int& value) {
     const char* text = getDOMAttribute(attributes, name);
     return text && std::sscanf(text, "%i", &value) == 1;
 }
 
-bool BaseSAX2Handler::getDOMUnsignedAttribute(const xercesc::DOMNamedNodeMap* attributes, const char* name,
-                                              unsigned& value) {
+bool BaseSAX2Handler::getDOMUnsignedAttribute(const xercesc::DOMNamedNodeMap* attributes,
+                                              const char* name, unsigned& value) {
     const char* text = getDOMAttribute(attributes, name);
     return text && std::sscanf(text, "%u", &value) == 1;
 }
@@ -141,12 +144,13 @@ bool BaseSAX2Handler::getDOMUnsignedLongAttribute(const xercesc::DOMNamedNodeMap
     return text && std::sscanf(text, "%lu", &value) == 1;
 }
 
-bool BaseSAX2Handler::getFloatAttribute(const xercesc::Attributes& attributes, const char* name, float& value) {
+bool BaseSAX2Handler::getFloatAttribute(const xercesc::Attributes& attributes, const char* name,
+                                        float& value) {
     return scanFloat(getAttribute(attributes, name), value);
 }
 
-bool BaseSAX2Handler::getDOMFloatAttribute(const xercesc::DOMNamedNodeMap* attributes, const char* name,
-                                           float& value) {
+bool BaseSAX2Handler::getDOMFloatAttribute(const xercesc::DOMNamedNodeMap* attributes,
+                                           const char* name, float& value) {
     return scanFloat(getDOMAttribute(attributes, name), value);
 }
 
@@ -165,8 +169,8 @@ bool BaseSAX2Handler::getVector3Attribute(const xercesc::Attributes& attributes,
     return scanVector3(getAttribute(attributes, name), value);
 }
 
-bool BaseSAX2Handler::getDOMVector3Attribute(const xercesc::DOMNamedNodeMap* attributes, const char* name,
-                                             Vector3f& value) {
+bool BaseSAX2Handler::getDOMVector3Attribute(const xercesc::DOMNamedNodeMap* attributes,
+                                             const char* name, Vector3f& value) {
     return scanVector3(getDOMAttribute(attributes, name), value);
 }
 
@@ -175,8 +179,8 @@ bool BaseSAX2Handler::getRotationAttribute(const xercesc::Attributes& attributes
     return parseRotation(getAttribute(attributes, name), value);
 }
 
-bool BaseSAX2Handler::getDOMRotationAttribute(const xercesc::DOMNamedNodeMap* attributes, const char* name,
-                                              AxisAngle& value) {
+bool BaseSAX2Handler::getDOMRotationAttribute(const xercesc::DOMNamedNodeMap* attributes,
+                                              const char* name, AxisAngle& value) {
     return parseRotation(getDOMAttribute(attributes, name), value);
 }
 

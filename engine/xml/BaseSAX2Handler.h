@@ -34,26 +34,36 @@ public:
     const char* getDOMAttribute(const xercesc::DOMNamedNodeMap* attributes, const char* name);
     const char* getAttributeOrDefault(const xercesc::Attributes& attributes, const char* name,
                                       const char* defaultValue);
-    bool getStringAttribute(const xercesc::Attributes& attributes, const char* name, std::string& value);
+    bool getStringAttribute(const xercesc::Attributes& attributes, const char* name,
+                            std::string& value);
     static bool getDOMStringAttribute(const xercesc::DOMNamedNodeMap* attributes, const char* name,
                                       std::string& value);
     // True when present; the flag is true exactly for the text "true".
-    bool getDOMBoolAttribute(const xercesc::DOMNamedNodeMap* attributes, const char* name, bool& value);
+    bool getDOMBoolAttribute(const xercesc::DOMNamedNodeMap* attributes, const char* name,
+                             bool& value);
     // "%i": decimal, "0x" hexadecimal or leading-0 octal.
-    bool getDOMIntAttribute(const xercesc::DOMNamedNodeMap* attributes, const char* name, int& value);
-    bool getDOMUnsignedAttribute(const xercesc::DOMNamedNodeMap* attributes, const char* name, unsigned& value);
+    bool getDOMIntAttribute(const xercesc::DOMNamedNodeMap* attributes, const char* name,
+                            int& value);
+    bool getDOMUnsignedAttribute(const xercesc::DOMNamedNodeMap* attributes, const char* name,
+                                 unsigned& value);
     bool getDOMUnsignedLongAttribute(const xercesc::DOMNamedNodeMap* attributes, const char* name,
                                      unsigned long& value);
     bool getFloatAttribute(const xercesc::Attributes& attributes, const char* name, float& value);
-    bool getDOMFloatAttribute(const xercesc::DOMNamedNodeMap* attributes, const char* name, float& value);
+    bool getDOMFloatAttribute(const xercesc::DOMNamedNodeMap* attributes, const char* name,
+                              float& value);
     // "( x, y )" and "( x, y, z )"; blanks optional around every sign, but the signs must
     // be there up to the last number; text after it is ignored.
-    bool getVector2Attribute(const xercesc::Attributes& attributes, const char* name, Vector2f& value);
-    bool getVector3Attribute(const xercesc::Attributes& attributes, const char* name, Vector3f& value);
-    bool getDOMVector3Attribute(const xercesc::DOMNamedNodeMap* attributes, const char* name, Vector3f& value);
+    bool getVector2Attribute(const xercesc::Attributes& attributes, const char* name,
+                             Vector2f& value);
+    bool getVector3Attribute(const xercesc::Attributes& attributes, const char* name,
+                             Vector3f& value);
+    bool getDOMVector3Attribute(const xercesc::DOMNamedNodeMap* attributes, const char* name,
+                                Vector3f& value);
     // "[ angle, ( x, y, z ) ]", the angle in degrees.
-    bool getRotationAttribute(const xercesc::Attributes& attributes, const char* name, AxisAngle& value);
-    bool getDOMRotationAttribute(const xercesc::DOMNamedNodeMap* attributes, const char* name, AxisAngle& value);
+    bool getRotationAttribute(const xercesc::Attributes& attributes, const char* name,
+                              AxisAngle& value);
+    bool getDOMRotationAttribute(const xercesc::DOMNamedNodeMap* attributes, const char* name,
+                                 AxisAngle& value);
     // False for a null text or when fewer than four numbers are read.
     static bool parseRotation(const char* text, AxisAngle& value);
 

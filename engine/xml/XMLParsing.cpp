@@ -38,8 +38,13 @@ SecurityManager& securityManager() {
 void logError(const XMLCh* message, XMLFileLoc line, XMLFileLoc column) {
     std::string text;
     transcodeToString(message, text);
-    theLogger.print(2, "XML error at line ").print(2, static_cast<unsigned long>(line)).print(2, ", column ")
-        .print(2, static_cast<unsigned long>(column)).print(2, ": ").print(2, text).println(2);
+    theLogger.print(2, "XML error at line ")
+        .print(2, static_cast<unsigned long>(line))
+        .print(2, ", column ")
+        .print(2, static_cast<unsigned long>(column))
+        .print(2, ": ")
+        .print(2, text)
+        .println(2);
 }
 
 // Keeps the first error of a DOM parse; the parse stops at a fatal one.
@@ -50,7 +55,8 @@ public:
             return true;
         if (!failed) {
             const DOMLocator* where = error.getLocation();
-            logError(error.getMessage(), where ? where->getLineNumber() : 0, where ? where->getColumnNumber() : 0);
+            logError(error.getMessage(), where ? where->getLineNumber() : 0,
+                     where ? where->getColumnNumber() : 0);
         }
         failed = true;
         return false;

@@ -9,7 +9,9 @@ XercesString::XercesString(const char* text) {
         appendXMLString(text, std::strlen(text), text_);
 }
 
-XercesString::XercesString(const std::string& text) { appendXMLString(text.data(), text.size(), text_); }
+XercesString::XercesString(const std::string& text) {
+    appendXMLString(text.data(), text.size(), text_);
+}
 
 bool XercesString::operator==(const XMLCh* other) const {
     if (!other)

@@ -9,7 +9,8 @@ namespace QuorGK::Config {
 
 using Quor::XercesString;
 
-void writeStringAttribute(xercesc::DOMElement* element, const char* name, const std::string& value) {
+void writeStringAttribute(xercesc::DOMElement* element, const char* name,
+                          const std::string& value) {
     element->setAttribute(XercesString(name), XercesString(value));
 }
 
@@ -29,18 +30,20 @@ void writeFloatAttribute(xercesc::DOMElement* element, const char* name, float v
     writeStringAttribute(element, name, text);
 }
 
-void writeVector3Attribute(xercesc::DOMElement* element, const char* name, const Quor::Vector3f& value) {
+void writeVector3Attribute(xercesc::DOMElement* element, const char* name,
+                           const Quor::Vector3f& value) {
     // A float printed with "%f" takes at most 48 characters.
     char text[3 * 50 + 8];
     std::snprintf(text, sizeof text, "(%f, %f, %f)", value[0], value[1], value[2]);
     writeStringAttribute(element, name, text);
 }
 
-void writeRotationAttribute(xercesc::DOMElement* element, const char* name, const Quor::TQuaternion& value) {
+void writeRotationAttribute(xercesc::DOMElement* element, const char* name,
+                            const Quor::TQuaternion& value) {
     const Quor::AxisAngle rotation = value.toAxisAngle();
     char text[4 * 50 + 12];
-    std::snprintf(text, sizeof text, "[%f, (%f, %f, %f)]", rotation.angle, rotation.axis[0], rotation.axis[1],
-                  rotation.axis[2]);
+    std::snprintf(text, sizeof text, "[%f, (%f, %f, %f)]", rotation.angle, rotation.axis[0],
+                  rotation.axis[1], rotation.axis[2]);
     writeStringAttribute(element, name, text);
 }
 

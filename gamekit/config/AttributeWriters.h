@@ -20,9 +20,11 @@ void writeUIntAttribute(xercesc::DOMElement* element, const char* name, unsigned
 // "%f".
 void writeFloatAttribute(xercesc::DOMElement* element, const char* name, float value);
 // "(%f, %f, %f)".
-void writeVector3Attribute(xercesc::DOMElement* element, const char* name, const Quor::Vector3f& value);
+void writeVector3Attribute(xercesc::DOMElement* element, const char* name,
+                           const Quor::Vector3f& value);
 // "[%f, (%f, %f, %f)]": the rotation as an angle in degrees about an axis.
-void writeRotationAttribute(xercesc::DOMElement* element, const char* name, const Quor::TQuaternion& value);
+void writeRotationAttribute(xercesc::DOMElement* element, const char* name,
+                            const Quor::TQuaternion& value);
 // "position", "rotation" and "scale", each only when the transform has that part.
 void writeTransform(xercesc::DOMElement* element, const Quor::Transform& transform);
 // The text as it stands, one character for each byte.

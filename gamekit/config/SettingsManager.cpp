@@ -20,8 +20,8 @@
 #include <xercesc/dom/DOMLSSerializer.hpp>
 #include <xercesc/dom/DOMNodeList.hpp>
 #include <xercesc/framework/MemBufFormatTarget.hpp>
-#include <xercesc/util/XMLUniDefs.hpp>
 #include <xercesc/util/XMLUni.hpp>
+#include <xercesc/util/XMLUniDefs.hpp>
 
 #include <exception>
 #include <vector>
@@ -144,7 +144,8 @@ void SettingsManager::readElement(const DOMElement* root) {
         DOMNodeList* clips = sound->getElementsByTagName(clipName());
         for (XMLSize_t j = 0; j < clips->getLength(); ++j) {
             std::string file;
-            if (!Quor::BaseSAX2Handler::getDOMStringAttribute(clips->item(j)->getAttributes(), "filename", file)) {
+            if (!Quor::BaseSAX2Handler::getDOMStringAttribute(clips->item(j)->getAttributes(),
+                                                              "filename", file)) {
                 theLogger.print(3, "Malformed <Clip> tag").println(3);
                 continue;
             }
@@ -195,8 +196,11 @@ bool SettingsManager::load() {
         readElement(root);
         return true;
     } catch (...) {
-        theLogger.print(2, "Couldn't load ").print(2, SETTINGS_FILE_NAME).print(2, ": ")
-            .print(2, describe(std::current_exception())).println(2);
+        theLogger.print(2, "Couldn't load ")
+            .print(2, SETTINGS_FILE_NAME)
+            .print(2, ": ")
+            .print(2, describe(std::current_exception()))
+            .println(2);
     }
     keepBadFile(info.path);
     // What was read before the failure goes; so does the mute it may have set.
@@ -223,20 +227,29 @@ void SettingsManager::keepBadFile(const std::string& path) {
             if (!bytes.empty())
                 out.writeBlock(bytes.data(), bytes.size());
         });
-        theLogger.print(2, "The settings are kept as ").print(2, BAD_SETTINGS_FILE_NAME)
-            .print(2, "; the defaults are used").println(2);
+        theLogger.print(2, "The settings are kept as ")
+            .print(2, BAD_SETTINGS_FILE_NAME)
+            .print(2, "; the defaults are used")
+            .println(2);
     } catch (...) {
         saveRefused_ = true;
-        theLogger.print(2, "Couldn't keep the settings as ").print(2, BAD_SETTINGS_FILE_NAME).print(2, ": ")
-            .print(2, describe(std::current_exception())).print(2, "; ").print(2, SETTINGS_FILE_NAME)
-            .print(2, " will not be overwritten").println(2);
+        theLogger.print(2, "Couldn't keep the settings as ")
+            .print(2, BAD_SETTINGS_FILE_NAME)
+            .print(2, ": ")
+            .print(2, describe(std::current_exception()))
+            .print(2, "; ")
+            .print(2, SETTINGS_FILE_NAME)
+            .print(2, " will not be overwritten")
+            .println(2);
     }
 }
 
 bool SettingsManager::save() {
     if (saveRefused_) {
-        theLogger.print(2, "Not saving ").print(2, SETTINGS_FILE_NAME)
-            .print(2, ": the file that failed to load is kept as it is").println(2);
+        theLogger.print(2, "Not saving ")
+            .print(2, SETTINGS_FILE_NAME)
+            .print(2, ": the file that failed to load is kept as it is")
+            .println(2);
         return false;
     }
     Quor::Filesystem::StorageDevice* storage = theEngineServices().storage;
@@ -268,11 +281,17 @@ bool SettingsManager::save() {
         Quor::Filesystem::FileInfo info;
         storage->getFileInfo(SETTINGS_FILE_NAME, info);
         const std::string path = info.exists() ? info.path : SETTINGS_FILE_NAME;
-        storage->saveFile(path, [&](OutputStream& out) { out.writeBlock(target.getRawBuffer(), target.getLen()); });
+        storage->saveFile(path, [&](OutputStream& out) {
+            out.writeBlock(target.getRawBuffer(), target.getLen());
+        });
         return true;
     } catch (...) {
-        theLogger.print(2, "Couldn't save ").print(2, SETTINGS_FILE_NAME).print(2, ": ")
-            .print(2, describe(std::current_exception())).print(2, "; the old file is kept").println(2);
+        theLogger.print(2, "Couldn't save ")
+            .print(2, SETTINGS_FILE_NAME)
+            .print(2, ": ")
+            .print(2, describe(std::current_exception()))
+            .print(2, "; the old file is kept")
+            .println(2);
         return false;
     }
 }

@@ -28,7 +28,7 @@ public:
     };
     std::map<SoundBufferId, Buffer> buffers; // the live buffers
     std::vector<SoundBufferId> released;
-    int opens = 0;  // open minus close
+    int opens = 0; // open minus close
     bool openFails = false;
     bool createFails = false;
     bool lockFails = false;

@@ -55,8 +55,8 @@ bool FakeHost::currentDisplayMode(DisplayMode& out) {
 bool FakeHost::setDisplayMode(const DisplayMode& mode) {
     setModeCalls.push_back(mode);
     calls.push_back("setDisplayMode " + std::to_string(mode.width) + " " +
-                    std::to_string(mode.height) + " " + std::to_string(mode.bitsPerPixel) +
-                    " " + std::to_string(mode.refreshHz));
+                    std::to_string(mode.height) + " " + std::to_string(mode.bitsPerPixel) + " " +
+                    std::to_string(mode.refreshHz));
     if (acceptMode)
         return acceptMode(mode);
     return std::any_of(modes.begin(), modes.end(), [&](const DisplayMode& m) {
@@ -64,8 +64,7 @@ bool FakeHost::setDisplayMode(const DisplayMode& mode) {
     });
 }
 
-FakeHost::WindowId FakeHost::createWindow(const WindowSpec& spec,
-                                          Host::MessageHandler* handler) {
+FakeHost::WindowId FakeHost::createWindow(const WindowSpec& spec, Host::MessageHandler* handler) {
     if (failCreateWindow)
         return Host::kNoWindow;
     WindowId id = nextWindow_++;
@@ -114,11 +113,9 @@ void FakeHost::setWindowTitle(WindowId id, const std::string& title) {
         it->second.title = title;
 }
 
-bool FakeHost::setWindowRect(WindowId id, int32_t x, int32_t y, int32_t width,
-                             int32_t height) {
+bool FakeHost::setWindowRect(WindowId id, int32_t x, int32_t y, int32_t width, int32_t height) {
     calls.push_back("setRect " + std::to_string(id) + " " + std::to_string(x) + " " +
-                    std::to_string(y) + " " + std::to_string(width) + " " +
-                    std::to_string(height));
+                    std::to_string(y) + " " + std::to_string(width) + " " + std::to_string(height));
     auto it = windows.find(id);
     if (it == windows.end())
         return false;

@@ -107,8 +107,7 @@ public:
     void destroyWindow(WindowId id) override;
     void showWindow(WindowId id, bool visible) override;
     void setWindowTitle(WindowId id, const std::string& title) override;
-    bool setWindowRect(WindowId id, int32_t x, int32_t y, int32_t width,
-                       int32_t height) override;
+    bool setWindowRect(WindowId id, int32_t x, int32_t y, int32_t width, int32_t height) override;
     bool setPixelFormat(WindowId id, const PixelFormat& format) override;
     GLContextId createGLContext(WindowId id) override;
     bool makeCurrent(WindowId id, GLContextId context) override;

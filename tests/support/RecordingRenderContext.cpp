@@ -106,7 +106,8 @@ void RecordingIndexBuffer::draw(const DrawMode& mode, uint32_t first, uint32_t c
 RecordingRenderContext::RecordingRenderContext(const Std::Ref<RenderTarget>& firstTarget,
                                                uint32_t units)
     : RenderContext(nullptr, firstTarget, AccessMode::WRITE_ONLY), textureUnits(units) {
-    if (firstTarget) firstTarget->setRenderContext(this);
+    if (firstTarget)
+        firstTarget->setRenderContext(this);
     setPointState(new RecordingPointState(*this));
     setLineState(new RecordingLineState(*this));
 }
@@ -119,7 +120,8 @@ Std::Ref<RecordingRenderTarget> RecordingRenderContext::makeTarget(int width, in
 int RecordingRenderContext::count(const std::string& prefix) const {
     int n = 0;
     for (const std::string& call : calls)
-        if (call.compare(0, prefix.size(), prefix) == 0) ++n;
+        if (call.compare(0, prefix.size(), prefix) == 0)
+            ++n;
     return n;
 }
 
@@ -150,8 +152,9 @@ void RecordingRenderContext::setDepthRange(float nearValue, float farValue) {
     record("setDepthRange(" + str(nearValue) + "," + str(farValue) + ")");
 }
 
-std::unique_ptr<VertexBuffer> RecordingRenderContext::createVertexBuffer(
-    uint32_t bytes, const BufferUsage& usage, uint32_t vertexDefinition) {
+std::unique_ptr<VertexBuffer>
+RecordingRenderContext::createVertexBuffer(uint32_t bytes, const BufferUsage& usage,
+                                           uint32_t vertexDefinition) {
     return std::make_unique<RecordingVertexBuffer>(*this, bytes, usage, vertexDefinition);
 }
 

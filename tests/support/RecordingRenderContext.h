@@ -93,11 +93,12 @@ public:
     void setTexture(uint32_t unit, Graphics::Texture* texture) override;
     void setScissor(const TBoundingBox<2, int>& box) override;
     void setDepthRange(float nearValue, float farValue) override;
-    std::unique_ptr<Graphics::VertexBuffer> createVertexBuffer(
-        uint32_t bytes, const Graphics::BufferUsage& usage, uint32_t vertexDefinition) override;
-    std::unique_ptr<Graphics::IndexBuffer> createIndexBuffer(
-        uint32_t bytes, const Graphics::BufferUsage& usage,
-        const Graphics::IndexType& indexType) override;
+    std::unique_ptr<Graphics::VertexBuffer> createVertexBuffer(uint32_t bytes,
+                                                               const Graphics::BufferUsage& usage,
+                                                               uint32_t vertexDefinition) override;
+    std::unique_ptr<Graphics::IndexBuffer>
+    createIndexBuffer(uint32_t bytes, const Graphics::BufferUsage& usage,
+                      const Graphics::IndexType& indexType) override;
     void drawPixels(const Image::SoftwareSurface& surface,
                     const TVectorN<2, int>& position) override;
     void pushTransform(const Graphics::MatrixMode& mode, const Transform& transform) override;
@@ -122,7 +123,8 @@ protected:
     void applyBlendFunction(const Graphics::BlendFactor& source,
                             const Graphics::BlendFactor& destination) override;
     void applyLighting(bool enabled) override;
-    void onVertexDefinitionAdded(uint32_t id, const Graphics::VertexDefinition& definition) override;
+    void onVertexDefinitionAdded(uint32_t id,
+                                 const Graphics::VertexDefinition& definition) override;
     void setLayer(uint32_t unit, const Graphics::Layer& layer) override;
     void beginFrame() override;
     void flush() override;

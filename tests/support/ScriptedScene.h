@@ -10,7 +10,8 @@ class ScriptedScene : public Quor::Interface::BackgroundRenderer3D {
 public:
     std::function<void()> scene;
     void renderScene(Quor::Interface::ClientWindow*) override {
-        if (scene) scene();
+        if (scene)
+            scene();
     }
 };
 

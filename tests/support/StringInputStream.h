@@ -16,7 +16,8 @@ public:
         : StringInputStream(std::string(static_cast<const char*>(data), size)) {}
     ~StringInputStream() override { closeQuietly(); }
     int read() override {
-        return position_ < data_.size() ? static_cast<unsigned char>(data_[position_++]) : END_OF_STREAM;
+        return position_ < data_.size() ? static_cast<unsigned char>(data_[position_++])
+                                        : END_OF_STREAM;
     }
     size_t readBlock(void* buffer, size_t count) override {
         const size_t n = std::min(count, data_.size() - position_);

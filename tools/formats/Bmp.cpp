@@ -8,10 +8,10 @@ namespace {
 
 constexpr std::uint32_t fileHeaderSize = 14;
 constexpr std::uint32_t infoHeaderSize = 40;
-constexpr std::int32_t pixelsPerMetre = 2835;  // 72 dots per inch
+constexpr std::int32_t pixelsPerMetre = 2835; // 72 dots per inch
 
-void writeHeaders(ByteWriter& out, int width, int height, std::uint16_t bits, std::uint32_t paletteBytes,
-                  std::uint32_t imageBytes, std::uint32_t coloursUsed) {
+void writeHeaders(ByteWriter& out, int width, int height, std::uint16_t bits,
+                  std::uint32_t paletteBytes, std::uint32_t imageBytes, std::uint32_t coloursUsed) {
     const std::uint32_t offset = fileHeaderSize + infoHeaderSize + paletteBytes;
     out.tag("BM", 2);
     out.u32(offset + imageBytes);
@@ -23,7 +23,7 @@ void writeHeaders(ByteWriter& out, int width, int height, std::uint16_t bits, st
     out.i32(height);
     out.u16(1);
     out.u16(bits);
-    out.u32(0);  // no compression
+    out.u32(0); // no compression
     out.u32(imageBytes);
     out.i32(pixelsPerMetre);
     out.i32(pixelsPerMetre);
@@ -36,10 +36,11 @@ void checkSize(int width, int height) {
         throw std::invalid_argument("a BMP needs a positive width and height");
 }
 
-}  // namespace
+} // namespace
 
 std::size_t bmpRowStride(int width, int bytesPerPixel) {
-    const std::size_t raw = static_cast<std::size_t>(width) * static_cast<std::size_t>(bytesPerPixel);
+    const std::size_t raw =
+        static_cast<std::size_t>(width) * static_cast<std::size_t>(bytesPerPixel);
     return (raw + 3) & ~static_cast<std::size_t>(3);
 }
 
@@ -48,7 +49,8 @@ Bytes encodeBmp24(const RgbImage& image) {
     const std::size_t stride = bmpRowStride(image.width(), 3);
     const std::size_t pad = stride - static_cast<std::size_t>(image.width()) * 3;
     ByteWriter out;
-    writeHeaders(out, image.width(), image.height(), 24, 0, static_cast<std::uint32_t>(stride * image.height()), 0);
+    writeHeaders(out, image.width(), image.height(), 24, 0,
+                 static_cast<std::uint32_t>(stride * image.height()), 0);
     for (int y = 0; y < image.height(); ++y) {
         for (int x = 0; x < image.width(); ++x) {
             const Rgb p = image.at(x, y);
@@ -73,7 +75,8 @@ Bytes encodeBmp8(const IndexedImage& image) {
     const std::size_t pad = stride - static_cast<std::size_t>(indices.width());
     ByteWriter out;
     // The palette is always stored whole, so the colours-used field says 256.
-    writeHeaders(out, indices.width(), indices.height(), 8, 1024, static_cast<std::uint32_t>(stride * indices.height()), 256);
+    writeHeaders(out, indices.width(), indices.height(), 8, 1024,
+                 static_cast<std::uint32_t>(stride * indices.height()), 256);
     for (std::size_t i = 0; i < 256; ++i) {
         const Rgb c = i < image.palette.size() ? image.palette[i] : Rgb{};
         out.u8(c.b);
@@ -89,4 +92,4 @@ Bytes encodeBmp8(const IndexedImage& image) {
     return out.take();
 }
 
-}  // namespace Tools::Formats
+} // namespace Tools::Formats

@@ -18,4 +18,4 @@ Bytes encodeBmp8(const IndexedImage& image);
 // Bytes of one stored row: width × bytes per pixel, rounded up to a multiple of 4.
 std::size_t bmpRowStride(int width, int bytesPerPixel);
 
-}  // namespace Tools::Formats
+} // namespace Tools::Formats

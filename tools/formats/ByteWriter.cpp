@@ -46,4 +46,4 @@ void ByteWriter::patchU32(std::size_t offset, std::uint32_t v) {
         bytes_[offset + i] = static_cast<std::uint8_t>((v >> (8 * i)) & 0xFF);
 }
 
-}  // namespace Tools::Formats
+} // namespace Tools::Formats

@@ -36,4 +36,4 @@ private:
     Bytes bytes_;
 };
 
-}  // namespace Tools::Formats
+} // namespace Tools::Formats

@@ -33,4 +33,4 @@ Bytes Chunk3dsWriter::take() {
     return out_.take();
 }
 
-}  // namespace Tools::Formats
+} // namespace Tools::Formats

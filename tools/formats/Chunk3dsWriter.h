@@ -33,4 +33,4 @@ private:
     std::vector<std::size_t> open_;
 };
 
-}  // namespace Tools::Formats
+} // namespace Tools::Formats

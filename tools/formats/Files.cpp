@@ -35,10 +35,14 @@ void writeBytes(const std::string& path, const void* data, std::size_t size) {
     }
 }
 
-}  // namespace
+} // namespace
 
-void writeFile(const std::string& path, const Bytes& bytes) { writeBytes(path, bytes.data(), bytes.size()); }
+void writeFile(const std::string& path, const Bytes& bytes) {
+    writeBytes(path, bytes.data(), bytes.size());
+}
 
-void writeFile(const std::string& path, const std::string& text) { writeBytes(path, text.data(), text.size()); }
+void writeFile(const std::string& path, const std::string& text) {
+    writeBytes(path, text.data(), text.size());
+}
 
-}  // namespace Tools::Formats
+} // namespace Tools::Formats

@@ -12,4 +12,4 @@ namespace Tools::Formats {
 void writeFile(const std::string& path, const Bytes& bytes);
 void writeFile(const std::string& path, const std::string& text);
 
-}  // namespace Tools::Formats
+} // namespace Tools::Formats

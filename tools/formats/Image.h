@@ -43,7 +43,8 @@ private:
     std::size_t index(int x, int y) const {
         if (x < 0 || y < 0 || x >= width_ || y >= height_)
             throw std::out_of_range("pixel outside the image");
-        return static_cast<std::size_t>(y) * static_cast<std::size_t>(width_) + static_cast<std::size_t>(x);
+        return static_cast<std::size_t>(y) * static_cast<std::size_t>(width_) +
+               static_cast<std::size_t>(x);
     }
 
     int width_ = 0;
@@ -62,4 +63,4 @@ struct IndexedImage {
     std::vector<Rgb> palette;
 };
 
-}  // namespace Tools::Formats
+} // namespace Tools::Formats

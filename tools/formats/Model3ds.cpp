@@ -51,14 +51,16 @@ void checkMesh(const Mesh3ds& mesh, const Scene3ds& scene) {
     if (!mesh.smoothing.empty() && mesh.smoothing.size() != mesh.faces.size())
         throw std::invalid_argument("3DS smoothing groups must match the faces");
     for (const Face3ds& f : mesh.faces)
-        if (f.a >= mesh.positions.size() || f.b >= mesh.positions.size() || f.c >= mesh.positions.size())
+        if (f.a >= mesh.positions.size() || f.b >= mesh.positions.size() ||
+            f.c >= mesh.positions.size())
             throw std::invalid_argument("3DS face corner past the vertices");
     for (const MaterialGroup3ds& g : mesh.groups) {
         bool known = false;
         for (const Material3ds& m : scene.materials)
             known = known || m.name == g.material;
         if (!known)
-            throw std::invalid_argument("3DS material group names an unknown material: " + g.material);
+            throw std::invalid_argument("3DS material group names an unknown material: " +
+                                        g.material);
         if (g.faces.size() > maxCount)
             throw std::invalid_argument("a 3DS material group holds at most 32767 faces");
         for (std::uint16_t face : g.faces)
@@ -127,8 +129,8 @@ void mesh(Chunk3dsWriter& w, const Mesh3ds& m) {
 void trackHeader(Chunk3dsWriter& w, std::size_t keys) {
     if (keys > 0xFFFF)
         throw std::invalid_argument("a 3DS track holds at most 65535 keys");
-    w.u16(0);        // flags
-    w.u32(0);        // reserved
+    w.u16(0); // flags
+    w.u32(0); // reserved
     w.u32(0);
     w.u32(static_cast<std::uint32_t>(keys));
 }
@@ -189,7 +191,7 @@ void keyNode(Chunk3dsWriter& w, const KeyNode3ds& n, std::uint16_t index) {
     w.end();
 }
 
-}  // namespace
+} // namespace
 
 Bytes encode3ds(const Scene3ds& scene) {
     for (const Object3ds& o : scene.objects)
@@ -246,4 +248,4 @@ Bytes encode3ds(const Scene3ds& scene) {
     return w.take();
 }
 
-}  // namespace Tools::Formats
+} // namespace Tools::Formats

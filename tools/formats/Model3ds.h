@@ -42,12 +42,12 @@ struct Material3ds {
     Rgb ambient;
     Rgb diffuse;
     Rgb specular;
-    std::string textureFile;  // relative to the model's folder; empty: no texture map
+    std::string textureFile; // relative to the model's folder; empty: no texture map
 };
 
 struct Face3ds {
-    std::uint16_t a = 0, b = 0, c = 0;  // counter-clockwise seen from outside
-    std::uint16_t flags = 7;            // edge visibility bits, not interpreted by the game
+    std::uint16_t a = 0, b = 0, c = 0; // counter-clockwise seen from outside
+    std::uint16_t flags = 7;           // edge visibility bits, not interpreted by the game
 };
 
 struct MaterialGroup3ds {
@@ -57,10 +57,10 @@ struct MaterialGroup3ds {
 
 struct Mesh3ds {
     std::vector<Vec3f> positions;
-    std::vector<Vec2f> uvs;  // empty, or one per position
+    std::vector<Vec2f> uvs; // empty, or one per position
     std::vector<Face3ds> faces;
     std::vector<MaterialGroup3ds> groups;
-    std::vector<std::uint32_t> smoothing;  // empty, or one bit mask per face
+    std::vector<std::uint32_t> smoothing; // empty, or one bit mask per face
     // Rows of the 3x3 linear part, then the translation.
     std::array<float, 12> matrix{1, 0, 0, 0, 1, 0, 0, 0, 1, 0, 0, 0};
 };
@@ -77,8 +77,8 @@ struct PositionKey3ds {
 
 struct RotationKey3ds {
     std::uint32_t frame = 0;
-    float angle = 0;            // radians
-    Vec3f axis{0, 0, 1};        // unit length
+    float angle = 0;     // radians
+    Vec3f axis{0, 0, 1}; // unit length
 };
 
 struct KeyNode3ds {
@@ -87,7 +87,7 @@ struct KeyNode3ds {
     Vec3f pivot;
     std::vector<PositionKey3ds> positions;
     std::vector<RotationKey3ds> rotations;
-    Vec3f scale{1, 1, 1};          // the one scale key, at frame 0
+    Vec3f scale{1, 1, 1}; // the one scale key, at frame 0
 };
 
 struct Scene3ds {
@@ -96,7 +96,7 @@ struct Scene3ds {
     bool hasKeyframer = false;
     std::uint32_t startFrame = 0;
     std::uint32_t endFrame = 100;
-    std::vector<KeyNode3ds> nodes;  // in the order of the objects
+    std::vector<KeyNode3ds> nodes; // in the order of the objects
 };
 
 // Throws on what the format can't hold: more than 32767 vertices or faces in a mesh, a face
@@ -104,4 +104,4 @@ struct Scene3ds {
 // naming a material the scene doesn't define, strings longer than 99 characters.
 Bytes encode3ds(const Scene3ds& scene);
 
-}  // namespace Tools::Formats
+} // namespace Tools::Formats

@@ -37,4 +37,4 @@ std::string encodePgm(const GreyImage& image, unsigned maxValue, const std::stri
     return out;
 }
 
-}  // namespace Tools::Formats
+} // namespace Tools::Formats

@@ -12,6 +12,7 @@ namespace Tools::Formats {
 
 // Throws when a sample exceeds maxValue or maxValue is not 1 to 65535. A comment must be one
 // line; it is written after "# ".
-std::string encodePgm(const GreyImage& image, unsigned maxValue, const std::string& comment = std::string());
+std::string encodePgm(const GreyImage& image, unsigned maxValue,
+                      const std::string& comment = std::string());
 
-}  // namespace Tools::Formats
+} // namespace Tools::Formats

@@ -41,4 +41,4 @@ Bytes RiffWriter::take() {
     return out_.take();
 }
 
-}  // namespace Tools::Formats
+} // namespace Tools::Formats

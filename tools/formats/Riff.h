@@ -29,4 +29,4 @@ private:
     std::vector<std::size_t> open_;
 };
 
-}  // namespace Tools::Formats
+} // namespace Tools::Formats

@@ -20,21 +20,21 @@ struct Header {
 void writeHeader(ByteWriter& out, const Header& h) {
     if (h.width <= 0 || h.height <= 0 || h.width > 0x7FFF || h.height > 0x7FFF)
         throw std::invalid_argument("a TGA needs a width and height of 1 to 32767");
-    out.u8(0);  // no image id
+    out.u8(0); // no image id
     out.u8(h.colourMapType);
     out.u8(h.imageType);
-    out.u16(0);  // first colour map entry
+    out.u16(0); // first colour map entry
     out.u16(h.colourMapLength);
     out.u8(h.colourMapEntryBits);
-    out.u16(0);  // x origin
-    out.u16(0);  // y origin
+    out.u16(0); // x origin
+    out.u16(0); // y origin
     out.u16(static_cast<std::uint16_t>(h.width));
     out.u16(static_cast<std::uint16_t>(h.height));
     out.u8(h.pixelBits);
     out.u8(h.descriptor);
 }
 
-}  // namespace
+} // namespace
 
 Bytes encodeTga24(const RgbImage& image) {
     ByteWriter out;
@@ -95,4 +95,4 @@ Bytes encodeTgaColourMapped(const IndexedImage& image) {
     return out.take();
 }
 
-}  // namespace Tools::Formats
+} // namespace Tools::Formats

@@ -17,4 +17,4 @@ Bytes encodeTga32(const RgbaImage& image);
 // Image type 1: a colour map of 24-bit entries (blue, green, red) and one index byte per pixel.
 Bytes encodeTgaColourMapped(const IndexedImage& image);
 
-}  // namespace Tools::Formats
+} // namespace Tools::Formats

@@ -20,7 +20,8 @@ Bytes wavPcmFormat(std::uint16_t channels, std::uint32_t sampleRate, std::uint16
     return fmt.take();
 }
 
-Bytes encodeWavPcm16(const std::vector<std::int16_t>& samples, std::uint32_t sampleRate, std::uint16_t channels) {
+Bytes encodeWavPcm16(const std::vector<std::int16_t>& samples, std::uint32_t sampleRate,
+                     std::uint16_t channels) {
     if (channels == 0 || samples.size() % channels != 0)
         throw std::invalid_argument("sample count is not a whole number of frames");
     ByteWriter data;
@@ -34,4 +35,4 @@ Bytes encodeWavPcm16(const std::vector<std::int16_t>& samples, std::uint32_t sam
     return riff.take();
 }
 
-}  // namespace Tools::Formats
+} // namespace Tools::Formats

@@ -10,9 +10,10 @@
 namespace Tools::Formats {
 
 // 16-bit signed samples, interleaved when there are several channels.
-Bytes encodeWavPcm16(const std::vector<std::int16_t>& samples, std::uint32_t sampleRate, std::uint16_t channels = 1);
+Bytes encodeWavPcm16(const std::vector<std::int16_t>& samples, std::uint32_t sampleRate,
+                     std::uint16_t channels = 1);
 
 // The 16 bytes of a PCM "fmt " chunk.
 Bytes wavPcmFormat(std::uint16_t channels, std::uint32_t sampleRate, std::uint16_t bitsPerSample);
 
-}  // namespace Tools::Formats
+} // namespace Tools::Formats

@@ -29,8 +29,10 @@ inline double smoothstep(double edge0, double edge1, double x) {
     return t * t * (3 - 2 * t);
 }
 
-inline std::uint8_t toByte(double v) { return static_cast<std::uint8_t>(std::lround(clamp01(v) * 255.0)); }
+inline std::uint8_t toByte(double v) {
+    return static_cast<std::uint8_t>(std::lround(clamp01(v) * 255.0));
+}
 
 inline Formats::Rgb toRgb(Colour c) { return {toByte(c.r), toByte(c.g), toByte(c.b)}; }
 
-}  // namespace Tools::MakeData
+} // namespace Tools::MakeData

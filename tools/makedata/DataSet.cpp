@@ -30,11 +30,13 @@ Formats::Bytes encodeSkyFace(const std::string& file, const Formats::RgbImage& i
     return endsWith(file, ".tga") ? Formats::encodeTga24(image) : Formats::encodeBmp24(image);
 }
 
-}  // namespace
+} // namespace
 
 std::vector<Job> gameDataJobs() {
     std::vector<Job> jobs;
-    auto add = [&](std::string path, std::function<Formats::Bytes()> make) { jobs.push_back({std::move(path), std::move(make)}); };
+    auto add = [&](std::string path, std::function<Formats::Bytes()> make) {
+        jobs.push_back({std::move(path), std::move(make)});
+    };
 
     // The sceneries first: their images take longest, so they start while the rest runs.
     // Each scenery is shared by the jobs that paint its files.
@@ -43,21 +45,26 @@ std::vector<Job> gameDataJobs() {
         const LevelFiles files = levelFiles(*s);
         add("Levels/" + files.level, [s] { return text(levelXml(*s)); });
         add("Levels/" + files.heightMap, [s] {
-            return text(Formats::encodePgm(makeHeightMap(*s), 65535, s->name() + " terrain, 16-bit heights"));
+            return text(Formats::encodePgm(makeHeightMap(*s), 65535,
+                                           s->name() + " terrain, 16-bit heights"));
         });
         add("Levels/" + files.colourMap, [s] { return Formats::encodeBmp24(makeColourMap(*s)); });
         for (int face = 0; face < skyFaceCount; ++face) {
             const std::string file = files.skyFaces[face];
-            add("Levels/" + file, [s, face, file] { return encodeSkyFace(file, paintSkyFace(s->sky(), face, 512)); });
+            add("Levels/" + file,
+                [s, face, file] { return encodeSkyFace(file, paintSkyFace(s->sky(), face, 512)); });
         }
     }
-
 
     add("Levels/MRVSplashScreen.bmp", [] { return Formats::encodeBmp8(makeMakerSplash()); });
     add("Levels/MainSplashScreen.bmp", [] { return Formats::encodeBmp24(makeTitleSplash()); });
 
-    add("Levels/QZRed.3ds", [] { return Formats::encode3ds(makeHorseshoe("QZRed", {176, 30, 24})); });
-    add("Levels/QZBlue.3ds", [] { return Formats::encode3ds(makeHorseshoe("QZBlue", {30, 62, 176})); });
+    add("Levels/QZRed.3ds", [] {
+        return Formats::encode3ds(makeHorseshoe("QZRed", {176, 30, 24}));
+    });
+    add("Levels/QZBlue.3ds", [] {
+        return Formats::encode3ds(makeHorseshoe("QZBlue", {30, 62, 176}));
+    });
     add("Levels/Steel.tga", [] { return Formats::encodeTga24(makeSteelTexture()); });
     add("Levels/Stake.3ds", [] { return Formats::encode3ds(makeStake()); });
     add("Levels/Wood.tga", [] { return Formats::encodeTgaColourMapped(makeWoodTexture()); });
@@ -65,7 +72,8 @@ std::vector<Job> gameDataJobs() {
     add("Levels/Pine.3ds", [] { return Formats::encode3ds(makePine()); });
     add("Levels/Rock.3ds", [] { return Formats::encode3ds(makeRock({134, 128, 120}, 21)); });
     add("Levels/RedRock.3ds", [] { return Formats::encode3ds(makeRock({158, 96, 66}, 22)); });
-    add(std::string("Levels/") + detailMapFile, [] { return Formats::encodeBmp8(makeDetailMap()); });
+    add(std::string("Levels/") + detailMapFile,
+        [] { return Formats::encodeBmp8(makeDetailMap()); });
 
     for (const SoundClip& clip : soundClips()) {
         const auto make = clip.make;
@@ -74,4 +82,4 @@ std::vector<Job> gameDataJobs() {
     return jobs;
 }
 
-}  // namespace Tools::MakeData
+} // namespace Tools::MakeData

@@ -18,4 +18,4 @@ struct Job {
 
 std::vector<Job> gameDataJobs();
 
-}  // namespace Tools::MakeData
+} // namespace Tools::MakeData

@@ -10,11 +10,11 @@
 namespace Tools::MakeData {
 
 struct LevelFiles {
-    std::string level;      // "Meadow.xml"
-    std::string heightMap;  // "MeadowHeight.pgm"
-    std::string colourMap;  // "MeadowGround.bmp"
-    std::string skyBase;    // "MeadowSky.bmp": the name the level gives
-    std::vector<std::string> skyFaces;  // the six face files, in face order
+    std::string level;                 // "Meadow.xml"
+    std::string heightMap;             // "MeadowHeight.pgm"
+    std::string colourMap;             // "MeadowGround.bmp"
+    std::string skyBase;               // "MeadowSky.bmp": the name the level gives
+    std::vector<std::string> skyFaces; // the six face files, in face order
 };
 
 constexpr const char* detailMapFile = "Detail.bmp";
@@ -28,4 +28,4 @@ std::string levelXml(const Scenery& scenery);
 // zeros dropped.
 std::string formatNumber(double value);
 
-}  // namespace Tools::MakeData
+} // namespace Tools::MakeData

@@ -27,7 +27,8 @@ public:
     std::uint16_t vertex(Vec3 p, double u = 0, double v = 0) {
         if (positions_.size() >= 32767)
             throw std::length_error("mesh has too many vertices");
-        positions_.push_back({static_cast<float>(p.x), static_cast<float>(p.y), static_cast<float>(p.z)});
+        positions_.push_back(
+            {static_cast<float>(p.x), static_cast<float>(p.y), static_cast<float>(p.z)});
         uvs_.push_back({static_cast<float>(u), static_cast<float>(v)});
         return static_cast<std::uint16_t>(positions_.size() - 1);
     }
@@ -38,8 +39,8 @@ public:
     }
 
     // A triangle wound counter-clockwise as seen from the side `outward` points to.
-    void triangle(std::uint16_t a, std::uint16_t b, std::uint16_t c, Vec3 outward, const std::string& material,
-                  std::uint32_t smoothing) {
+    void triangle(std::uint16_t a, std::uint16_t b, std::uint16_t c, Vec3 outward,
+                  const std::string& material, std::uint32_t smoothing) {
         const Vec3 pa = position(a), pb = position(b), pc = position(c);
         // The importer's face normal: (c - b) × (a - b).
         if (dot(cross(pc - pb, pa - pb), outward) < 0)
@@ -47,8 +48,8 @@ public:
         faces_.push_back(Face{{a, b, c, 7}, material, smoothing});
     }
 
-    void quad(std::uint16_t a, std::uint16_t b, std::uint16_t c, std::uint16_t d, Vec3 outward, const std::string& material,
-              std::uint32_t smoothing) {
+    void quad(std::uint16_t a, std::uint16_t b, std::uint16_t c, std::uint16_t d, Vec3 outward,
+              const std::string& material, std::uint32_t smoothing) {
         triangle(a, b, c, outward, material, smoothing);
         triangle(a, c, d, outward, material, smoothing);
     }
@@ -94,10 +95,13 @@ private:
 // keyframer node carries the same scale, so that readers that place nodes by their tracks
 // agree.
 constexpr float centimetre = 0.01f;
-constexpr std::array<float, 12> centimetreFrame{centimetre, 0, 0, 0, centimetre, 0, 0, 0, centimetre, 0, 0, 0};
+constexpr std::array<float, 12> centimetreFrame{centimetre, 0, 0,          0, centimetre, 0,
+                                                0,          0, centimetre, 0, 0,          0};
 
-Material3ds material(const std::string& name, Rgb diffuse, const std::string& texture = std::string()) {
-    const Rgb ambient{static_cast<std::uint8_t>(diffuse.r / 3), static_cast<std::uint8_t>(diffuse.g / 3),
+Material3ds material(const std::string& name, Rgb diffuse,
+                     const std::string& texture = std::string()) {
+    const Rgb ambient{static_cast<std::uint8_t>(diffuse.r / 3),
+                      static_cast<std::uint8_t>(diffuse.g / 3),
                       static_cast<std::uint8_t>(diffuse.b / 3)};
     return Material3ds{name, ambient, diffuse, Rgb{60, 60, 60}, texture};
 }
@@ -107,7 +111,9 @@ Formats::KeyNode3ds stillNode(const std::string& name, std::uint16_t parent, Vec
     Formats::KeyNode3ds node;
     node.name = name;
     node.parent = parent;
-    node.positions.push_back({0, {static_cast<float>(position.x), static_cast<float>(position.y), static_cast<float>(position.z)}});
+    node.positions.push_back({0,
+                              {static_cast<float>(position.x), static_cast<float>(position.y),
+                               static_cast<float>(position.z)}});
     node.rotations.push_back({0, 0.0f, {0, 0, 1}});
     return node;
 }
@@ -115,14 +121,14 @@ Formats::KeyNode3ds stillNode(const std::string& name, std::uint16_t parent, Vec
 // Unit icosphere split once: 42 vertices, 80 faces, each face wound outwards.
 void icosphere(std::vector<Vec3>& vertices, std::vector<std::array<int, 3>>& faces) {
     const double t = (1.0 + std::sqrt(5.0)) / 2.0;
-    vertices = {{-1, t, 0}, {1, t, 0}, {-1, -t, 0}, {1, -t, 0}, {0, -1, t}, {0, 1, t},
-                {0, -1, -t}, {0, 1, -t}, {t, 0, -1}, {t, 0, 1}, {-t, 0, -1}, {-t, 0, 1}};
+    vertices = {{-1, t, 0},  {1, t, 0},  {-1, -t, 0}, {1, -t, 0}, {0, -1, t},  {0, 1, t},
+                {0, -1, -t}, {0, 1, -t}, {t, 0, -1},  {t, 0, 1},  {-t, 0, -1}, {-t, 0, 1}};
     for (Vec3& v : vertices)
         v = normalize(v);
-    std::vector<std::array<int, 3>> base = {{0, 11, 5}, {0, 5, 1}, {0, 1, 7}, {0, 7, 10}, {0, 10, 11},
-                                            {1, 5, 9}, {5, 11, 4}, {11, 10, 2}, {10, 7, 6}, {7, 1, 8},
-                                            {3, 9, 4}, {3, 4, 2}, {3, 2, 6}, {3, 6, 8}, {3, 8, 9},
-                                            {4, 9, 5}, {2, 4, 11}, {6, 2, 10}, {8, 6, 7}, {9, 8, 1}};
+    std::vector<std::array<int, 3>> base = {
+        {0, 11, 5},  {0, 5, 1},  {0, 1, 7},  {0, 7, 10}, {0, 10, 11}, {1, 5, 9}, {5, 11, 4},
+        {11, 10, 2}, {10, 7, 6}, {7, 1, 8},  {3, 9, 4},  {3, 4, 2},   {3, 2, 6}, {3, 6, 8},
+        {3, 8, 9},   {4, 9, 5},  {2, 4, 11}, {6, 2, 10}, {8, 6, 7},   {9, 8, 1}};
     std::map<std::pair<int, int>, int> middles;
     auto middle = [&](int a, int b) {
         const auto key = std::make_pair(std::min(a, b), std::max(a, b));
@@ -144,7 +150,8 @@ void icosphere(std::vector<Vec3>& vertices, std::vector<std::array<int, 3>>& fac
 }
 
 // A lumpy ball: the icosphere scaled, pushed in and out by noise, moved to centre.
-void addBlob(MeshBuilder& mesh, const std::string& materialName, Vec3 centre, Vec3 radii, double lumps, std::uint64_t seed) {
+void addBlob(MeshBuilder& mesh, const std::string& materialName, Vec3 centre, Vec3 radii,
+             double lumps, std::uint64_t seed) {
     std::vector<Vec3> unit;
     std::vector<std::array<int, 3>> faces;
     icosphere(unit, faces);
@@ -152,7 +159,8 @@ void addBlob(MeshBuilder& mesh, const std::string& materialName, Vec3 centre, Ve
     std::vector<std::uint16_t> index;
     for (const Vec3& u : unit) {
         const double k = 1.0 + lumps * noise.fbm(u.x * 1.7, u.y * 1.7, u.z * 1.7, 3);
-        index.push_back(mesh.vertex(centre + Vec3{u.x * radii.x, u.y * radii.y, u.z * radii.z} * k));
+        index.push_back(
+            mesh.vertex(centre + Vec3{u.x * radii.x, u.y * radii.y, u.z * radii.z} * k));
     }
     for (const auto& f : faces) {
         const Vec3 outward = (unit[f[0]] + unit[f[1]] + unit[f[2]]) * (1.0 / 3);
@@ -161,8 +169,8 @@ void addBlob(MeshBuilder& mesh, const std::string& materialName, Vec3 centre, Ve
 }
 
 // A tapered many-sided tube standing on the z axis, sides smoothed, open at the bottom.
-void addTrunk(MeshBuilder& mesh, const std::string& materialName, int sides, double bottom, double top, double rBottom,
-              double rTop) {
+void addTrunk(MeshBuilder& mesh, const std::string& materialName, int sides, double bottom,
+              double top, double rBottom, double rTop) {
     std::vector<std::uint16_t> low, high;
     for (int i = 0; i < sides; ++i) {
         const double a = 2 * pi * i / sides;
@@ -179,14 +187,14 @@ void addTrunk(MeshBuilder& mesh, const std::string& materialName, int sides, dou
         mesh.triangle(cap, high[i], high[(i + 1) % sides], {0, 0, 1}, materialName, 2);
 }
 
-}  // namespace
+} // namespace
 
 Scene3ds makeHorseshoe(const std::string& name, Rgb paint) {
     const std::string paintName = name + "Paint";
     const std::string steelName = "Steel";
     constexpr double thickness = 0.025, chamfer = 0.005;
     constexpr double toeWidth = 0.048, heelWidth = 0.036;
-    constexpr double arcRadius = 0.15 - toeWidth / 2;  // outer edge at the toe touches y = -0.15
+    constexpr double arcRadius = 0.15 - toeWidth / 2; // outer edge at the toe touches y = -0.15
     constexpr double heelX = 0.118, heelY = 0.15;
     constexpr double uvScale = 1.0 / 0.12;
 
@@ -199,7 +207,8 @@ Scene3ds makeHorseshoe(const std::string& name, Rgb paint) {
     constexpr int armSteps = 4, arcSteps = 24;
     for (int i = 0; i < armSteps; ++i) {
         const double t = static_cast<double>(i) / armSteps;
-        path.push_back({{-heelX + (heelX - arcRadius) * t, heelY * (1 - t), 0}, heelWidth + (toeWidth - heelWidth) * t});
+        path.push_back({{-heelX + (heelX - arcRadius) * t, heelY * (1 - t), 0},
+                        heelWidth + (toeWidth - heelWidth) * t});
     }
     for (int i = 0; i <= arcSteps; ++i) {
         const double a = pi + pi * i / arcSteps;
@@ -207,18 +216,20 @@ Scene3ds makeHorseshoe(const std::string& name, Rgb paint) {
     }
     for (int i = 1; i <= armSteps; ++i) {
         const double t = static_cast<double>(i) / armSteps;
-        path.push_back({{arcRadius + (heelX - arcRadius) * t, heelY * t, 0}, toeWidth + (heelWidth - toeWidth) * t});
+        path.push_back({{arcRadius + (heelX - arcRadius) * t, heelY * t, 0},
+                        toeWidth + (heelWidth - toeWidth) * t});
     }
 
     // The cross-section, going round from the outer end of the top face: (across, z) pairs
     // with "across" along the outward side direction, scaled by half the width.
     struct ProfilePoint {
         double across, z;
-        bool atEdge;  // the point sits at ±(half width) rather than chamfer inside it
+        bool atEdge; // the point sits at ±(half width) rather than chamfer inside it
     };
-    const ProfilePoint profile[8] = {{1, 0, false},           {1, -chamfer, true},    {1, -thickness + chamfer, true},
-                                     {1, -thickness, false},  {-1, -thickness, false}, {-1, -thickness + chamfer, true},
-                                     {-1, -chamfer, true},    {-1, 0, false}};
+    const ProfilePoint profile[8] = {
+        {1, 0, false},          {1, -chamfer, true},     {1, -thickness + chamfer, true},
+        {1, -thickness, false}, {-1, -thickness, false}, {-1, -thickness + chamfer, true},
+        {-1, -chamfer, true},   {-1, 0, false}};
     auto across = [&](const ProfilePoint& pp, double halfWidth) {
         return pp.across * (pp.atEdge ? halfWidth : halfWidth - chamfer);
     };
@@ -232,9 +243,10 @@ Scene3ds makeHorseshoe(const std::string& name, Rgb paint) {
     std::vector<Vec3> tangents, sides;
     double travelled = 0;
     for (std::size_t k = 0; k < path.size(); ++k) {
-        const Vec3 prev = path[k == 0 ? 0 : k - 1].p, next = path[std::min(k + 1, path.size() - 1)].p;
+        const Vec3 prev = path[k == 0 ? 0 : k - 1].p,
+                   next = path[std::min(k + 1, path.size() - 1)].p;
         const Vec3 t = normalize(next - prev);
-        const Vec3 side{t.y, -t.x, 0};  // away from the inside of the U
+        const Vec3 side{t.y, -t.x, 0}; // away from the inside of the U
         if (k > 0)
             travelled += length(path[k].p - path[k - 1].p);
         tangents.push_back(t);
@@ -259,7 +271,8 @@ Scene3ds makeHorseshoe(const std::string& name, Rgb paint) {
             const double midAcross = (across(profile[j], hw) + across(profile[n], hw)) / 2;
             const double midZ = (profile[j].z + profile[n].z) / 2 + thickness / 2;
             const Vec3 outward = sides[k] * midAcross + Vec3{0, 0, midZ};
-            mesh.quad(rings[k][j], rings[k][n], rings[k + 1][n], rings[k + 1][j], outward, segmentMaterial(j), segmentSmoothing(j));
+            mesh.quad(rings[k][j], rings[k][n], rings[k + 1][n], rings[k + 1][j], outward,
+                      segmentMaterial(j), segmentSmoothing(j));
         }
     // The heel ends, with their own vertices so they take flat normals and planar mapping.
     for (std::size_t k : {std::size_t{0}, path.size() - 1}) {
@@ -296,9 +309,12 @@ Scene3ds makeStake() {
     for (int i = 0; i <= sides; ++i) {
         const double a = 2 * pi * i / sides;
         const double u = static_cast<double>(i) / sides;
-        low.push_back(mesh.vertex({radius * std::cos(a), radius * std::sin(a), bottom}, u, bottom * 2));
-        mid.push_back(mesh.vertex({radius * std::cos(a), radius * std::sin(a), shoulder}, u, shoulder * 2));
-        high.push_back(mesh.vertex({tipRadius * std::cos(a), tipRadius * std::sin(a), top}, u, top * 2));
+        low.push_back(
+            mesh.vertex({radius * std::cos(a), radius * std::sin(a), bottom}, u, bottom * 2));
+        mid.push_back(
+            mesh.vertex({radius * std::cos(a), radius * std::sin(a), shoulder}, u, shoulder * 2));
+        high.push_back(
+            mesh.vertex({tipRadius * std::cos(a), tipRadius * std::sin(a), top}, u, top * 2));
     }
     for (int i = 0; i < sides; ++i) {
         const double a = 2 * pi * (i + 0.5) / sides;
@@ -349,7 +365,8 @@ Scene3ds makePine() {
     MeshBuilder trunk;
     addTrunk(trunk, "Bark", 6, -0.2, 3.8, 0.14, 0.05);
     MeshBuilder needles;
-    const double tiers[4][3] = {{0.9, 1.45, 1.7}, {1.8, 1.15, 1.5}, {2.6, 0.85, 1.4}, {3.3, 0.55, 1.3}};
+    const double tiers[4][3] = {
+        {0.9, 1.45, 1.7}, {1.8, 1.15, 1.5}, {2.6, 0.85, 1.4}, {3.3, 0.55, 1.3}};
     constexpr int sides = 9;
     for (const auto& tier : tiers) {
         const double base = tier[0], r = tier[1], height = tier[2];
@@ -363,7 +380,8 @@ Scene3ds makePine() {
         for (int i = 0; i < sides; ++i) {
             const int j = (i + 1) % sides;
             const double a = 2 * pi * (i + 0.5) / sides;
-            needles.triangle(apex, rim[i], rim[j], {std::cos(a), std::sin(a), r / height}, "Needles", 1);
+            needles.triangle(apex, rim[i], rim[j], {std::cos(a), std::sin(a), r / height},
+                             "Needles", 1);
             needles.triangle(under, rim[j], rim[i], {0, 0, -1}, "Needles", 2);
         }
     }
@@ -393,8 +411,10 @@ Formats::RgbImage makeSteelTexture() {
         for (int x = 0; x < size; ++x) {
             const double u = 2 * pi * x / size, v = 2 * pi * y / size;
             // Brushed along u: fine streaks across v, tileable in both directions.
-            const double streak = noise.fbm(std::cos(v) * 9, std::sin(v) * 9, std::cos(u) * 0.6 + std::sin(u) * 0.4, 4);
-            const double speck = noise.at(std::cos(u) * 20 + 40, std::sin(u) * 20, std::cos(v) * 20);
+            const double streak = noise.fbm(std::cos(v) * 9, std::sin(v) * 9,
+                                            std::cos(u) * 0.6 + std::sin(u) * 0.4, 4);
+            const double speck =
+                noise.at(std::cos(u) * 20 + 40, std::sin(u) * 20, std::cos(v) * 20);
             const double g = 0.80 + 0.11 * streak + 0.03 * speck;
             image.at(x, y) = toRgb(Colour{g * 0.98, g, g * 1.03});
         }
@@ -405,7 +425,8 @@ Formats::IndexedImage makeWoodTexture() {
     constexpr int size = 128, shades = 64;
     Formats::IndexedImage image{Formats::Raster<std::uint8_t>(size, size), {}};
     for (int i = 0; i < shades; ++i)
-        image.palette.push_back(toRgb(mix(rgb(92, 60, 36), rgb(204, 160, 110), static_cast<double>(i) / (shades - 1))));
+        image.palette.push_back(
+            toRgb(mix(rgb(92, 60, 36), rgb(204, 160, 110), static_cast<double>(i) / (shades - 1))));
     const Noise noise(888);
     for (int y = 0; y < size; ++y)
         for (int x = 0; x < size; ++x) {
@@ -413,11 +434,12 @@ Formats::IndexedImage makeWoodTexture() {
             // Grain runs along v (up the stake); the noise bends the lines.
             const double warp = noise.fbm(std::cos(u) * 2, std::sin(u) * 2, std::cos(v) * 0.8, 3);
             const double lines = 0.5 + 0.5 * std::sin(6 * u + 5.0 * warp);
-            const double knots = noise.fbm(std::cos(u) * 5 + 10, std::sin(u) * 5, std::sin(v) * 3, 3);
+            const double knots =
+                noise.fbm(std::cos(u) * 5 + 10, std::sin(u) * 5, std::sin(v) * 3, 3);
             const double value = clamp01(0.25 + 0.45 * std::pow(lines, 0.6) + 0.3 * knots);
             image.indices.at(x, y) = static_cast<std::uint8_t>(std::lround(value * (shades - 1)));
         }
     return image;
 }
 
-}  // namespace Tools::MakeData
+} // namespace Tools::MakeData

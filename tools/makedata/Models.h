@@ -24,4 +24,4 @@ Formats::RgbImage makeSteelTexture();
 // Wood grain for the stake, 128 × 128, colour-mapped.
 Formats::IndexedImage makeWoodTexture();
 
-}  // namespace Tools::MakeData
+} // namespace Tools::MakeData

@@ -26,4 +26,4 @@ private:
     std::array<std::uint8_t, 512> perm_;
 };
 
-}  // namespace Tools::MakeData
+} // namespace Tools::MakeData

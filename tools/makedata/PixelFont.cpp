@@ -63,7 +63,7 @@ const Glyph* find(char c) {
     return nullptr;
 }
 
-}  // namespace
+} // namespace
 
 bool PixelFont::lit(char c, int column, int row) {
     const Glyph* g = find(c);
@@ -106,7 +106,8 @@ double PixelFont::distance(const std::string& text, double x, double y) {
     for (int row = std::max(0, cy - 3); row <= std::min(rows - 1, cy + 3); ++row)
         for (int gx = std::max(0, cx - 3); gx <= cx + 3; ++gx) {
             const int index = gx / (columns + 1), column = gx % (columns + 1);
-            if (index >= static_cast<int>(text.size()) || column == columns || !lit(text[index], column, row))
+            if (index >= static_cast<int>(text.size()) || column == columns ||
+                !lit(text[index], column, row))
                 continue;
             const double dx = std::max(0.0, std::fabs(x - (gx + 0.5)) - 0.5);
             const double dy = std::max(0.0, std::fabs(y - (row + 0.5)) - 0.5);
@@ -115,4 +116,4 @@ double PixelFont::distance(const std::string& text, double x, double y) {
     return best;
 }
 
-}  // namespace Tools::MakeData
+} // namespace Tools::MakeData

@@ -30,4 +30,4 @@ public:
     static double distance(const std::string& text, double x, double y);
 };
 
-}  // namespace Tools::MakeData
+} // namespace Tools::MakeData

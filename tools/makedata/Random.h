@@ -26,4 +26,4 @@ private:
     std::uint64_t state_;
 };
 
-}  // namespace Tools::MakeData
+} // namespace Tools::MakeData

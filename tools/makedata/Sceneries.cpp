@@ -11,7 +11,8 @@ namespace {
 // noise so the hills around the field don't follow a straight line.
 double edgeDistance(const Noise& noise, double x, double y, double extent) {
     const double u = std::fabs(x) / (extent / 2), v = std::fabs(y) / (extent / 2);
-    return std::pow(std::pow(u, 3) + std::pow(v, 3), 1.0 / 3) + 0.12 * noise.fbm(x / 12 + 300, y / 12 - 300, 3);
+    return std::pow(std::pow(u, 3) + std::pow(v, 3), 1.0 / 3) +
+           0.12 * noise.fbm(x / 12 + 300, y / 12 - 300, 3);
 }
 
 // A little per-texel randomness, the same for the same point.
@@ -75,7 +76,8 @@ public:
 
 protected:
     double rawHeight(double x, double y) const override {
-        const double base = 1.6 + 1.0 * noise_.fbm(x / 22, y / 22, 4) + 0.25 * noise_.fbm(x / 6, y / 6, 3);
+        const double base =
+            1.6 + 1.0 * noise_.fbm(x / 22, y / 22, 4) + 0.25 * noise_.fbm(x / 6, y / 6, 3);
         const double edge = smoothstep(0.55, 1.0, edgeDistance(noise_, x, y, extent()));
         return base + edge * (2.6 + 1.4 * noise_.fbm(x / 15 + 50, y / 15, 4));
     }
@@ -87,15 +89,21 @@ public:
 
     Colour groundColour(const GroundSample& g) const override {
         const double x = g.x, y = g.y;
-        Colour sand = mix(rgb(206, 160, 108), rgb(224, 184, 130), 0.5 + 0.5 * noise_.fbm(x / 11, y / 11, 4));
+        Colour sand =
+            mix(rgb(206, 160, 108), rgb(224, 184, 130), 0.5 + 0.5 * noise_.fbm(x / 11, y / 11, 4));
         // Wind ripples across the sand.
-        sand = sand * (1.0 + 0.04 * std::sin((x * 0.8 + y * 0.5) * 2.2 + 3 * detail_.at(x / 3, y / 3)));
+        sand = sand *
+               (1.0 + 0.04 * std::sin((x * 0.8 + y * 0.5) * 2.2 + 3 * detail_.at(x / 3, y / 3)));
         // Rock strata where the ground is steep, in bands by height.
         const double band = std::fmod(g.height / 0.9 + 0.4 * noise_.at(x / 8, y / 8) + 10.0, 3.0);
-        const Colour strata = band < 1 ? rgb(176, 92, 58) : band < 2 ? rgb(198, 126, 82) : rgb(150, 82, 56);
-        Colour c = mix(sand, strata * (1.0 + 0.1 * detail_.at(x * 2, y * 2)), smoothstep(0.08, 0.22, g.slope));
+        const Colour strata = band < 1   ? rgb(176, 92, 58)
+                              : band < 2 ? rgb(198, 126, 82)
+                                         : rgb(150, 82, 56);
+        Colour c = mix(sand, strata * (1.0 + 0.1 * detail_.at(x * 2, y * 2)),
+                       smoothstep(0.08, 0.22, g.slope));
         // Dark desert varnish on the high flat tops.
-        c = mix(c, rgb(160, 104, 70), 0.6 * smoothstep(6.0, 7.5, g.height) * (1 - smoothstep(0.05, 0.15, g.slope)));
+        c = mix(c, rgb(160, 104, 70),
+                0.6 * smoothstep(6.0, 7.5, g.height) * (1 - smoothstep(0.05, 0.15, g.slope)));
         c = mix(c, rgb(216, 182, 140), 0.3 * g.court);
         c = mix(c, rgb(170, 120, 84), 0.8 * g.nearThrower);
         const double h = hash01(x, y);
@@ -129,7 +137,9 @@ public:
         return s;
     }
 
-    std::vector<PropKind> propKinds() const override { return {{"Levels/RedRock.3ds", 18, 0.6, 1.9, 3.5}}; }
+    std::vector<PropKind> propKinds() const override {
+        return {{"Levels/RedRock.3ds", 18, 0.6, 1.9, 3.5}};
+    }
 
     Colour dustColour() const override { return {196, 152, 102}; }
     bool hasPitColour() const override { return true; }
@@ -138,11 +148,13 @@ public:
         // A rounded rectangle of 2.2 by 6, counter-clockwise.
         std::vector<std::pair<double, double>> border;
         const double hx = 1.1, hy = 3.0, r = 0.45;
-        const double centres[4][2] = {{hx - r, hy - r}, {-hx + r, hy - r}, {-hx + r, -hy + r}, {hx - r, -hy + r}};
+        const double centres[4][2] = {
+            {hx - r, hy - r}, {-hx + r, hy - r}, {-hx + r, -hy + r}, {hx - r, -hy + r}};
         for (int corner = 0; corner < 4; ++corner)
             for (int i = 0; i <= 3; ++i) {
                 const double a = (corner * 90.0 + i * 30.0) * pi / 180.0;
-                border.emplace_back(centres[corner][0] + r * std::cos(a), centres[corner][1] + r * std::sin(a));
+                border.emplace_back(centres[corner][0] + r * std::cos(a),
+                                    centres[corner][1] + r * std::sin(a));
             }
         return border;
     }
@@ -150,7 +162,8 @@ public:
 
 protected:
     double rawHeight(double x, double y) const override {
-        const double dunes = 1.4 + 0.7 * noise_.fbm(x / 18, y / 18, 4) + 0.35 * noise_.ridged(x / 7, y / 9, 3);
+        const double dunes =
+            1.4 + 0.7 * noise_.fbm(x / 18, y / 18, 4) + 0.35 * noise_.ridged(x / 7, y / 9, 3);
         const double edge = smoothstep(0.45, 1.0, edgeDistance(noise_, x, y, extent()));
         const double m = noise_.fbm(x / 20 + 200, y / 20, 4) + 0.55 * edge - 0.2;
         const double lower = smoothstep(0.04, 0.10, m);
@@ -165,13 +178,19 @@ public:
 
     Colour groundColour(const GroundSample& g) const override {
         const double x = g.x, y = g.y;
-        Colour c = mix(rgb(78, 106, 52), rgb(112, 122, 66), 0.5 + 0.5 * noise_.fbm(x / 8, y / 8, 4));
-        c = mix(c, rgb(108, 84, 90), 0.7 * smoothstep(0.2, 0.45, noise_.fbm(x / 14 + 40, y / 14 - 40, 4)) * (1 - g.court));
+        Colour c =
+            mix(rgb(78, 106, 52), rgb(112, 122, 66), 0.5 + 0.5 * noise_.fbm(x / 8, y / 8, 4));
+        c = mix(c, rgb(108, 84, 90),
+                0.7 * smoothstep(0.2, 0.45, noise_.fbm(x / 14 + 40, y / 14 - 40, 4)) *
+                    (1 - g.court));
         c = c * (1.0 + 0.08 * detail_.at(x * 3.3, y * 3.3));
-        const double rock = std::max(smoothstep(0.15, 0.32, g.slope), smoothstep(8.5, 10.5, g.height));
+        const double rock =
+            std::max(smoothstep(0.15, 0.32, g.slope), smoothstep(8.5, 10.5, g.height));
         c = mix(c, rgb(120, 118, 112) * (1.0 + 0.12 * detail_.fbm(x * 1.5, y * 1.5, 3)), rock);
         const double snowLine = 11.0 + 1.5 * noise_.fbm(x / 7, y / 7, 3);
-        c = mix(c, rgb(236, 240, 248), smoothstep(snowLine, snowLine + 0.6, g.height) * (1 - smoothstep(0.45, 0.6, g.slope)));
+        c = mix(c, rgb(236, 240, 248),
+                smoothstep(snowLine, snowLine + 0.6, g.height) *
+                    (1 - smoothstep(0.45, 0.6, g.slope)));
         c = mix(c, rgb(120, 130, 72), 0.3 * g.court);
         c = mix(c, rgb(128, 108, 86), 0.8 * g.nearThrower);
         return c * relief(g);
@@ -229,7 +248,7 @@ protected:
     }
 };
 
-}  // namespace
+} // namespace
 
 std::vector<std::unique_ptr<Scenery>> makeSceneries() {
     std::vector<std::unique_ptr<Scenery>> all;
@@ -241,4 +260,4 @@ std::vector<std::unique_ptr<Scenery>> makeSceneries() {
     return all;
 }
 
-}  // namespace Tools::MakeData
+} // namespace Tools::MakeData

@@ -7,9 +7,10 @@
 
 namespace Tools::MakeData {
 
-Scenery::Scenery(std::string name, std::uint64_t seed, double heightScale, double cameraX, double cameraY, double facing)
-    : noise_(seed), detail_(seed * 7919 + 11), name_(std::move(name)), seed_(seed), heightScale_(heightScale),
-      cameraX_(cameraX), cameraY_(cameraY), facing_(facing) {}
+Scenery::Scenery(std::string name, std::uint64_t seed, double heightScale, double cameraX,
+                 double cameraY, double facing)
+    : noise_(seed), detail_(seed * 7919 + 11), name_(std::move(name)), seed_(seed),
+      heightScale_(heightScale), cameraX_(cameraX), cameraY_(cameraY), facing_(facing) {}
 
 void Scenery::prepare() {
     const Vec3 p = pitCentre();
@@ -22,7 +23,9 @@ Vec3 Scenery::forward() const {
     return {-std::sin(a), std::cos(a), 0};
 }
 
-Vec3 Scenery::pitCentre() const { return Vec3{cameraX_, cameraY_, 0} + forward() * throwDistance(); }
+Vec3 Scenery::pitCentre() const {
+    return Vec3{cameraX_, cameraY_, 0} + forward() * throwDistance();
+}
 
 double Scenery::distanceToCourt(double x, double y) const {
     // The court runs from behind the thrower to behind the pit.
@@ -52,7 +55,8 @@ GroundSample Scenery::sample(double x, double y) const {
     return sample(x, y, height(x, y), dx, dy);
 }
 
-GroundSample Scenery::sample(double x, double y, double height, double slopeX, double slopeY) const {
+GroundSample Scenery::sample(double x, double y, double height, double slopeX,
+                             double slopeY) const {
     GroundSample g;
     g.x = x;
     g.y = y;
@@ -92,11 +96,12 @@ std::vector<Prop> Scenery::props() const {
                 crowded = crowded || std::hypot(p.x - x, p.y - y) < kind.spacing;
             if (crowded)
                 continue;
-            placed.push_back(Prop{kind.model, x, y, random.range(0, 360), random.range(kind.minScale, kind.maxScale)});
+            placed.push_back(Prop{kind.model, x, y, random.range(0, 360),
+                                  random.range(kind.minScale, kind.maxScale)});
             ++made;
         }
     }
     return placed;
 }
 
-}  // namespace Tools::MakeData
+} // namespace Tools::MakeData

@@ -25,22 +25,23 @@ struct PropKind {
     std::string model;
     int count = 0;
     double minScale = 1, maxScale = 1;
-    double spacing = 3;  // the least distance to any other prop
+    double spacing = 3; // the least distance to any other prop
 };
 
 // What the ground painter knows about one point of the field.
 struct GroundSample {
     double x = 0, y = 0;
-    double height = 0;  // metres above the field's base
+    double height = 0; // metres above the field's base
     Vec3 normal{0, 0, 1};
-    double slope = 0;   // 1 - normal.z
-    double court = 0;   // 1 on the flattened court, falling to 0 around it
-    double nearThrower = 0;  // 1 at the spot the horseshoes are thrown from
+    double slope = 0;       // 1 - normal.z
+    double court = 0;       // 1 on the flattened court, falling to 0 around it
+    double nearThrower = 0; // 1 at the spot the horseshoes are thrown from
 };
 
 class Scenery {
 public:
-    Scenery(std::string name, std::uint64_t seed, double heightScale, double cameraX, double cameraY, double facing);
+    Scenery(std::string name, std::uint64_t seed, double heightScale, double cameraX,
+            double cameraY, double facing);
     virtual ~Scenery() = default;
 
     const std::string& name() const { return name_; }
@@ -57,7 +58,7 @@ public:
     double cameraX() const { return cameraX_; }
     double cameraY() const { return cameraY_; }
     double cameraHeight() const { return 3.2; }
-    double facing() const { return facing_; }  // degrees about z from +y
+    double facing() const { return facing_; } // degrees about z from +y
     double throwDistance() const { return 13.0; }
     Vec3 forward() const;
     Vec3 pitCentre() const;
@@ -74,7 +75,7 @@ public:
     virtual std::vector<PropKind> propKinds() const = 0;
 
     // Level file details.
-    virtual Colour dustColour() const = 0;  // 0-255 per channel
+    virtual Colour dustColour() const = 0; // 0-255 per channel
     virtual bool hasPitColour() const { return false; }
     virtual Colour pitColour() const { return {200, 140, 20}; }
     // Pit outline in the pit's own coordinates, counter-clockwise; empty keeps the default.
@@ -113,4 +114,4 @@ private:
 
 std::vector<std::unique_ptr<Scenery>> makeSceneries();
 
-}  // namespace Tools::MakeData
+} // namespace Tools::MakeData

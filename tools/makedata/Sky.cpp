@@ -9,13 +9,16 @@ namespace Tools::MakeData {
 namespace {
 
 // Cube corners (half-size 2) and each face's quad A, B, C, D, as the sky box lays them out.
-const Vec3 corners[8] = {{2, 2, 2}, {2, -2, 2}, {2, -2, -2}, {2, 2, -2}, {-2, 2, 2}, {-2, 2, -2}, {-2, -2, -2}, {-2, -2, 2}};
-const int quads[skyFaceCount][4] = {{0, 3, 2, 1}, {7, 6, 5, 4}, {4, 5, 3, 0}, {1, 2, 6, 7}, {7, 4, 0, 1}, {5, 6, 2, 3}};
+const Vec3 corners[8] = {{2, 2, 2},  {2, -2, 2},  {2, -2, -2},  {2, 2, -2},
+                         {-2, 2, 2}, {-2, 2, -2}, {-2, -2, -2}, {-2, -2, 2}};
+const int quads[skyFaceCount][4] = {{0, 3, 2, 1}, {7, 6, 5, 4}, {4, 5, 3, 0},
+                                    {1, 2, 6, 7}, {7, 4, 0, 1}, {5, 6, 2, 3}};
 
 double fract(double v) { return v - std::floor(v); }
 
 // Skyline height in radians at an azimuth: noise sampled around a circle, so it wraps.
-double skyline(const Noise& noise, Skyline shape, double base, double amp, double azimuth, double radius) {
+double skyline(const Noise& noise, Skyline shape, double base, double amp, double azimuth,
+               double radius) {
     const double cx = std::cos(azimuth) * radius, cy = std::sin(azimuth) * radius;
     switch (shape) {
     case Skyline::Hills:
@@ -35,7 +38,8 @@ double skyline(const Noise& noise, Skyline shape, double base, double amp, doubl
 
 class SkyPainter {
 public:
-    explicit SkyPainter(const SkyStyle& s) : s_(s), noise_(s.seed), clouds_(s.seed * 31 + 7), land_(s.seed * 17 + 3) {}
+    explicit SkyPainter(const SkyStyle& s)
+        : s_(s), noise_(s.seed), clouds_(s.seed * 31 + 7), land_(s.seed * 17 + 3) {}
 
     Colour colour(Vec3 d) const {
         const double elevation = std::asin(std::max(-1.0, std::min(1.0, d.z)));
@@ -51,11 +55,13 @@ public:
         if (elevation < farLine) {
             Colour land = s_.farLand * (1.0 + grain);
             if (s_.snowCaps) {
-                const double capDepth = 0.25 * (farLine - s_.farBase) * (1.0 + 0.6 * land_.at(azimuth * 20, 3.3));
+                const double capDepth =
+                    0.25 * (farLine - s_.farBase) * (1.0 + 0.6 * land_.at(azimuth * 20, 3.3));
                 if (farLine - elevation < capDepth && farLine > s_.farBase + 0.3 * s_.farAmp)
                     land = rgb(236, 240, 246) * (1.0 + grain);
             }
-            const double height = clamp01((elevation - s_.nearBase) / std::max(1e-6, farLine - s_.nearBase));
+            const double height =
+                clamp01((elevation - s_.nearBase) / std::max(1e-6, farLine - s_.nearBase));
             return mix(land, s_.haze, 0.25 + 0.2 * (1 - height));
         }
         return sky(d, elevation);
@@ -76,11 +82,13 @@ private:
         const double px = d.x * k * 0.8 / s_.cloudStretch, py = d.y * k * 0.8;
         const double n = clamp01(0.5 + 1.25 * clouds_.fbm(px, py, 6));
         const double threshold = 1.0 - s_.cloudCover;
-        const double density = smoothstep(threshold, threshold + s_.cloudSoftness, n) * smoothstep(0.0, 0.22, sinEl);
+        const double density =
+            smoothstep(threshold, threshold + s_.cloudSoftness, n) * smoothstep(0.0, 0.22, sinEl);
         if (density <= 0)
             return c;
         // Lit where the cloud thins towards the sun.
-        const double towards = clamp01(0.5 + 1.25 * clouds_.fbm(px + s_.sun.x * 0.15, py + s_.sun.y * 0.15, 6));
+        const double towards =
+            clamp01(0.5 + 1.25 * clouds_.fbm(px + s_.sun.x * 0.15, py + s_.sun.y * 0.15, 6));
         const double lit = clamp01(0.6 + (n - towards) * 3.0 - 0.5 * (n - threshold));
         Colour cloud = mix(s_.cloudShade, s_.cloudLight, lit);
         cloud = cloud + s_.sunColour * (0.25 * std::pow(toSun, 8));
@@ -91,11 +99,12 @@ private:
     Noise noise_, clouds_, land_;
 };
 
-}  // namespace
+} // namespace
 
 Formats::RgbImage paintSkyFace(const SkyStyle& style, int face, int size) {
     const SkyPainter painter(style);
-    const Vec3 a = corners[quads[face][0]], b = corners[quads[face][1]], c = corners[quads[face][2]];
+    const Vec3 a = corners[quads[face][0]], b = corners[quads[face][1]],
+               c = corners[quads[face][2]];
     Formats::RgbImage image(size, size);
     Noise dither(style.seed * 97 + static_cast<std::uint64_t>(face));
     for (int row = 0; row < size; ++row) {
@@ -113,4 +122,4 @@ Formats::RgbImage paintSkyFace(const SkyStyle& style, int face, int size) {
     return image;
 }
 
-}  // namespace Tools::MakeData
+} // namespace Tools::MakeData

@@ -17,16 +17,16 @@ enum class Skyline { Hills, Mesas, Peaks };
 struct SkyStyle {
     std::uint64_t seed = 1;
     Colour zenith, horizon;
-    Vec3 sun{0, 0, 1};     // unit direction towards the sun
+    Vec3 sun{0, 0, 1}; // unit direction towards the sun
     Colour sunColour{1, 1, 1};
-    double glow = 1;       // strength of the halo around the sun
+    double glow = 1; // strength of the halo around the sun
     double cloudCover = 0.4;
     double cloudSoftness = 0.25;
-    double cloudStretch = 1;  // > 1 draws clouds into streaks along x
+    double cloudStretch = 1; // > 1 draws clouds into streaks along x
     Colour cloudLight{1, 1, 1}, cloudShade{0.7, 0.72, 0.78};
-    Colour haze;           // the colour distant land fades into
+    Colour haze; // the colour distant land fades into
     Skyline farShape = Skyline::Hills;
-    double farBase = 0.03, farAmp = 0.08;  // skyline elevation in radians
+    double farBase = 0.03, farAmp = 0.08; // skyline elevation in radians
     Colour farLand;
     Skyline nearShape = Skyline::Hills;
     double nearBase = 0.01, nearAmp = 0.03;
@@ -40,4 +40,4 @@ constexpr int skyFaceCount = 6;
 // Face image of size × size texels, row 0 at the face's t = 0 edge.
 Formats::RgbImage paintSkyFace(const SkyStyle& style, int face, int size);
 
-}  // namespace Tools::MakeData
+} // namespace Tools::MakeData

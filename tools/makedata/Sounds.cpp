@@ -26,18 +26,23 @@ void mixInto(Signal& into, const Signal& sound, double at, double gain = 1.0) {
 
 // Note frequencies by semitone from A4.
 double note(int semitonesFromA4) { return 440.0 * std::pow(2.0, semitonesFromA4 / 12.0); }
-constexpr int C4 = -9, D4 = -7, E4 = -5, F4 = -4, G4 = -2, A4 = 0, C5 = 3, E5 = 7, G5 = 10, C6 = 15, E6 = 19, G6 = 22,
-              C7 = 27;
+constexpr int C4 = -9, D4 = -7, E4 = -5, F4 = -4, G4 = -2, A4 = 0, C5 = 3, E5 = 7, G5 = 10, C6 = 15,
+              E6 = 19, G6 = 22, C7 = 27;
 
 // A struck bell: a few inharmonic partials, the high ones dying first.
 Signal bell(double frequency, double seconds = 1.2) {
-    const double partials[][3] = {{1.0, 1.0, 1.0}, {2.0, 0.45, 0.6}, {2.76, 0.3, 0.45}, {5.4, 0.15, 0.25}, {8.93, 0.06, 0.15}};
+    const double partials[][3] = {{1.0, 1.0, 1.0},
+                                  {2.0, 0.45, 0.6},
+                                  {2.76, 0.3, 0.45},
+                                  {5.4, 0.15, 0.25},
+                                  {8.93, 0.06, 0.15}};
     Signal s(samplesFor(seconds));
     for (std::size_t i = 0; i < s.size(); ++i) {
         const double t = i / rate;
         double v = 0;
         for (const auto& p : partials)
-            v += p[1] * std::sin(2 * pi * frequency * p[0] * t) * std::exp(-t * 3.0 / (p[2] * seconds));
+            v += p[1] * std::sin(2 * pi * frequency * p[0] * t) *
+                 std::exp(-t * 3.0 / (p[2] * seconds));
         s[i] = v * std::min(1.0, t / 0.002);
     }
     return s;
@@ -46,7 +51,8 @@ Signal bell(double frequency, double seconds = 1.2) {
 // A steel bar hit by steel: inharmonic modes with long rings and a sharp click.
 Signal clang(double base, std::uint64_t seed) {
     Random random(seed);
-    const double modes[][3] = {{1.0, 1.0, 1.1}, {2.32, 0.7, 0.9}, {3.73, 0.5, 0.7}, {5.1, 0.35, 0.5}, {6.94, 0.25, 0.35}, {9.2, 0.15, 0.25}};
+    const double modes[][3] = {{1.0, 1.0, 1.1},  {2.32, 0.7, 0.9},   {3.73, 0.5, 0.7},
+                               {5.1, 0.35, 0.5}, {6.94, 0.25, 0.35}, {9.2, 0.15, 0.25}};
     Signal s(samplesFor(1.3));
     std::vector<double> phase;
     for (std::size_t m = 0; m < 6; ++m)
@@ -56,7 +62,8 @@ Signal clang(double base, std::uint64_t seed) {
         double v = 0;
         for (std::size_t m = 0; m < 6; ++m) {
             const double f = base * modes[m][0] * (1.0 + 0.002 * std::sin(2 * pi * 5 * t));
-            v += modes[m][1] * std::sin(2 * pi * f * t + phase[m]) * std::exp(-t * 3.5 / modes[m][2]);
+            v += modes[m][1] * std::sin(2 * pi * f * t + phase[m]) *
+                 std::exp(-t * 3.5 / modes[m][2]);
         }
         const double click = t < 0.004 ? random.range(-1, 1) * (1 - t / 0.004) : 0;
         s[i] = 0.8 * v * std::min(1.0, t / 0.0008) + 0.6 * click;
@@ -113,10 +120,12 @@ Signal brass(double frequency, double seconds, double vibrato = 0, double wah = 
         const double attack = std::min(1.0, t / 0.04);
         const double release = std::min(1.0, (seconds - t) / 0.08);
         const double envelope = attack * std::max(0.0, release);
-        const double f = frequency * (1.0 + vibrato * std::sin(2 * pi * 5.5 * t) * std::min(1.0, t / 0.3));
+        const double f =
+            frequency * (1.0 + vibrato * std::sin(2 * pi * 5.5 * t) * std::min(1.0, t / 0.3));
         phase += 2 * pi * f / rate;
         // The mute opening and closing: brightness rises and falls once per note when wah is set.
-        const double brightness = 2.0 + 6.0 * envelope * (1.0 - wah * (0.5 + 0.5 * std::cos(2 * pi * t / seconds)));
+        const double brightness =
+            2.0 + 6.0 * envelope * (1.0 - wah * (0.5 + 0.5 * std::cos(2 * pi * t / seconds)));
         double v = 0;
         for (int k = 1; k <= 14; ++k)
             v += std::sin(k * phase) / k * std::exp(-k / brightness);
@@ -131,9 +140,11 @@ Signal slide(double fromHz, double toHz, double seconds) {
     double phase = 0;
     for (std::size_t i = 0; i < s.size(); ++i) {
         const double t = static_cast<double>(i) / s.size();
-        const double f = fromHz * std::pow(toHz / fromHz, t) * (1.0 + 0.03 * std::sin(2 * pi * 7 * t * seconds));
+        const double f =
+            fromHz * std::pow(toHz / fromHz, t) * (1.0 + 0.03 * std::sin(2 * pi * 7 * t * seconds));
         phase += 2 * pi * f / rate;
-        s[i] = (std::sin(phase) + 0.2 * std::sin(2 * phase)) * std::min(1.0, t * 20) * std::min(1.0, (1 - t) * 8);
+        s[i] = (std::sin(phase) + 0.2 * std::sin(2 * phase)) * std::min(1.0, t * 20) *
+               std::min(1.0, (1 - t) * 8);
     }
     return s;
 }
@@ -167,7 +178,8 @@ std::vector<std::int16_t> finish(Signal s) {
         s[s.size() - 1 - i] *= static_cast<double>(i) / fade;
     std::vector<std::int16_t> out(s.size());
     for (std::size_t i = 0; i < s.size(); ++i)
-        out[i] = static_cast<std::int16_t>(std::lround(std::max(-1.0, std::min(1.0, s[i] * gain)) * 32767.0));
+        out[i] = static_cast<std::int16_t>(
+            std::lround(std::max(-1.0, std::min(1.0, s[i] * gain)) * 32767.0));
     return out;
 }
 
@@ -193,34 +205,39 @@ Signal yayBurst(int lift) {
     return arpeggio({C5 + lift, E5 + lift, G5 + lift, C6 + lift}, 0.08, 0.9);
 }
 
-}  // namespace
+} // namespace
 
 std::vector<SoundClip> soundClips() {
     auto clip = [](std::string cue, std::string file, Maker make) {
-        return SoundClip{std::move(cue), "Sounds/" + std::move(file), [make] { return finish(make()); }};
+        return SoundClip{std::move(cue), "Sounds/" + std::move(file),
+                         [make] { return finish(make()); }};
     };
     return {
-        clip("DoubleYay", "DoubleYay.wav", [] {
-            Signal s;
-            mixInto(s, yayBurst(0), 0);
-            mixInto(s, yayBurst(5), 0.45);
-            return s;
-        }),
-        clip("Eh", "Eh.wav", [] {
-            Signal s;
-            mixInto(s, brass(note(E4), 0.3, 0.0, 0.6), 0);
-            mixInto(s, brass(note(E4 - 1), 0.45, 0.01, 0.6), 0.32);
-            return s;
-        }),
-        clip("EveryonesaWinner", "EveryonesaWinner.wav", [] {
-            Signal s = arpeggio({G5, C6, E6, G6}, 0.1, 1.2);
-            mixInto(s, chord({C4, E4, G4, C5}, 0.9), 0.45, 0.7);
-            mixInto(s, bell(note(C7), 1.0), 0.5, 0.5);
-            return s;
-        }),
-        clip("FourDead", "FourDead.wav", [] {
-            return ringers(4, chord({D4 - 12, F4 - 12, A4 - 12}, 0.7), 0.2);
-        }),
+        clip("DoubleYay", "DoubleYay.wav",
+             [] {
+                 Signal s;
+                 mixInto(s, yayBurst(0), 0);
+                 mixInto(s, yayBurst(5), 0.45);
+                 return s;
+             }),
+        clip("Eh", "Eh.wav",
+             [] {
+                 Signal s;
+                 mixInto(s, brass(note(E4), 0.3, 0.0, 0.6), 0);
+                 mixInto(s, brass(note(E4 - 1), 0.45, 0.01, 0.6), 0.32);
+                 return s;
+             }),
+        clip("EveryonesaWinner", "EveryonesaWinner.wav",
+             [] {
+                 Signal s = arpeggio({G5, C6, E6, G6}, 0.1, 1.2);
+                 mixInto(s, chord({C4, E4, G4, C5}, 0.9), 0.45, 0.7);
+                 mixInto(s, bell(note(C7), 1.0), 0.5, 0.5);
+                 return s;
+             }),
+        clip("FourDead", "FourDead.wav",
+             [] {
+                 return ringers(4, chord({D4 - 12, F4 - 12, A4 - 12}, 0.7), 0.2);
+             }),
         clip("HitGround", "HitGround1.wav", [] { return thud(70, 11); }),
         clip("HitGround", "HitGround2.wav", [] { return thud(84, 12); }),
         clip("HitGround", "HitGround3.wav", [] { return thud(62, 13); }),
@@ -229,58 +246,78 @@ std::vector<SoundClip> soundClips() {
         clip("MessedUp", "MessedUp.wav", [] { return slide(1300, 260, 0.9); }),
         clip("NoScore", "NoScore.wav", [] { return noScore(); }),
         clip("OnePoint", "OnePoint.wav", [] { return bell(note(C6), 1.2); }),
-        clip("OneRingerEachNoScore", "OneRingerEachNoScore.wav", [] { return ringers(2, noScore()); }),
-        clip("OneRingerEachOnePoint", "OneRingerEachOnePoint.wav", [] { return ringers(2, bell(note(C6), 1.2)); }),
-        clip("OneRingerFourPoints", "OneRingerFourPoints.wav", [] { return ringers(1, arpeggio({C6, E6, G6, C7}, 0.14)); }),
-        clip("OneRingerThreePoints", "OneRingerThreePoints.wav", [] { return ringers(1, arpeggio({C6, E6, G6}, 0.14)); }),
-        clip("Quitter", "Quitter.wav", [] {
-            Signal s;
-            mixInto(s, brass(note(A4), 0.22), 0);
-            mixInto(s, brass(note(F4), 0.22), 0.22);
-            mixInto(s, brass(note(D4), 0.55, 0.012), 0.44);
-            return s;
-        }),
-        clip("ThanksForAsking", "ThanksForAsking.wav", [] {
-            Signal s;
-            mixInto(s, bell(note(E5), 1.4), 0);
-            mixInto(s, bell(note(C5), 1.6), 0.4);
-            return s;
-        }),
-        clip("ThreeRingersThreePoints", "ThreeRingersThreePoints.wav", [] { return ringers(3, arpeggio({C6, E6, G6}, 0.14)); }),
-        clip("TripleYay", "TripleYay.wav", [] {
-            Signal s;
-            mixInto(s, yayBurst(0), 0);
-            mixInto(s, yayBurst(5), 0.42);
-            mixInto(s, yayBurst(7), 0.84);
-            return s;
-        }),
-        clip("TwoPoints", "TwoPoints.wav", [] { return arpeggio({C6, E6}, 0.16); }),
-        clip("TwoRingersSixPoints", "TwoRingersSixPoints.wav", [] {
-            Signal s = arpeggio({C5, E5, G5, C6, E6, G6}, 0.09);
-            mixInto(s, chord({C4, E4, G4}, 0.6), 0.55, 0.6);
-            return ringers(2, s);
-        }),
-        clip("Unbelieveable", "Unbelieveable.wav", [] {
-            Signal s;
-            mixInto(s, brass(note(C4), 0.16), 0);
-            mixInto(s, brass(note(E4), 0.16), 0.16);
-            mixInto(s, brass(note(G4), 0.16), 0.32);
-            mixInto(s, chord({C4, E4, G4, C5}, 1.2), 0.5);
-            mixInto(s, arpeggio({C6, E6, G6, C7, E6, G6, C7}, 0.07, 0.8), 0.55, 0.5);
-            return s;
-        }),
-        clip("WahWah", "WahWah.wav", [] {
-            Signal s;
-            mixInto(s, brass(note(D4 + 1), 0.42, 0.0, 0.8), 0.0);
-            mixInto(s, brass(note(D4), 0.42, 0.0, 0.8), 0.45);
-            mixInto(s, brass(note(D4 - 1), 0.42, 0.0, 0.8), 0.9);
-            mixInto(s, brass(note(C4), 1.1, 0.025, 0.8), 1.35);
-            return s;
-        }),
+        clip("OneRingerEachNoScore", "OneRingerEachNoScore.wav",
+             [] { return ringers(2, noScore()); }),
+        clip("OneRingerEachOnePoint", "OneRingerEachOnePoint.wav",
+             [] { return ringers(2, bell(note(C6), 1.2)); }),
+        clip("OneRingerFourPoints", "OneRingerFourPoints.wav",
+             [] {
+                 return ringers(1, arpeggio({C6, E6, G6, C7}, 0.14));
+             }),
+        clip("OneRingerThreePoints", "OneRingerThreePoints.wav",
+             [] {
+                 return ringers(1, arpeggio({C6, E6, G6}, 0.14));
+             }),
+        clip("Quitter", "Quitter.wav",
+             [] {
+                 Signal s;
+                 mixInto(s, brass(note(A4), 0.22), 0);
+                 mixInto(s, brass(note(F4), 0.22), 0.22);
+                 mixInto(s, brass(note(D4), 0.55, 0.012), 0.44);
+                 return s;
+             }),
+        clip("ThanksForAsking", "ThanksForAsking.wav",
+             [] {
+                 Signal s;
+                 mixInto(s, bell(note(E5), 1.4), 0);
+                 mixInto(s, bell(note(C5), 1.6), 0.4);
+                 return s;
+             }),
+        clip("ThreeRingersThreePoints", "ThreeRingersThreePoints.wav",
+             [] {
+                 return ringers(3, arpeggio({C6, E6, G6}, 0.14));
+             }),
+        clip("TripleYay", "TripleYay.wav",
+             [] {
+                 Signal s;
+                 mixInto(s, yayBurst(0), 0);
+                 mixInto(s, yayBurst(5), 0.42);
+                 mixInto(s, yayBurst(7), 0.84);
+                 return s;
+             }),
+        clip("TwoPoints", "TwoPoints.wav",
+             [] {
+                 return arpeggio({C6, E6}, 0.16);
+             }),
+        clip("TwoRingersSixPoints", "TwoRingersSixPoints.wav",
+             [] {
+                 Signal s = arpeggio({C5, E5, G5, C6, E6, G6}, 0.09);
+                 mixInto(s, chord({C4, E4, G4}, 0.6), 0.55, 0.6);
+                 return ringers(2, s);
+             }),
+        clip("Unbelieveable", "Unbelieveable.wav",
+             [] {
+                 Signal s;
+                 mixInto(s, brass(note(C4), 0.16), 0);
+                 mixInto(s, brass(note(E4), 0.16), 0.16);
+                 mixInto(s, brass(note(G4), 0.16), 0.32);
+                 mixInto(s, chord({C4, E4, G4, C5}, 1.2), 0.5);
+                 mixInto(s, arpeggio({C6, E6, G6, C7, E6, G6, C7}, 0.07, 0.8), 0.55, 0.5);
+                 return s;
+             }),
+        clip("WahWah", "WahWah.wav",
+             [] {
+                 Signal s;
+                 mixInto(s, brass(note(D4 + 1), 0.42, 0.0, 0.8), 0.0);
+                 mixInto(s, brass(note(D4), 0.42, 0.0, 0.8), 0.45);
+                 mixInto(s, brass(note(D4 - 1), 0.42, 0.0, 0.8), 0.9);
+                 mixInto(s, brass(note(C4), 1.1, 0.025, 0.8), 1.35);
+                 return s;
+             }),
         clip("Whoosh", "Whoosh1.wav", [] { return whoosh(0.45, 1500, 550, 31); }),
         clip("Whoosh", "Whoosh2.wav", [] { return whoosh(0.55, 1900, 650, 32); }),
         clip("Yay", "Yay.wav", [] { return yayBurst(0); }),
     };
 }
 
-}  // namespace Tools::MakeData
+} // namespace Tools::MakeData

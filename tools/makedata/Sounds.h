@@ -13,12 +13,12 @@ namespace Tools::MakeData {
 constexpr std::uint32_t soundRate = 22050;
 
 struct SoundClip {
-    std::string cue;   // the name the game plays it by
-    std::string file;  // relative to the run folder, as "Settings.xml" lists it
+    std::string cue;  // the name the game plays it by
+    std::string file; // relative to the run folder, as "Settings.xml" lists it
     std::function<std::vector<std::int16_t>()> make;
 };
 
 // Every clip, grouped by cue, cues in the order of their names.
 std::vector<SoundClip> soundClips();
 
-}  // namespace Tools::MakeData
+} // namespace Tools::MakeData

@@ -15,7 +15,8 @@ namespace {
 // A picture painted top row first, as one looks at it; stored bottom row first.
 class Canvas {
 public:
-    Canvas(int width, int height) : width_(width), height_(height), pixels_(static_cast<std::size_t>(width) * height) {}
+    Canvas(int width, int height)
+        : width_(width), height_(height), pixels_(static_cast<std::size_t>(width) * height) {}
 
     int width() const { return width_; }
     int height() const { return height_; }
@@ -29,17 +30,20 @@ public:
 
     // Text in the pixel font, its top-left corner at (left, top), `cell` pixels per font cell,
     // with an outline `outlineCells` wide and a soft shadow.
-    void text(const std::string& s, double left, double top, double cell, Colour topColour, Colour bottomColour,
-              Colour outline, double outlineCells, double shadowOffset) {
+    void text(const std::string& s, double left, double top, double cell, Colour topColour,
+              Colour bottomColour, Colour outline, double outlineCells, double shadowOffset) {
         const double w = PixelFont::textColumns(s) * cell, h = PixelFont::rows * cell;
         const double margin = (outlineCells + 1.5) * cell + shadowOffset;
         const double pixel = 1.0 / cell;
         each([&](double x, double y, Colour under) {
-            if (x < left - margin || x > left + w + margin || y < top - margin || y > top + h + margin)
+            if (x < left - margin || x > left + w + margin || y < top - margin ||
+                y > top + h + margin)
                 return under;
             const double gx = (x - left) / cell, gy = (y - top) / cell;
-            const double ds = PixelFont::distance(s, gx - shadowOffset / cell, gy - shadowOffset / cell);
-            Colour c = mix(under, under * 0.3, 0.75 * (1 - smoothstep(0.0, outlineCells + 0.8, ds)));
+            const double ds =
+                PixelFont::distance(s, gx - shadowOffset / cell, gy - shadowOffset / cell);
+            Colour c =
+                mix(under, under * 0.3, 0.75 * (1 - smoothstep(0.0, outlineCells + 0.8, ds)));
             const double d = PixelFont::distance(s, gx, gy);
             c = mix(c, outline, clamp01((outlineCells - d) / pixel + 0.5));
             // The fill: the lit cells with their corners rounded off by a blur of a quarter cell.
@@ -54,7 +58,8 @@ public:
         Formats::RgbImage image(width_, height_);
         for (int y = 0; y < height_; ++y)
             for (int x = 0; x < width_; ++x)
-                image.at(x, height_ - 1 - y) = toRgb(pixels_[static_cast<std::size_t>(y) * width_ + x]);
+                image.at(x, height_ - 1 - y) =
+                    toRgb(pixels_[static_cast<std::size_t>(y) * width_ + x]);
         return image;
     }
 
@@ -66,8 +71,10 @@ private:
 double coverage(double distance) { return clamp01(0.5 - distance); }
 
 // Nearest palette entry for every pixel.
-Formats::IndexedImage quantise(const Formats::RgbImage& image, const std::vector<Formats::Rgb>& palette) {
-    Formats::IndexedImage out{Formats::Raster<std::uint8_t>(image.width(), image.height()), palette};
+Formats::IndexedImage quantise(const Formats::RgbImage& image,
+                               const std::vector<Formats::Rgb>& palette) {
+    Formats::IndexedImage out{Formats::Raster<std::uint8_t>(image.width(), image.height()),
+                              palette};
     for (int y = 0; y < image.height(); ++y)
         for (int x = 0; x < image.width(); ++x) {
             const Formats::Rgb p = image.at(x, y);
@@ -90,7 +97,7 @@ void addRamp(std::vector<Formats::Rgb>& palette, Colour from, Colour to, int cou
         palette.push_back(toRgb(mix(from, to, static_cast<double>(i) / (count - 1))));
 }
 
-}  // namespace
+} // namespace
 
 Formats::IndexedImage makeMakerSplash() {
     Canvas canvas(450, 300);
@@ -122,10 +129,10 @@ Formats::IndexedImage makeMakerSplash() {
         const double light = 0.55 + 0.45 * clamp01((cy + 70 - y) / 140);
         return mix(under, mix(goldDark, goldLight, light), coverage(d));
     });
-    canvas.text("MORVANE", 225 - PixelFont::textColumns("MORVANE") * 7.0 / 2, 196, 7.0, rgb(250, 250, 255), rgb(170, 176, 196),
-                rgb(6, 8, 20), 0.25, 3);
-    canvas.text("PRESENTS", 225 - PixelFont::textColumns("PRESENTS") * 3.0 / 2, 262, 3.0, rgb(190, 160, 100),
-                rgb(150, 120, 70), rgb(6, 8, 20), 0.2, 1);
+    canvas.text("MORVANE", 225 - PixelFont::textColumns("MORVANE") * 7.0 / 2, 196, 7.0,
+                rgb(250, 250, 255), rgb(170, 176, 196), rgb(6, 8, 20), 0.25, 3);
+    canvas.text("PRESENTS", 225 - PixelFont::textColumns("PRESENTS") * 3.0 / 2, 262, 3.0,
+                rgb(190, 160, 100), rgb(150, 120, 70), rgb(6, 8, 20), 0.2, 1);
 
     std::vector<Formats::Rgb> palette;
     addRamp(palette, night, rgb(40, 66, 120), 96);
@@ -150,7 +157,8 @@ Formats::RgbImage makeTitleSplash() {
         c = mix(c, rgb(255, 244, 210), coverage(toSun - 24));
         // Streaks of cloud lit from below.
         const double streak = noise.fbm(x / 140, y / 18, 5);
-        c = mix(c, rgb(250, 150, 110), 0.5 * smoothstep(0.15, 0.45, streak) * smoothstep(0.15, 0.5, t));
+        c = mix(c, rgb(250, 150, 110),
+                0.5 * smoothstep(0.15, 0.45, streak) * smoothstep(0.15, 0.5, t));
         return c;
     });
     auto ridge = [&](double x, double base, double amp, double scale, double offset) {
@@ -167,7 +175,8 @@ Formats::RgbImage makeTitleSplash() {
             return mix(under, g, coverage(near - y));
         }
         if (y > far)
-            return mix(under, mix(rgb(106, 86, 118), rgb(150, 116, 128), clamp01((y - far) / 40)), coverage(far - y));
+            return mix(under, mix(rgb(106, 86, 118), rgb(150, 116, 128), clamp01((y - far) / 40)),
+                       coverage(far - y));
         return under;
     });
 
@@ -175,7 +184,8 @@ Formats::RgbImage makeTitleSplash() {
     const double px = 0.3 * W, py = 0.86 * H;
     canvas.each([&](double x, double y, Colour under) {
         const double e = std::hypot((x - px) / 92, (y - py) / 22) - 1;
-        return mix(under, rgb(150, 104, 60) * (1.0 + 0.1 * noise.at(x / 4, y / 4)), coverage(e * 20));
+        return mix(under, rgb(150, 104, 60) * (1.0 + 0.1 * noise.at(x / 4, y / 4)),
+                   coverage(e * 20));
     });
     // A ringer: a shoe lying flat round the stake's foot, seen at a low angle, its heels
     // pointing away behind the stake. The half behind the stake is drawn before it.
@@ -185,12 +195,13 @@ Formats::RgbImage makeTitleSplash() {
             if ((ey > 0) != front)
                 return under;
             const double r = std::hypot(ex, ey);
-            const double angle = std::atan2(ey, ex);  // -pi/2 is straight behind the stake
+            const double angle = std::atan2(ey, ex); // -pi/2 is straight behind the stake
             const double gap = std::fabs(angle + pi / 2);
             const double width = 0.2 + 0.06 * std::sin(std::max(0.0, angle));
             double d = (std::fabs(r - 1.0) - width) * 11;
-            d = std::max(d, (0.42 - gap) * 30);  // the opening between the heels
-            const Colour steel = mix(rgb(96, 100, 108), rgb(222, 226, 232), clamp01(0.55 - 0.5 * ey));
+            d = std::max(d, (0.42 - gap) * 30); // the opening between the heels
+            const Colour steel =
+                mix(rgb(96, 100, 108), rgb(222, 226, 232), clamp01(0.55 - 0.5 * ey));
             const Colour paint = rgb(190, 34, 26) * (0.75 + 0.35 * clamp01(0.5 - 0.5 * ey));
             // Painted on top, bare steel on the rim nearest the viewer.
             const double rim = smoothstep(1.0, 1.0 + width, r) * (ey > 0 ? 1.0 : 0.0);
@@ -207,11 +218,11 @@ Formats::RgbImage makeTitleSplash() {
     });
     ringer(true);
 
-    canvas.text("VANTOR", (W - PixelFont::textColumns("VANTOR") * 12.0) / 2, 44, 12.0, rgb(255, 232, 140), rgb(214, 122, 34),
-                rgb(52, 22, 8), 0.3, 6);
-    canvas.text("HORSESHOES", (W - PixelFont::textColumns("HORSESHOES") * 4.0) / 2, 144, 4.0, rgb(255, 255, 255),
-                rgb(220, 226, 240), rgb(30, 24, 40), 0.3, 2);
+    canvas.text("VANTOR", (W - PixelFont::textColumns("VANTOR") * 12.0) / 2, 44, 12.0,
+                rgb(255, 232, 140), rgb(214, 122, 34), rgb(52, 22, 8), 0.3, 6);
+    canvas.text("HORSESHOES", (W - PixelFont::textColumns("HORSESHOES") * 4.0) / 2, 144, 4.0,
+                rgb(255, 255, 255), rgb(220, 226, 240), rgb(30, 24, 40), 0.3, 2);
     return canvas.toImage();
 }
 
-}  // namespace Tools::MakeData
+} // namespace Tools::MakeData

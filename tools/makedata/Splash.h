@@ -7,7 +7,7 @@
 
 namespace Tools::MakeData {
 
-Formats::IndexedImage makeMakerSplash();  // 450 × 300
-Formats::RgbImage makeTitleSplash();      // 510 × 382
+Formats::IndexedImage makeMakerSplash(); // 450 × 300
+Formats::RgbImage makeTitleSplash();     // 510 × 382
 
-}  // namespace Tools::MakeData
+} // namespace Tools::MakeData

@@ -32,7 +32,9 @@ Formats::RgbImage makeColourMap(const Scenery& scenery) {
         for (int col = 0; col < m; ++col)
             heights[static_cast<std::size_t>(row) * m + col] =
                 scenery.height(-size / 2 + (col - 0.5) * cell, -size / 2 + (row - 0.5) * cell);
-    auto h = [&](int col, int row) { return heights[static_cast<std::size_t>(row + 1) * m + col + 1]; };
+    auto h = [&](int col, int row) {
+        return heights[static_cast<std::size_t>(row + 1) * m + col + 1];
+    };
     Formats::RgbImage image(n, n);
     for (int row = 0; row < n; ++row) {
         const double y = -size / 2 + (row + 0.5) * cell;
@@ -40,7 +42,8 @@ Formats::RgbImage makeColourMap(const Scenery& scenery) {
             const double x = -size / 2 + (col + 0.5) * cell;
             const double dx = (h(col + 1, row) - h(col - 1, row)) / (2 * cell);
             const double dy = (h(col, row + 1) - h(col, row - 1)) / (2 * cell);
-            image.at(col, row) = toRgb(scenery.groundColour(scenery.sample(x, y, h(col, row), dx, dy)));
+            image.at(col, row) =
+                toRgb(scenery.groundColour(scenery.sample(x, y, h(col, row), dx, dy)));
         }
     }
     return image;
@@ -60,12 +63,14 @@ Formats::IndexedImage makeDetailMap() {
             // Periodic over the tile, so neighbouring cells meet without a seam: the noise is
             // sampled on a torus.
             const double u = 2 * pi * x / size, v = 2 * pi * y / size;
-            const double fine = grain.fbm(std::cos(u) * 6, std::sin(u) * 6, std::cos(v) * 6 + std::sin(v) * 2.5, 4);
-            const double coarse = blotch.fbm(std::cos(u) * 1.5, std::sin(u) * 1.5, std::sin(v) * 1.5 + std::cos(v) * 0.7, 3);
+            const double fine =
+                grain.fbm(std::cos(u) * 6, std::sin(u) * 6, std::cos(v) * 6 + std::sin(v) * 2.5, 4);
+            const double coarse = blotch.fbm(std::cos(u) * 1.5, std::sin(u) * 1.5,
+                                             std::sin(v) * 1.5 + std::cos(v) * 0.7, 3);
             const double value = clamp01(0.72 + 0.45 * fine + 0.2 * coarse);
             image.indices.at(x, y) = static_cast<std::uint8_t>(std::lround(value * 255));
         }
     return image;
 }
 
-}  // namespace Tools::MakeData
+} // namespace Tools::MakeData

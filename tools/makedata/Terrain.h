@@ -14,4 +14,4 @@ Formats::RgbImage makeColourMap(const Scenery& scenery);
 // The shared detail texture: fine light-grey grain that the terrain repeats once per cell.
 Formats::IndexedImage makeDetailMap();
 
-}  // namespace Tools::MakeData
+} // namespace Tools::MakeData

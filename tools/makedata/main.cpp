@@ -35,7 +35,7 @@ std::set<std::string> readManifest(const std::string& folder) {
     return names;
 }
 
-}  // namespace
+} // namespace
 
 int main(int argc, char** argv) {
     if (argc < 2 || argc > 3 || (argc == 3 && std::string(argv[2]) != "--list")) {
@@ -59,9 +59,10 @@ int main(int argc, char** argv) {
                 const Tools::Formats::Bytes bytes = jobs[i].make();
                 Tools::Formats::writeFile(folder + "/" + jobs[i].path, bytes);
                 sizes[i] = bytes.size();
-                milliseconds[i] = static_cast<long>(std::chrono::duration_cast<std::chrono::milliseconds>(
-                                                        std::chrono::steady_clock::now() - start)
-                                                        .count());
+                milliseconds[i] =
+                    static_cast<long>(std::chrono::duration_cast<std::chrono::milliseconds>(
+                                          std::chrono::steady_clock::now() - start)
+                                          .count());
             } catch (const std::exception& e) {
                 std::lock_guard<std::mutex> hold(failureLock);
                 if (failure.empty())
@@ -102,7 +103,8 @@ int main(int argc, char** argv) {
     for (std::size_t i = 0; i < jobs.size(); ++i) {
         total += sizes[i];
         if (list)
-            std::printf("%10zu bytes %6ld ms  %s\n", sizes[i], milliseconds[i], jobs[i].path.c_str());
+            std::printf("%10zu bytes %6ld ms  %s\n", sizes[i], milliseconds[i],
+                        jobs[i].path.c_str());
     }
     std::printf("makedata: %zu files, %zu bytes in %s\n", jobs.size(), total, folder.c_str());
     return 0;

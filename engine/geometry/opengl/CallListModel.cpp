@@ -12,7 +12,8 @@ namespace Quor::Geometry::OpenGL {
 namespace {
 
 bool hasTextureOn(const Graphics::Material* material, uint32_t unit) {
-    if (!material) return false;
+    if (!material)
+        return false;
     const Graphics::Layer* layer = material->getLayer(unit);
     return layer && layer->getTexture();
 }
@@ -26,8 +27,7 @@ void selectViewMatrix(Graphics::RenderContext& context) {
 
 } // namespace
 
-CallListModel::CallListModel()
-    : listName(glGenLists(1)), glContext(SDL_GL_GetCurrentContext()) {}
+CallListModel::CallListModel() : listName(glGenLists(1)), glContext(SDL_GL_GetCurrentContext()) {}
 
 CallListModel::~CallListModel() {
     // The list went with its context when that is gone or not current.
@@ -52,7 +52,8 @@ Graphics::Material* CallListModel::getMaterial() {
 
 void CallListModel::setMaterial(Graphics::Material* material) {
     const Graphics::Material* current = getMaterialReference().get();
-    if (material == current) return;
+    if (material == current)
+        return;
     for (uint32_t unit = 0; unit < 2; ++unit)
         if (hasTextureOn(material, unit) != hasTextureOn(current, unit)) {
             invalidate();
@@ -63,7 +64,8 @@ void CallListModel::setMaterial(Graphics::Material* material) {
 
 void CallListModel::preRender() {
     SingleMaterialModelImpl::preRender();
-    if (!dirty) return;
+    if (!dirty)
+        return;
     selectViewMatrix(renderContext());
     glNewList(listName, GL_COMPILE);
     try {

@@ -12,19 +12,22 @@ void CircularQuadric_OpenGL::compileGeometry() {
 }
 
 void CircularQuadric_OpenGL::change(float& field, float value) {
-    if (value == field) return;
+    if (value == field)
+        return;
     field = value;
     invalidate();
 }
 
 void CircularQuadric_OpenGL::change(uint32_t& field, uint32_t value) {
-    if (value == field) return;
+    if (value == field)
+        return;
     field = value;
     invalidate();
 }
 
 void CircularQuadric_OpenGL::change(bool& field, bool value) {
-    if (value == field) return;
+    if (value == field)
+        return;
     field = value;
     invalidate();
 }

@@ -16,7 +16,8 @@ void Cylinder_OpenGL::drawQuadric() {
     const auto slices = static_cast<GLint>(getSlices());
     gluCylinder(quadric, getBaseRadius(), topRadius, height, slices,
                 static_cast<GLint>(getStacks()));
-    if (!capped) return;
+    if (!capped)
+        return;
     Graphics::RenderContext& context = renderContext();
     if (getBaseRadius() != 0.0f) {
         Transform down;

@@ -9,7 +9,8 @@
 namespace Quor::Geometry::OpenGL {
 
 QuadricModel::QuadricModel() : quadric(gluNewQuadric()) {
-    if (!quadric) throw std::bad_alloc();
+    if (!quadric)
+        throw std::bad_alloc();
 }
 
 QuadricModel::~QuadricModel() { gluDeleteQuadric(quadric); }

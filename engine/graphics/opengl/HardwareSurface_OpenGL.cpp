@@ -27,14 +27,17 @@ struct UploadFormat {
 // The OpenGL form of an engine pixel format; the integer 3 for one that has none.
 UploadFormat uploadFormatOf(uint32_t code) {
     switch (code) {
-    case Image::FORMAT_R8G8B8: return {GL_RGB, GL_UNSIGNED_BYTE, GL_RGB8, 3};
-    case Image::FORMAT_R8G8B8A8: return {GL_RGBA, GL_UNSIGNED_BYTE, GL_RGBA8, 4};
+    case Image::FORMAT_R8G8B8:
+        return {GL_RGB, GL_UNSIGNED_BYTE, GL_RGB8, 3};
+    case Image::FORMAT_R8G8B8A8:
+        return {GL_RGBA, GL_UNSIGNED_BYTE, GL_RGBA8, 4};
     // One little-endian 16-bit pixel: blue in bits 0-4, green 5-9, red 10-14, alpha 15.
     case Image::FORMAT_R5G5B5A1:
         return {GL_BGRA, GL_UNSIGNED_SHORT_1_5_5_5_REV, GL_RGB5_A1, 4};
     case Image::FORMAT_GREY8_ALPHA8:
         return {GL_LUMINANCE_ALPHA, GL_UNSIGNED_BYTE, GL_LUMINANCE8_ALPHA8, 2};
-    default: throw 3;
+    default:
+        throw 3;
     }
 }
 
@@ -130,8 +133,8 @@ void HardwareSurface_OpenGL::uploadDetailChain(Image::SoftwareSurface& surface) 
     if (n < 1)
         return;
     const uint8_t* pixels = surface.getData();
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGB8, static_cast<GLsizei>(width), static_cast<GLsizei>(height),
-                 0, GL_RGB, GL_UNSIGNED_BYTE, pixels);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGB8, static_cast<GLsizei>(width),
+                 static_cast<GLsizei>(height), 0, GL_RGB, GL_UNSIGNED_BYTE, pixels);
     context.checkError("HardwareSurface_OpenGL::updateLevelInternal(): glTexImage2D()[1]");
     uint32_t w = width, h = height;
     halve(w, h);
@@ -145,9 +148,9 @@ void HardwareSurface_OpenGL::uploadDetailChain(Image::SoftwareSurface& surface) 
         for (size_t i = 0; i < bytes; ++i)
             faded[i] = fadeToWhite(pixels[i], f);
         scaled.assign(static_cast<size_t>(w) * h * 3, 0);
-        gluScaleImage(GL_RGB, static_cast<GLint>(width), static_cast<GLint>(height), GL_UNSIGNED_BYTE,
-                      faded.data(), static_cast<GLint>(w), static_cast<GLint>(h), GL_UNSIGNED_BYTE,
-                      scaled.data());
+        gluScaleImage(GL_RGB, static_cast<GLint>(width), static_cast<GLint>(height),
+                      GL_UNSIGNED_BYTE, faded.data(), static_cast<GLint>(w), static_cast<GLint>(h),
+                      GL_UNSIGNED_BYTE, scaled.data());
         glTexImage2D(GL_TEXTURE_2D, static_cast<GLint>(level), GL_RGB8, static_cast<GLsizei>(w),
                      static_cast<GLsizei>(h), 0, GL_RGB, GL_UNSIGNED_BYTE, scaled.data());
         halve(w, h);
@@ -197,7 +200,8 @@ void HardwareSurface_OpenGL::setLevels(const Levels& levels) {
         throw 3;
     for (uint32_t i = 0; i < levels.size(); ++i) {
         const Image::SoftwareSurface* level = levels[i].get();
-        if (!level || level->getWidth() != halved(width, i) || level->getHeight() != halved(height, i))
+        if (!level || level->getWidth() != halved(width, i) ||
+            level->getHeight() != halved(height, i))
             throw 3;
     }
     setSize(width, height);
@@ -219,8 +223,8 @@ void HardwareSurface_OpenGL::uploadLevel(uint32_t level, Image::SoftwareSurface&
     context.checkError("Entering HardwareSurface_OpenGL::updateLevelInternal()");
     const UploadFormat f = uploadFormatOf(surface.getFormat());
     glTexImage2D(GL_TEXTURE_2D, static_cast<GLint>(level), f.internalFormat,
-                 static_cast<GLsizei>(surface.getWidth()), static_cast<GLsizei>(surface.getHeight()), 0,
-                 f.format, f.type, surface.getData());
+                 static_cast<GLsizei>(surface.getWidth()),
+                 static_cast<GLsizei>(surface.getHeight()), 0, f.format, f.type, surface.getData());
     context.checkError("Exiting HardwareSurface_OpenGL::updateLevelInternal()");
 }
 

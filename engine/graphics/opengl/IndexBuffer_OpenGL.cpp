@@ -7,7 +7,8 @@ namespace Quor::Graphics::OpenGL {
 
 void IndexBuffer_OpenGL::draw(const DrawMode& mode, uint32_t first, uint32_t count) {
     const char* data = static_cast<const char*>(getData());
-    if (data) data += static_cast<size_t>(first) * getIndexType().getSize();
+    if (data)
+        data += static_cast<size_t>(first) * getIndexType().getSize();
     glDrawElements(toGLDrawMode(mode), static_cast<GLsizei>(count), toGLIndexType(getIndexType()),
                    data);
 }

@@ -24,8 +24,10 @@
 
 namespace Quor::Graphics::OpenGL {
 
-const void* const RenderContext_OpenGL::POINTER_NEVER_SET = reinterpret_cast<const void*>(uintptr_t(0xFFFFFFFFu));
-const void* const RenderContext_OpenGL::POINTER_CLEARED = reinterpret_cast<const void*>(uintptr_t(0x7F7F7F7Fu));
+const void* const RenderContext_OpenGL::POINTER_NEVER_SET =
+    reinterpret_cast<const void*>(uintptr_t(0xFFFFFFFFu));
+const void* const RenderContext_OpenGL::POINTER_CLEARED =
+    reinterpret_cast<const void*>(uintptr_t(0x7F7F7F7Fu));
 
 namespace {
 
@@ -55,10 +57,10 @@ constexpr uint32_t kBlendFactorCount = sizeof(blendFactors) / sizeof(blendFactor
 
 // The interleaved format of a standard vertex format, by ordinal ("UNKNOWN" has none).
 GLenum interleavedFormatOf(const VertexFormat& format) {
-    static const GLenum formats[] = {GL_V2F,         GL_V3F,          GL_C4UB_V2F,
-                                     GL_C4UB_V3F,    GL_C3F_V3F,      GL_N3F_V3F,
-                                     GL_C4F_N3F_V3F, GL_T2F_V3F,      GL_T2F_C4UB_V3F,
-                                     GL_T2F_C3F_V3F, GL_T2F_N3F_V3F,  GL_T2F_C4F_N3F_V3F};
+    static const GLenum formats[] = {GL_V2F,         GL_V3F,         GL_C4UB_V2F,
+                                     GL_C4UB_V3F,    GL_C3F_V3F,     GL_N3F_V3F,
+                                     GL_C4F_N3F_V3F, GL_T2F_V3F,     GL_T2F_C4UB_V3F,
+                                     GL_T2F_C3F_V3F, GL_T2F_N3F_V3F, GL_T2F_C4F_N3F_V3F};
     return formats[format.getOrdinal()];
 }
 
@@ -89,12 +91,13 @@ void RenderContext_OpenGL::ArrayPointerInfo::clear(bool) {
     pointer = POINTER_CLEARED;
 }
 
-void RenderContext_OpenGL::ArrayPointerState::set(GLint count, GLenum dataType, GLsizei bytesBetween,
-                                                  const void* data, bool apply) {
+void RenderContext_OpenGL::ArrayPointerState::set(GLint count, GLenum dataType,
+                                                  GLsizei bytesBetween, const void* data,
+                                                  bool apply) {
     const bool needsEnable = apply && !set_;
     // A new layout at the same address is a change too: its stride or type differ.
-    const bool pointerChanged = apply && (data != pointer || count != size || dataType != type ||
-                                          bytesBetween != stride);
+    const bool pointerChanged =
+        apply && (data != pointer || count != size || dataType != type || bytesBetween != stride);
     ArrayPointerInfo::set(count, dataType, bytesBetween, data, apply);
     if (needsEnable) {
         theLogger.print(5, "glEnableClientState(").print(5, array).print(5, ")").println(5);
@@ -156,7 +159,8 @@ void RenderContext_OpenGL::TexCoordArrayStateCopyUpdate::operator()(TexCoordArra
         context.setClientActiveTextureUnit(target.getUnit());
     }
     if (source.isSet())
-        target.set(source.getSize(), source.getType(), source.getStride(), source.getPointer(), apply);
+        target.set(source.getSize(), source.getType(), source.getStride(), source.getPointer(),
+                   apply);
     else
         target.disable(apply);
 }
@@ -166,7 +170,8 @@ void RenderContext_OpenGL::TexCoordArrayStateCopyUpdate::operator()(TexCoordArra
 RenderContext_OpenGL::RenderContext_OpenGL(GraphicsDriver_OpenGL& driver,
                                            const Std::Ref<RenderTarget>& firstTarget)
     : RenderContext(&driver, firstTarget, AccessMode::WRITE_ONLY), openGLDriver(driver),
-      currentWindow(dynamic_cast<SystemWindow*>(firstTarget.get())), matrixMode(&MatrixMode::VIEW) {}
+      currentWindow(dynamic_cast<SystemWindow*>(firstTarget.get())), matrixMode(&MatrixMode::VIEW) {
+}
 
 RenderContext_OpenGL::~RenderContext_OpenGL() = default;
 
@@ -289,7 +294,12 @@ void RenderContext_OpenGL::setRenderTarget(RenderTarget* target) {
 
 void RenderContext_OpenGL::setViewport(const TVectorN<2, int>& size) {
     glViewport(0, 0, size[0], size[1]);
-    theLogger.print(4, "glViewport(0, 0, ").print(4, size[0]).print(4, ", ").print(4, size[1]).print(4, ");").println(4);
+    theLogger.print(4, "glViewport(0, 0, ")
+        .print(4, size[0])
+        .print(4, ", ")
+        .print(4, size[1])
+        .print(4, ");")
+        .println(4);
     viewportSize = size;
 }
 
@@ -318,7 +328,9 @@ void RenderContext_OpenGL::setScissor(const TBoundingBox<2, int>& box) {
     glEnable(GL_SCISSOR_TEST);
 }
 
-void RenderContext_OpenGL::setDepthRange(float nearValue, float farValue) { glDepthRange(nearValue, farValue); }
+void RenderContext_OpenGL::setDepthRange(float nearValue, float farValue) {
+    glDepthRange(nearValue, farValue);
+}
 
 void RenderContext_OpenGL::drawPixels(const Image::SoftwareSurface& surface,
                                       const TVectorN<2, int>& position) {
@@ -328,8 +340,9 @@ void RenderContext_OpenGL::drawPixels(const Image::SoftwareSurface& surface,
     auto& pixels = const_cast<Image::SoftwareSurface&>(surface);
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
     glRasterPos2i(position[0], position[1] + static_cast<GLint>(surface.getHeight()));
-    glDrawPixels(static_cast<GLsizei>(surface.getWidth()), static_cast<GLsizei>(surface.getHeight()),
-                 GL_RGB, GL_UNSIGNED_BYTE, pixels.getData());
+    glDrawPixels(static_cast<GLsizei>(surface.getWidth()),
+                 static_cast<GLsizei>(surface.getHeight()), GL_RGB, GL_UNSIGNED_BYTE,
+                 pixels.getData());
 }
 
 // ---- Buffers
@@ -412,7 +425,8 @@ void RenderContext_OpenGL::setVertexData(uint32_t vertexDefinition, const void* 
         const GLsizei stride = static_cast<GLsizei>(definition->getVertexSize());
         for (const VertexComponent& component : definition->getComponents()) {
             const void* pointer = offsetPointer(data, component.offset);
-            const GLenum type = component.dataType == &DataType::FLOAT ? GL_FLOAT : GL_UNSIGNED_BYTE;
+            const GLenum type =
+                component.dataType == &DataType::FLOAT ? GL_FLOAT : GL_UNSIGNED_BYTE;
             const GLint count = component.count;
             if (component.attribute == &VertexAttribute::COLOR) {
                 colorArray.set(count, type, stride, pointer, apply);
@@ -424,7 +438,8 @@ void RenderContext_OpenGL::setVertexData(uint32_t vertexDefinition, const void* 
                 vertexArray.set(count, type, stride, pointer, apply);
                 vertexNamed = true;
             } else if (component.attribute == &VertexAttribute::TEXCOORD) {
-                TTexArrayInfoRawEnable<ArrayPointerInfo> enable(apply, count, type, stride, pointer);
+                TTexArrayInfoRawEnable<ArrayPointerInfo> enable(apply, count, type, stride,
+                                                                pointer);
                 coordSetList.use(texCoordSets.at(component.usageIndex), enable);
             } else {
                 throw "Bad VertexComponent usage type";
@@ -475,7 +490,10 @@ void RenderContext_OpenGL::setActiveTextureUnit(int unit) {
         return;
     auto activate = theGLEntryPoints().activeTextureARB;
     if (unit != -1 && activate && isExtensionSupported(EXTENSION_ARB_MULTITEXTURE)) {
-        theLogger.print(5, "glActiveTextureARB(").print(5, GL_TEXTURE0_ARB + unit).print(5, ")").println(5);
+        theLogger.print(5, "glActiveTextureARB(")
+            .print(5, GL_TEXTURE0_ARB + unit)
+            .print(5, ")")
+            .println(5);
         activate(static_cast<GLenum>(GL_TEXTURE0_ARB + unit));
     }
     activeUnit = unit;
@@ -486,7 +504,10 @@ void RenderContext_OpenGL::setClientActiveTextureUnit(int unit) {
         return;
     auto activate = theGLEntryPoints().clientActiveTextureARB;
     if (unit != -1 && activate && isExtensionSupported(EXTENSION_ARB_MULTITEXTURE)) {
-        theLogger.print(5, "glClientActiveTextureARB(").print(5, GL_TEXTURE0_ARB + unit).print(5, ")").println(5);
+        theLogger.print(5, "glClientActiveTextureARB(")
+            .print(5, GL_TEXTURE0_ARB + unit)
+            .print(5, ")")
+            .println(5);
         activate(static_cast<GLenum>(GL_TEXTURE0_ARB + unit));
     }
     clientActiveUnit = unit;
@@ -518,12 +539,16 @@ void RenderContext_OpenGL::setTexture(uint32_t unit, Texture* texture) {
         surface->applyParameters();
         texture->update(Texture::UPLOADED_DROPPED);
     } catch (int) {
-        const Std::Ref<Image::SoftwareSurface>& level =
-            texture->getLevels().empty() ? Std::Ref<Image::SoftwareSurface>() : texture->getLevels().front();
+        const Std::Ref<Image::SoftwareSurface>& level = texture->getLevels().empty()
+                                                            ? Std::Ref<Image::SoftwareSurface>()
+                                                            : texture->getLevels().front();
         theLogger.print(2, "Texture can't be uploaded (");
         if (level)
-            theLogger.print(2, level->getWidth()).print(2, "x").print(2, level->getHeight())
-                .print(2, ", pixel format ").print(2, level->getFormat());
+            theLogger.print(2, level->getWidth())
+                .print(2, "x")
+                .print(2, level->getHeight())
+                .print(2, ", pixel format ")
+                .print(2, level->getFormat());
         else
             theLogger.print(2, "no image");
         theLogger.print(2, "); drawn untextured").println(2);
@@ -591,7 +616,8 @@ void RenderContext_OpenGL::pushTransform(const MatrixMode& mode, const Transform
     applyTransform(transform);
 }
 
-void RenderContext_OpenGL::pushInverseTransform(const MatrixMode& mode, const Transform& transform) {
+void RenderContext_OpenGL::pushInverseTransform(const MatrixMode& mode,
+                                                const Transform& transform) {
     if (transform.getFlags() == 0)
         return;
     selectMatrixMode(mode);
@@ -674,7 +700,9 @@ void RenderContext_OpenGL::attenuationOf(float range, float& linear, float& quad
     quadratic = 0.2f * linear;
 }
 
-void RenderContext_OpenGL::addLight(const Entities::Light& light) { addLight(describeLight(light)); }
+void RenderContext_OpenGL::addLight(const Entities::Light& light) {
+    addLight(describeLight(light));
+}
 
 void RenderContext_OpenGL::addLight(const LightParameters& light) {
     const GLenum id = static_cast<GLenum>(GL_LIGHT0 + getLightCount());
@@ -729,7 +757,8 @@ void RenderContext_OpenGL::applyPolygonOffset(float units) {
 
 void RenderContext_OpenGL::applyColor(const float* rgba) { glColor4fv(rgba); }
 
-void RenderContext_OpenGL::applyBlendFunction(const BlendFactor& source, const BlendFactor& destination) {
+void RenderContext_OpenGL::applyBlendFunction(const BlendFactor& source,
+                                              const BlendFactor& destination) {
     if (&source == &BlendFactor::ONE && &destination == &BlendFactor::ZERO) {
         glDisable(GL_BLEND);
         return;

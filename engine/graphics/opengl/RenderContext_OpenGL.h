@@ -146,11 +146,13 @@ public:
     template <class T>
     class TTexArrayInfoRawEnable : public TArrayInfoEnableDisable<T> {
     public:
-        TTexArrayInfoRawEnable(bool applyToLibrary, GLint count, GLenum dataType, GLsizei bytesBetween,
-                               const void* data)
+        TTexArrayInfoRawEnable(bool applyToLibrary, GLint count, GLenum dataType,
+                               GLsizei bytesBetween, const void* data)
             : TArrayInfoEnableDisable<T>(applyToLibrary), size(count), type(dataType),
               stride(bytesBetween), pointer(data) {}
-        void operator()(T& target) override { target.set(size, type, stride, pointer, this->apply); }
+        void operator()(T& target) override {
+            target.set(size, type, stride, pointer, this->apply);
+        }
 
     private:
         GLint size;
@@ -232,7 +234,8 @@ public:
                                                      uint32_t vertexDefinition) override;
     std::unique_ptr<IndexBuffer> createIndexBuffer(uint32_t bytes, const BufferUsage& usage,
                                                    const IndexType& indexType) override;
-    void drawPixels(const Image::SoftwareSurface& surface, const TVectorN<2, int>& position) override;
+    void drawPixels(const Image::SoftwareSurface& surface,
+                    const TVectorN<2, int>& position) override;
     void pushTransform(const MatrixMode& mode, const Transform& transform) override;
     void pushInverseTransform(const MatrixMode& mode, const Transform& transform) override;
     void popTransform(const MatrixMode& mode, const Transform& transform) override;
@@ -285,7 +288,9 @@ public:
     const ArrayPointerState& getVertexArray() const { return vertexArray; }
     const ArrayPointerState& getColorArray() const { return colorArray; }
     const ArrayPointerState& getNormalArray() const { return normalArray; }
-    const TexCoordArrayState& getTexCoordArray(uint32_t unit) const { return texCoordArrays.at(unit); }
+    const TexCoordArrayState& getTexCoordArray(uint32_t unit) const {
+        return texCoordArrays.at(unit);
+    }
     const ArrayPointerInfo& getTexCoordSet(uint32_t unit) const { return texCoordSets.at(unit); }
 
     GraphicsDriver_OpenGL& getOpenGLDriver() const { return openGLDriver; }

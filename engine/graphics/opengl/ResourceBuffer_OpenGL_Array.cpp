@@ -14,20 +14,24 @@ ResourceBuffer_OpenGL_Array::~ResourceBuffer_OpenGL_Array() { std::free(block); 
 void* ResourceBuffer_OpenGL_Array::getBlock() {
     if (!block && getSize() != 0) {
         block = std::malloc(getSize());
-        if (!block) throw std::bad_alloc();
+        if (!block)
+            throw std::bad_alloc();
     }
     return block;
 }
 
 bool ResourceBuffer_OpenGL_Array::setSize(uint32_t bytes) {
     const uint32_t oldSize = getSize();
-    if (!ResourceBuffer::setSize(bytes)) return false;
-    if (bytes <= oldSize && bytes >= oldSize / 2) return true;
+    if (!ResourceBuffer::setSize(bytes))
+        return false;
+    if (bytes <= oldSize && bytes >= oldSize / 2)
+        return true;
     std::free(block);
     block = nullptr;
     // The context learns a vertex block's address only at bind.
     auto* self = dynamic_cast<VertexBuffer*>(this);
-    if (self && getRenderContext().getVertexBuffer() == self) bind();
+    if (self && getRenderContext().getVertexBuffer() == self)
+        bind();
     return true;
 }
 
@@ -43,7 +47,8 @@ void ResourceBuffer_OpenGL_Array::unlock(void*& data) { data = nullptr; }
 void ResourceBuffer_OpenGL_Array::setRawData(const void* data, uint32_t bytes) {
     setSize(bytes);
     void* p = lock(BufferAccess::OVERWRITE);
-    if (bytes != 0) std::memcpy(p, data, bytes);
+    if (bytes != 0)
+        std::memcpy(p, data, bytes);
     unlock(p);
 }
 

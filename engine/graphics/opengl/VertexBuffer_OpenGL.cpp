@@ -6,7 +6,8 @@
 namespace Quor::Graphics::OpenGL {
 
 void VertexBuffer_OpenGL::draw(const DrawMode& mode, uint32_t first, uint32_t count) {
-    if (count == 0) return;
+    if (count == 0)
+        return;
     glDrawArrays(toGLDrawMode(mode), static_cast<GLint>(first), static_cast<GLsizei>(count));
 }
 

@@ -290,7 +290,8 @@ bool replaceFile(const std::string& temporaryPath, const std::string& target) {
         return false;
     // Make the new name itself durable; a failure here leaves a valid file either way.
     const std::string folder = folderOf(resolved);
-    const int dir = ::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    const int dir =
+        ::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (dir >= 0) {
         ::fsync(dir);
         ::close(dir);

@@ -16,46 +16,77 @@ uint8_t virtualKeyFromSdlKey(int32_t key) {
     if (key >= SDLK_F1 && key <= SDLK_F12)
         return static_cast<uint8_t>(0x70 + (key - SDLK_F1));
     switch (key) {
-    case SDLK_KP_0: return 0x60;
-    case SDLK_UP: return 0x26;
-    case SDLK_DOWN: return 0x28;
-    case SDLK_LEFT: return 0x25;
-    case SDLK_RIGHT: return 0x27;
-    case SDLK_LSHIFT: return VirtualKey::LeftShift;
-    case SDLK_RSHIFT: return VirtualKey::RightShift;
-    case SDLK_LCTRL: return VirtualKey::LeftControl;
-    case SDLK_RCTRL: return VirtualKey::RightControl;
-    case SDLK_LALT: return VirtualKey::LeftMenu;
-    case SDLK_RALT: return VirtualKey::RightMenu;
+    case SDLK_KP_0:
+        return 0x60;
+    case SDLK_UP:
+        return 0x26;
+    case SDLK_DOWN:
+        return 0x28;
+    case SDLK_LEFT:
+        return 0x25;
+    case SDLK_RIGHT:
+        return 0x27;
+    case SDLK_LSHIFT:
+        return VirtualKey::LeftShift;
+    case SDLK_RSHIFT:
+        return VirtualKey::RightShift;
+    case SDLK_LCTRL:
+        return VirtualKey::LeftControl;
+    case SDLK_RCTRL:
+        return VirtualKey::RightControl;
+    case SDLK_LALT:
+        return VirtualKey::LeftMenu;
+    case SDLK_RALT:
+        return VirtualKey::RightMenu;
     case SDLK_RETURN:
-    case SDLK_KP_ENTER: return 0x0D;
-    case SDLK_SPACE: return 0x20;
-    case SDLK_ESCAPE: return 0x1B;
-    case SDLK_BACKSPACE: return 0x08;
-    case SDLK_COMMA: return 0xBC;
-    case SDLK_PERIOD: return 0xBE;
-    case SDLK_SLASH: return 0xBF;
-    case SDLK_SEMICOLON: return 0xBA;
-    case SDLK_QUOTE: return 0xDE;
-    case SDLK_LEFTBRACKET: return 0xDB;
-    case SDLK_RIGHTBRACKET: return 0xDD;
-    case SDLK_BACKSLASH: return 0xDC;
-    case SDLK_MINUS: return 0xBD;
-    case SDLK_EQUALS: return 0xBB;
-    case SDLK_BACKQUOTE: return 0xC0;
-    default: return 0;
+    case SDLK_KP_ENTER:
+        return 0x0D;
+    case SDLK_SPACE:
+        return 0x20;
+    case SDLK_ESCAPE:
+        return 0x1B;
+    case SDLK_BACKSPACE:
+        return 0x08;
+    case SDLK_COMMA:
+        return 0xBC;
+    case SDLK_PERIOD:
+        return 0xBE;
+    case SDLK_SLASH:
+        return 0xBF;
+    case SDLK_SEMICOLON:
+        return 0xBA;
+    case SDLK_QUOTE:
+        return 0xDE;
+    case SDLK_LEFTBRACKET:
+        return 0xDB;
+    case SDLK_RIGHTBRACKET:
+        return 0xDD;
+    case SDLK_BACKSLASH:
+        return 0xDC;
+    case SDLK_MINUS:
+        return 0xBD;
+    case SDLK_EQUALS:
+        return 0xBB;
+    case SDLK_BACKQUOTE:
+        return 0xC0;
+    default:
+        return 0;
     }
 }
 
 uint8_t messageVirtualKey(uint8_t vk) {
     switch (vk) {
     case VirtualKey::LeftShift:
-    case VirtualKey::RightShift: return VirtualKey::Shift;
+    case VirtualKey::RightShift:
+        return VirtualKey::Shift;
     case VirtualKey::LeftControl:
-    case VirtualKey::RightControl: return VirtualKey::Control;
+    case VirtualKey::RightControl:
+        return VirtualKey::Control;
     case VirtualKey::LeftMenu:
-    case VirtualKey::RightMenu: return VirtualKey::Menu;
-    default: return vk;
+    case VirtualKey::RightMenu:
+        return VirtualKey::Menu;
+    default:
+        return vk;
     }
 }
 

@@ -49,8 +49,12 @@ bool RiffReader::descend(RiffChunk& chunk, const RiffChunk* parent, Find find) {
         }
         bool match = false;
         switch (find) {
-        case Find::None: match = true; break;
-        case Find::Chunk: match = found.id == wanted.id; break;
+        case Find::None:
+            match = true;
+            break;
+        case Find::Chunk:
+            match = found.id == wanted.id;
+            break;
         case Find::Riff:
             match = found.id == fourCC("RIFF") && found.formType == wanted.formType;
             break;

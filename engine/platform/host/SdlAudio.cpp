@@ -28,8 +28,8 @@ bool convertToMixFormat(const WaveFormat& f, const uint8_t* data, size_t bytes,
     SDL_AudioFormat from = f.bitsPerSample == 8 ? AUDIO_U8 : AUDIO_S16LSB;
     SDL_AudioCVT cvt;
     int built = SDL_BuildAudioCVT(&cvt, from, static_cast<Uint8>(f.channels),
-                                  static_cast<int>(f.samplesPerSecond), AUDIO_S16SYS,
-                                  kMixChannels, kMixRate);
+                                  static_cast<int>(f.samplesPerSecond), AUDIO_S16SYS, kMixChannels,
+                                  kMixRate);
     if (built < 0)
         return false;
     if (length == 0)

@@ -20,8 +20,8 @@ namespace {
 
 struct WindowRecord {
     SDL_Window* window = nullptr;
-    bool fullScreen = false;     // made as a full-screen window
-    bool coversScreen = false;   // in SDL's full-screen mode now
+    bool fullScreen = false;   // made as a full-screen window
+    bool coversScreen = false; // in SDL's full-screen mode now
 };
 
 class SdlHost final : public Events, public Video, public Input {
@@ -102,9 +102,9 @@ public:
         setContextAttributes();
         Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_HIDDEN |
                        (spec.fullScreen ? SDL_WINDOW_BORDERLESS : SDL_WINDOW_RESIZABLE);
-        SDL_Window* w = SDL_CreateWindow(spec.title.c_str(), spec.x, spec.y,
-                                         spec.width > 0 ? spec.width : 1,
-                                         spec.height > 0 ? spec.height : 1, flags);
+        SDL_Window* w =
+            SDL_CreateWindow(spec.title.c_str(), spec.x, spec.y, spec.width > 0 ? spec.width : 1,
+                             spec.height > 0 ? spec.height : 1, flags);
         if (!w)
             return kNoWindow;
         WindowId id = SDL_GetWindowID(w);
@@ -154,8 +154,7 @@ public:
             SDL_SetWindowTitle(rec->window, title.c_str());
     }
 
-    bool setWindowRect(WindowId id, int32_t x, int32_t y, int32_t width,
-                       int32_t height) override {
+    bool setWindowRect(WindowId id, int32_t x, int32_t y, int32_t width, int32_t height) override {
         WindowRecord* rec = find(id);
         if (!rec)
             return false;
@@ -430,7 +429,8 @@ private:
             // for no window when there is none yet, so that the request is not lost).
             out = Message::close(mainWindow());
             return true;
-        case SDL_WINDOWEVENT: return translateWindowEvent(e.window, out);
+        case SDL_WINDOWEVENT:
+            return translateWindowEvent(e.window, out);
         case SDL_KEYDOWN:
         case SDL_KEYUP: {
             uint8_t vk = virtualKeyFromSdlKey(e.key.keysym.sym);
@@ -451,10 +451,17 @@ private:
         case SDL_MOUSEBUTTONUP: {
             int button;
             switch (e.button.button) {
-            case SDL_BUTTON_LEFT: button = 0; break;
-            case SDL_BUTTON_RIGHT: button = 1; break;
-            case SDL_BUTTON_MIDDLE: button = 2; break;
-            default: return false;
+            case SDL_BUTTON_LEFT:
+                button = 0;
+                break;
+            case SDL_BUTTON_RIGHT:
+                button = 1;
+                break;
+            case SDL_BUTTON_MIDDLE:
+                button = 2;
+                break;
+            default:
+                return false;
             }
             bool down = e.type == SDL_MOUSEBUTTONDOWN;
             buttons_[button] = down;
@@ -465,7 +472,8 @@ private:
         case SDL_MOUSEMOTION:
             trackCursor(e.motion.windowID, e.motion.x, e.motion.y);
             return false;
-        default: return false;
+        default:
+            return false;
         }
     }
 
@@ -473,11 +481,21 @@ private:
         WindowId id = we.windowID;
         SDL_Window* w = SDL_GetWindowFromID(id);
         switch (we.event) {
-        case SDL_WINDOWEVENT_CLOSE: out = Message::close(id); return true;
-        case SDL_WINDOWEVENT_FOCUS_GAINED: out = Message::activate(id, true); return true;
-        case SDL_WINDOWEVENT_FOCUS_LOST: out = Message::activate(id, false); return true;
-        case SDL_WINDOWEVENT_EXPOSED: out = Message::paint(id); return true;
-        case SDL_WINDOWEVENT_MOVED: out = Message::move(id, we.data1, we.data2); return true;
+        case SDL_WINDOWEVENT_CLOSE:
+            out = Message::close(id);
+            return true;
+        case SDL_WINDOWEVENT_FOCUS_GAINED:
+            out = Message::activate(id, true);
+            return true;
+        case SDL_WINDOWEVENT_FOCUS_LOST:
+            out = Message::activate(id, false);
+            return true;
+        case SDL_WINDOWEVENT_EXPOSED:
+            out = Message::paint(id);
+            return true;
+        case SDL_WINDOWEVENT_MOVED:
+            out = Message::move(id, we.data1, we.data2);
+            return true;
         case SDL_WINDOWEVENT_MINIMIZED:
             out = Message::size(id, SizeKind::Minimized, 0, 0);
             return true;
@@ -503,7 +521,8 @@ private:
             }
             return true;
         }
-        default: return false;
+        default:
+            return false;
         }
     }
 

@@ -6,7 +6,8 @@
 
 namespace Quor::Platform::Win32 {
 
-AcquisitionObject::AcquisitionObject(const std::string& objectName, Function acquire, Function releaseFunction)
+AcquisitionObject::AcquisitionObject(const std::string& objectName, Function acquire,
+                                     Function releaseFunction)
     : name(objectName), release(std::move(releaseFunction)), acquired(acquire ? acquire() : true) {}
 
 AcquisitionObject::~AcquisitionObject() { shutdown(); }
@@ -17,7 +18,10 @@ void AcquisitionObject::shutdown() {
     Function releaseOnce;
     releaseOnce.swap(release);
     if (releaseOnce && !releaseOnce())
-        theLogger.print(2, "Shutdown failed for acquisition object '").print(2, name).print(2, "'").println(2);
+        theLogger.print(2, "Shutdown failed for acquisition object '")
+            .print(2, name)
+            .print(2, "'")
+            .println(2);
 }
 
 } // namespace Quor::Platform::Win32

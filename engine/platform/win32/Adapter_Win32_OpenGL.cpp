@@ -47,6 +47,8 @@ bool Adapter_Win32_OpenGL::setDisplayMode(const Quor::Graphics::DisplayMode& mod
     return Adapter::setDisplayMode(mode);
 }
 
-void Adapter_Win32_OpenGL::readCurrentDisplayMode(Quor::Graphics::DisplayMode& out) { out = readDisplayMode(); }
+void Adapter_Win32_OpenGL::readCurrentDisplayMode(Quor::Graphics::DisplayMode& out) {
+    out = readDisplayMode();
+}
 
 } // namespace Quor::Platform::Win32::Graphics::OpenGL

@@ -12,8 +12,8 @@ GraphicsDriver_Win32_OpenGL::GraphicsDriver_Win32_OpenGL() = default;
 GraphicsDriver_Win32_OpenGL::~GraphicsDriver_Win32_OpenGL() = default;
 
 bool GraphicsDriver_Win32_OpenGL::initialize() {
-    auto registration =
-        std::make_unique<AcquisitionObject>(CLASS_REGISTRATION, &registerWindowClass, &unregisterWindowClass);
+    auto registration = std::make_unique<AcquisitionObject>(
+        CLASS_REGISTRATION, &registerWindowClass, &unregisterWindowClass);
     if (!registration->isAcquired())
         return false;
     addAdapter(Std::Ref<Quor::Graphics::Adapter>(new Adapter_Win32_OpenGL(this)));
@@ -24,13 +24,15 @@ bool GraphicsDriver_Win32_OpenGL::initialize() {
 
 void GraphicsDriver_Win32_OpenGL::createSystemWindow(Std::Ref<Quor::Graphics::SystemWindow>& out,
                                                      Quor::Graphics::Adapter& adapter,
-                                                     const BoundingBox2i& clientRect, bool fullScreen) {
+                                                     const BoundingBox2i& clientRect,
+                                                     bool fullScreen) {
     out = Std::Ref<Quor::Graphics::SystemWindow>(
         new SystemWindow_Win32_OpenGL(&adapter, nullptr, clientRect, fullScreen));
 }
 
-void GraphicsDriver_Win32_OpenGL::doCreateRenderContext(Std::Ref<Quor::Graphics::RenderContext>& out,
-                                                        const Std::Ref<Quor::Graphics::RenderTarget>& firstTarget) {
+void GraphicsDriver_Win32_OpenGL::doCreateRenderContext(
+    Std::Ref<Quor::Graphics::RenderContext>& out,
+    const Std::Ref<Quor::Graphics::RenderTarget>& firstTarget) {
     auto* window = dynamic_cast<SystemWindow_Win32_OpenGL*>(firstTarget.get());
     if (!window)
         throw "Invalid window argument";

@@ -19,12 +19,14 @@ public:
     // Registers the window class and makes the adapter; false when the class can't be
     // registered.
     bool initialize() override;
-    void createSystemWindow(Std::Ref<Quor::Graphics::SystemWindow>& out, Quor::Graphics::Adapter& adapter,
-                            const BoundingBox2i& clientRect, bool fullScreen) override;
+    void createSystemWindow(Std::Ref<Quor::Graphics::SystemWindow>& out,
+                            Quor::Graphics::Adapter& adapter, const BoundingBox2i& clientRect,
+                            bool fullScreen) override;
     // Throws "Invalid window argument" for a target that isn't an OpenGL window.
     void doCreateRenderContext(Std::Ref<Quor::Graphics::RenderContext>& out,
                                const Std::Ref<Quor::Graphics::RenderTarget>& firstTarget) override;
-    bool makeCurrent(Quor::Graphics::RenderContext* context, Quor::Graphics::RenderTarget* target) override;
+    bool makeCurrent(Quor::Graphics::RenderContext* context,
+                     Quor::Graphics::RenderTarget* target) override;
 
     // The window class is unregistered before the driver goes.
     void destroy() override;

@@ -6,7 +6,8 @@ namespace Quor::Platform::Win32::Graphics {
 
 bool GraphicsSubsystem_Win32::initialize() {
     GraphicsSubsystem::initialize();
-    registerDriver(Std::Ref<Quor::Graphics::GraphicsDriver>(new OpenGL::GraphicsDriver_Win32_OpenGL));
+    registerDriver(
+        Std::Ref<Quor::Graphics::GraphicsDriver>(new OpenGL::GraphicsDriver_Win32_OpenGL));
     return true;
 }
 

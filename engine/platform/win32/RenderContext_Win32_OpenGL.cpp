@@ -37,7 +37,8 @@ bool RenderContext_Win32_OpenGL::initialize() {
                        ? nullptr
                        : dynamic_cast<SystemWindow_Win32_OpenGL*>(getRenderTargets().front());
     theLogger.print(4, "wglCreateContext()").println(4);
-    handle = window ? Host::theVideo().createGLContext(window->getDeviceContext()) : Host::kNoContext;
+    handle =
+        window ? Host::theVideo().createGLContext(window->getDeviceContext()) : Host::kNoContext;
     if (handle == Host::kNoContext) {
         theLogger.print(2, "wglCreateContext() failed.").println(2);
         return false;
@@ -47,7 +48,8 @@ bool RenderContext_Win32_OpenGL::initialize() {
 
 void RenderContext_Win32_OpenGL::createSystemWindow(Std::Ref<Quor::Graphics::SystemWindow>& out,
                                                     Quor::Graphics::Adapter& adapter,
-                                                    const TBoundingBox<2, int>& clientRect, bool fullScreen) {
+                                                    const TBoundingBox<2, int>& clientRect,
+                                                    bool fullScreen) {
     Std::Ref<Quor::Graphics::SystemWindow> window(
         new SystemWindow_Win32_OpenGL(&adapter, this, clientRect, fullScreen));
     if (!window->initialize())
@@ -79,7 +81,10 @@ void RenderContext_Win32_OpenGL::destroy() {
         getOpenGLDriver().setCurrent(nullptr, nullptr);
     theLogger.print(4, "wglDeleteContext(").print(4, asPointer(handle)).print(4, ");").println(4);
     if (handle != Host::kNoContext && !Host::theVideo().deleteGLContext(handle))
-        theLogger.print(2, "wglDeleteContext(").print(2, asPointer(handle)).print(2, ") failed.").println(2);
+        theLogger.print(2, "wglDeleteContext(")
+            .print(2, asPointer(handle))
+            .print(2, ") failed.")
+            .println(2);
     handle = Host::kNoContext;
     RenderContext_OpenGL::destroy();
 }

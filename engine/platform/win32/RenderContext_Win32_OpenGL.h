@@ -12,12 +12,14 @@ class SystemWindow_Win32_OpenGL;
 
 class RenderContext_Win32_OpenGL : public Quor::Graphics::OpenGL::RenderContext_OpenGL {
 public:
-    RenderContext_Win32_OpenGL(GraphicsDriver_Win32_OpenGL& driver, SystemWindow_Win32_OpenGL& window);
+    RenderContext_Win32_OpenGL(GraphicsDriver_Win32_OpenGL& driver,
+                               SystemWindow_Win32_OpenGL& window);
 
     // False (logged) when the OpenGL context can't be made.
     bool initialize() override;
     // A further window that shares this context; none when it fails to initialize.
-    void createSystemWindow(Std::Ref<Quor::Graphics::SystemWindow>& out, Quor::Graphics::Adapter& adapter,
+    void createSystemWindow(Std::Ref<Quor::Graphics::SystemWindow>& out,
+                            Quor::Graphics::Adapter& adapter,
                             const TBoundingBox<2, int>& clientRect, bool fullScreen) override;
     void initializeExtensions() override;
     void destroy() override;

@@ -18,7 +18,8 @@ Input::InputSubsystem* inputSubsystem() {
 
 void keyMessage(uint8_t virtualKey, bool down) {
     Input::InputSubsystem* input = inputSubsystem();
-    if (auto* keyboard = input ? dynamic_cast<Input::Keyboard_Win32*>(input->getKeyboard()) : nullptr)
+    if (auto* keyboard =
+            input ? dynamic_cast<Input::Keyboard_Win32*>(input->getKeyboard()) : nullptr)
         keyboard->onKeyMessage(virtualKey, down);
 }
 
@@ -61,7 +62,8 @@ Host::WindowId SystemWindow_Win32::create(uint32_t style, uint32_t extendedStyle
     const int outerHeight = outer.valid ? outer.max[1] - outer.min[1] : 0;
     if (!isFullScreen() && getAdapter()) {
         const Quor::Graphics::DisplayMode& mode = getAdapter()->getCurrentMode();
-        if (outerWidth > static_cast<int>(mode.width) || outerHeight > static_cast<int>(mode.height))
+        if (outerWidth > static_cast<int>(mode.width) ||
+            outerHeight > static_cast<int>(mode.height))
             throw "Window dimensions are too big for the screen";
     }
 
@@ -124,8 +126,11 @@ void SystemWindow_Win32::destroy() {
 bool SystemWindow_Win32::onMessage(const Host::Message& message) {
     using Host::MessageType;
     switch (message.type) {
-    case MessageType::Create: return onCreated(message.window);
-    case MessageType::Move: onMoved(message.x, message.y); return true;
+    case MessageType::Create:
+        return onCreated(message.window);
+    case MessageType::Move:
+        onMoved(message.x, message.y);
+        return true;
     case MessageType::Size:
         if (message.sizeKind == Host::SizeKind::Minimized) {
             setActive(false);
@@ -134,16 +139,28 @@ bool SystemWindow_Win32::onMessage(const Host::Message& message) {
             onSized(message.x, message.y);
         }
         return true;
-    case MessageType::Activate: setActive(message.active); return true;
-    case MessageType::Paint: render(); return true;
+    case MessageType::Activate:
+        setActive(message.active);
+        return true;
+    case MessageType::Paint:
+        render();
+        return true;
     case MessageType::Close:
         if (Engine* engine = Engine::getInstance())
             engine->quit();
         return true;
-    case MessageType::KeyDown: keyMessage(message.virtualKey, true); return true;
-    case MessageType::KeyUp: keyMessage(message.virtualKey, false); return true;
-    case MessageType::ButtonDown: buttonMessage(message.button, true); return true;
-    case MessageType::ButtonUp: buttonMessage(message.button, false); return true;
+    case MessageType::KeyDown:
+        keyMessage(message.virtualKey, true);
+        return true;
+    case MessageType::KeyUp:
+        keyMessage(message.virtualKey, false);
+        return true;
+    case MessageType::ButtonDown:
+        buttonMessage(message.button, true);
+        return true;
+    case MessageType::ButtonUp:
+        buttonMessage(message.button, false);
+        return true;
     }
     return true;
 }

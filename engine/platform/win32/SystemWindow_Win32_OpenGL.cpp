@@ -9,7 +9,8 @@ namespace Quor::Platform::Win32::Graphics::OpenGL {
 
 SystemWindow_Win32_OpenGL::SystemWindow_Win32_OpenGL(Quor::Graphics::Adapter* adapter,
                                                      Quor::Graphics::RenderContext* context,
-                                                     const BoundingBox2i& clientRect, bool fullScreen)
+                                                     const BoundingBox2i& clientRect,
+                                                     bool fullScreen)
     : SystemWindow_Win32(adapter, context, clientRect, fullScreen) {
     create(STYLE_CLIP_CHILDREN_AND_SIBLINGS, EXTENDED_STYLE_APP_WINDOW);
 }
@@ -20,7 +21,8 @@ void SystemWindow_Win32_OpenGL::makeCurrent() {
     Quor::Graphics::RenderContext* context = getRenderContext();
     if (!context)
         return;
-    if (auto* driver = dynamic_cast<Quor::Graphics::OpenGL::GraphicsDriver_OpenGL*>(context->getDriver()))
+    if (auto* driver =
+            dynamic_cast<Quor::Graphics::OpenGL::GraphicsDriver_OpenGL*>(context->getDriver()))
         driver->setCurrent(context, this);
 }
 

@@ -11,7 +11,8 @@ public:
     static constexpr uint32_t DEPTH_BITS = 16;
 
     // Makes the operating-system window at once (hidden); its errors pass on.
-    SystemWindow_Win32_OpenGL(Quor::Graphics::Adapter* adapter, Quor::Graphics::RenderContext* context,
+    SystemWindow_Win32_OpenGL(Quor::Graphics::Adapter* adapter,
+                              Quor::Graphics::RenderContext* context,
                               const BoundingBox2i& clientRect, bool fullScreen);
 
     void makeCurrent() override;

@@ -4,9 +4,9 @@
 #include "engine/audio/directx/AudioSubsystem_DS8.h"
 #include "engine/filesystem/FileInfo.h"
 #include "engine/filesystem/NativeStorage_Win.h"
-#include "tests/support/AudioWindow.h"
 #include "tests/engine/audio/WaveFixtures.h"
 #include "tests/engine/filesystem/TempFolder.h"
+#include "tests/support/AudioWindow.h"
 #include "tests/support/FakeAudio.h"
 
 #include <gtest/gtest.h>
@@ -30,7 +30,8 @@ Quor::Graphics::SystemWindow* someWindow() { return audioWindow(); }
 // A window of another kind than the engine's system window.
 class OtherWindow : public Quor::Graphics::SystemWindow {
 public:
-    OtherWindow() : SystemWindow(nullptr, nullptr, Quor::BoundingBox2i({0, 0}, {640, 480}), false) {}
+    OtherWindow()
+        : SystemWindow(nullptr, nullptr, Quor::BoundingBox2i({0, 0}, {640, 480}), false) {}
     void applyTitle(const std::string&) override {}
     bool applyRect(const Quor::BoundingBox2i&) override { return true; }
 };
@@ -61,19 +62,27 @@ TEST(AudioSubsystem_DS8, MakesSoundsOfPlayableFilesAndReportsTheRest) {
         {"8-bit stereo", wav8(2, 22050, samples8(100, 2, 60)), nullptr},
         {"16-bit mono", wav16(1, 44100, samples16(100, 1, 1000)), nullptr},
         {"16-bit stereo", wav16(2, 48000, samples16(100, 2, -1000)), nullptr},
-        {"odd chunks with pad bytes", riff("WAVE", chunk("junk", "abc") + chunk("fmt ", pcmFormat(1, 8000, 8)) +
-                                                       chunk("LIST", "INFOx") + chunk("data", "abcdefg")),
+        {"odd chunks with pad bytes",
+         riff("WAVE", chunk("junk", "abc") + chunk("fmt ", pcmFormat(1, 8000, 8)) +
+                          chunk("LIST", "INFOx") + chunk("data", "abcdefg")),
          nullptr},
-        {"data stated past the end", riff("WAVE", fmt16 + chunkStating("data", 4000, samples16(10, 1, 5))),
+        {"data stated past the end",
+         riff("WAVE", fmt16 + chunkStating("data", 4000, samples16(10, 1, 5))),
          "Couldn't read WAV file data"},
-        {"data stated at the largest size", riff("WAVE", fmt16 + chunkStating("data", 0xFFFFFFFF, "abcd")),
+        {"data stated at the largest size",
+         riff("WAVE", fmt16 + chunkStating("data", 0xFFFFFFFF, "abcd")),
          "Couldn't read WAV file data"},
-        {"fmt of size 0", riff("WAVE", chunk("fmt ", "") + chunk("data", "abcd")), "Invalid WAV file"},
+        {"fmt of size 0", riff("WAVE", chunk("fmt ", "") + chunk("data", "abcd")),
+         "Invalid WAV file"},
         {"no data", riff("WAVE", fmt16), "Invalid WAV file"},
-        {"empty data", riff("WAVE", fmt16 + chunk("data", "")), "Couldn't create DirectSound buffer"},
-        {"24-bit samples", riff("WAVE", chunk("fmt ", pcmFormat(1, 8000, 24)) + chunk("data", "abcdef")),
+        {"empty data", riff("WAVE", fmt16 + chunk("data", "")),
          "Couldn't create DirectSound buffer"},
-        {"floating-point samples", riff("WAVE", chunk("fmt ", pcmFormat(1, 8000, 32, 3) + le16(0)) + chunk("data", "abcdefgh")),
+        {"24-bit samples",
+         riff("WAVE", chunk("fmt ", pcmFormat(1, 8000, 24)) + chunk("data", "abcdef")),
+         "Couldn't create DirectSound buffer"},
+        {"floating-point samples",
+         riff("WAVE",
+              chunk("fmt ", pcmFormat(1, 8000, 32, 3) + le16(0)) + chunk("data", "abcdefgh")),
          "Couldn't create DirectSound buffer"},
         {"a rate of 0", riff("WAVE", chunk("fmt ", pcmFormat(1, 0, 16)) + chunk("data", "abcd")),
          "Couldn't create DirectSound buffer"},
@@ -98,7 +107,8 @@ TEST(AudioSubsystem_DS8, MakesSoundsOfPlayableFilesAndReportsTheRest) {
 TEST(AudioSubsystem_DS8, FailedStepsLeaveNoBufferBehind) {
     TempFolder folder;
     TempFolder::write("a.wav", wav16(1, 8000, samples16(8, 1, 7)));
-    TempFolder::write("short.wav", riff("WAVE", chunk("fmt ", pcmFormat(1, 8000, 16)) + chunkStating("data", 8, "ab")));
+    TempFolder::write("short.wav", riff("WAVE", chunk("fmt ", pcmFormat(1, 8000, 16)) +
+                                                    chunkStating("data", 8, "ab")));
     FakeAudio host;
     auto* audio = new AudioSubsystem_DS8(someWindow());
     struct Step {

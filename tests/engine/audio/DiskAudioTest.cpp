@@ -3,9 +3,9 @@
 #include "engine/audio/Sound.h"
 #include "engine/audio/directx/AudioSubsystem_DS8.h"
 #include "engine/filesystem/NativeStorage_Win.h"
-#include "tests/support/AudioWindow.h"
 #include "tests/engine/audio/WaveFixtures.h"
 #include "tests/engine/filesystem/TempFolder.h"
+#include "tests/support/AudioWindow.h"
 
 #include <gtest/gtest.h>
 
@@ -56,7 +56,9 @@ TEST(DiskAudio, TwoSoundsPlayedAtOnceAreMixedIntoTheOutput) {
     const std::string raw = TempFolder::read(out);
     ASSERT_EQ(raw.size() % 4, 0u);
     // The device's conversions may round a sample by a step or two.
-    const auto near = [](int value, int target) { return value >= target - 3 && value <= target + 3; };
+    const auto near = [](int value, int target) {
+        return value >= target - 3 && value <= target + 3;
+    };
     size_t both = 0, longOnly = 0, other = 0;
     for (size_t at = 0; at + 4 <= raw.size(); at += 4) {
         int16_t left, right;

@@ -8,7 +8,8 @@ namespace QuorTest {
 
 inline std::string le16(uint16_t v) { return std::string{char(v & 0xFF), char(v >> 8)}; }
 inline std::string le32(uint32_t v) {
-    return std::string{char(v & 0xFF), char((v >> 8) & 0xFF), char((v >> 16) & 0xFF), char(v >> 24)};
+    return std::string{char(v & 0xFF), char((v >> 8) & 0xFF), char((v >> 16) & 0xFF),
+                       char(v >> 24)};
 }
 
 // A chunk with the size of its content, padded to an even length.

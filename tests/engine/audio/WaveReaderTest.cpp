@@ -36,23 +36,30 @@ TEST(WaveReader, OpensGoodFilesAndRefusesBadOnes) {
     const std::vector<ReaderCase> cases = {
         {"16-bit mono", wav16(1, 22050, body), nullptr, 18, 0, 6},
         {"8-bit stereo", wav8(2, 11025, samples8(5, 2, 200)), nullptr, 18, 0, 10},
-        {"PCM with an 18-byte fmt", riff("WAVE", chunk("fmt ", pcmFormat(1, 8000, 16) + le16(0)) + chunk("data", body)),
+        {"PCM with an 18-byte fmt",
+         riff("WAVE", chunk("fmt ", pcmFormat(1, 8000, 16) + le16(0)) + chunk("data", body)),
          nullptr, 18, 0, 6},
-        {"odd chunks and their pad bytes", riff("WAVE", chunk("junk", "abc") + fmt + chunk("LIST", "INFOx") + chunk("data", "xyz")),
+        {"odd chunks and their pad bytes",
+         riff("WAVE", chunk("junk", "abc") + fmt + chunk("LIST", "INFOx") + chunk("data", "xyz")),
          nullptr, 18, 0, 3},
         {"data before fmt", riff("WAVE", chunk("data", body) + fmt), nullptr, 18, 0, 6},
-        {"data stated past the end of the file", riff("WAVE", fmt + chunkStating("data", 1000, body)), nullptr, 18, 0, 1000},
-        {"RIFF stated past the end of the file", chunkStating("RIFF", 0x7FFFFFF0, "WAVE" + fmt + chunk("data", body)),
-         nullptr, 18, 0, 6},
+        {"data stated past the end of the file",
+         riff("WAVE", fmt + chunkStating("data", 1000, body)), nullptr, 18, 0, 1000},
+        {"RIFF stated past the end of the file",
+         chunkStating("RIFF", 0x7FFFFFF0, "WAVE" + fmt + chunk("data", body)), nullptr, 18, 0, 6},
         {"not a WAVE form", riff("AVI ", fmt + chunk("data", body)), "Invalid WAV file"},
         {"not a RIFF file", chunk("LIST", "WAVE" + fmt + chunk("data", body)), "Invalid WAV file"},
         {"no fmt", riff("WAVE", chunk("data", body)), "Invalid WAV file"},
-        {"fmt of size 0", riff("WAVE", chunk("fmt ", "") + chunk("data", body)), "Invalid WAV file"},
-        {"fmt of 15 bytes", riff("WAVE", chunk("fmt ", pcmFormat(1, 8000, 16).substr(0, 15)) + chunk("data", body)),
+        {"fmt of size 0", riff("WAVE", chunk("fmt ", "") + chunk("data", body)),
          "Invalid WAV file"},
-        {"fmt cut short by the end of the file", riff("WAVE", chunkStating("fmt ", 16, "abcd")), "Invalid WAV file"},
+        {"fmt of 15 bytes",
+         riff("WAVE", chunk("fmt ", pcmFormat(1, 8000, 16).substr(0, 15)) + chunk("data", body)),
+         "Invalid WAV file"},
+        {"fmt cut short by the end of the file", riff("WAVE", chunkStating("fmt ", 16, "abcd")),
+         "Invalid WAV file"},
         {"no data", riff("WAVE", fmt + chunk("junk", "x")), "Invalid WAV file"},
-        {"data only outside the RIFF chunk", riff("WAVE", fmt) + chunk("data", body), "Invalid WAV file"},
+        {"data only outside the RIFF chunk", riff("WAVE", fmt) + chunk("data", body),
+         "Invalid WAV file"},
         {"a header cut short", std::string("RIFF\x10\0", 6), "Invalid WAV file"},
         {"an empty file", "", "Invalid WAV file"},
     };
@@ -88,7 +95,8 @@ TEST(WaveReader, AFormatWithExtraBytesKeepsThemAfterItsCount) {
 TEST(WaveReader, ReadsTheDataAndStopsAtTheEndOfTheFile) {
     TempFolder folder;
     const std::string fmt = chunk("fmt ", pcmFormat(1, 8000, 8));
-    TempFolder::write("whole.wav", riff("WAVE", fmt + chunk("data", "abcdef") + chunk("junk", "zz")));
+    TempFolder::write("whole.wav",
+                      riff("WAVE", fmt + chunk("data", "abcdef") + chunk("junk", "zz")));
     TempFolder::write("short.wav", riff("WAVE", fmt + chunkStating("data", 10, "abcd")));
 
     WaveReader whole;

@@ -132,7 +132,8 @@ TEST(BasicApplication, AnErrorWithoutAWindowIsLoggedAsFatalAndEndsTheProgram) {
 }
 
 TEST(BasicApplication, ClosingTheFatalDialogEndsTheProgram) {
-    Quor::Std::Ref<Quor::Interface::Desktop> desktop(new Quor::Interface::Desktop(nullptr, nullptr, nullptr));
+    Quor::Std::Ref<Quor::Interface::Desktop> desktop(
+        new Quor::Interface::Desktop(nullptr, nullptr, nullptr));
     BasicApplication app("Test");
     Quor::Base::BasicAppWindow window(desktop.get(), true);
 

@@ -26,7 +26,8 @@ class ApplicationWindowTest : public EngineTest {
 protected:
     void SetUp() override {
         EngineTest::SetUp();
-        Engine::setApplicationMaker([]() -> Quor::Base::Application* { return new BasicApplication("Test"); });
+        Engine::setApplicationMaker(
+            []() -> Quor::Base::Application* { return new BasicApplication("Test"); });
     }
     BasicApplication* start(bool devMode) {
         TempFolder::write("Quor.ini", devMode ? "engine.devmode = true\n" : "");

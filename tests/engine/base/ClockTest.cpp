@@ -28,11 +28,10 @@ TEST(FrameClock, ClampsEachFrameToOneToOneHundredMilliseconds) {
         uint32_t deltaMs;
     };
     const Case cases[] = {
-        {1000, 1000, 1},              // two ticks in one millisecond: 1000 fps
-        {1000, 3000, 100},            // a 2 s stall: 10 fps
-        {1000, 1100, 100},            // exactly at the top
-        {1000, 1099, 99},
-        {0xFFFFFFF0u, 0x10u, 32},     // the 32-bit clock wraps
+        {1000, 1000, 1},                             // two ticks in one millisecond: 1000 fps
+        {1000, 3000, 100},                           // a 2 s stall: 10 fps
+        {1000, 1100, 100},                           // exactly at the top
+        {1000, 1099, 99},  {0xFFFFFFF0u, 0x10u, 32}, // the 32-bit clock wraps
     };
     for (const Case& c : cases) {
         QuorTest::FakeClock host;

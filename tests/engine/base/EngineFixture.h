@@ -34,7 +34,8 @@ inline std::string engineState() {
     Engine* e = Engine::getInstance();
     if (!e)
         return "no engine";
-    return std::string(e->getApplication() ? "app" : "-") + (e->getInputSubsystem() ? " input" : " -") +
+    return std::string(e->getApplication() ? "app" : "-") +
+           (e->getInputSubsystem() ? " input" : " -") +
            (e->getInterfaceSubsystem() ? " interface" : " -") +
            (e->getStorageSubsystem() ? " storage" : " -");
 }
@@ -85,7 +86,8 @@ public:
     bool deviceTaken = false;
 
     Quor::Filesystem::StorageSubsystem*
-    createStorageSubsystem(Engine&, std::unique_ptr<Quor::Filesystem::StorageDevice>& device) override {
+    createStorageSubsystem(Engine&,
+                           std::unique_ptr<Quor::Filesystem::StorageDevice>& device) override {
         check("Storage");
         auto* s = new RecordingStorage;
         s->addDevice(device.release());
@@ -100,7 +102,8 @@ public:
     // Making the graphics subsystem also gives the engine its render context.
     Quor::Base::Subsystem* createGraphicsSubsystem(Engine& engine) override {
         Quor::Base::Subsystem* graphics = make("Graphics");
-        engine.setRenderContext(Quor::Std::Ref<Quor::Graphics::RenderContext>(new LoggedRenderContext));
+        engine.setRenderContext(
+            Quor::Std::Ref<Quor::Graphics::RenderContext>(new LoggedRenderContext));
         return graphics;
     }
     Quor::Base::Subsystem* createAudioSubsystem(Engine&) override { return make("Audio"); }
@@ -125,7 +128,9 @@ public:
         return nullptr;
     }
     Quor::Base::Subsystem* createInputSubsystem(Engine&) override { return nullptr; }
-    Quor::Interface::InterfaceSubsystem* createInterfaceSubsystem(Engine&) override { return nullptr; }
+    Quor::Interface::InterfaceSubsystem* createInterfaceSubsystem(Engine&) override {
+        return nullptr;
+    }
     Quor::Base::Subsystem* createGraphicsSubsystem(Engine&) override { return nullptr; }
     Quor::Base::Subsystem* createAudioSubsystem(Engine&) override { return nullptr; }
     Quor::Base::Subsystem* createGeometrySubsystem(Engine&) override { return nullptr; }

@@ -34,11 +34,11 @@ TEST_F(EngineTest, MakesTheSubsystemsAndTheApplicationInOrderAndEndsThemInOrder)
     Engine::destroyInstance();
     EXPECT_EQ(Engine::getInstance(), nullptr);
     // The application's shutdown runs twice: directly, then from its kill.
-    EXPECT_EQ(engineLog(), (Log{"shutdown Application (app input interface storage)",
-                                "shutdown Application (app input interface storage)",
-                                "delete Application", "delete Geometry", "release RenderContext",
-                                "delete Graphics",
-                                "delete Interface", "delete Input", "delete Audio", "delete Storage"}));
+    EXPECT_EQ(engineLog(),
+              (Log{"shutdown Application (app input interface storage)",
+                   "shutdown Application (app input interface storage)", "delete Application",
+                   "delete Geometry", "release RenderContext", "delete Graphics",
+                   "delete Interface", "delete Input", "delete Audio", "delete Storage"}));
     EXPECT_TRUE(RecordingStorage::logEndedWithShutdown);
 }
 
@@ -109,7 +109,8 @@ TEST_F(EngineTest, SavedSettingsGoThroughTheStorageSubsystem) {
         RecordingFactory factory;
         Engine* engine = Engine::createInstance(factory);
         engine->getSettings()->setIntAndSave("graphics.size.x", 640);
-        EXPECT_TRUE(contains(TempFolder::read("Quor.ini"), "graphics.size.x = 640")) << TempFolder::read("Quor.ini");
+        EXPECT_TRUE(contains(TempFolder::read("Quor.ini"), "graphics.size.x = 640"))
+            << TempFolder::read("Quor.ini");
         Engine::destroyInstance();
     }
     {
@@ -142,10 +143,10 @@ TEST_F(EngineTest, RunsEachFrameStepInItsOrder) {
     engine->render();
     engine->postRender();
     EXPECT_EQ(engineLog(),
-              (Log{"advanceTime", "update Input", "update Interface", "update Geometry", "preUpdate",
-                   "render Input", "render Interface", "check", "render Geometry", "postUpdate",
-                   "render Audio", "render Graphics", "postRender Input", "postRender Interface",
-                   "postRender Geometry", "postUpdate"}));
+              (Log{"advanceTime", "update Input", "update Interface", "update Geometry",
+                   "preUpdate", "render Input", "render Interface", "check", "render Geometry",
+                   "postUpdate", "render Audio", "render Graphics", "postRender Input",
+                   "postRender Interface", "postRender Geometry", "postUpdate"}));
     EXPECT_FLOAT_EQ(engine->getApplication()->getClock().getTime(), 0.020f);
     EXPECT_FLOAT_EQ(engine->getFrameRate(), 50.0f);
 }
@@ -161,8 +162,8 @@ TEST_F(EngineTest, AFailedCheckPassEndsTheFrameAndSetsTheQuitFlag) {
     EXPECT_TRUE(engine->isQuitting());
     engine->postRender();
     EXPECT_EQ(engineLog(),
-              (Log{"advanceTime", "update Input", "update Interface", "update Geometry", "preUpdate",
-                   "render Input", "render Interface", "check", "postRender Input",
+              (Log{"advanceTime", "update Input", "update Interface", "update Geometry",
+                   "preUpdate", "render Input", "render Interface", "check", "postRender Input",
                    "postRender Interface", "postRender Geometry", "postUpdate"}));
 
     // Once quitting, render draws nothing at all.

@@ -68,7 +68,8 @@ TEST_F(MainLoopTest, RunsOneFramePerPassAfterDrainingTheMessages) {
     EXPECT_EQ(runMainLoop(0, nullptr), 0);
     EXPECT_EQ(app->checks, 3);
     EXPECT_EQ(host.waitCalls, 0);
-    Log expectedStart{"message", "message", "advanceTime", "preUpdate", "check", "postUpdate", "postUpdate"};
+    Log expectedStart{"message", "message",    "advanceTime", "preUpdate",
+                      "check",   "postUpdate", "postUpdate"};
     ASSERT_GE(engineLog().size(), expectedStart.size());
     EXPECT_EQ(Log(engineLog().begin(), engineLog().begin() + expectedStart.size()), expectedStart);
 }
@@ -108,8 +109,8 @@ TEST_F(MainLoopTest, AMessageThatUnpausesLetsTheSamePassDrainAndRunAFrame) {
     runMainLoop(0, nullptr);
     EXPECT_EQ(host.waitCalls, 1);
     EXPECT_EQ(clock.sleeps, (std::vector<uint32_t>{15}));
-    EXPECT_EQ(engineLog(), (Log{"message", "message", "advanceTime", "preUpdate", "check",
-                                "postUpdate"}));
+    EXPECT_EQ(engineLog(),
+              (Log{"message", "message", "advanceTime", "preUpdate", "check", "postUpdate"}));
 }
 
 TEST_F(MainLoopTest, AQuitDuringTheMessagesSkipsTheDrawingButNotPostRender) {

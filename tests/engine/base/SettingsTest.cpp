@@ -98,12 +98,15 @@ TEST(Settings, ReadsTheLineFormat) {
     };
     const Case cases[] = {
         {"plain", "graphics.size.x = 1024\r\n", "graphics.size.x", "1024", false},
-        {"tabs and lone CR", "graphics.size.x\t=\t1024\rgraphics.size.y = 5", "graphics.size.y", "5", false},
+        {"tabs and lone CR", "graphics.size.x\t=\t1024\rgraphics.size.y = 5", "graphics.size.y",
+         "5", false},
         {"no blanks", "graphics.size.x=1024\n", "graphics.size.x", "800", true},
         {"no value", "graphics.size.x =\n", "graphics.size.x", "800", true},
         {"trailing remark", "graphics.size.x = 1024 the width\n", "graphics.size.x", "1024", false},
-        {"comment", "   # graphics.size.x = 5\n#graphics.size.x = 6\n", "graphics.size.x", "800", false},
-        {"later line wins", "graphics.min.x = 1\ngraphics.min.x = 2\n", "graphics.min.x", "2", false},
+        {"comment", "   # graphics.size.x = 5\n#graphics.size.x = 6\n", "graphics.size.x", "800",
+         false},
+        {"later line wins", "graphics.min.x = 1\ngraphics.min.x = 2\n", "graphics.min.x", "2",
+         false},
         {"own key", "engine.loglevel = 5\n", "engine.loglevel", "5", false},
         {"blank lines", "\n\n  \r\nengine.devmode = true\n", "engine.devmode", "true", false},
         {"bad graphics value", "graphics.size.y = wide\n", "graphics.size.y", "600", true},
@@ -130,10 +133,11 @@ TEST(Settings, ReadsTheLineFormat) {
 
 TEST(Settings, TypedGetters) {
     TempFolder tmp;
-    TempFolder::write("Quor.ini", "hex = 0x10\noctal = 010\nneg = -0x10\nsigned = -5\nsuffix = 12px\n"
-                                  "big = 2147483647\nover = 2147483648\nword = abc\nzero = 08\n"
-                                  "yes = true\nno = false\nupper = TRUE\none = 1\n"
-                                  "engine.devmode = TRUE\ngraphics.size.x = 0x400\n");
+    TempFolder::write("Quor.ini",
+                      "hex = 0x10\noctal = 010\nneg = -0x10\nsigned = -5\nsuffix = 12px\n"
+                      "big = 2147483647\nover = 2147483648\nword = abc\nzero = 08\n"
+                      "yes = true\nno = false\nupper = TRUE\none = 1\n"
+                      "engine.devmode = TRUE\ngraphics.size.x = 0x400\n");
     NativeStorage_Win device;
     LogCapture log;
     Settings settings(device, "Quor.ini");
@@ -144,9 +148,12 @@ TEST(Settings, TypedGetters) {
         int value;
     };
     const IntCase ints[] = {
-        {"hex", true, 16},     {"octal", true, 8},   {"neg", true, -16},   {"signed", true, -5},
-        {"suffix", true, 12},  {"big", true, 2147483647}, {"over", false, 0}, {"word", false, 0},
-        {"zero", true, 0},     {"graphics.size.x", true, 1024}, {"missing", false, 0}, {"yes", false, 0},
+        {"hex", true, 16},     {"octal", true, 8},
+        {"neg", true, -16},    {"signed", true, -5},
+        {"suffix", true, 12},  {"big", true, 2147483647},
+        {"over", false, 0},    {"word", false, 0},
+        {"zero", true, 0},     {"graphics.size.x", true, 1024},
+        {"missing", false, 0}, {"yes", false, 0},
     };
     for (const IntCase& c : ints) {
         int value = 42;
@@ -170,8 +177,12 @@ TEST(Settings, TypedGetters) {
         bool value;
     };
     const BoolCase bools[] = {
-        {"yes", true, true},     {"no", true, false},     {"upper", false, false},
-        {"one", false, false},   {"engine.devmode", false, false}, {"missing", false, false},
+        {"yes", true, true},
+        {"no", true, false},
+        {"upper", false, false},
+        {"one", false, false},
+        {"engine.devmode", false, false},
+        {"missing", false, false},
     };
     for (const BoolCase& c : bools) {
         bool value = true;
@@ -205,7 +216,8 @@ TEST(Settings, SavingSettersRewriteTheWholeFile) {
                                             "graphics.size.x = 1024\r\n"
                                             "graphics.size.y = 600\r\n");
     settings.setBoolAndSave("graphics.fullscreen", true);
-    EXPECT_NE(TempFolder::read("Quor.ini").find("graphics.fullscreen = true\r\n"), std::string::npos);
+    EXPECT_NE(TempFolder::read("Quor.ini").find("graphics.fullscreen = true\r\n"),
+              std::string::npos);
     settings.setInt("graphics.min.x", -3); // not saved
     EXPECT_NE(TempFolder::read("Quor.ini").find("graphics.min.x = 0\r\n"), std::string::npos);
 

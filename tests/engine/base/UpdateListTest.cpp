@@ -1,5 +1,5 @@
-#include "engine/base/Subsystem.h"
 #include "engine/base/UpdateList.h"
+#include "engine/base/Subsystem.h"
 
 #include <gtest/gtest.h>
 

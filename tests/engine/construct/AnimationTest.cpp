@@ -3,9 +3,9 @@
 #include <cmath>
 #include "engine/geometry/ConstructAnimation.h"
 
+using Quor::TQuaternion;
 using Quor::Transform;
 using Quor::Vector3f;
-using Quor::TQuaternion;
 using Quor::Geometry::Construct;
 using Anim = Construct::IndependentTrackAnimation;
 
@@ -87,8 +87,9 @@ TEST(IndependentTrackAnimation, PositionTrackInterpolatesBetweenItsKeysAndHoldsT
         Vector3f expected;
         bool flag;
     } cases[] = {
-        {5, Vector3f(5, 0, 0), true},      {-1, Vector3f(0, 0, 0), false}, {0, Vector3f(0, 0, 0), false},
-        {12, Vector3f(10, 2, 0), true},    {14, Vector3f(0, 0, 8), true},  {20, Vector3f(0, 0, 8), true},
+        {5, Vector3f(5, 0, 0), true},         {-1, Vector3f(0, 0, 0), false},
+        {0, Vector3f(0, 0, 0), false},        {12, Vector3f(10, 2, 0), true},
+        {14, Vector3f(0, 0, 8), true},        {20, Vector3f(0, 0, 8), true},
         {0.25f, Vector3f(0.25f, 0, 0), true}, {NAN, Vector3f(0, 0, 8), true},
     };
     for (const Case& c : cases) {

@@ -39,8 +39,10 @@ public:
         library = ::dlopen("libassimp.so.5", RTLD_NOW | RTLD_LOCAL);
         if (!library)
             return;
-        importFromMemory = reinterpret_cast<decltype(importFromMemory)>(::dlsym(library, "aiImportFileFromMemory"));
-        releaseImport = reinterpret_cast<decltype(releaseImport)>(::dlsym(library, "aiReleaseImport"));
+        importFromMemory = reinterpret_cast<decltype(importFromMemory)>(
+            ::dlsym(library, "aiImportFileFromMemory"));
+        releaseImport =
+            reinterpret_cast<decltype(releaseImport)>(::dlsym(library, "aiReleaseImport"));
         errorString = reinterpret_cast<decltype(errorString)>(::dlsym(library, "aiGetErrorString"));
     }
     ~AssimpPeer() {
@@ -67,7 +69,8 @@ public:
     }
 
 private:
-    static void walk(const aiScene& scene, const aiNode& node, const aiMatrix4x4& parent, PeerSummary& out) {
+    static void walk(const aiScene& scene, const aiNode& node, const aiMatrix4x4& parent,
+                     PeerSummary& out) {
         const aiMatrix4x4 world = parent * node.mTransformation;
         for (unsigned m = 0; m < node.mNumMeshes; ++m) {
             const aiMesh& mesh = *scene.mMeshes[node.mMeshes[m]];

@@ -47,8 +47,8 @@ TEST(AssimpPeer, ReadsTheShippedModelsToTheSameFacesPositionsAndBounds) {
 #else
     AssimpPeer peer;
     ASSERT_TRUE(peer.isLoaded()) << "libassimp.so.5 (Debian package libassimp5) can't be loaded";
-    for (const char* file : {"Levels/QZRed.3ds", "Levels/QZBlue.3ds", "Levels/Stake.3ds", "Levels/Tree.3ds",
-                             "Levels/Pine.3ds", "Levels/Rock.3ds"}) {
+    for (const char* file : {"Levels/QZRed.3ds", "Levels/QZBlue.3ds", "Levels/Stake.3ds",
+                             "Levels/Tree.3ds", "Levels/Pine.3ds", "Levels/Rock.3ds"}) {
         SCOPED_TRACE(file);
         const Bytes bytes = gameFile(file);
         ASSERT_FALSE(bytes.empty());

@@ -8,8 +8,8 @@
 #include "tests/engine/construct/MeshFixtures.h"
 #include "tests/engine/geometry/GeometryFixture.h"
 
-using Quor::Transform;
 using Quor::TQuaternion;
+using Quor::Transform;
 using Quor::Vector3f;
 using Quor::Geometry::Construct;
 using Box = Quor::TBoundingBox<3, float>;
@@ -116,9 +116,10 @@ TEST(Construct, ParentsThatWouldCloseACycleOrNameNoNodeAreRefused) {
         uint32_t child, parent;
         const char* error;
     } cases[] = {{0, 0, "Bad node parent"}, {0, 1, "Bad node parent"}, {0, 2, "Bad node parent"},
-                 {1, 2, "Bad node parent"}, {3, 4, "out of range"},     {4, 0, "out of range"}};
+                 {1, 2, "Bad node parent"}, {3, 4, "out of range"},    {4, 0, "out of range"}};
     for (const Case& k : cases) {
-        EXPECT_EQ(thrown([&] { c->setParent(k.child, k.parent); }), k.error) << k.child << " under " << k.parent;
+        EXPECT_EQ(thrown([&] { c->setParent(k.child, k.parent); }), k.error)
+            << k.child << " under " << k.parent;
         EXPECT_EQ(children(*c, 0), "b");
         EXPECT_EQ(children(*c, 1), "c");
         EXPECT_EQ(c->getNode(0).parent, NONE);
@@ -208,12 +209,21 @@ TEST_F(ConstructRendering, DrawsRootsInOrderAndChildrenInsideTheirParents) {
     c->addNodeModel(Construct::NodeModel(0, named("p2")));
     Callback callback(*context);
     c->render(c->createPose(), &callback);
-    const QuorTest::Calls expected = {
-        "pushTransform(VIEW)", "model p1", "model p2", "node 0",
-        "pushTransform(VIEW)", "node 2",   "popTransform(VIEW)",
-        "pushTransform(VIEW)", "model a",  "node 1", "popTransform(VIEW)",
-        "popTransform(VIEW)",
-        "pushTransform(VIEW)", "node 3",   "popTransform(VIEW)"};
+    const QuorTest::Calls expected = {"pushTransform(VIEW)",
+                                      "model p1",
+                                      "model p2",
+                                      "node 0",
+                                      "pushTransform(VIEW)",
+                                      "node 2",
+                                      "popTransform(VIEW)",
+                                      "pushTransform(VIEW)",
+                                      "model a",
+                                      "node 1",
+                                      "popTransform(VIEW)",
+                                      "popTransform(VIEW)",
+                                      "pushTransform(VIEW)",
+                                      "node 3",
+                                      "popTransform(VIEW)"};
     EXPECT_EQ(callsOf({"pushTransform", "popTransform", "model", "node"}), expected);
 }
 

@@ -6,10 +6,10 @@
 #include "tests/engine/construct/MeshFixtures.h"
 
 using namespace ConstructTest;
-using Quor::Transform;
-using Quor::Geometry::Construct;
 using Quor::TQuaternion;
+using Quor::Transform;
 using Quor::Vector3f;
+using Quor::Geometry::Construct;
 using Box = Quor::TBoundingBox<3, float>;
 
 namespace {
@@ -29,7 +29,8 @@ TEST(HorseshoeModels, AreRedAndBlueShoesThatTheGamesPlacementPutsOnTheCollisionO
         const char* file;
         const char* node;
         float paint[3];
-    } shoes[] = {{"Levels/QZRed.3ds", "QZRed", {176, 30, 24}}, {"Levels/QZBlue.3ds", "QZBlue", {30, 62, 176}}};
+    } shoes[] = {{"Levels/QZRed.3ds", "QZRed", {176, 30, 24}},
+                 {"Levels/QZBlue.3ds", "QZBlue", {30, 62, 176}}};
     for (const Shoe& shoe : shoes) {
         SCOPED_TRACE(shoe.file);
         const Bytes bytes = gameFile(shoe.file);
@@ -78,7 +79,8 @@ TEST(HorseshoeModels, AreRedAndBlueShoesThatTheGamesPlacementPutsOnTheCollisionO
         pose[0].setTranslation(Vector3f(0, 0.05f, -0.0125f));
         Box placed;
         c->getBounds(pose, placed);
-        expectBox(placed, Vector3f(-0.15f, -0.1f, -0.0125f), Vector3f(0.15f, 0.2f, 0.0125f), "placed");
+        expectBox(placed, Vector3f(-0.15f, -0.1f, -0.0125f), Vector3f(0.15f, 0.2f, 0.0125f),
+                  "placed");
 
         // Flat, creased faces where the paint is; smooth round the steel sides.
         ASSERT_TRUE(mesh.hasNormals());
@@ -101,8 +103,9 @@ TEST(HorseshoeModels, AreRedAndBlueShoesThatTheGamesPlacementPutsOnTheCollisionO
 }
 
 TEST(HorseshoeModels, EveryShippedModelGivesEachVertexAUnitNormal) {
-    for (const char* file : {"Levels/QZRed.3ds", "Levels/QZBlue.3ds", "Levels/Stake.3ds", "Levels/Tree.3ds",
-                             "Levels/Pine.3ds", "Levels/Rock.3ds", "Levels/RedRock.3ds"}) {
+    for (const char* file :
+         {"Levels/QZRed.3ds", "Levels/QZBlue.3ds", "Levels/Stake.3ds", "Levels/Tree.3ds",
+          "Levels/Pine.3ds", "Levels/Rock.3ds", "Levels/RedRock.3ds"}) {
         const Bytes bytes = gameFile(file);
         ASSERT_FALSE(bytes.empty()) << file;
         ConstructRef c = importBytes(bytes, nullptr, file);

@@ -11,8 +11,8 @@
 
 using namespace ConstructTest;
 using namespace Tools::Formats;
-using Quor::Transform;
 using Quor::TQuaternion;
+using Quor::Transform;
 using Quor::Vector3f;
 using Quor::Geometry::Construct;
 using Quor::Geometry::ConstructImporter3DS;
@@ -23,7 +23,9 @@ constexpr uint32_t NONE = Construct::NO_NODE;
 
 Bytes mainOf(const Bytes& content) { return chunk(0x4D4D, content); }
 Bytes editorOf(const Bytes& content) { return chunk(0x3D3D, content); }
-Bytes object(const std::string& name, const Bytes& content = {}) { return chunk(0x4000, text(name) + content); }
+Bytes object(const std::string& name, const Bytes& content = {}) {
+    return chunk(0x4000, text(name) + content);
+}
 Bytes meshOf(const Bytes& content) { return chunk(0x4100, content); }
 Bytes materialOf(const std::string& name, const Bytes& more = {}) {
     return chunk(0xAFFF, chunk(0xA000, text(name)) + more);
@@ -46,7 +48,9 @@ Bytes group(const std::string& material, std::initializer_list<uint16_t> faceNum
 Bytes smoothing(std::initializer_list<uint32_t> masks) { return chunk(0x4150, u32s(masks)); }
 Bytes keyframer(const Bytes& content) { return chunk(0xB000, content); }
 Bytes keyNode(const Bytes& content) { return chunk(0xB002, content); }
-Bytes header(const std::string& name, uint16_t parent) { return chunk(0xB010, text(name) + u16s({0, 0, parent})); }
+Bytes header(const std::string& name, uint16_t parent) {
+    return chunk(0xB010, text(name) + u16s({0, 0, parent}));
+}
 
 const std::vector<std::array<float, 3>> triangle = {{0, 0, 0}, {1, 0, 0}, {0, 1, 0}};
 
@@ -66,7 +70,8 @@ Material3ds paint(const std::string& name, Rgb diffuse, const std::string& textu
 // mesh, and a keyframer that hangs the square under the empty object and animates it.
 Scene3ds fixtureScene() {
     Scene3ds scene;
-    scene.materials = {paint("Red", Rgb{255, 0, 51}), paint("Steel", Rgb{10, 20, 30}, "Maps/Steel.tga")};
+    scene.materials = {paint("Red", Rgb{255, 0, 51}),
+                       paint("Steel", Rgb{10, 20, 30}, "Maps/Steel.tga")};
     Mesh3ds square;
     square.positions = {{0, 0, 0}, {1, 0, 0}, {1, 1, 0}, {0, 1, 0}, {0, 0, 1}};
     square.uvs = {{0, 0}, {1, 0}, {1, 1}, {0, 1}, {0.5f, 0.5f}};
@@ -164,38 +169,53 @@ TEST(Import3ds, ErrorsOfMalformedFilesAreTheImportersOwn) {
         {"a good file", meshFile(oneTriangle), ""},
         {"another chunk first", chunk(0x0002, u32s({3})) + mainOf({}), "string Unknown chunkid"},
         {"an empty file", {}, "IOException"},
-        {"a string of 100 bytes", mainOf(editorOf(object(std::string(100, 'x')))), "string Buffer overflow"},
+        {"a string of 100 bytes", mainOf(editorOf(object(std::string(100, 'x')))),
+         "string Buffer overflow"},
         {"a string of 99 bytes", mainOf(editorOf(object(std::string(99, 'x')))), ""},
-        {"an unknown material", meshFile(vertices(triangle) + faces({{0, 1, 2}}, group("Gold", {0}))), "Bad material"},
-        {"smoothing before faces", meshFile(vertices(triangle) + smoothing({1}) + faces({{0, 1, 2}})),
+        {"an unknown material",
+         meshFile(vertices(triangle) + faces({{0, 1, 2}}, group("Gold", {0}))), "Bad material"},
+        {"smoothing before faces",
+         meshFile(vertices(triangle) + smoothing({1}) + faces({{0, 1, 2}})),
          "Faces must be read before smoothing groups"},
-        {"a corner past the vertices", meshFile(vertices(triangle) + faces({{0, 1, 3}})), "Invalid TriMesh data"},
+        {"a corner past the vertices", meshFile(vertices(triangle) + faces({{0, 1, 3}})),
+         "Invalid TriMesh data"},
         {"a face in two groups",
-         meshFile(vertices(triangle) + faces({{0, 1, 2}}, group("M", {0}) + group("M", {0})), materialOf("M")),
+         meshFile(vertices(triangle) + faces({{0, 1, 2}}, group("M", {0}) + group("M", {0})),
+                  materialOf("M")),
          "Invalid TriMesh data"},
         {"a negative corner in a group",
          meshFile(vertices(triangle) + faces({{0, 1, 0x8000}}, group("M", {0})), materialOf("M")),
          "Invalid TriMesh data"},
         {"a grouped face past the faces",
-         meshFile(vertices(triangle) + faces({{0, 1, 2}}, group("M", {1})), materialOf("M")), "out of range"},
-        {"a truncated file", [] {
+         meshFile(vertices(triangle) + faces({{0, 1, 2}}, group("M", {1})), materialOf("M")),
+         "out of range"},
+        {"a truncated file",
+         [] {
              Bytes b = mainOf(editorOf(object("A")));
              b.resize(b.size() - 1);
              return b;
-         }(), "IOException"},
+         }(),
+         "IOException"},
         {"a chunk length below 6", mainOf(rawChunk(0x3D3D, 5, {})), "Bad chunk length"},
         {"a zero main length", rawChunk(0x4D4D, 0, {}), "Bad chunk length"},
-        {"a chunk past its parent", mainOf(editorOf(rawChunk(0x4000, 40, text("A")))), "Bad chunk length"},
-        {"a header cut by its parent", mainOf(editorOf(Bytes{0x00, 0x40, 0x06})), "Bad chunk length"},
-        {"a vertex count past the chunk", meshFile(chunk(0x4110, u16s({0xFFFF}))), "Bad chunk length"},
-        {"a face count past the chunk", meshFile(vertices(triangle) + chunk(0x4120, u16s({0x8001}))), "Bad chunk length"},
-        {"a uv count past the chunk", meshFile(vertices(triangle) + chunk(0x4140, u16s({0xFFFF}))), "Bad chunk length"},
+        {"a chunk past its parent", mainOf(editorOf(rawChunk(0x4000, 40, text("A")))),
+         "Bad chunk length"},
+        {"a header cut by its parent", mainOf(editorOf(Bytes{0x00, 0x40, 0x06})),
+         "Bad chunk length"},
+        {"a vertex count past the chunk", meshFile(chunk(0x4110, u16s({0xFFFF}))),
+         "Bad chunk length"},
+        {"a face count past the chunk",
+         meshFile(vertices(triangle) + chunk(0x4120, u16s({0x8001}))), "Bad chunk length"},
+        {"a uv count past the chunk", meshFile(vertices(triangle) + chunk(0x4140, u16s({0xFFFF}))),
+         "Bad chunk length"},
         {"a group count past the chunk",
-         meshFile(vertices(triangle) + faces({{0, 1, 2}}, chunk(0x4130, text("M") + u16s({0xFFFF}))), materialOf("M")),
+         meshFile(vertices(triangle) +
+                      faces({{0, 1, 2}}, chunk(0x4130, text("M") + u16s({0xFFFF}))),
+                  materialOf("M")),
          "Bad chunk length"},
         {"smoothing past the chunk", meshFile(oneTriangle + chunk(0x4150, {})), "Bad chunk length"},
-        {"a colour past its chunk", mainOf(editorOf(chunk(0xAFFF, chunk(0xA020, chunk(0x0011, {1, 2}))))),
-         "Bad chunk length"},
+        {"a colour past its chunk",
+         mainOf(editorOf(chunk(0xAFFF, chunk(0xA020, chunk(0x0011, {1, 2}))))), "Bad chunk length"},
         {"more nodes than a construct may hold", mainOf(editorOf(huge)), "Too many nodes"},
     };
     for (const Case& c : cases)
@@ -211,12 +231,15 @@ TEST(Import3ds, KeyframerIndicesAndParentsAreChecked) {
     } cases[] = {
         {"a good hierarchy", keyNode(header("a", 0xFFFF)) + keyNode(header("b", 0)), ""},
         {"a name of no node", keyNode(header("z", 0xFFFF)), "Bad keyframer node"},
-        {"a node past the node list", keyNode({}) + keyNode({}) + keyNode(header("a", 0xFFFF)), "Bad keyframer node"},
-        {"a dummy past the node list", keyNode({}) + keyNode({}) + keyNode({}) + keyNode(header("$$$DUMMY", 0xFFFF)),
+        {"a node past the node list", keyNode({}) + keyNode({}) + keyNode(header("a", 0xFFFF)),
          "Bad keyframer node"},
-        {"an instance name past the node list", keyNode({}) + keyNode({}) + keyNode(chunk(0xB011, text("x"))),
+        {"a dummy past the node list",
+         keyNode({}) + keyNode({}) + keyNode({}) + keyNode(header("$$$DUMMY", 0xFFFF)),
          "Bad keyframer node"},
-        {"a track past the slots", keyNode({}) + keyNode({}) + keyNode(longTrack), "Bad keyframer node"},
+        {"an instance name past the node list",
+         keyNode({}) + keyNode({}) + keyNode(chunk(0xB011, text("x"))), "Bad keyframer node"},
+        {"a track past the slots", keyNode({}) + keyNode({}) + keyNode(longTrack),
+         "Bad keyframer node"},
         {"keys past the track", keyNode(longTrack), "Bad chunk length"},
         {"a parent past the nodes", keyNode(header("a", 2)), "out of range"},
         {"a node its own parent", keyNode(header("a", 0)), "Bad node parent"},
@@ -230,7 +253,8 @@ TEST(Import3ds, KeyframerIndicesAndParentsAreChecked) {
 TEST(Import3ds, DummiesAndInstanceNamesTakeTheKeyframePosition) {
     // Keyframe node 1 refers forward to node 2 as its parent before the dummy at 0 moves it.
     const Bytes file = objectsWithKeyframer(
-        {"a", "b", "c"}, keyNode(header("$$$DUMMY", 0xFFFF)) + keyNode(header("a", 3) + chunk(0xB011, text("a1"))) +
+        {"a", "b", "c"}, keyNode(header("$$$DUMMY", 0xFFFF)) +
+                             keyNode(header("a", 3) + chunk(0xB011, text("a1"))) +
                              keyNode(header("b", 0)) + keyNode(header("c", 0)));
     ConstructRef c = importBytes(file);
     ASSERT_EQ(c->getNodeCount(), 4u);
@@ -253,16 +277,20 @@ TEST(Import3ds, MaterialsColoursAndTextureNames) {
     };
     auto mapOf = [](const std::string& name) { return chunk(0xA200, chunk(0xA300, text(name))); };
     const Bytes file = mainOf(editorOf(
-        chunk(0xAFFF, colours({{0x0011, 51}})) +                           // no name
-        materialOf("Both", colours({{0x0012, 102}, {0x0011, 51}})) +        // linear first
-        materialOf("Late", colours({{0x0011, 51}, {0x0012, 153}}) + chunk(0xA010, chunk(0x0011, {255, 255, 255}))) +
-        materialOf("Twice", colours({{0x0011, 10}})) + materialOf("Twice", colours({{0x0011, 204}})) +
+        chunk(0xAFFF, colours({{0x0011, 51}})) +                     // no name
+        materialOf("Both", colours({{0x0012, 102}, {0x0011, 51}})) + // linear first
+        materialOf("Late", colours({{0x0011, 51}, {0x0012, 153}}) +
+                               chunk(0xA010, chunk(0x0011, {255, 255, 255}))) +
+        materialOf("Twice", colours({{0x0011, 10}})) +
+        materialOf("Twice", colours({{0x0011, 204}})) +
         materialOf("Mapped", mapOf("") + mapOf("a.tga") + mapOf("sub/b.tga")) +
-        materialOf("Outside", mapOf("../x.bmp") + mapOf("/etc/x.bmp") + mapOf("sub\\..\\y.tga") + mapOf("C:x.tga")) +
+        materialOf("Outside", mapOf("../x.bmp") + mapOf("/etc/x.bmp") + mapOf("sub\\..\\y.tga") +
+                                  mapOf("C:x.tga")) +
         object("A", meshOf(vertices(triangle) +
                            faces({{0, 1, 2}, {0, 1, 2}, {0, 1, 2}, {0, 1, 2}, {0, 1, 2}, {0, 1, 2}},
-                                 group("", {0}) + group("Both", {1}) + group("Late", {2}) + group("Twice", {3}) +
-                                 group("Mapped", {4}) + group("Outside", {5}))))));
+                                 group("", {0}) + group("Both", {1}) + group("Late", {2}) +
+                                     group("Twice", {3}) + group("Mapped", {4}) +
+                                     group("Outside", {5}))))));
     TextureRequests textures;
     ConstructRef c = importBytes(file, &textures);
     const auto& mesh = *meshesOf(*c).at(0);
@@ -275,12 +303,14 @@ TEST(Import3ds, MaterialsColoursAndTextureNames) {
 
     TextureRequests bare;
     importBytes(file, &bare, "");
-    EXPECT_EQ(bare.paths, (std::vector<std::string>{"a.tga", "sub/b.tga"})) << "no model path: the name alone";
+    EXPECT_EQ(bare.paths, (std::vector<std::string>{"a.tga", "sub/b.tga"}))
+        << "no model path: the name alone";
 }
 
 TEST(Import3ds, UngroupedFacesGoToADefaultPartWithoutThoseMissingACorner) {
-    const Bytes file = mainOf(editorOf(object(
-        "A", meshOf(vertices(triangle) + faces({{0, 1, 2}, {0, 0x8000, 1}, {2, 1, 0}}, chunk(0x4150, u32s({1, 1, 1})))))));
+    const Bytes file = mainOf(editorOf(
+        object("A", meshOf(vertices(triangle) + faces({{0, 1, 2}, {0, 0x8000, 1}, {2, 1, 0}},
+                                                      chunk(0x4150, u32s({1, 1, 1})))))));
     ConstructRef c = importBytes(file);
     const auto& mesh = *meshesOf(*c).at(0);
     ASSERT_EQ(mesh.getParts().size(), 1u);
@@ -299,15 +329,21 @@ TEST(Import3ds, SmoothingMasksNameTheirLowestGroup) {
     // Two triangles folded 30 degrees about a shared edge: the same group keeps the edge's
     // vertices (with normals between the faces'), different groups split them.
     const std::vector<std::array<float, 3>> folded = {
-        {0, 0, 0}, {1, 0, 0}, {0.5f, 1, 0}, {0.5f, float(-std::cos(M_PI / 6)), float(std::sin(M_PI / 6))}};
+        {0, 0, 0},
+        {1, 0, 0},
+        {0.5f, 1, 0},
+        {0.5f, float(-std::cos(M_PI / 6)), float(std::sin(M_PI / 6))}};
     const struct Case {
         uint32_t first, second;
         size_t vertices;
-    } cases[] = {{(1u << 3) | (1u << 5), 1u << 3, 4}, {0, 0, 4}, {1u << 5, 1u << 3, 6}, {0, 1u << 31, 6}};
+    } cases[] = {
+        {(1u << 3) | (1u << 5), 1u << 3, 4}, {0, 0, 4}, {1u << 5, 1u << 3, 6}, {0, 1u << 31, 6}};
     for (const Case& k : cases) {
-        ConstructRef c = importBytes(mainOf(editorOf(object(
-            "A", meshOf(vertices(folded) + faces({{0, 1, 2}, {1, 0, 3}}) + smoothing({k.first, k.second}))))));
-        EXPECT_EQ(meshesOf(*c).at(0)->getVertexCount(), k.vertices) << k.first << " and " << k.second;
+        ConstructRef c = importBytes(
+            mainOf(editorOf(object("A", meshOf(vertices(folded) + faces({{0, 1, 2}, {1, 0, 3}}) +
+                                               smoothing({k.first, k.second}))))));
+        EXPECT_EQ(meshesOf(*c).at(0)->getVertexCount(), k.vertices)
+            << k.first << " and " << k.second;
     }
     // With two groups, the smoothing values go to the faces in group order.
     ConstructRef c = importBytes(mainOf(editorOf(
@@ -321,8 +357,9 @@ TEST(Import3ds, SmoothingMasksNameTheirLowestGroup) {
 
 TEST(Import3ds, LocalMatrixBringsTheVerticesIntoTheNodesSpace) {
     auto withMatrix = [](std::initializer_list<float> m) {
-        return importBytes(mainOf(editorOf(object("A", meshOf(vertices({{1, 2, 3}, {2, 2, 3}, {1, 3, 3}}) +
-                                                                faces({{0, 1, 2}}) + chunk(0x4160, f32s(m)))))));
+        return importBytes(
+            mainOf(editorOf(object("A", meshOf(vertices({{1, 2, 3}, {2, 2, 3}, {1, 3, 3}}) +
+                                               faces({{0, 1, 2}}) + chunk(0x4160, f32s(m)))))));
     };
     ConstructRef identity = withMatrix({1, 0, 0, 0, 1, 0, 0, 0, 1, 0, 0, 0});
     EXPECT_EQ(identity->getRestTransform(0).getFlags(), 0u);
@@ -363,11 +400,12 @@ TEST(Import3ds, KeyframerTracksFramesAndRotationChains) {
         return chunk(0xB021, b);
     };
     const Bytes file = objectsWithKeyframer(
-        {"a", "b", "c"},
-        chunk(0xB008, u32s({0, 100})) + keyNode(header("a", 0xFFFF) + positionTrack({{0, 0}, {70000, 10}})) +
-            keyNode(header("b", 0xFFFF) + chunk(0xB013, f32s({5, 5, 5})) + rotationTrack({1.5707964f})) +
-            keyNode(header("c", 0xFFFF) + rotationTrack({0.5f, 0.25f, 0.125f})) +
-            keyframer(keyNode(header("a", 1))));
+        {"a", "b", "c"}, chunk(0xB008, u32s({0, 100})) +
+                             keyNode(header("a", 0xFFFF) + positionTrack({{0, 0}, {70000, 10}})) +
+                             keyNode(header("b", 0xFFFF) + chunk(0xB013, f32s({5, 5, 5})) +
+                                     rotationTrack({1.5707964f})) +
+                             keyNode(header("c", 0xFFFF) + rotationTrack({0.5f, 0.25f, 0.125f})) +
+                             keyframer(keyNode(header("a", 1))));
     ConstructRef c = importBytes(file);
     ASSERT_EQ(c->getAnimationCount(), 1u);
     EXPECT_EQ(c->getNode(0).parent, NONE) << "a second keyframer section is passed over";
@@ -386,7 +424,8 @@ TEST(Import3ds, KeyframerTracksFramesAndRotationChains) {
     const float chain[] = {0.5f, 0.75f, 0.875f};
     for (int k = 0; k < 3; ++k) {
         animation.evaluate(pose, float(k * 10), c->getRestTransforms());
-        const TQuaternion expected = TQuaternion::fromAxisAngle(-chain[k] * degrees, Vector3f(0, 0, 1));
+        const TQuaternion expected =
+            TQuaternion::fromAxisAngle(-chain[k] * degrees, Vector3f(0, 0, 1));
         EXPECT_NEAR(pose[2].getRotation().w, expected.w, 1e-5f) << k;
         EXPECT_NEAR(pose[2].getRotation().z, expected.z, 1e-5f) << k;
     }
@@ -394,7 +433,8 @@ TEST(Import3ds, KeyframerTracksFramesAndRotationChains) {
 
 TEST(Import3ds, AnObjectWithoutAMeshStillTakesANodePosition) {
     ConstructRef c = importBytes(objectsWithKeyframer(
-        {"empty", "b"}, keyNode(header("empty", 0xFFFF)) + keyNode(header("b", 0) + chunk(0xB011, text("b2")))));
+        {"empty", "b"},
+        keyNode(header("empty", 0xFFFF)) + keyNode(header("b", 0) + chunk(0xB011, text("b2")))));
     ASSERT_EQ(c->getNodeCount(), 2u);
     EXPECT_TRUE(meshesOf(*c).empty());
     EXPECT_EQ(c->getNode(1).name, "b2");
@@ -402,11 +442,13 @@ TEST(Import3ds, AnObjectWithoutAMeshStillTakesANodePosition) {
 }
 
 TEST(WeldVertices, MergesExactCopiesInOrderAndCountsWhatTheMeshUses) {
-    MeshRef mesh = makeMesh({{0, 0, 0}, {1, 0, 0}, {0, 0, 0}, {-0.0f, 0, 0}, {NAN, 0, 0}, {NAN, 0, 0}, {1, 0, 0}},
-                            {{0, 1, 2}, {3, 4, 5}, {6, 2, 1}});
+    MeshRef mesh = makeMesh(
+        {{0, 0, 0}, {1, 0, 0}, {0, 0, 0}, {-0.0f, 0, 0}, {NAN, 0, 0}, {NAN, 0, 0}, {1, 0, 0}},
+        {{0, 1, 2}, {3, 4, 5}, {6, 2, 1}});
     mesh->editVertex(2).u = 0.5f;
     ConstructImporter3DS::weldVertices(*mesh);
-    ASSERT_EQ(mesh->getVertexCount(), 4u) << "NaN equals nothing, -0 equals 0, untextured uv don't count";
+    ASSERT_EQ(mesh->getVertexCount(), 4u)
+        << "NaN equals nothing, -0 equals 0, untextured uv don't count";
     const uint32_t expected[3][3] = {{0, 1, 0}, {0, 2, 3}, {1, 0, 1}};
     for (int f = 0; f < 3; ++f)
         for (int k = 0; k < 3; ++k)
@@ -437,7 +479,8 @@ TEST(WeldVertices, HashingGivesThePairwiseResult) {
     std::uniform_int_distribution<int> pick(0, 5);
     std::vector<std::array<float, 3>> positions;
     for (int i = 0; i < 400; ++i)
-        positions.push_back({float(pick(random)), float(pick(random) % 2), pick(random) == 0 ? -0.0f : 0.0f});
+        positions.push_back(
+            {float(pick(random)), float(pick(random) % 2), pick(random) == 0 ? -0.0f : 0.0f});
     std::vector<std::array<uint32_t, 3>> faces;
     for (uint32_t i = 0; i + 2 < positions.size(); i += 3)
         faces.push_back({i, i + 1, i + 2});
@@ -451,8 +494,8 @@ TEST(WeldVertices, HashingGivesThePairwiseResult) {
             continue;
         map[i] = int(out.size());
         for (size_t j = i + 1; j < positions.size(); ++j)
-            if (map[j] < 0 && positions[j][0] == positions[i][0] && positions[j][1] == positions[i][1] &&
-                positions[j][2] == positions[i][2])
+            if (map[j] < 0 && positions[j][0] == positions[i][0] &&
+                positions[j][1] == positions[i][1] && positions[j][2] == positions[i][2])
                 map[j] = int(out.size());
         out.push_back(positions[i]);
     }

@@ -89,7 +89,9 @@ inline Bytes rawChunk(uint16_t id, uint32_t length, const Bytes& content) {
 }
 
 // A chunk whose length fits its content.
-inline Bytes chunk(uint16_t id, const Bytes& content) { return rawChunk(id, uint32_t(content.size() + 6), content); }
+inline Bytes chunk(uint16_t id, const Bytes& content) {
+    return rawChunk(id, uint32_t(content.size() + 6), content);
+}
 
 inline Bytes operator+(Bytes a, const Bytes& b) {
     a.insert(a.end(), b.begin(), b.end());

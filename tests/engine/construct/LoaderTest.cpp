@@ -37,8 +37,9 @@ TEST_F(ConstructLoading, PicksThe3dsImporterByAnyCaseOfItsExtensionOrAppendsIt) 
     const struct Case {
         const char* name;
         const char* node; // null: no construct
-    } cases[] = {{"Models/Upper.3DS", "upper"}, {"Models/Plain", "plain"}, {"Models/Other.obj", nullptr},
-                 {"Models/Missing.3ds", nullptr}, {"Models/Broken.3ds", nullptr}, {"Models/Other", nullptr}};
+    } cases[] = {{"Models/Upper.3DS", "upper"},  {"Models/Plain", "plain"},
+                 {"Models/Other.obj", nullptr},  {"Models/Missing.3ds", nullptr},
+                 {"Models/Broken.3ds", nullptr}, {"Models/Other", nullptr}};
     for (const Case& c : cases) {
         ConstructRef construct(loader.load(c.name));
         if (!c.node) {

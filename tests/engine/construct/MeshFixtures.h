@@ -34,13 +34,20 @@ inline MeshRef makeMesh(const std::vector<std::array<float, 3>>& positions,
 
 // The unit cube on 8 shared corners, every face wound counter-clockwise from outside.
 inline MeshRef makeCube() {
-    return makeMesh({{0, 0, 0}, {1, 0, 0}, {1, 1, 0}, {0, 1, 0}, {0, 0, 1}, {1, 0, 1}, {1, 1, 1}, {0, 1, 1}},
-                    {{0, 2, 1}, {0, 3, 2},   // -z
-                     {4, 5, 6}, {4, 6, 7},   // +z
-                     {0, 1, 5}, {0, 5, 4},   // -y
-                     {2, 3, 7}, {2, 7, 6},   // +y
-                     {1, 2, 6}, {1, 6, 5},   // +x
-                     {0, 4, 7}, {0, 7, 3}}); // -x
+    return makeMesh(
+        {{0, 0, 0}, {1, 0, 0}, {1, 1, 0}, {0, 1, 0}, {0, 0, 1}, {1, 0, 1}, {1, 1, 1}, {0, 1, 1}},
+        {{0, 2, 1},
+         {0, 3, 2}, // -z
+         {4, 5, 6},
+         {4, 6, 7}, // +z
+         {0, 1, 5},
+         {0, 5, 4}, // -y
+         {2, 3, 7},
+         {2, 7, 6}, // +y
+         {1, 2, 6},
+         {1, 6, 5}, // +x
+         {0, 4, 7},
+         {0, 7, 3}}); // -x
 }
 
 // An open cylinder of `sides` quads round the z axis on shared vertices (bottom ring, then
@@ -69,7 +76,8 @@ inline std::array<float, 3> faceNormal(const TriMesh& mesh, size_t face) {
     const Vertex& b = mesh.getVertex(f.index[1]);
     const Vertex& c = mesh.getVertex(f.index[2]);
     const float u[3] = {c.x - b.x, c.y - b.y, c.z - b.z}, w[3] = {a.x - b.x, a.y - b.y, a.z - b.z};
-    std::array<float, 3> n = {u[1] * w[2] - u[2] * w[1], u[2] * w[0] - u[0] * w[2], u[0] * w[1] - u[1] * w[0]};
+    std::array<float, 3> n = {u[1] * w[2] - u[2] * w[1], u[2] * w[0] - u[0] * w[2],
+                              u[0] * w[1] - u[1] * w[0]};
     const float length = std::sqrt(n[0] * n[0] + n[1] * n[1] + n[2] * n[2]);
     for (float& x : n)
         x /= length;

@@ -25,8 +25,9 @@ float length(const Vertex& v) { return std::sqrt(v.nx * v.nx + v.ny * v.ny + v.n
 // folded up about the edge by `fold` degrees, both wound the same way.
 MeshRef foldedPair(double fold) {
     const double a = fold * M_PI / 180;
-    return makeMesh({{0, 0, 0}, {1, 0, 0}, {0.5f, 1, 0}, {0.5f, float(-std::cos(a)), float(std::sin(a))}},
-                    {{0, 1, 2}, {1, 0, 3}});
+    return makeMesh(
+        {{0, 0, 0}, {1, 0, 0}, {0.5f, 1, 0}, {0.5f, float(-std::cos(a)), float(std::sin(a))}},
+        {{0, 1, 2}, {1, 0, 3}});
 }
 
 } // namespace
@@ -68,7 +69,8 @@ TEST(AutoSmoothingGroups, NeighboursWithinTheCreaseAngleShareVertices) {
         smooth(*mesh);
         EXPECT_EQ(mesh->getVertexCount(), c.vertices) << c.fold << " degrees";
         const auto& faces = mesh->getFaces();
-        const bool shared = faces[0].index[0] == faces[1].index[1] && faces[0].index[1] == faces[1].index[0];
+        const bool shared =
+            faces[0].index[0] == faces[1].index[1] && faces[0].index[1] == faces[1].index[0];
         EXPECT_EQ(shared, c.vertices == 4) << c.fold << " degrees";
     }
 }
@@ -76,7 +78,8 @@ TEST(AutoSmoothingGroups, NeighboursWithinTheCreaseAngleShareVertices) {
 TEST(AutoSmoothingGroups, AnEdgeRunningTheSameWayInBothFacesIsNoNeighbour) {
     // The second face lies almost on the first but holds the shared edge as (0, 1), as the
     // first does: one of them is wound the other way round.
-    MeshRef mesh = makeMesh({{0, 0, 0}, {1, 0, 0}, {0.5f, 1, 0}, {0.5f, 1, 0.1f}}, {{0, 1, 2}, {0, 1, 3}});
+    MeshRef mesh =
+        makeMesh({{0, 0, 0}, {1, 0, 0}, {0.5f, 1, 0}, {0.5f, 1, 0.1f}}, {{0, 1, 2}, {0, 1, 3}});
     const auto a = faceNormal(*mesh, 0), b = faceNormal(*mesh, 1);
     ASSERT_GE(a[0] * b[0] + a[1] * b[1] + a[2] * b[2], AutoSmoothingGroups::DEFAULT_THRESHOLD);
     AutoSmoothingGroups().process(*mesh);
@@ -153,7 +156,8 @@ TEST(AutoSmoothingGroups, EdgeMapGivesTheGroupsOfThePairwiseSearch) {
                 const auto& a = normals[current];
                 const auto& b = normals[j];
                 if (groups.getGroup(j) == DataSmoothingGroups::NO_GROUP &&
-                    a[0] * b[0] + a[1] * b[1] + a[2] * b[2] >= AutoSmoothingGroups::DEFAULT_THRESHOLD &&
+                    a[0] * b[0] + a[1] * b[1] + a[2] * b[2] >=
+                        AutoSmoothingGroups::DEFAULT_THRESHOLD &&
                     neighbours(current, j)) {
                     groups.setGroup(j, uint32_t(i));
                     pending.push_back(j);
@@ -199,7 +203,8 @@ TEST(DataSmoothingGroups, LaterGroupsGetOneCopyEachAppendedAfterTheVertices) {
     groups.process(*mesh);
     // Vertex 5 belongs to group 1 (face 0); group 2 gets one copy for faces 1 and 2; the
     // ungrouped face 3 reaches only claimed vertices and gets copies of all three.
-    const std::vector<std::array<uint32_t, 3>> expected = {{0, 1, 5}, {6, 2, 3}, {4, 3, 6}, {7, 8, 9}};
+    const std::vector<std::array<uint32_t, 3>> expected = {
+        {0, 1, 5}, {6, 2, 3}, {4, 3, 6}, {7, 8, 9}};
     ASSERT_EQ(mesh->getVertexCount(), 10u);
     for (size_t f = 0; f < expected.size(); ++f)
         for (int k = 0; k < 3; ++k)
@@ -229,19 +234,22 @@ TEST(SimpleNormalGenerator, SmallFacesCountAtAnyScale) {
     struct Case {
         float size;   // the legs of a right triangle in the x-y plane
         float height; // how far its third corner stands off the line of the other two
-    } cases[] = {{1.0f, 1.0f}, {0.005f, 0.005f}, {0.02f, 0.0005f}, {1e-4f, 1e-4f}, {1000.0f, 1000.0f},
-                 {1.0f, 1e-4f}};
+    } cases[] = {{1.0f, 1.0f},   {0.005f, 0.005f},   {0.02f, 0.0005f},
+                 {1e-4f, 1e-4f}, {1000.0f, 1000.0f}, {1.0f, 1e-4f}};
     for (const Case& c : cases) {
-        MeshRef mesh = makeMesh({{0, 0, 0}, {c.size, 0, 0}, {c.size * 0.5f, c.height, 0}}, {{0, 1, 2}});
+        MeshRef mesh =
+            makeMesh({{0, 0, 0}, {c.size, 0, 0}, {c.size * 0.5f, c.height, 0}}, {{0, 1, 2}});
         SimpleNormalGenerator().process(*mesh);
         for (size_t i = 0; i < 3; ++i)
-            EXPECT_NEAR(mesh->getVertex(i).nz, 1.0f, 1e-5f) << "size " << c.size << ", height " << c.height;
+            EXPECT_NEAR(mesh->getVertex(i).nz, 1.0f, 1e-5f)
+                << "size " << c.size << ", height " << c.height;
     }
 }
 
 TEST(SimpleNormalGenerator, ZeroAreaFacesAddNothingAndUntouchedVerticesStayFinite) {
     // Vertex 3 is used only by a face of no area, vertex 4 by no face at all.
-    MeshRef mesh = makeMesh({{0, 0, 0}, {1, 0, 0}, {0, 1, 0}, {2, 0, 0}, {5, 5, 5}}, {{0, 1, 2}, {0, 1, 3}});
+    MeshRef mesh =
+        makeMesh({{0, 0, 0}, {1, 0, 0}, {0, 1, 0}, {2, 0, 0}, {5, 5, 5}}, {{0, 1, 2}, {0, 1, 3}});
     mesh->editVertex(4).nx = 7.0f;
     SimpleNormalGenerator().process(*mesh);
     for (size_t i = 0; i < 3; ++i) {

@@ -84,8 +84,8 @@ TEST(CircleEmitter, DegenerateVelocitiesGiveFiniteParticles) {
         bool resting;
     };
     const Case cases[] = {
-        {Vector3f(0.0f, 0.0f, 0.0f), true},  // no direction at all
-        {Vector3f(3.0f, 4.0f, 0.0f), true},  // horizontal only: a speed of v.z = 0
+        {Vector3f(0.0f, 0.0f, 0.0f), true},   // no direction at all
+        {Vector3f(3.0f, 4.0f, 0.0f), true},   // horizontal only: a speed of v.z = 0
         {Vector3f(0.0f, 0.0f, -1.0f), false}, // inwards and downwards
     };
     for (const Case& c : cases) {

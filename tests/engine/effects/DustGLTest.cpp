@@ -109,29 +109,34 @@ TEST_F(DustGLTest, ABurstLightsPixelsInItsColourAroundTheBurstPoint) {
     for (int y = 0; y < SIZE; ++y)
         for (int x = 0; x < SIZE; ++x) {
             const unsigned char* p = at(pixels, x, y);
-            if (p[0] < 64) continue;
+            if (p[0] < 64)
+                continue;
             ++lit;
             const float dx = x + 0.5f - SIZE / 2, dy = y + 0.5f - SIZE / 2;
             const float r = std::sqrt(dx * dx + dy * dy);
-            if (r < 5.0f || r > 11.0f) ++far;
+            if (r < 5.0f || r > 11.0f)
+                ++far;
             quadrant[(dx > 0) + 2 * (dy > 0)] = true;
             EXPECT_LE(p[2], 16) << x << "," << y;
             EXPECT_NEAR(p[1] * 2, p[0], 24) << x << "," << y;
         }
     EXPECT_GT(lit, 50);
     EXPECT_EQ(far, 0);
-    for (bool q : quadrant) EXPECT_TRUE(q);
+    for (bool q : quadrant)
+        EXPECT_TRUE(q);
     EXPECT_TRUE(messages.texts.empty());
 }
 
 TEST_F(DustGLTest, ATexturedSpriteShowsTheWholeTextureOnEachPoint) {
     // Four texels, one colour each: a point sprite spreads them over its square (filtered),
     // a plain point would be one colour all over.
-    Std::Ref<Image::SoftwareSurface> image(new Image::SoftwareSurface(2, 2, Image::FORMAT_R8G8B8A8));
-    const unsigned char texels[16] = {255, 0, 0, 255, 0, 255, 0, 255,
-                                      0, 0, 255, 255, 255, 255, 255, 255};
+    Std::Ref<Image::SoftwareSurface> image(
+        new Image::SoftwareSurface(2, 2, Image::FORMAT_R8G8B8A8));
+    const unsigned char texels[16] = {255, 0, 0,   255, 0,   255, 0,   255,
+                                      0,   0, 255, 255, 255, 255, 255, 255};
     std::memcpy(image->getData(), texels, sizeof texels);
-    Std::Ref<Graphics::Texture> texture(new Graphics::Texture(Graphics::Texture::DROP_LEVELS, image));
+    Std::Ref<Graphics::Texture> texture(
+        new Graphics::Texture(Graphics::Texture::DROP_LEVELS, image));
 
     auto sprite = std::make_unique<Particles::Sprite>(16.0f, false);
     sprite->getMaterial().setLit(false);
@@ -148,13 +153,16 @@ TEST_F(DustGLTest, ATexturedSpriteShowsTheWholeTextureOnEachPoint) {
     for (int y = 0; y < SIZE; ++y)
         for (int x = 0; x < SIZE; ++x) {
             const unsigned char* p = at(pixels, x, y);
-            if (p[0] + p[1] + p[2] == 0) continue;
+            if (p[0] + p[1] + p[2] == 0)
+                continue;
             ++lit;
             EXPECT_TRUE(x >= 24 && x < 40 && y >= 24 && y < 40) << x << "," << y;
             for (int k = 0; k < 3; ++k)
-                if (p[k] > p[(k + 1) % 3] + 64 && p[k] > p[(k + 2) % 3] + 64) dominant[k] = true;
+                if (p[k] > p[(k + 1) % 3] + 64 && p[k] > p[(k + 2) % 3] + 64)
+                    dominant[k] = true;
         }
     EXPECT_EQ(lit, 16 * 16);
-    for (bool d : dominant) EXPECT_TRUE(d);
+    for (bool d : dominant)
+        EXPECT_TRUE(d);
     EXPECT_TRUE(messages.texts.empty());
 }

@@ -73,7 +73,8 @@ TEST_F(DustTest, ABurstStartsOnItsRingFadesAndRemovesItselfWhenEmpty) {
     EXPECT_NEAR(moved.energy, -0.1f, 1e-6f);
     EXPECT_NEAR(moved.color[3], 0.8f, 1e-5f);
 
-    for (int i = 0; i < 3; ++i) frame();
+    for (int i = 0; i < 3; ++i)
+        frame();
     EXPECT_NEAR(system->getParticles()[0].color[3], 0.2f, 1e-5f);
     EXPECT_EQ(system->getParticleCount(), 100u);
 

@@ -22,9 +22,7 @@ using Quor::Entities::DefaultActorParent;
 
 namespace {
 
-TQuaternion aboutZ(float degrees) {
-    return TQuaternion::fromAxisAngle(degrees, Quor::theZAxis);
-}
+TQuaternion aboutZ(float degrees) { return TQuaternion::fromAxisAngle(degrees, Quor::theZAxis); }
 
 Transform placement(const Vector3f& t, const TQuaternion& r, float scale = 1.0f) {
     Transform p;
@@ -152,7 +150,8 @@ TEST_F(ActorTest, OnlyAVisibleActorDrawsAndShowingCallsItsHooksOnChange) {
     Shown* actor = add(new Shown);
     actor->editTransform().setTranslation(Vector3f(1, 2, 3));
     actor->render();
-    EXPECT_EQ(context->calls, (Log{"push VIEW t(1,2,3) r(1,0,0,0)", "pop VIEW t(1,2,3) r(1,0,0,0)"}));
+    EXPECT_EQ(context->calls,
+              (Log{"push VIEW t(1,2,3) r(1,0,0,0)", "pop VIEW t(1,2,3) r(1,0,0,0)"}));
     EXPECT_EQ(actor->events, (std::vector<std::string>{"contents"}));
 
     actor->setVisible(true);
@@ -175,8 +174,9 @@ TEST_F(ActorTest, AParentDrawsItsChildrenInIndexOrderInsideItsOwnPlacement) {
     b->setVisible(false);
     add(new Quor::Entities::Entity, group); // not an actor: nothing to draw
     group->render();
-    EXPECT_EQ(context->calls, (Log{"push VIEW t(0,0,1) r(1,0,0,0)", "push VIEW t(1,0,0) r(1,0,0,0)",
-                                   "pop VIEW t(1,0,0) r(1,0,0,0)", "pop VIEW t(0,0,1) r(1,0,0,0)"}));
+    EXPECT_EQ(context->calls,
+              (Log{"push VIEW t(0,0,1) r(1,0,0,0)", "push VIEW t(1,0,0) r(1,0,0,0)",
+                   "pop VIEW t(1,0,0) r(1,0,0,0)", "pop VIEW t(0,0,1) r(1,0,0,0)"}));
 }
 
 TEST_F(ActorTest, GrandparentsAreFoundAsFarAsTheChainGoes) {
@@ -207,9 +207,11 @@ TEST_F(ActorTest, WorldMatricesAndConversionsAgree) {
         DefaultActorParent* root = add(new DefaultActorParent);
         root->setTransform(placement(Vector3f(1, 2, 3), aboutZ(90), 2.0f));
         FramingParent* middle = add(new FramingParent(frame), root);
-        middle->setTransform(placement(Vector3f(-4, 0, 1), TQuaternion::fromAxisAngle(30, Quor::theXAxis)));
+        middle->setTransform(
+            placement(Vector3f(-4, 0, 1), TQuaternion::fromAxisAngle(30, Quor::theXAxis)));
         Actor* leaf = add(new Actor, middle);
-        leaf->setTransform(placement(Vector3f(0, 1, 0), TQuaternion::fromAxisAngle(-70, Vector3f(0, 1, 1))));
+        leaf->setTransform(
+            placement(Vector3f(0, 1, 0), TQuaternion::fromAxisAngle(-70, Vector3f(0, 1, 1))));
 
         // The chain written out by hand: root, middle, the frame, leaf.
         Matrix34f expected, step;

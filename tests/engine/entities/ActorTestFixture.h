@@ -80,7 +80,8 @@ public:
         return input;
     }
     Quor::Base::Subsystem* createGraphicsSubsystem(Engine& engine) override {
-        engine.setRenderContext(Quor::Std::Ref<Quor::Graphics::RenderContext>(new PlacementRecorder));
+        engine.setRenderContext(
+            Quor::Std::Ref<Quor::Graphics::RenderContext>(new PlacementRecorder));
         return new RecordingSubsystem("Graphics");
     }
 };
@@ -104,7 +105,8 @@ protected:
     // Makes an entity a child of the application, or of parent.
     template <class T>
     T* add(T* entity, Quor::Entities::EntityParent* parent = nullptr) {
-        (parent ? parent : app)->addChild(Quor::Entities::EntityHandle<Quor::Entities::Entity>(entity));
+        (parent ? parent : app)
+            ->addChild(Quor::Entities::EntityHandle<Quor::Entities::Entity>(entity));
         return entity;
     }
     static std::string slot(const Quor::Entities::AbstractEntity* e) {

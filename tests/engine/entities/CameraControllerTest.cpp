@@ -1,5 +1,5 @@
-#include "engine/entities/Actor.h"
 #include "engine/entities/CameraController.h"
+#include "engine/entities/Actor.h"
 #include "engine/entities/CameraInfluence.h"
 #include "engine/entities/LookAt.h"
 #include "engine/math/Constants.h"
@@ -16,9 +16,7 @@ using Quor::Entities::CameraInfluence;
 
 namespace {
 
-TQuaternion aboutZ(float degrees) {
-    return TQuaternion::fromAxisAngle(degrees, Quor::theZAxis);
-}
+TQuaternion aboutZ(float degrees) { return TQuaternion::fromAxisAngle(degrees, Quor::theZAxis); }
 
 // Proposes a fixed rotation, or nothing once told to; counts its deletions.
 class Fixed : public CameraInfluence {

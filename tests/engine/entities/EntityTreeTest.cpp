@@ -79,7 +79,8 @@ protected:
             return new Quor::Base::DefaultApplication("Test");
         });
         Engine::createInstance(factory);
-        app = dynamic_cast<Quor::Base::DefaultApplication*>(Engine::getInstance()->getApplication());
+        app =
+            dynamic_cast<Quor::Base::DefaultApplication*>(Engine::getInstance()->getApplication());
         ASSERT_NE(app, nullptr);
     }
     template <class T>
@@ -119,7 +120,8 @@ TEST_F(EntityTreeTest, ThePassesReachEnabledEntitiesOnly) {
     app->callPreUpdate();
     EXPECT_TRUE(app->callUpdate());
     app->callPostUpdate();
-    EXPECT_EQ(engineLog(), (Log{"pre a", "pre g", "pre c", "check a", "check c", "post a", "post c"}));
+    EXPECT_EQ(engineLog(),
+              (Log{"pre a", "pre g", "pre c", "check a", "check c", "post a", "post c"}));
 
     g->setEnabled(false); // hides its whole subtree
     b->setEnabled(true);

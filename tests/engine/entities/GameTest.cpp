@@ -154,11 +154,10 @@ TEST_F(GameTest, ALevelIsDrawnThroughItsCamera) {
     camera->editTransform().setTranslation(Vector3f(0, -10, 2));
 
     app->renderScene(nullptr); // no sky: the depth mode is left alone
-    EXPECT_EQ(context->calls,
-              (Log{"pushInverse VIEW t(10,0,2) r(0.707107,0,0,0.707107)",
-                   "push VIEW t(0,0,0) r(1,0,0,0)", "push VIEW t(1,0,0) r(1,0,0,0)",
-                   "pop VIEW t(1,0,0) r(1,0,0,0)", "pop VIEW t(0,0,0) r(1,0,0,0)",
-                   "pop VIEW t(10,0,2) r(0.707107,0,0,0.707107)"}));
+    EXPECT_EQ(context->calls, (Log{"pushInverse VIEW t(10,0,2) r(0.707107,0,0,0.707107)",
+                                   "push VIEW t(0,0,0) r(1,0,0,0)", "push VIEW t(1,0,0) r(1,0,0,0)",
+                                   "pop VIEW t(1,0,0) r(1,0,0,0)", "pop VIEW t(0,0,0) r(1,0,0,0)",
+                                   "pop VIEW t(10,0,2) r(0.707107,0,0,0.707107)"}));
 
     // The sky turns with the camera alone and is drawn without the depth buffer.
     Quor::Std::Ref<Sky> sky(new Sky);

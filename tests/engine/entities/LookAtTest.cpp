@@ -1,6 +1,6 @@
+#include "engine/entities/LookAt.h"
 #include "engine/entities/Actor.h"
 #include "engine/entities/DefaultActorParent.h"
-#include "engine/entities/LookAt.h"
 #include "engine/math/Constants.h"
 
 #include "tests/engine/entities/ActorTestFixture.h"
@@ -58,7 +58,8 @@ protected:
 } // namespace
 
 TEST_F(LookAtTest, TheCamerasForwardAxisTurnsTowardTheTargetWithZUp) {
-    const Vector3f directions[] = {{0, 5, 0}, {3, 0, 0}, {-2, -2, 0}, {0, 4, 4}, {1, -1, -3}, {-3, 2, 1}};
+    const Vector3f directions[] = {{0, 5, 0}, {3, 0, 0},   {-2, -2, 0},
+                                   {0, 4, 4}, {1, -1, -3}, {-3, 2, 1}};
     for (const Vector3f& d : directions) {
         SCOPED_TRACE(describe(Quor::Transform(d)));
         // The yaw is read back through an arc cosine, good to about 1e-3 near straight ahead.
@@ -79,12 +80,13 @@ TEST_F(LookAtTest, TheCamerasForwardAxisTurnsTowardTheTargetWithZUp) {
 }
 
 TEST_F(LookAtTest, ATargetAlongTheVerticalOrAtTheCameraGivesAFiniteRotation) {
-    camera->editTransform().setRotation(TQuaternion::fromAxisAngle(-90, Quor::theZAxis)); // faces +x
+    camera->editTransform().setRotation(
+        TQuaternion::fromAxisAngle(-90, Quor::theZAxis)); // faces +x
     const struct {
         Vector3f target;
         Vector3f forward;
     } cases[] = {
-        {{1, 1, 9}, {0, 0, 1}},  // straight above: looks up, still turned toward +x
+        {{1, 1, 9}, {0, 0, 1}}, // straight above: looks up, still turned toward +x
         {{1, 1, -9}, {0, 0, -1}},
         {{1, 1, 1}, {1, 0, 0}}, // at the camera: nothing to turn toward
     };

@@ -1,6 +1,6 @@
+#include "engine/entities/Scene.h"
 #include "engine/entities/DefaultActorParent.h"
 #include "engine/entities/Light.h"
-#include "engine/entities/Scene.h"
 #include "engine/graphics/opengl/RenderContext_OpenGL.h"
 
 #include "tests/engine/entities/ActorTestFixture.h"
@@ -110,8 +110,8 @@ TEST_F(ActorTest, ASceneSwitchesItsLightsOnAroundItsContents) {
     scene->addLight(a); // listed twice now
     scene->setVisible(false);
     scene->render();
-    EXPECT_EQ(context->calls, (Log{"addLight " + slot(a), "addLight " + slot(b), "addLight " + slot(a),
-                                   "removeLights(3)"}));
+    EXPECT_EQ(context->calls, (Log{"addLight " + slot(a), "addLight " + slot(b),
+                                   "addLight " + slot(a), "removeLights(3)"}));
     EXPECT_EQ(context->getLightCount(), 0);
 
     EXPECT_TRUE(scene->removeLight(a));
@@ -122,8 +122,8 @@ TEST_F(ActorTest, ASceneSwitchesItsLightsOnAroundItsContents) {
     context->clearCalls();
     scene->render();
     const std::string none = " VIEW t(0,0,0) r(1,0,0,0)";
-    EXPECT_EQ(context->calls,
-              (Log{"addLight " + slot(b), "push" + none, "push VIEW t(1,0,0) r(1,0,0,0)",
-                   "pop VIEW t(1,0,0) r(1,0,0,0)", "push" + none, "pop" + none, // the lights as actors
-                   "push" + none, "pop" + none, "pop" + none, "removeLights(1)"}));
+    EXPECT_EQ(context->calls, (Log{"addLight " + slot(b), "push" + none,
+                                   "push VIEW t(1,0,0) r(1,0,0,0)", "pop VIEW t(1,0,0) r(1,0,0,0)",
+                                   "push" + none, "pop" + none, // the lights as actors
+                                   "push" + none, "pop" + none, "pop" + none, "removeLights(1)"}));
 }

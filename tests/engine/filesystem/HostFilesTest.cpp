@@ -18,13 +18,26 @@ TEST(HostFiles, PatternMatching) {
         bool match;
     };
     const Case cases[] = {
-        {"a.XML", "*.xml", true},       {"a.xml.bak", "*.xml", false}, {".xml", "*.xml", true},
-        {"level.xml", "*.XML", true},   {"axml", "*.xml", false},      {"ab", "a?", true},
-        {"a", "a?", false},             {"abc", "a?", false},          {"abc", "*", true},
-        {"", "*", true},                {"x.y.z", "*.z", true},        {"aXbXc", "a*b*c", true},
-        {"aXbXd", "a*b*c", false},      {"noext", "*.*", true},        {"b.txt", "*.xml;*.txt", true},
-        {"b.txt", "*.xml; *.TXT", true}, {"b.png", "*.xml;*.txt", false}, {"[a].xml", "[a].*", true},
-        {"a\\b", "a\\b", true},         {"\xE9.xml", "\xC9.xml", false}, // ASCII folding only
+        {"a.XML", "*.xml", true},
+        {"a.xml.bak", "*.xml", false},
+        {".xml", "*.xml", true},
+        {"level.xml", "*.XML", true},
+        {"axml", "*.xml", false},
+        {"ab", "a?", true},
+        {"a", "a?", false},
+        {"abc", "a?", false},
+        {"abc", "*", true},
+        {"", "*", true},
+        {"x.y.z", "*.z", true},
+        {"aXbXc", "a*b*c", true},
+        {"aXbXd", "a*b*c", false},
+        {"noext", "*.*", true},
+        {"b.txt", "*.xml;*.txt", true},
+        {"b.txt", "*.xml; *.TXT", true},
+        {"b.png", "*.xml;*.txt", false},
+        {"[a].xml", "[a].*", true},
+        {"a\\b", "a\\b", true},
+        {"\xE9.xml", "\xC9.xml", false}, // ASCII folding only
     };
     for (const Case& c : cases)
         EXPECT_EQ(Host::matchesPattern(c.name, c.pattern), c.match) << c.name << " ~ " << c.pattern;

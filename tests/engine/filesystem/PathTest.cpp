@@ -74,14 +74,11 @@ TEST(Path, ListingOrder) {
         int expected;
     };
     const Case cases[] = {
-        {"b.xml", "A", -1},    // a text with a "." comes first
-        {"A", "b.xml", 1},
-        {"a.xml", "B.xml", -1}, // then case-insensitive order
-        {"B.xml", "a.xml", 1},
-        {"abc", "ABD", -1},
-        {"ab", "abc", -1},
-        {"b", "A", 1},
-        {"x.y", "..", -1}, // the dot entries sort with the names without a "."
+        {"b.xml", "A", -1},                            // a text with a "." comes first
+        {"A", "b.xml", 1},     {"a.xml", "B.xml", -1}, // then case-insensitive order
+        {"B.xml", "a.xml", 1}, {"abc", "ABD", -1},     {"ab", "abc", -1},
+        {"b", "A", 1},         {"x.y", "..", -1}, // the dot entries sort with the names without a
+                                                  // "."
     };
     for (const Case& c : cases)
         EXPECT_EQ(Path(c.a).compare(Path(c.b)), c.expected) << c.a << " vs " << c.b;

@@ -5,8 +5,8 @@
 #include "engine/filesystem/StorageSubsystem.h"
 #include "engine/io/InputStream.h"
 #include "engine/io/OutputStream.h"
-#include "tests/support/StringInputStream.h"
 #include "tests/engine/filesystem/TempFolder.h"
+#include "tests/support/StringInputStream.h"
 
 #include <gtest/gtest.h>
 
@@ -90,10 +90,8 @@ TEST(NativeStorage, DescribesPaths) {
     };
     const Case cases[] = {
         {"", true, false, true}, // the current directory, under the empty text
-        {"Levels", true, false, true},
-        {"levels/A.XML", true, true, true},
-        {"locked.txt", true, true, false},
-        {"missing.txt", false, true, false},
+        {"Levels", true, false, true},     {"levels/A.XML", true, true, true},
+        {"locked.txt", true, true, false}, {"missing.txt", false, true, false},
     };
     for (const Case& c : cases) {
         FileInfo info;
@@ -114,7 +112,8 @@ TEST(NativeStorage, DescribesPaths) {
 
 TEST(NativeStorage, ListsWithOptions) {
     TempFolder tmp;
-    for (const char* f : {"Levels/a.xml", "Levels/B.XML", "Levels/c.txt", "Levels/a.xml.bak", "Levels/sub/d.xml"})
+    for (const char* f :
+         {"Levels/a.xml", "Levels/B.XML", "Levels/c.txt", "Levels/a.xml.bak", "Levels/sub/d.xml"})
         TempFolder::write(f, "");
     std::filesystem::create_directory("Empty");
     NativeStorage_Win device;
@@ -127,13 +126,35 @@ TEST(NativeStorage, ListsWithOptions) {
         std::vector<std::string> paths;
     };
     const Case cases[] = {
-        {"levels", "Levels", ListOptions("*.xml", 1, 0, false, false), true, {"Levels/a.xml", "Levels/B.XML"}},
-        {"wrong case", "levels", ListOptions("*.xml", 1, 0, false, false), true, {"levels/a.xml", "levels/B.XML"}},
-        {"defaults", "Levels", ListOptions(), true,
+        {"levels",
+         "Levels",
+         ListOptions("*.xml", 1, 0, false, false),
+         true,
+         {"Levels/a.xml", "Levels/B.XML"}},
+        {"wrong case",
+         "levels",
+         ListOptions("*.xml", 1, 0, false, false),
+         true,
+         {"levels/a.xml", "levels/B.XML"}},
+        {"defaults",
+         "Levels",
+         ListOptions(),
+         true,
          {"Levels/a.xml", "Levels/a.xml.bak", "Levels/B.XML", "Levels/c.txt", "Levels/sub"}},
-        {"dot entries", "Levels", ListOptions("", 0, 2, true, true), true, {"Levels/.", "Levels/..", "Levels/sub"}},
-        {"folders by pattern", "Levels", ListOptions("s*", 0, 1, false, false), true, {"Levels/sub"}},
-        {"files always", "Levels", ListOptions("*.png", 2, 0, false, false), true,
+        {"dot entries",
+         "Levels",
+         ListOptions("", 0, 2, true, true),
+         true,
+         {"Levels/.", "Levels/..", "Levels/sub"}},
+        {"folders by pattern",
+         "Levels",
+         ListOptions("s*", 0, 1, false, false),
+         true,
+         {"Levels/sub"}},
+        {"files always",
+         "Levels",
+         ListOptions("*.png", 2, 0, false, false),
+         true,
          {"Levels/a.xml", "Levels/a.xml.bak", "Levels/B.XML", "Levels/c.txt"}},
         {"empty folder", "Empty", ListOptions(), true, {}},
         {"missing folder", "Missing", ListOptions(), false, {}},

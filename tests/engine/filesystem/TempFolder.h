@@ -15,7 +15,8 @@ namespace QuorTest {
 class TempFolder {
 public:
     TempFolder() {
-        std::string pattern = (std::filesystem::temp_directory_path() / "quor-files-XXXXXX").string();
+        std::string pattern =
+            (std::filesystem::temp_directory_path() / "quor-files-XXXXXX").string();
         if (!::mkdtemp(pattern.data()))
             ADD_FAILURE() << "can't make a temporary folder";
         root_ = pattern;

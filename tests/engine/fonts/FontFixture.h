@@ -53,7 +53,9 @@ public:
     }
     void write(const std::string& t) override { text += t; }
     void writeChars(const char* c, size_t n) override { text.append(c, n); }
-    void writeBytes(const void* d, size_t n) override { text.append(static_cast<const char*>(d), n); }
+    void writeBytes(const void* d, size_t n) override {
+        text.append(static_cast<const char*>(d), n);
+    }
     void writeString(const char* t) override { text += t; }
     void writeChar(char c) override { text += c; }
 
@@ -213,6 +215,5 @@ protected:
 
     Font& font;
 };
-
 
 } // namespace FontTest

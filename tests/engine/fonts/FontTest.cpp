@@ -35,8 +35,8 @@ TEST(FontKey, OrdersBySizeOutlineFlagsThenName) {
         const FontKey& less;
         const FontKey& more;
     } cases[] = {
-        {small, large},   {plain, outlined}, {plain, flagA},   {flagC, flagA},
-        {flagA, outlined}, {byName, plain},  {plain, highByte}, // bytes compare unsigned
+        {small, large},    {plain, outlined}, {plain, flagA},    {flagC, flagA},
+        {flagA, outlined}, {byName, plain},   {plain, highByte}, // bytes compare unsigned
     };
     for (const Case& c : cases) {
         EXPECT_TRUE(c.less < c.more) << c.less.name << " " << c.less.size;
@@ -139,7 +139,8 @@ TEST_F(FontManagerTest, KerningIsStoredOnTheSecondGlyphKeyedByTheFirst) {
             const int expected = probe.kerning(left, right);
             const Glyph& second = font.getGlyph(static_cast<uint8_t>(right));
             const uint32_t firstIndex = font.getGlyph(static_cast<uint8_t>(left)).getGlyphIndex();
-            EXPECT_EQ(second.getVariant(0).getKerning(firstIndex), expected) << left << " " << right;
+            EXPECT_EQ(second.getVariant(0).getKerning(firstIndex), expected)
+                << left << " " << right;
             EXPECT_EQ(second.getVariant(1).getKerning(firstIndex), 0);
             pairs += expected != 0;
         }
@@ -155,7 +156,8 @@ TEST_F(FontManagerTest, MetricsAreTheGreatestExtentOfAnyGlyphOutlineIncluded) {
             for (int v = 0; v < 2; ++v) {
                 const int across = 1 - v;
                 ascent[v] = std::max(ascent[v], -g.getVariant(v).offset[across]);
-                descent[v] = std::max(descent[v], g.getVariant(v).offset[across] + g.getSize()[across]);
+                descent[v] =
+                    std::max(descent[v], g.getVariant(v).offset[across] + g.getSize()[across]);
             }
         }
         for (int v = 0; v < 2; ++v) {

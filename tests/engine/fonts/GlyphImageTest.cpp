@@ -55,12 +55,12 @@ TEST(GlyphImage, GlowFadesWithDistanceBeyondTheOutline) {
         int x, y;
         int expected;
     } cases[] = {
-        {4, 4, 200},                             // on the pixel
-        {6, 4, 200},                             // two along one axis
-        {5, 5, 200},                             // Manhattan distance 2
-        {6, 5, fade(std::sqrt(5.0f))},           // 2.24 away: most of it
-        {6, 6, fade(std::sqrt(8.0f))},           // 2.83 away: a little
-        {7, 4, 0},                               // 3 away: outside the square
+        {4, 4, 200},                   // on the pixel
+        {6, 4, 200},                   // two along one axis
+        {5, 5, 200},                   // Manhattan distance 2
+        {6, 5, fade(std::sqrt(5.0f))}, // 2.24 away: most of it
+        {6, 6, fade(std::sqrt(8.0f))}, // 2.83 away: a little
+        {7, 4, 0},                     // 3 away: outside the square
         {4, 8, 0},
     };
     for (const Case& c : cases)
@@ -101,7 +101,7 @@ TEST(GlyphImage, OutlineKeepsTheBodyAsGreyInsideAFadingDarkRim) {
     ASSERT_EQ(s->getHeight(), 4u);
     EXPECT_EQ(pixel(*s, 1, 1)[0], 255); // the body
     EXPECT_EQ(pixel(*s, 1, 1)[1], 255);
-    EXPECT_EQ(pixel(*s, 0, 1)[0], 0);   // the rim: dark, opaque within r
+    EXPECT_EQ(pixel(*s, 0, 1)[0], 0); // the rim: dark, opaque within r
     EXPECT_EQ(pixel(*s, 0, 1)[1], 255);
     const int diagonal = static_cast<int>((1.0f - (std::sqrt(2.0f) - 1.0f)) * 255.0f);
     EXPECT_EQ(pixel(*s, 0, 0)[1], diagonal);

@@ -49,15 +49,31 @@ TEST_F(TextDrawTest, EachTexturedGlyphIsDrawnAtThePenAndTheBoxIsWhatWasPlaced) {
         Box expected;
     } cases[] = {
         // The line's top at y = 50, the first image at x = 100.
-        {"kerned pair", "ab", false, false, {{99, 62, 0}, {104, 62, 0}}, {'a', 'b'},
+        {"kerned pair",
+         "ab",
+         false,
+         false,
+         {{99, 62, 0}, {104, 62, 0}},
+         {'a', 'b'},
          box(100, 52, 110, 62)},
         // The glyphs' own top at y = 50.
-        {"tight", "ab", false, true, {{99, 60, 0}, {104, 60, 0}}, {'a', 'b'}, box(100, 50, 110, 60)},
+        {"tight",
+         "ab",
+         false,
+         true,
+         {{99, 60, 0}, {104, 60, 0}},
+         {'a', 'b'},
+         box(100, 50, 110, 60)},
         // A blank is not drawn, yet it moves the pen and widens the box.
         {"leading blank", " a", false, false, {{104, 62, 0}}, {'a'}, box(100, 55, 110, 62)},
         {"high byte", "\xE9", false, false, {{98, 62, 0}}, {0xE9}, box(100, 51, 108, 62)},
         // Top to bottom: the line's left at x = 100, the first image at y = 50, no kerning.
-        {"vertical", "ab", true, false, {{105, 49, 0}, {105, 58, 0}}, {'a', 'b'},
+        {"vertical",
+         "ab",
+         true,
+         false,
+         {{105, 49, 0}, {105, 58, 0}},
+         {'a', 'b'},
          box(102, 50, 108, 68)},
     };
     for (const Case& c : cases) {
@@ -103,13 +119,14 @@ TEST_F(TextDrawTest, DrawsWithTheGlyphMaterialAndColourThenPutsTheMaterialBack) 
     EXPECT_LT(blend, colour);
     EXPECT_LT(colour, firstDraw);
     // The scene's material comes back after the last glyph.
-    const auto lastDraw = std::find(calls.rbegin(), calls.rend(), "drawVertices(TRIANGLE_STRIP,0,4)");
+    const auto lastDraw =
+        std::find(calls.rbegin(), calls.rend(), "drawVertices(TRIANGLE_STRIP,0,4)");
     EXPECT_NE(std::find(calls.rbegin(), lastDraw, "applyBlendFunction(ONE,ZERO)"), lastDraw);
 }
 
 TEST_F(TextDrawTest, GlyphsNeverDrawFromALeftOverIndexBuffer) {
-    std::unique_ptr<Graphics::IndexBuffer> indices =
-        context->createIndexBuffer(12, Graphics::BufferUsage::STATIC_DRAW, Graphics::IndexType::UINT16);
+    std::unique_ptr<Graphics::IndexBuffer> indices = context->createIndexBuffer(
+        12, Graphics::BufferUsage::STATIC_DRAW, Graphics::IndexType::UINT16);
     context->setIndexBuffer(indices.get());
     draw("a", Vector2i(0, 0), TextStyle());
     EXPECT_EQ(context->count("drawIndices"), 0);
@@ -125,9 +142,10 @@ TEST_F(TextDrawTest, TheQuadSpansTheImageWithHalfATexelInset) {
     EXPECT_FALSE(a.isGeometryDirty());
     const float tw = static_cast<float>(a.getTextureSize()[0]);
     const float th = static_cast<float>(a.getTextureSize()[1]);
-    const float sL = 0.5f / tw, sR = 5.0f / tw + 0.5f / tw, tT = 0.5f / th, tB = 7.0f / th + 0.5f / th;
+    const float sL = 0.5f / tw, sR = 5.0f / tw + 0.5f / tw, tT = 0.5f / th,
+                tB = 7.0f / th + 0.5f / th;
     // 'a' is 5 x 7 at (1, -7) horizontally and at (-2, 1) vertically.
-    const std::vector<float> horizontal = {sL, tB, 1, 0, 0, sR, tB, 6, 0, 0,
+    const std::vector<float> horizontal = {sL, tB, 1, 0,  0, sR, tB, 6, 0,  0,
                                            sL, tT, 1, -7, 0, sR, tT, 6, -7, 0};
     const std::vector<float> vertical = {sL, tB, -2, 8, 0, sR, tB, 3, 8, 0,
                                          sL, tT, -2, 1, 0, sR, tT, 3, 1, 0};

@@ -88,8 +88,8 @@ Box expectedGlyphBox(const FaceProbe& probe, const std::string& text) {
         if (i > 0)
             pen += probe.kerning(static_cast<uint8_t>(text[i - 1]), code);
         const FaceGlyph g = probe.glyph(code);
-        b.unite(box(pen + g.bearingX, -g.bearingY, pen + g.bearingX + g.width,
-                    -g.bearingY + g.rows));
+        b.unite(
+            box(pen + g.bearingX, -g.bearingY, pen + g.bearingX + g.width, -g.bearingY + g.rows));
         pen += g.advance;
     }
     return b;
@@ -104,15 +104,20 @@ TEST_F(RealFaceTest, TextsMeasureAsFreeTypePlacesTheirGlyphs) {
     const FontMetrics& line = font.getVariant(0);
     TextStyle tight;
     tight.setTight(true);
-    const std::string texts[] = {"ab", "AV", "Windowed Mode: ", "Settings will take effect upon restart.",
-                                 "Caf\xE9 \xC0 la cr\xE8me", "\x01\x7F\x80\xFF"};
+    const std::string texts[] = {"ab",
+                                 "AV",
+                                 "Windowed Mode: ",
+                                 "Settings will take effect upon restart.",
+                                 "Caf\xE9 \xC0 la cr\xE8me",
+                                 "\x01\x7F\x80\xFF"};
     for (const std::string& text : texts) {
         const Box glyphs = expectedGlyphBox(probe, text);
         Box measured;
         fonts().getTextBounds(text, tight, measured);
         EXPECT_TRUE(sameBox(measured, glyphs)) << text;
         fonts().getTextBounds(text, TextStyle(), measured);
-        EXPECT_TRUE(sameBox(measured, box(glyphs.min[0], -line.ascent, glyphs.max[0], line.descent)))
+        EXPECT_TRUE(
+            sameBox(measured, box(glyphs.min[0], -line.ascent, glyphs.max[0], line.descent)))
             << text;
         // The whole text fits into exactly its own box, and one pixel less loses its end.
         const int width = glyphs.max[0] - glyphs.min[0];
@@ -120,7 +125,8 @@ TEST_F(RealFaceTest, TextsMeasureAsFreeTypePlacesTheirGlyphs) {
         EXPECT_EQ(fonts().getFittingLength(text, TextStyle(), exact), text.size()) << text;
         EXPECT_LT(fonts().getFittingLength(text, TextStyle(), Vector2i(width - 1, -1)), text.size())
             << text;
-        EXPECT_EQ(fonts().getFittingLength(text, TextStyle(), Vector2i(-1, line.getHeight() - 1)), 0u)
+        EXPECT_EQ(fonts().getFittingLength(text, TextStyle(), Vector2i(-1, line.getHeight() - 1)),
+                  0u)
             << text;
     }
     // The pair is the two glyphs placed one advance apart, moved by the face's kerning.

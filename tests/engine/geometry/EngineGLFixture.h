@@ -30,9 +30,9 @@ protected:
         using namespace Quor::Platform::Win32::Graphics::OpenGL;
         driver = Quor::Std::Ref<GraphicsDriver_Win32_OpenGL>(new GraphicsDriver_Win32_OpenGL);
         ASSERT_TRUE(driver->initialize());
-        driver->createSystemWindow(window, *driver->getAdapter(0),
-                                   Quor::BoundingBox2i(TVectorN<2, int>(0, 0), TVectorN<2, int>(SIZE, SIZE)),
-                                   false);
+        driver->createSystemWindow(
+            window, *driver->getAdapter(0),
+            Quor::BoundingBox2i(TVectorN<2, int>(0, 0), TVectorN<2, int>(SIZE, SIZE)), false);
         ASSERT_TRUE(window);
         Quor::Std::Ref<Quor::Graphics::RenderContext> made;
         driver->createRenderContext(made, Quor::Std::Ref<Quor::Graphics::RenderTarget>(window));

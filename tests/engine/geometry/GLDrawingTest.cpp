@@ -99,7 +99,7 @@ TEST_F(GLDrawingTest, ACylindersCapsCloseItsEnds) {
         bool seen;
     };
     const Row rows[] = {
-        {true, 2, true, true},   {false, 2, true, true},  {true, 2, false, false},
+        {true, 2, true, true},    {false, 2, true, true}, {true, 2, false, false},
         {false, 2, false, false}, {false, 0, true, true}, {false, 0, false, false},
     };
     Std::Ref<FullMaterial> red = unlit(1, 0, 0);
@@ -113,8 +113,9 @@ TEST_F(GLDrawingTest, ACylindersCapsCloseItsEnds) {
         cylinder->getTransform().setTranslation(Vector3f(0, 0, row.fromAbove ? -6.0f : 2.0f));
         context->clear();
         setMatrix(MatrixMode::PROJECTION, ortho(8));
-        Matrix44f v = row.fromAbove ? Matrix44f::identity()
-                                    : view(Vector3f(-1, 0, 0), Vector3f(0, 1, 0), Vector3f(0, 0, -1));
+        Matrix44f v = row.fromAbove
+                          ? Matrix44f::identity()
+                          : view(Vector3f(-1, 0, 0), Vector3f(0, 1, 0), Vector3f(0, 0, -1));
         setMatrix(MatrixMode::VIEW, v);
         cylinder->render();
         EXPECT_EQ(lit(8, 0.5f, 0.5f), row.seen);
@@ -125,15 +126,16 @@ namespace {
 
 // Faces of 4 x 4 pixels: +x with a light upper half over a dark lower half, the others
 // one colour each.
-const Tools::Formats::Rgb faceColours[6] = {
-    {200, 0, 0}, {0, 200, 0}, {0, 0, 200}, {200, 200, 0}, {255, 255, 255}, {0, 200, 200}};
+const Tools::Formats::Rgb faceColours[6] = {{200, 0, 0},   {0, 200, 0},     {0, 0, 200},
+                                            {200, 200, 0}, {255, 255, 255}, {0, 200, 200}};
 const Tools::Formats::Rgb darkRed{80, 0, 0};
 
 Rgb rgb(Tools::Formats::Rgb c) { return {c.r, c.g, c.b}; }
 
 bool near(const Rgb& a, const Rgb& b) {
     for (int i = 0; i < 3; ++i)
-        if (std::abs(a[i] - b[i]) > 24) return false;
+        if (std::abs(a[i] - b[i]) > 24)
+            return false;
     return true;
 }
 
@@ -145,7 +147,8 @@ protected:
             Tools::Formats::RgbImage image(4, 4, faceColours[face]);
             if (face == 0)
                 for (int x = 0; x < 4; ++x)
-                    for (int y = 0; y < 2; ++y) image.at(x, y) = darkRed; // rows 0, 1: the bottom
+                    for (int y = 0; y < 2; ++y)
+                        image.at(x, y) = darkRed; // rows 0, 1: the bottom
             Tools::Formats::writeFile(Skybox::faceFileName("Sky.bmp", face, face % 2),
                                       Tools::Formats::encodeBmp24(image));
         }
@@ -200,8 +203,8 @@ TEST_F(SkyGLTest, ElevationRaisesTheHorizon) {
 }
 
 TEST_F(GLDrawingTest, ASkyFaceThatCantBeUploadedIsDrawnInTheBaseColour) {
-    Tools::Formats::writeFile("Odd0001.bmp", Tools::Formats::encodeBmp24(
-                                                 Tools::Formats::RgbImage(3, 3, faceColours[0])));
+    Tools::Formats::writeFile(
+        "Odd0001.bmp", Tools::Formats::encodeBmp24(Tools::Formats::RgbImage(3, 3, faceColours[0])));
     Std::Ref<Skybox> sky;
     EXPECT_NO_THROW(sky = Std::Ref<Skybox>(new Skybox("Odd.bmp")));
     setMatrix(MatrixMode::PROJECTION, perspective(90));

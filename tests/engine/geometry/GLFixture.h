@@ -35,8 +35,10 @@ protected:
     void TearDown() override {
         using namespace Quor::Platform::Host;
         theVideo().makeCurrent(kNoWindow, kNoContext);
-        if (glContext != kNoContext) theVideo().deleteGLContext(glContext);
-        if (window != kNoWindow) theVideo().destroyWindow(window);
+        if (glContext != kNoContext)
+            theVideo().deleteGLContext(glContext);
+        if (window != kNoWindow)
+            theVideo().destroyWindow(window);
         GeometryTest::TearDown();
     }
 

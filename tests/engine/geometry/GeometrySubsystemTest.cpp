@@ -24,7 +24,8 @@ public:
         // Once; taken out first, since it may end this object.
         std::function<void()> once;
         once.swap(during);
-        if (once) once();
+        if (once)
+            once();
     }
     std::string name;
     const FrameClock* seenClock = nullptr;

@@ -115,7 +115,12 @@ TEST_F(MeshTest, UnchangedMeshesUploadNothing) {
         bool changed;
     };
     const Row rows[] = {
-        {"reading", [](TriMesh& m) { (void)m.getVertex(0); (void)m.getVertices(); }, false},
+        {"reading",
+         [](TriMesh& m) {
+             (void)m.getVertex(0);
+             (void)m.getVertices();
+         },
+         false},
         {"same flag", [](TriMesh& m) { m.setNormals(false); }, false},
         {"same count", [](TriMesh& m) { m.setVertexCount(1); }, false},
         {"exact identity", [](TriMesh& m) { m.transformVertices(IDENTITY_MATRIX_3X4); }, false},
@@ -208,17 +213,18 @@ TEST_F(MeshTest, TriangleFacesReachA32BitIndexBufferThatGoesWithTheLastFace) {
 TEST_F(MeshTest, TriMeshPartsDrawTheirTrianglesWithTheirMaterials) {
     Std::Ref<TriMesh> mesh(new TriMesh());
     mesh->setVertexCount(3);
-    for (int i = 0; i < 3; ++i) mesh->addFace(TriMesh::Face{{0, 1, 2}});
+    for (int i = 0; i < 3; ++i)
+        mesh->addFace(TriMesh::Face{{0, 1, 2}});
     Std::Ref<FullMaterial> a = colored(0.25f), b = colored(0.5f), c = colored(0.75f);
     mesh->setParts({MeshPart(a.get(), 2), MeshPart(b.get(), 0), MeshPart(c.get(), 1)});
     EXPECT_EQ(b->getRefCount(), 2u) << "the part list holds its materials";
 
     mesh->render();
-    EXPECT_EQ(callsOf({"pushTransform", "popTransform", "bind", "applyColor", "draw"}),
-              (Calls{"pushTransform(VIEW)", "bindVertexBuffer", "bindIndexBuffer",
-                     "applyColor(0.25,0,0,1)", "drawIndices(TRIANGLES,0,6)",
-                     "applyColor(0.75,0,0,1)", "drawIndices(TRIANGLES,6,3)",
-                     "popTransform(VIEW)"}));
+    EXPECT_EQ(
+        callsOf({"pushTransform", "popTransform", "bind", "applyColor", "draw"}),
+        (Calls{"pushTransform(VIEW)", "bindVertexBuffer", "bindIndexBuffer",
+               "applyColor(0.25,0,0,1)", "drawIndices(TRIANGLES,0,6)", "applyColor(0.75,0,0,1)",
+               "drawIndices(TRIANGLES,6,3)", "popTransform(VIEW)"}));
     mesh.reset();
     EXPECT_EQ(b->getRefCount(), 1u);
 }
@@ -232,10 +238,9 @@ TEST_F(MeshTest, VertexMeshPartsFollowEachOtherAndEveryPartAppliesItsMaterial) {
     mesh->addPart(MeshPart(c.get(), 2));
     mesh->render();
     EXPECT_EQ(callsOf({"bind", "applyColor", "draw"}),
-              (Calls{"bindVertexBuffer", "applyColor(0.25,0,0,1)",
-                     "drawVertices(LINE_STRIP,0,3)", "applyColor(0.5,0,0,1)",
-                     "drawVertices(LINE_STRIP,3,0)", "applyColor(0.75,0,0,1)",
-                     "drawVertices(LINE_STRIP,3,2)"}));
+              (Calls{"bindVertexBuffer", "applyColor(0.25,0,0,1)", "drawVertices(LINE_STRIP,0,3)",
+                     "applyColor(0.5,0,0,1)", "drawVertices(LINE_STRIP,3,0)",
+                     "applyColor(0.75,0,0,1)", "drawVertices(LINE_STRIP,3,2)"}));
     EXPECT_EQ(context->getIndexBuffer(), nullptr);
 }
 
@@ -253,10 +258,11 @@ TEST_F(MeshTest, AVertexMeshDrawnAfterAnIndexedOneDrawsWithoutIndices) {
 }
 
 TEST_F(MeshTest, BufferMeshDrawsItsBufferWithoutMaterialOrParts) {
-    auto vertices = context->createVertexBuffer(96, BufferUsage::STATIC_DRAW,
-                                                VertexFormat::V3F.getOrdinal());
+    auto vertices =
+        context->createVertexBuffer(96, BufferUsage::STATIC_DRAW, VertexFormat::V3F.getOrdinal());
     VertexBuffer* raw = vertices.get();
-    Std::Ref<BufferMesh> mesh(new BufferMesh(std::move(vertices), nullptr, DrawMode::TRIANGLE_FAN, 8));
+    Std::Ref<BufferMesh> mesh(
+        new BufferMesh(std::move(vertices), nullptr, DrawMode::TRIANGLE_FAN, 8));
     mesh->addPart(MeshPart(colored(0.5f).get(), 3));
     mesh->render();
     EXPECT_EQ(context->getVertexBuffer(), raw);

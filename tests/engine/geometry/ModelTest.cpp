@@ -22,7 +22,8 @@ public:
     void draw() override {
         context.record(name + ".draw");
         SingleMaterialModelImpl::draw();
-        if (inside) inside();
+        if (inside)
+            inside();
     }
     std::function<void()> inside;
 
@@ -38,9 +39,7 @@ protected:
         m->setMaterial(material);
         return m;
     }
-    Calls log() const {
-        return callsOf({"push", "pop", "a.", "b.", "c."});
-    }
+    Calls log() const { return callsOf({"push", "pop", "a.", "b.", "c."}); }
     // The view the scene is drawn under: a translation of (x, 0, 0).
     void setView(float x) {
         Matrix44f view = Matrix44f::identity();
@@ -123,10 +122,10 @@ TEST_F(ModelTest, ABlendedModelReachedWhileTheHandedModelsAreDrawnIsDrawnAtOnce)
     a->inside = [&] { b->render(); };
     scene.scene = [&] { a->render(); };
     scene.render(nullptr);
-    EXPECT_EQ(log(), (Calls{"a.preRender", "pushTransform(VIEW)", "popTransform(VIEW)",
-                            "pushSetTransform(VIEW,0,0,0)", "a.draw", "b.preRender",
-                            "pushTransform(VIEW)", "b.draw", "popTransform(VIEW)",
-                            "popMatrix(VIEW)"}));
+    EXPECT_EQ(log(),
+              (Calls{"a.preRender", "pushTransform(VIEW)", "popTransform(VIEW)",
+                     "pushSetTransform(VIEW,0,0,0)", "a.draw", "b.preRender", "pushTransform(VIEW)",
+                     "b.draw", "popTransform(VIEW)", "popMatrix(VIEW)"}));
 }
 
 TEST_F(ModelTest, BlendedModelsNeedARunningSceneAndScenesDontNest) {

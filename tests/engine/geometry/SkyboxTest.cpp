@@ -72,7 +72,8 @@ TEST_F(SkyboxTest, FacesTakeTheNumberedImageFirstThenTheLetteredOne) {
     writeFace("Sky_up.bmp");
     Std::Ref<Skybox> sky(new Skybox("Sky.bmp"));
     const Texture* expected[] = {texture("Sky0001.bmp"), texture("Sky_lf.bmp"),
-                                 texture("Sky0002.bmp"), nullptr, texture("Sky_up.bmp"), nullptr};
+                                 texture("Sky0002.bmp"), nullptr,
+                                 texture("Sky_up.bmp"),  nullptr};
     for (uint32_t face = 0; face < Skybox::FACE_COUNT; ++face) {
         SCOPED_TRACE(face);
         EXPECT_EQ(sky->getFaceMaterial(face)->getTexture().get(), expected[face]);

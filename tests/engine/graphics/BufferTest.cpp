@@ -27,12 +27,14 @@ protected:
     // Fills a block with 0, 1, 2, ...
     static void fill(void* block, uint32_t bytes) {
         auto* p = static_cast<uint8_t*>(block);
-        for (uint32_t i = 0; i < bytes; ++i) p[i] = static_cast<uint8_t>(i);
+        for (uint32_t i = 0; i < bytes; ++i)
+            p[i] = static_cast<uint8_t>(i);
     }
     static bool holdsSequence(const void* block, uint32_t bytes) {
         auto* p = static_cast<const uint8_t*>(block);
         for (uint32_t i = 0; i < bytes; ++i)
-            if (p[i] != static_cast<uint8_t>(i)) return false;
+            if (p[i] != static_cast<uint8_t>(i))
+                return false;
         return true;
     }
 
@@ -62,7 +64,7 @@ TEST_F(BufferTest, SetSizeKeepsTheBlockOnlyWithinHalfToWhole) {
         bool changed;
         bool kept;
     };
-    const Row rows[] = {{100, false, true}, {50, true, true}, {99, true, true},
+    const Row rows[] = {{100, false, true}, {50, true, true},   {99, true, true},
                         {49, true, false},  {101, true, false}, {0, true, false}};
     for (const Row& row : rows) {
         SCOPED_TRACE(row.newSize);
@@ -83,7 +85,8 @@ TEST_F(BufferTest, SetSizeKeepsTheBlockOnlyWithinHalfToWhole) {
             EXPECT_EQ(after, nullptr);
         }
         // Under ASan a fresh block is exactly the new size: writing all of it is clean.
-        if (after) std::memset(after, 0xAB, row.newSize);
+        if (after)
+            std::memset(after, 0xAB, row.newSize);
         buffer->unlock(after);
     }
 }
@@ -125,7 +128,8 @@ TEST_F(BufferTest, TypedIndexLocksCheckTheType) {
         bool wide;
     };
     auto fresh = context->createIndexBuffer(8, BufferUsage::STATIC_DRAW, IndexType::UINT16);
-    for (const Row& row : {Row{shorts.get(), true}, Row{ints.get(), false}, Row{fresh.get(), true}}) {
+    for (const Row& row :
+         {Row{shorts.get(), true}, Row{ints.get(), false}, Row{fresh.get(), true}}) {
         try {
             if (row.wide)
                 row.buffer->lockUInt32(BufferAccess::OVERWRITE);

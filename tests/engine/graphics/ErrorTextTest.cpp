@@ -5,8 +5,8 @@
 using namespace Quor::Graphics;
 
 TEST(ErrorText, NamesTheContextAndTheLibrarysText) {
-    EXPECT_EQ(formatOpenGLError("Entering RenderContext_OpenGL::setVertexData()",
-                                "invalid enumerant"),
-              "Quor OpenGL error: 'Entering RenderContext_OpenGL::setVertexData()': invalid "
-              "enumerant");
+    EXPECT_EQ(
+        formatOpenGLError("Entering RenderContext_OpenGL::setVertexData()", "invalid enumerant"),
+        "Quor OpenGL error: 'Entering RenderContext_OpenGL::setVertexData()': invalid "
+        "enumerant");
 }

@@ -21,14 +21,16 @@ namespace {
 template <class T>
 std::vector<std::string> namesOf() {
     std::vector<std::string> names;
-    for (const T* value : T::values()) names.push_back(value->getName());
+    for (const T* value : T::values())
+        names.push_back(value->getName());
     return names;
 }
 
 template <class T>
 void expectOrdinalsFollowOrder() {
     const auto& values = T::values();
-    for (size_t i = 0; i < values.size(); ++i) EXPECT_EQ(values[i]->getOrdinal(), i);
+    for (size_t i = 0; i < values.size(); ++i)
+        EXPECT_EQ(values[i]->getOrdinal(), i);
 }
 
 } // namespace
@@ -63,12 +65,12 @@ TEST(GraphicsEnumerations, ValuesAreRegisteredInTheirOrder) {
 
 TEST(GraphicsEnumerations, VertexFormatsHaveTheirStridesWithUnknownLast) {
     const std::vector<std::pair<const VertexFormat*, uint32_t>> table = {
-        {&VertexFormat::V2F, 8},          {&VertexFormat::V3F, 12},
-        {&VertexFormat::C4UB_V2F, 12},    {&VertexFormat::C4UB_V3F, 16},
-        {&VertexFormat::C3F_V3F, 24},     {&VertexFormat::N3F_V3F, 24},
-        {&VertexFormat::C4F_N3F_V3F, 40}, {&VertexFormat::T2F_V3F, 20},
+        {&VertexFormat::V2F, 8},           {&VertexFormat::V3F, 12},
+        {&VertexFormat::C4UB_V2F, 12},     {&VertexFormat::C4UB_V3F, 16},
+        {&VertexFormat::C3F_V3F, 24},      {&VertexFormat::N3F_V3F, 24},
+        {&VertexFormat::C4F_N3F_V3F, 40},  {&VertexFormat::T2F_V3F, 20},
         {&VertexFormat::T2F_C4UB_V3F, 24}, {&VertexFormat::T2F_C3F_V3F, 32},
-        {&VertexFormat::T2F_N3F_V3F, 32}, {&VertexFormat::T2F_C4F_N3F_V3F, 48},
+        {&VertexFormat::T2F_N3F_V3F, 32},  {&VertexFormat::T2F_C4F_N3F_V3F, 48},
         {&VertexFormat::UNKNOWN, 0},
     };
     ASSERT_EQ(VertexFormat::values().size(), table.size());

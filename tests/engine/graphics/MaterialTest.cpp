@@ -24,7 +24,8 @@ TEST(FullMaterial, StartsWithItsDefaults) {
     EXPECT_EQ(m->getPolygonOffset(), 0.0f);
     EXPECT_EQ(&m->getBlendSource(), &BlendFactor::ONE);
     EXPECT_EQ(&m->getBlendDestination(), &BlendFactor::ZERO);
-    for (int i = 0; i < 4; ++i) EXPECT_EQ(m->getColor()[i], 1.0f);
+    for (int i = 0; i < 4; ++i)
+        EXPECT_EQ(m->getColor()[i], 1.0f);
     EXPECT_FALSE(m->hasTexture());
     EXPECT_FALSE(m->isLocked());
     for (uint32_t unit = 0; unit < 2; ++unit) {

@@ -31,8 +31,8 @@ TEST(RectVertices, OutlineEdgesAndTriangles) {
         Points points;
     };
     const Row rows[] = {
-        {{1, 0, 0, 1}, 0, {10, 20, 30, 20, 10, 20, 10, 40}},  // bevel: top and left
-        {{1, 0, 0, 1}, 1, {10, 39, 30, 39, 29, 20, 29, 40}},  // bevel: bottom and right
+        {{1, 0, 0, 1}, 0, {10, 20, 30, 20, 10, 20, 10, 40}}, // bevel: top and left
+        {{1, 0, 0, 1}, 1, {10, 39, 30, 39, 29, 20, 29, 40}}, // bevel: bottom and right
         {{0, 0, 0, 0}, 0, {}},
         {{0, 0, 0, 0}, 7, {10, 20, 30, 20, 10, 39, 30, 39, 29, 20, 29, 40, 10, 20, 10, 40}},
     };

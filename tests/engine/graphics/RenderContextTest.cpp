@@ -48,32 +48,41 @@ TEST_F(RenderContextTest, CachedStateReachesTheHookOnlyWhenItChanges) {
         Calls expected;
     };
     const Row rows[] = {
-        {"blend function as constructed", [](RenderContext& c) {
-             c.setBlendFunction(BlendFactor::ONE, BlendFactor::ZERO);
-         }, {}},
-        {"blend function twice", [](RenderContext& c) {
+        {"blend function as constructed",
+         [](RenderContext& c) { c.setBlendFunction(BlendFactor::ONE, BlendFactor::ZERO); },
+         {}},
+        {"blend function twice",
+         [](RenderContext& c) {
              c.setBlendFunction(BlendFactor::SOURCE_ALPHA, BlendFactor::ONE_MINUS_SOURCE_ALPHA);
              c.setBlendFunction(BlendFactor::SOURCE_ALPHA, BlendFactor::ONE_MINUS_SOURCE_ALPHA);
              c.setBlendFunction(BlendFactor::SOURCE_ALPHA, BlendFactor::ONE);
-         }, {"applyBlendFunction(SOURCE_ALPHA,ONE_MINUS_SOURCE_ALPHA)",
-             "applyBlendFunction(SOURCE_ALPHA,ONE)"}},
-        {"first colour always applies", [](RenderContext& c) {
+         },
+         {"applyBlendFunction(SOURCE_ALPHA,ONE_MINUS_SOURCE_ALPHA)",
+          "applyBlendFunction(SOURCE_ALPHA,ONE)"}},
+        {"first colour always applies",
+         [](RenderContext& c) {
              c.setColor(0, 0, 0, 0);
              c.setColor(0, 0, 0, 0);
              c.setColorRGB(1, 0.5f, 0);
              c.setColor(1, 0.5f, 0, 1);
-         }, {"applyColor(0,0,0,0)", "applyColor(1,0.5,0,1)"}},
-        {"polygon offset", [](RenderContext& c) {
+         },
+         {"applyColor(0,0,0,0)", "applyColor(1,0.5,0,1)"}},
+        {"polygon offset",
+         [](RenderContext& c) {
              c.setPolygonOffset(0.0f);
              c.setPolygonOffset(-2.0f);
              c.setPolygonOffset(-2.0f);
-         }, {"applyPolygonOffset(-2)"}},
-        {"depth mode", [](RenderContext& c) {
+         },
+         {"applyPolygonOffset(-2)"}},
+        {"depth mode",
+         [](RenderContext& c) {
              c.setDepthMode(AccessMode::WRITE_ONLY);
              c.setDepthMode(AccessMode::READ_WRITE);
              c.setDepthMode(AccessMode::READ_WRITE);
-         }, {"applyDepthMode(READ_WRITE)"}},
-        {"lighting needs a lit material and a light", [](RenderContext& c) {
+         },
+         {"applyDepthMode(READ_WRITE)"}},
+        {"lighting needs a lit material and a light",
+         [](RenderContext& c) {
              c.setLightingEnabled(true);
              c.setLightCount(2);
              c.setLightCount(1);
@@ -81,7 +90,8 @@ TEST_F(RenderContextTest, CachedStateReachesTheHookOnlyWhenItChanges) {
              c.setLightingEnabled(false);
              c.setLightCount(0);
              c.setLightingEnabled(true);
-         }, {"applyLighting(on)", "applyLighting(off)"}},
+         },
+         {"applyLighting(on)", "applyLighting(off)"}},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
@@ -135,9 +145,8 @@ TEST_F(RenderContextTest, ApplyMaterialAppliesOnlyWhatDiffers) {
     context->clearCalls();
 
     context->useMaterial(m.get());
-    EXPECT_EQ(context->calls,
-              (Calls{"applyLighting(off)", "setLayer(0)", "setLayer(1)",
-                     "applyBlendFunction(SOURCE_ALPHA,ONE_MINUS_SOURCE_ALPHA)"}));
+    EXPECT_EQ(context->calls, (Calls{"applyLighting(off)", "setLayer(0)", "setLayer(1)",
+                                     "applyBlendFunction(SOURCE_ALPHA,ONE_MINUS_SOURCE_ALPHA)"}));
 
     // A second material with the same state reaches only the layer step.
     auto same = material();
@@ -178,7 +187,8 @@ TEST(RenderContextUnits, OnlyUnitsZeroAndOneAreEverBound) {
         context->useMaterial(m.get());
         Calls layers;
         for (const std::string& call : context->calls)
-            if (call.rfind("setLayer", 0) == 0) layers.push_back(call);
+            if (call.rfind("setLayer", 0) == 0)
+                layers.push_back(call);
         EXPECT_EQ(layers, row.layers);
         EXPECT_THROW(context->getUnitLayer(row.units), std::out_of_range);
     }

@@ -1,8 +1,8 @@
 // Textures without a graphics library: the order of their load options, the manager's
 // sharing by file name and options, the upload states and the ownership of hardware
 // surfaces, and the level arithmetic of uploads.
-#include "engine/graphics/HardwareSurface.h"
 #include "engine/graphics/Texture.h"
+#include "engine/graphics/HardwareSurface.h"
 #include "engine/graphics/TextureManager.h"
 #include "engine/graphics/opengl/HardwareSurface_OpenGL.h"
 #include "engine/image/PixelFormat.h"
@@ -32,16 +32,14 @@ TEST(TextureLoadParametersTest, DetailOrdersFirstThenTheImageOptions) {
         bool less;
     };
     const Case cases[] = {
-        {options(false), options(true), true},
-        {options(false, 3), options(true), true},
-        {options(true), options(false, 3), false},
-        {options(false), options(false, 2), true},
-        {options(false, 2), options(false, 3), true},
-        {options(false, 3), options(false, 3), false},
+        {options(false), options(true), true},        {options(false, 3), options(true), true},
+        {options(true), options(false, 3), false},    {options(false), options(false, 2), true},
+        {options(false, 2), options(false, 3), true}, {options(false, 3), options(false, 3), false},
         {options(false), options(false), false},
     };
     for (const Case& c : cases)
-        EXPECT_EQ(c.a < c.b, c.less) << c.a.isDetail() << c.a.getFormat() << " / " << c.b.isDetail() << c.b.getFormat();
+        EXPECT_EQ(c.a < c.b, c.less)
+            << c.a.isDetail() << c.a.getFormat() << " / " << c.b.isDetail() << c.b.getFormat();
     EXPECT_TRUE(TextureLoadParameters().getMipmaps());
 }
 
@@ -49,7 +47,8 @@ TEST(TextureLoadParametersTest, DetailOrdersFirstThenTheImageOptions) {
 class CountingLoader : public ImageLoader {
 public:
     CountingLoader() : ImageLoader(nullptr) {}
-    Image::SoftwareSurface* load(const Filesystem::Path& name, const TextureLoadParameters&) override {
+    Image::SoftwareSurface* load(const Filesystem::Path& name,
+                                 const TextureLoadParameters&) override {
         ++loads;
         if (name.getText().rfind("missing", 0) == 0)
             return nullptr;
@@ -102,7 +101,8 @@ public:
     explicit FakeSurface(uint32_t levels = 3) : HardwareSurface(context()), levels_(levels) {}
     // Never drawn with: one context serves every surface.
     static RenderContext& context() {
-        static Quor::Test::RecordingRenderContext* shared = new Quor::Test::RecordingRenderContext();
+        static Quor::Test::RecordingRenderContext* shared =
+            new Quor::Test::RecordingRenderContext();
         return *shared;
     }
     uint32_t getLevelCount() const override { return uploads ? levels_ : 0; }
@@ -121,7 +121,9 @@ private:
     uint32_t levels_;
 };
 
-Ref<Image::SoftwareSurface> image() { return Ref<Image::SoftwareSurface>(new Image::SoftwareSurface(4, 4, Image::FORMAT_R8G8B8)); }
+Ref<Image::SoftwareSurface> image() {
+    return Ref<Image::SoftwareSurface>(new Image::SoftwareSurface(4, 4, Image::FORMAT_R8G8B8));
+}
 
 TEST(TextureTest, AManagedTextureDropsItsImageAfterTheUploadAndAGlyphKeepsIt) {
     struct Case {
@@ -189,8 +191,10 @@ TEST(TextureTest, UploadArithmetic) {
     struct Levels {
         uint32_t w, h, levels;
     };
-    for (const Levels& c : {Levels{256, 64, 9}, Levels{64, 64, 7}, Levels{1, 1, 1}, Levels{0, 0, 1}, Levels{1, 8, 4}})
-        EXPECT_EQ(HardwareSurface_OpenGL::mipmapLevelCount(c.w, c.h), c.levels) << c.w << "x" << c.h;
+    for (const Levels& c :
+         {Levels{256, 64, 9}, Levels{64, 64, 7}, Levels{1, 1, 1}, Levels{0, 0, 1}, Levels{1, 8, 4}})
+        EXPECT_EQ(HardwareSurface_OpenGL::mipmapLevelCount(c.w, c.h), c.levels)
+            << c.w << "x" << c.h;
     EXPECT_TRUE(HardwareSurface_OpenGL::isPowerOfTwo(64));
     EXPECT_FALSE(HardwareSurface_OpenGL::isPowerOfTwo(100));
     struct Fade {
@@ -198,9 +202,11 @@ TEST(TextureTest, UploadArithmetic) {
         float factor;
         uint8_t out;
     };
-    for (const Fade& f : {Fade{0, 2.0f / 3.0f, 84}, Fade{128, 2.0f / 3.0f, 170}, Fade{255, 2.0f / 3.0f, 255},
-                          Fade{0, 1.0f / 3.0f, 169}, Fade{128, 1.0f / 3.0f, 212}})
-        EXPECT_EQ(HardwareSurface_OpenGL::fadeToWhite(f.in, f.factor), f.out) << int(f.in) << " " << f.factor;
+    for (const Fade& f :
+         {Fade{0, 2.0f / 3.0f, 84}, Fade{128, 2.0f / 3.0f, 170}, Fade{255, 2.0f / 3.0f, 255},
+          Fade{0, 1.0f / 3.0f, 169}, Fade{128, 1.0f / 3.0f, 212}})
+        EXPECT_EQ(HardwareSurface_OpenGL::fadeToWhite(f.in, f.factor), f.out)
+            << int(f.in) << " " << f.factor;
 }
 
 } // namespace

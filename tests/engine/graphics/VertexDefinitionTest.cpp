@@ -56,7 +56,8 @@ TEST(VertexDefinition, VertexSizeIsTheFurthestElementEnd) {
           make(8, VertexAttribute::COLOR, DataType::FLOAT, 4)},
          8},
     };
-    for (const Row& row : rows) EXPECT_EQ(row.definition.getVertexSize(), row.size);
+    for (const Row& row : rows)
+        EXPECT_EQ(row.definition.getVertexSize(), row.size);
 }
 
 TEST(VertexDefinition, DifferentLayoutsGetDifferentIds) {

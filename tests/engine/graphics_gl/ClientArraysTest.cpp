@@ -21,7 +21,8 @@ using Quor::Std::Ref;
 using Context = Quor::Graphics::OpenGL::RenderContext_OpenGL;
 using Quor::Test::thrownText;
 
-VertexComponent component(const VertexAttribute* attribute, uint8_t count, uint32_t offset, uint8_t set = 0) {
+VertexComponent component(const VertexAttribute* attribute, uint8_t count, uint32_t offset,
+                          uint8_t set = 0) {
     VertexComponent c;
     c.offset = offset;
     c.attribute = attribute;
@@ -49,7 +50,8 @@ protected:
     }
     uint32_t positionsOnly() {
         uint32_t id = 0;
-        return gl->createVertexDefinition(id, VertexDefinition{component(&VertexAttribute::VERTEX, 3, 0)});
+        return gl->createVertexDefinition(
+            id, VertexDefinition{component(&VertexAttribute::VERTEX, 3, 0)});
     }
     // Unit 1's layer takes the coordinate set given.
     void setUnitOneCoordinates(int32_t set) {
@@ -98,7 +100,8 @@ TEST_F(ClientArraysTest, ALayoutOfItsOwnFeedsTheUnitThatAsksForItsCoordinates) {
     LogLines trace;
     gl->setVertexData(withSetOne, data, false);
     EXPECT_EQ(trace.count("glEnableClientState(" + std::to_string(GL_VERTEX_ARRAY) + ")"), 1);
-    EXPECT_EQ(trace.count("glEnableClientState(" + std::to_string(GL_TEXTURE_COORD_ARRAY) + ")"), 1);
+    EXPECT_EQ(trace.count("glEnableClientState(" + std::to_string(GL_TEXTURE_COORD_ARRAY) + ")"),
+              1);
     EXPECT_EQ(trace.count("glClientActiveTextureARB(" + std::to_string(GL_TEXTURE1) + ")"), 1);
     EXPECT_TRUE(texCoordsEnabled(1));
     EXPECT_FALSE(texCoordsEnabled(0));
@@ -131,8 +134,10 @@ TEST_F(ClientArraysTest, ALayerWithoutCoordinatesTurnsItsUnitsArrayOff) {
 TEST_F(ClientArraysTest, ACallersMistakeLeavesLaterCallsWorking) {
     VertexComponent nothing = component(nullptr, 3, 0);
     uint32_t bad = 0;
-    gl->createVertexDefinition(bad, VertexDefinition{component(&VertexAttribute::VERTEX, 3, 0), nothing});
-    EXPECT_EQ(thrownText([&] { gl->setVertexData(bad, data, false); }), "Bad VertexComponent usage type");
+    gl->createVertexDefinition(
+        bad, VertexDefinition{component(&VertexAttribute::VERTEX, 3, 0), nothing});
+    EXPECT_EQ(thrownText([&] { gl->setVertexData(bad, data, false); }),
+              "Bad VertexComponent usage type");
     EXPECT_THROW(gl->setVertexData(0x12345678u, data, false), std::logic_error);
     EXPECT_FALSE(gl->getCoordSetList().isBulk());
     EXPECT_NO_THROW(gl->setVertexData(positionsOnly(), data, false));

@@ -51,7 +51,8 @@ TEST_F(GLTest, StartsWithTheEngineDefaultState) {
 }
 
 TEST_F(GLTest, ExtensionAnswersFollowTheDriverButBufferObjectsAreAbsent) {
-    ASSERT_TRUE(gl->getExtensions().count(EXTENSION_ARB_VERTEX_BUFFER_OBJECT)) << "llvmpipe offers it";
+    ASSERT_TRUE(gl->getExtensions().count(EXTENSION_ARB_VERTEX_BUFFER_OBJECT))
+        << "llvmpipe offers it";
     EXPECT_FALSE(gl->isExtensionSupported(EXTENSION_ARB_VERTEX_BUFFER_OBJECT));
     EXPECT_TRUE(gl->isExtensionSupported(EXTENSION_ARB_POINT_SPRITE));
     EXPECT_TRUE(gl->isExtensionSupported(EXTENSION_ARB_MULTITEXTURE));
@@ -219,8 +220,9 @@ TEST_F(GLTest, AnOpenGLErrorIsReportedWithTheContextOfTheNextCheck) {
     glEnable(0xFFFF);
     EXPECT_FALSE(gl->checkError("Entering RenderContext_OpenGL::setVertexData()"));
     ASSERT_EQ(box.texts.size(), 1u);
-    EXPECT_EQ(box.texts[0],
-              "Quor OpenGL error: 'Entering RenderContext_OpenGL::setVertexData()': invalid enumerant");
+    EXPECT_EQ(
+        box.texts[0],
+        "Quor OpenGL error: 'Entering RenderContext_OpenGL::setVertexData()': invalid enumerant");
     EXPECT_TRUE(gl->checkError("next"));
     EXPECT_EQ(box.texts.size(), 1u);
 }

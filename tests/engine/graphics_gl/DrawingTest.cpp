@@ -40,9 +40,11 @@ protected:
     }
 
     // A buffer of the format filled with the floats given.
-    std::unique_ptr<VertexBuffer> buffer(const VertexFormat& format, const std::vector<float>& values) {
+    std::unique_ptr<VertexBuffer> buffer(const VertexFormat& format,
+                                         const std::vector<float>& values) {
         const uint32_t bytes = static_cast<uint32_t>(values.size() * sizeof(float));
-        std::unique_ptr<VertexBuffer> b = gl->createVertexBuffer(bytes, BufferUsage::STATIC_DRAW, format.getOrdinal());
+        std::unique_ptr<VertexBuffer> b =
+            gl->createVertexBuffer(bytes, BufferUsage::STATIC_DRAW, format.getOrdinal());
         b->setRawData(values.data(), bytes);
         return b;
     }
@@ -55,17 +57,19 @@ protected:
 };
 
 // A colour within a few steps of the expected one.
-::testing::AssertionResult near(const std::vector<int>& actual, const std::vector<int>& expected, int tolerance = 6) {
+::testing::AssertionResult near(const std::vector<int>& actual, const std::vector<int>& expected,
+                                int tolerance = 6) {
     for (size_t i = 0; i < 3; ++i)
         if (std::abs(actual[i] - expected[i]) > tolerance)
-            return ::testing::AssertionFailure() << "(" << actual[0] << ", " << actual[1] << ", " << actual[2] << ")";
+            return ::testing::AssertionFailure()
+                   << "(" << actual[0] << ", " << actual[1] << ", " << actual[2] << ")";
     return ::testing::AssertionSuccess();
 }
 
 TEST_F(DrawingTest, ALitQuadTakesTheColourOfItsLight) {
     // Normal towards the viewer, then the corner.
-    auto quad = buffer(VertexFormat::N3F_V3F, {0, 0, 1, 8, 8, 0,   0, 0, 1, 56, 8, 0,
-                                               0, 0, 1, 8, 56, 0,  0, 0, 1, 56, 56, 0});
+    auto quad = buffer(VertexFormat::N3F_V3F, {0, 0, 1, 8, 8,  0, 0, 0, 1, 56, 8,  0,
+                                               0, 0, 1, 8, 56, 0, 0, 0, 1, 56, 56, 0});
     Ref<FullMaterial> lit = material(true);
     gl->useMaterial(lit.get());
     Quor::Graphics::OpenGL::LightParameters light;
@@ -97,8 +101,8 @@ TEST_F(DrawingTest, ATexturedQuadShowsItsTexels) {
     Ref<FullMaterial> textured = material(false);
     textured->editLayer(0).setTexture(texture);
 
-    auto quad = buffer(VertexFormat::T2F_V3F, {0, 0, 0, 0, 0,   1, 0, 64, 0, 0,
-                                               0, 1, 0, 64, 0,  1, 1, 64, 64, 0});
+    auto quad = buffer(VertexFormat::T2F_V3F,
+                       {0, 0, 0, 0, 0, 1, 0, 64, 0, 0, 0, 1, 0, 64, 0, 1, 1, 64, 64, 0});
     gl->useMaterial(textured.get());
     EXPECT_EQ(integer(GL_TEXTURE_2D), GL_TRUE);
     gl->setVertexBuffer(quad.get());

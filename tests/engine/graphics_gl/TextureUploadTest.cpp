@@ -74,7 +74,9 @@ TEST_F(GLTest, ASurfaceWithoutMipmapsHasOneLevelAndLinearMinification) {
     Ref<Texture> owner = texture(image(8, 8, Image::FORMAT_R8G8B8A8));
     Ref<HardwareSurface> surface(new Quor::Graphics::OpenGL::HardwareSurface_OpenGL(*gl));
     owner->setHardwareSurface(surface);
-    glBindTexture(GL_TEXTURE_2D, static_cast<Quor::Graphics::OpenGL::HardwareSurface_OpenGL*>(surface.get())->getName());
+    glBindTexture(
+        GL_TEXTURE_2D,
+        static_cast<Quor::Graphics::OpenGL::HardwareSurface_OpenGL*>(surface.get())->getName());
     surface->setSurface(owner->getLevels().front().get(), false);
     EXPECT_EQ(surface->getLevelCount(), 1u);
     EXPECT_EQ(textureParameter(GL_TEXTURE_MIN_FILTER), GL_LINEAR);
@@ -114,7 +116,9 @@ TEST_F(GLTest, EveryEngineFormatUploadsAtItsSize) {
         Ref<Texture> owner = texture(image(1, 4, c.format, 0x7F));
         Ref<HardwareSurface> surface(new Quor::Graphics::OpenGL::HardwareSurface_OpenGL(*gl));
         owner->setHardwareSurface(surface);
-        glBindTexture(GL_TEXTURE_2D, static_cast<Quor::Graphics::OpenGL::HardwareSurface_OpenGL*>(surface.get())->getName());
+        glBindTexture(
+            GL_TEXTURE_2D,
+            static_cast<Quor::Graphics::OpenGL::HardwareSurface_OpenGL*>(surface.get())->getName());
         surface->setSurface(owner->getLevels().front().get(), false);
         EXPECT_EQ(levelParameter(0, GL_TEXTURE_INTERNAL_FORMAT), c.internal) << c.format;
     }
@@ -143,7 +147,8 @@ TEST_F(GLTest, ADetailTextureFadesToWhiteLevelByLevel) {
     for (const Level& l : levels) {
         EXPECT_EQ(levelParameter(l.level, GL_TEXTURE_WIDTH), l.size) << "level " << l.level;
         const std::vector<uint8_t> bytes = levelBytes(l.level);
-        EXPECT_EQ(std::vector<uint8_t>(bytes.begin(), bytes.begin() + 3), l.rgb) << "level " << l.level;
+        EXPECT_EQ(std::vector<uint8_t>(bytes.begin(), bytes.begin() + 3), l.rgb)
+            << "level " << l.level;
         EXPECT_EQ(std::vector<uint8_t>(bytes.end() - 3, bytes.end()), l.rgb) << "level " << l.level;
     }
     EXPECT_TRUE(box.texts.empty());
@@ -202,7 +207,8 @@ TEST_F(GLTest, ATextureWithoutLevelsIsRefusedAndTheUnitKeepsItsTexture) {
     gl->setTexture(1, kept.get());
     Ref<Texture> empty = texture(image(4, 4, Image::FORMAT_R8G8B8));
     empty->dropLevels();
-    EXPECT_EQ(thrownText([&] { gl->setTexture(1, empty.get()); }), "Texture has no surface levels defined");
+    EXPECT_EQ(thrownText([&] { gl->setTexture(1, empty.get()); }),
+              "Texture has no surface levels defined");
     EXPECT_EQ(gl->getUnitLayer(1).getTexture().get(), kept.get());
     // Setting none where there is none does nothing.
     gl->setTexture(0, nullptr);
@@ -214,7 +220,9 @@ TEST_F(GLTest, TheTextureObjectGoesWithItsLastReference) {
     {
         Ref<Texture> t = texture(image(4, 4, Image::FORMAT_R8G8B8));
         gl->setTexture(0, t.get());
-        name = static_cast<Quor::Graphics::OpenGL::HardwareSurface_OpenGL*>(t->getHardwareSurface().get())->getName();
+        name = static_cast<Quor::Graphics::OpenGL::HardwareSurface_OpenGL*>(
+                   t->getHardwareSurface().get())
+                   ->getName();
         EXPECT_EQ(glIsTexture(name), GL_TRUE);
         gl->setTexture(0, nullptr);
     }

@@ -74,7 +74,8 @@ Expected bruteForce(const HeightFieldGrid& grid, const BoundingBox3f& box) {
     };
     for (uint32_t j : rows)
         for (uint32_t i : columns) {
-            const ReferenceSurface::Corner s00{i, j}, s01{i, j + 1}, s10{i + 1, j}, s11{i + 1, j + 1};
+            const ReferenceSurface::Corner s00{i, j}, s01{i, j + 1}, s10{i + 1, j},
+                s11{i + 1, j + 1};
             const uint32_t k = j * (W - 1) + i;
             if (keep({s10, s01, s00}))
                 out.triangles.push_back({2 * k, {s10, s01, s00}});
@@ -102,14 +103,18 @@ void expectMatches(const HeightFieldGrid& grid, const BoundingBox3f& box) {
     for (size_t n = 0; n < triangles.size(); ++n) {
         const auto& want = expected.triangles[n];
         for (int v = 0; v < 3; ++v)
-            EXPECT_EQ(triangles[n].vertices[v], grid.samplePoint(want.corners[v].c, want.corners[v].r));
+            EXPECT_EQ(triangles[n].vertices[v],
+                      grid.samplePoint(want.corners[v].c, want.corners[v].r));
         const auto& p = planes[n];
         const auto& q = grid.getPlanes()[want.index];
-        EXPECT_TRUE(p.a == q.a && p.b == q.b && p.c == q.c && p.d == q.d) << "plane of " << want.index;
+        EXPECT_TRUE(p.a == q.a && p.b == q.b && p.c == q.c && p.d == q.d)
+            << "plane of " << want.index;
     }
     for (size_t n = 0; n < edges.size(); ++n) {
-        EXPECT_EQ(edges[n].ends[0], grid.samplePoint(expected.edges[n].first.c, expected.edges[n].first.r));
-        EXPECT_EQ(edges[n].ends[1], grid.samplePoint(expected.edges[n].second.c, expected.edges[n].second.r));
+        EXPECT_EQ(edges[n].ends[0],
+                  grid.samplePoint(expected.edges[n].first.c, expected.edges[n].first.r));
+        EXPECT_EQ(edges[n].ends[1],
+                  grid.samplePoint(expected.edges[n].second.c, expected.edges[n].second.r));
         EXPECT_EQ(edges[n].tolerance, 0.0001f);
     }
 }
@@ -120,9 +125,10 @@ BoundingBox3f box(float x0, float y0, float z0, float x1, float y1, float z1) {
 
 // 5 x 5 samples over 4 x 4 (cells of 1, origin (-2, -2)), heights between 0.25 and 0.75.
 std::unique_ptr<HeightFieldGrid> hill() {
-    return makeGrid(floatImage(5, 5, [](uint32_t c, uint32_t r) {
-                        return 0.25f + 0.5f * float((c * 7 + r * 3) % 5) / 4.0f;
-                    }),
+    return makeGrid(floatImage(5, 5,
+                               [](uint32_t c, uint32_t r) {
+                                   return 0.25f + 0.5f * float((c * 7 + r * 3) % 5) / 4.0f;
+                               }),
                     Vector3f(4, 4, 1));
 }
 
@@ -194,7 +200,8 @@ TEST(HeightFieldGeometryInBox, AgreesWithABruteForceSelectionForRandomBoxes) {
         uint32_t w, h;
         Vector3f dims;
     };
-    const Case cases[] = {{5, 5, Vector3f(4, 4, 1)}, {13, 9, Vector3f(7.3f, 3.1f, 2)}, {2, 2, Vector3f(1, 1, 1)}};
+    const Case cases[] = {
+        {5, 5, Vector3f(4, 4, 1)}, {13, 9, Vector3f(7.3f, 3.1f, 2)}, {2, 2, Vector3f(1, 1, 1)}};
     std::mt19937 random(4242);
     for (const Case& k : cases) {
         SCOPED_TRACE(testing::Message() << k.w << " x " << k.h);

@@ -29,7 +29,8 @@ protected:
         EngineTest::SetUp();
         Engine::setApplicationMaker(nullptr);
         engine = Engine::createInstance(factory);
-        gl = dynamic_cast<Quor::Graphics::OpenGL::RenderContext_OpenGL*>(engine->getRenderContext());
+        gl =
+            dynamic_cast<Quor::Graphics::OpenGL::RenderContext_OpenGL*>(engine->getRenderContext());
         ASSERT_NE(gl, nullptr);
         size = gl->getCurrentTarget()->getSize();
         glViewport(0, 0, size[0], size[1]);
@@ -63,9 +64,8 @@ protected:
 
 TEST_F(HeightFieldGL, ALitRidgeShowsItsSunnySlopeBrighterThanItsShadedOne) {
     // 17 x 17 samples over 4 x 4: a ridge along y with its crest at x = 0, one unit high.
-    Ref<SoftwareSurface> ridge = floatImage(17, 17, [](uint32_t c, uint32_t) {
-        return 1.0f - std::fabs(float(c) - 8.0f) / 8.0f;
-    });
+    Ref<SoftwareSurface> ridge = floatImage(
+        17, 17, [](uint32_t c, uint32_t) { return 1.0f - std::fabs(float(c) - 8.0f) / 8.0f; });
     Ref<HeightField> field(new HeightField(ridge.get(), Vector3f(4, 4, 1)));
     Ref<Quor::Graphics::FullMaterial> white(new Quor::Graphics::FullMaterial());
     field->setMaterial(white.get());

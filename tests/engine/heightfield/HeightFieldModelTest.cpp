@@ -34,13 +34,15 @@ namespace {
 // Counts the buffers it makes and fails where a test asks it to.
 class BuildingContext : public Quor::Test::RecordingRenderContext {
 public:
-    std::unique_ptr<Quor::Graphics::VertexBuffer> createVertexBuffer(
-        uint32_t bytes, const Quor::Graphics::BufferUsage& usage, uint32_t definition) override {
+    std::unique_ptr<Quor::Graphics::VertexBuffer>
+    createVertexBuffer(uint32_t bytes, const Quor::Graphics::BufferUsage& usage,
+                       uint32_t definition) override {
         ++vertexBuffers;
         return RecordingRenderContext::createVertexBuffer(bytes, usage, definition);
     }
-    std::unique_ptr<Quor::Graphics::IndexBuffer> createIndexBuffer(
-        uint32_t bytes, const Quor::Graphics::BufferUsage& usage, const IndexType& type) override {
+    std::unique_ptr<Quor::Graphics::IndexBuffer>
+    createIndexBuffer(uint32_t bytes, const Quor::Graphics::BufferUsage& usage,
+                      const IndexType& type) override {
         if (failIndexBuffer)
             throw "no index buffer";
         return RecordingRenderContext::createIndexBuffer(bytes, usage, type);
@@ -58,7 +60,9 @@ public:
 // Each reading advances the time by a step.
 class SteppingClock : public Quor::Platform::Host::Clock {
 public:
-    explicit SteppingClock(uint32_t step) : step_(step) { Quor::Platform::Host::installClock(this); }
+    explicit SteppingClock(uint32_t step) : step_(step) {
+        Quor::Platform::Host::installClock(this);
+    }
     ~SteppingClock() override { Quor::Platform::Host::installClock(nullptr); }
     uint32_t milliseconds() override { return now_ += step_; }
     void sleep(uint32_t) override {}
@@ -77,7 +81,8 @@ protected:
     static std::vector<float> vertexFloats(HeightField& f) {
         auto* buffer = f.getVertexBuffer();
         void* data = buffer->lock(BufferAccess::READ_ONLY);
-        std::vector<float> out(static_cast<float*>(data), static_cast<float*>(data) + buffer->getSize() / 4);
+        std::vector<float> out(static_cast<float*>(data),
+                               static_cast<float*>(data) + buffer->getSize() / 4);
         buffer->unlock(data);
         return out;
     }
@@ -86,9 +91,11 @@ protected:
         std::vector<uint32_t> out;
         void* data = buffer->lock(BufferAccess::READ_ONLY);
         if (&buffer->getIndexType() == &IndexType::UINT16)
-            out.assign(static_cast<uint16_t*>(data), static_cast<uint16_t*>(data) + buffer->getSize() / 2);
+            out.assign(static_cast<uint16_t*>(data),
+                       static_cast<uint16_t*>(data) + buffer->getSize() / 2);
         else
-            out.assign(static_cast<uint32_t*>(data), static_cast<uint32_t*>(data) + buffer->getSize() / 4);
+            out.assign(static_cast<uint32_t*>(data),
+                       static_cast<uint32_t*>(data) + buffer->getSize() / 4);
         buffer->unlock(data);
         return out;
     }
@@ -164,7 +171,8 @@ TEST_F(HeightFieldModel, DrawnTrianglesAreThePlanesTrianglesCounterClockwise) {
             const Vector3f A = position(a), B = position(b), C = position(c);
             const float turn = (B[0] - A[0]) * (C[1] - A[1]) - (B[1] - A[1]) * (C[0] - A[0]);
             EXPECT_GT(turn, 0.0f) << "clockwise triangle " << a << "," << b << "," << c;
-            const auto match = std::find(planeCorners.begin(), planeCorners.end(), std::set<uint32_t>{a, b, c});
+            const auto match =
+                std::find(planeCorners.begin(), planeCorners.end(), std::set<uint32_t>{a, b, c});
             ASSERT_NE(match, planeCorners.end()) << "drawn triangle " << a << "," << b << "," << c
                                                  << " is cut along the other diagonal";
             const size_t t = size_t(match - planeCorners.begin());
@@ -206,8 +214,8 @@ TEST_F(HeightFieldModel, ATexturedMaterialSwitchesTheNextRebuildToTexturedVertic
             EXPECT_EQ(Vector3f(p[2], p[3], p[4]), grid.vertexNormal(c, r));
             EXPECT_EQ(Vector3f(p[5], p[6], p[7]), grid.samplePoint(c, r));
         }
-    EXPECT_EQ(v[8 * (W - 1)], 1.0f);           // last column: u exactly 1
-    EXPECT_EQ(v[8 * (W * H - 1) + 1], 1.0f);   // last row: v exactly 1
+    EXPECT_EQ(v[8 * (W - 1)], 1.0f);         // last column: u exactly 1
+    EXPECT_EQ(v[8 * (W * H - 1) + 1], 1.0f); // last row: v exactly 1
 
     f->setMaterial(nullptr); // back to the default material, untextured
     f->preRender();
@@ -219,9 +227,11 @@ TEST_F(HeightFieldModel, SixteenBitIndicesWhileTheVerticesAllowThem) {
         uint32_t w, h;
         const IndexType* type;
     };
-    const Case cases[] = {{255, 256, &IndexType::UINT16}, {256, 256, &IndexType::UINT32}, {3, 5, &IndexType::UINT16}};
+    const Case cases[] = {
+        {255, 256, &IndexType::UINT16}, {256, 256, &IndexType::UINT32}, {3, 5, &IndexType::UINT16}};
     for (const Case& k : cases) {
-        auto f = field(floatImage(k.w, k.h, [](uint32_t, uint32_t) { return 0.0f; }), Vector3f(10, 10, 1));
+        auto f = field(floatImage(k.w, k.h, [](uint32_t, uint32_t) { return 0.0f; }),
+                       Vector3f(10, 10, 1));
         f->preRender();
         EXPECT_EQ(&f->getIndexBuffer()->getIndexType(), k.type) << k.w << " x " << k.h;
         const uint32_t size = k.type == &IndexType::UINT16 ? 2 : 4;
@@ -351,7 +361,8 @@ TEST_F(HeightFieldModel, RefusesWhatMakesNoGridAtConstruction) {
     Ref<SoftwareSurface> square = floatImage(2, 2, [](uint32_t, uint32_t) { return 0.0f; });
     EXPECT_EQ(make(nullptr, Vector3f(1, 1, 1)), "A height field needs a height image");
     EXPECT_EQ(make(line.get(), Vector3f(1, 1, 1)), "A height field needs at least 2 x 2 samples");
-    EXPECT_EQ(make(square.get(), Vector3f(0, 1, 1)), "A height field needs a positive extent in x and y");
+    EXPECT_EQ(make(square.get(), Vector3f(0, 1, 1)),
+              "A height field needs a positive extent in x and y");
     EXPECT_EQ(line->getRefCount(), 1u);
     EXPECT_EQ(square->getRefCount(), 1u);
     {

@@ -39,9 +39,13 @@ TEST(HeightFieldGrid, SamplesOfEveryGreyFormatBecomeHeightsScaledByZ) {
     };
     const Case cases[] = {
         {"grey 8", FORMAT_GREY8, {0, 51, 255, 102}, {0.0f, 0.2f, 1.0f, 0.4f}},
-        {"grey 16", FORMAT_GREY16, {0, 0, 0xFF, 0xFF, 0x33, 0x33, 0x00, 0x80},
+        {"grey 16",
+         FORMAT_GREY16,
+         {0, 0, 0xFF, 0xFF, 0x33, 0x33, 0x00, 0x80},
          {0.0f, 1.0f, 0.2f, 32768.0f / 65535.0f}},
-        {"colour 24", FORMAT_R8G8B8, {255, 255, 255, 10, 20, 30, 0, 0, 0, 255, 0, 0},
+        {"colour 24",
+         FORMAT_R8G8B8,
+         {255, 255, 255, 10, 20, 30, 0, 0, 0, 255, 0, 0},
          {1.0f, 60.0f / 765.0f, 0.0f, 255.0f / 765.0f}},
         {"float grey", FORMAT_GREY32F, {}, {0.5f, -0.25f, 2.0f, 0.0f}},
     };
@@ -71,7 +75,9 @@ TEST(HeightFieldGrid, SamplesOfEveryGreyFormatBecomeHeightsScaledByZ) {
 TEST(HeightFieldGrid, RefusesImagesAndExtentsThatMakeNoGrid) {
     const float nan = std::numeric_limits<float>::quiet_NaN();
     const float inf = std::numeric_limits<float>::infinity();
-    auto flat = [](uint32_t w, uint32_t h) { return floatImage(w, h, [](uint32_t, uint32_t) { return 0.0f; }); };
+    auto flat = [](uint32_t w, uint32_t h) {
+        return floatImage(w, h, [](uint32_t, uint32_t) { return 0.0f; });
+    };
     struct Case {
         const char* name;
         Ref<SoftwareSurface> image;
@@ -79,12 +85,17 @@ TEST(HeightFieldGrid, RefusesImagesAndExtentsThatMakeNoGrid) {
         const char* text;
     };
     const Case cases[] = {
-        {"one column", flat(1, 5), Vector3f(1, 1, 1), "A height field needs at least 2 x 2 samples"},
+        {"one column", flat(1, 5), Vector3f(1, 1, 1),
+         "A height field needs at least 2 x 2 samples"},
         {"one row", flat(5, 1), Vector3f(1, 1, 1), "A height field needs at least 2 x 2 samples"},
-        {"zero extent", flat(3, 3), Vector3f(0, 1, 1), "A height field needs a positive extent in x and y"},
-        {"negative extent", flat(3, 3), Vector3f(1, -2, 1), "A height field needs a positive extent in x and y"},
-        {"infinite extent", flat(3, 3), Vector3f(inf, 1, 1), "A height field needs a positive extent in x and y"},
-        {"NaN extent", flat(3, 3), Vector3f(1, nan, 1), "A height field needs a positive extent in x and y"},
+        {"zero extent", flat(3, 3), Vector3f(0, 1, 1),
+         "A height field needs a positive extent in x and y"},
+        {"negative extent", flat(3, 3), Vector3f(1, -2, 1),
+         "A height field needs a positive extent in x and y"},
+        {"infinite extent", flat(3, 3), Vector3f(inf, 1, 1),
+         "A height field needs a positive extent in x and y"},
+        {"NaN extent", flat(3, 3), Vector3f(1, nan, 1),
+         "A height field needs a positive extent in x and y"},
         {"no grey conversion", rawImage(2, 2, FORMAT_R8G8B8A8, std::vector<uint8_t>(16, 7)),
          Vector3f(1, 1, 1), "The height image's pixel format has no conversion to grey"},
     };
@@ -116,7 +127,8 @@ TEST(HeightFieldGrid, PlanesAreUnitNormalsUpThroughTheirThreeSamples) {
             ReferenceSurface::Corner corners[3];
             ref.corners(t, corners);
             for (const auto& q : corners) {
-                const double onPlane = p.a * ref.x(q.c) + p.b * ref.y(q.r) + p.c * ref.height(q.c, q.r);
+                const double onPlane =
+                    p.a * ref.x(q.c) + p.b * ref.y(q.r) + p.c * ref.height(q.c, q.r);
                 EXPECT_NEAR(onPlane, p.d, 2e-5 * (1 + std::fabs(p.d))) << t;
             }
         }
@@ -124,7 +136,8 @@ TEST(HeightFieldGrid, PlanesAreUnitNormalsUpThroughTheirThreeSamples) {
 }
 
 TEST(HeightFieldGrid, AFlatFieldHasLevelPlanesNormalsAndASingleHeightBound) {
-    auto grid = makeGrid(floatImage(4, 3, [](uint32_t, uint32_t) { return 0.5f; }), Vector3f(6, 4, 3));
+    auto grid =
+        makeGrid(floatImage(4, 3, [](uint32_t, uint32_t) { return 0.5f; }), Vector3f(6, 4, 3));
     for (const auto& p : grid->getPlanes()) {
         EXPECT_EQ(p.a, 0.0f);
         EXPECT_EQ(p.b, 0.0f);
@@ -141,13 +154,15 @@ TEST(HeightFieldGrid, AFlatFieldHasLevelPlanesNormalsAndASingleHeightBound) {
     EXPECT_EQ(grid->getExtent().min, Vector2f(-3, -2));
     EXPECT_EQ(grid->getExtent().max, Vector2f(3, 2));
     EXPECT_EQ(grid->getCellSize(), Vector2f(2, 2));
-    for (const Vector2f& p : {Vector2f(-3, -2), Vector2f(0.3f, 1.9f), Vector2f(3, 2), Vector2f(-40, 7)})
+    for (const Vector2f& p :
+         {Vector2f(-3, -2), Vector2f(0.3f, 1.9f), Vector2f(3, 2), Vector2f(-40, 7)})
         EXPECT_FLOAT_EQ(grid->getHeight(p), 1.5f);
 }
 
 TEST(HeightFieldGrid, AnInclinedFieldHasTheSlopeInItsPlanesAndHalfOfItInItsVertexNormals) {
     // z = 0.5 x on cells of 1 x 1: the surface tilts 26.6 degrees, the shaded normals half as far.
-    auto grid = makeGrid(floatImage(5, 4, [](uint32_t c, uint32_t) { return 0.5f * c; }), Vector3f(4, 3, 1));
+    auto grid = makeGrid(floatImage(5, 4, [](uint32_t c, uint32_t) { return 0.5f * c; }),
+                         Vector3f(4, 3, 1));
     for (const auto& p : grid->getPlanes()) {
         EXPECT_NEAR(p.a, -0.4472136f, 1e-6f);
         EXPECT_NEAR(p.b, 0.0f, 1e-6f);
@@ -166,13 +181,14 @@ TEST(HeightFieldGrid, VertexNormalsTakeOneSidedSlopesOnTheBorder) {
     // h = c^2 + 2 r^2 on cells of 1: the x slope is 1 at c = 0, 2c inside, 2(W-1)-1 at the
     // last column; the y slope likewise with 2 r^2.
     const uint32_t W = 5, H = 4;
-    auto grid = makeGrid(floatImage(W, H, [](uint32_t c, uint32_t r) { return float(c * c + 2 * r * r); }),
-                         Vector3f(W - 1, H - 1, 1));
+    auto grid =
+        makeGrid(floatImage(W, H, [](uint32_t c, uint32_t r) { return float(c * c + 2 * r * r); }),
+                 Vector3f(W - 1, H - 1, 1));
     struct Case {
         uint32_t c, r;
         float slopeX, slopeY; // dz/dx and dz/dy of the formula
     };
-    const Case cases[] = {{0, 0, 1, 2}, {2, 0, 4, 2}, {4, 0, 7, 2},  {0, 1, 1, 4},
+    const Case cases[] = {{0, 0, 1, 2}, {2, 0, 4, 2},  {4, 0, 7, 2}, {0, 1, 1, 4},
                           {3, 2, 6, 8}, {4, 3, 7, 10}, {1, 3, 2, 10}};
     for (const Case& k : cases) {
         Vector3f ax(-k.slopeX, 0, 1), ay(0, -k.slopeY, 1);
@@ -264,7 +280,8 @@ TEST(HeightFieldGrid, HeightsAgreeWithTheInterpolatedSamplesEverywhere) {
             const uint32_t t = grid->getTriangleIndex(p);
             ASSERT_LT(t, ref.triangleCount());
             EXPECT_TRUE(ref.contains(t, p[0], p[1], 1e-5)) << p[0] << "," << p[1] << " in " << t;
-            EXPECT_NEAR(grid->getHeight(p), ref.heightAt(p[0], p[1]), tolerance) << p[0] << "," << p[1];
+            EXPECT_NEAR(grid->getHeight(p), ref.heightAt(p[0], p[1]), tolerance)
+                << p[0] << "," << p[1];
         }
     }
 }
@@ -275,9 +292,9 @@ TEST(HeightFieldGrid, SurfacePointsInsideTheHalfOpenExtentOnly) {
         Vector2f p;
         bool inside;
     };
-    const Case cases[] = {{Vector2f(-3, 0), true},     {Vector2f(3, 0), false},
-                          {Vector2f(0, -2), true},     {Vector2f(0, 2), false},
-                          {Vector2f(-3, -2), true},    {Vector2f(2.9999f, 1.9999f), true},
+    const Case cases[] = {{Vector2f(-3, 0), true},        {Vector2f(3, 0), false},
+                          {Vector2f(0, -2), true},        {Vector2f(0, 2), false},
+                          {Vector2f(-3, -2), true},       {Vector2f(2.9999f, 1.9999f), true},
                           {Vector2f(-3.0001f, 0), false}, {Vector2f(0.1f, -7), false}};
     for (const Case& k : cases) {
         Vector3f point(9, 9, 9), normal(8, 8, 8);

@@ -18,11 +18,11 @@
 
 namespace HeightTest {
 
+using Quor::Vector2f;
+using Quor::Vector3f;
 using Quor::Geometry::HeightFieldGrid;
 using Quor::Image::SoftwareSurface;
 using Quor::Std::Ref;
-using Quor::Vector2f;
-using Quor::Vector3f;
 
 // A float grey image whose sample (c, r) is value(c, r); row 0 first.
 inline Ref<SoftwareSurface> floatImage(uint32_t w, uint32_t h,

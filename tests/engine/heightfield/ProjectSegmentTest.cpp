@@ -70,7 +70,8 @@ std::vector<double> merged(std::vector<double> ts, double eps) {
 }
 
 // Checks a segment's points against the grid lines and the reference surface.
-void expectDraped(const HeightFieldGrid& grid, const ReferenceSurface& ref, Vector2f a, Vector2f b) {
+void expectDraped(const HeightFieldGrid& grid, const ReferenceSurface& ref, Vector2f a,
+                  Vector2f b) {
     Vector2f p = a, q = b;
     Points out;
     const ClipResult& clip = grid.projectSegment(a, b, out, false, true, identity(), true);
@@ -89,13 +90,14 @@ void expectDraped(const HeightFieldGrid& grid, const ReferenceSurface& ref, Vect
     const double dx = double(q[0]) - p[0], dy = double(q[1]) - p[1];
     for (const Vector3f& point : out) {
         // On the segment...
-        const double t = dx == 0 && dy == 0          ? 0.0
+        const double t = dx == 0 && dy == 0               ? 0.0
                          : std::fabs(dx) >= std::fabs(dy) ? (point[0] - p[0]) / dx
                                                           : (point[1] - p[1]) / dy;
         EXPECT_NEAR(point[0], p[0] + t * dx, tolerance);
         EXPECT_NEAR(point[1], p[1] + t * dy, tolerance);
         // ...and on the ground.
-        EXPECT_NEAR(point[2], ref.heightAt(point[0], point[1]), tolerance) << point[0] << "," << point[1];
+        EXPECT_NEAR(point[2], ref.heightAt(point[0], point[1]), tolerance)
+            << point[0] << "," << point[1];
         ts.push_back(t);
     }
     for (size_t i = 1; i < ts.size(); ++i)
@@ -136,25 +138,53 @@ TEST(HeightFieldProjectSegment, HandMadeSegments) {
         Points expected;
     };
     const Case cases[] = {
-        {"a point", Vector2f(0.5f, 0.5f), Vector2f(0.5f, 0.5f), false, {Vector3f(0.5f, 0.5f, h(0.5f, 0.5f))}},
-        {"a point with its end", Vector2f(0.5f, 0.5f), Vector2f(0.5f, 0.5f), true,
+        {"a point",
+         Vector2f(0.5f, 0.5f),
+         Vector2f(0.5f, 0.5f),
+         false,
+         {Vector3f(0.5f, 0.5f, h(0.5f, 0.5f))}},
+        {"a point with its end",
+         Vector2f(0.5f, 0.5f),
+         Vector2f(0.5f, 0.5f),
+         true,
          {Vector3f(0.5f, 0.5f, h(0.5f, 0.5f)), Vector3f(0.5f, 0.5f, h(0.5f, 0.5f))}},
-        {"inside one half", Vector2f(0.25f, 0.25f), Vector2f(0.5f, 0.75f), false,
+        {"inside one half",
+         Vector2f(0.25f, 0.25f),
+         Vector2f(0.5f, 0.75f),
+         false,
          {Vector3f(0.25f, 0.25f, h(0.25f, 0.25f))}},
-        {"inside one half, with its end", Vector2f(0.25f, 0.25f), Vector2f(0.5f, 0.75f), true,
+        {"inside one half, with its end",
+         Vector2f(0.25f, 0.25f),
+         Vector2f(0.5f, 0.75f),
+         true,
          {Vector3f(0.25f, 0.25f, h(0.25f, 0.25f)), Vector3f(0.5f, 0.75f, h(0.5f, 0.75f))}},
         // Cell (1, 1) spans 0..2; its diagonal is x + y = 2.
-        {"across the diagonal", Vector2f(0.5f, 0.5f), Vector2f(1.5f, 1.5f), false,
+        {"across the diagonal",
+         Vector2f(0.5f, 0.5f),
+         Vector2f(1.5f, 1.5f),
+         false,
          {Vector3f(0.5f, 0.5f, h(0.5f, 0.5f)), Vector3f(1, 1, h(1, 1))}},
-        {"into the next cell", Vector2f(-0.5f, 1.75f), Vector2f(0.5f, 1.75f), false,
+        {"into the next cell",
+         Vector2f(-0.5f, 1.75f),
+         Vector2f(0.5f, 1.75f),
+         false,
          {Vector3f(-0.5f, 1.75f, h(-0.5f, 1.75f)), Vector3f(0, 1.75f, h(0, 1.75f)),
           Vector3f(0.25f, 1.75f, h(0.25f, 1.75f))}},
         // Starts on the grid line x = 0 and runs back across it into cell (0, 1).
-        {"from a grid line back", Vector2f(0, 0.5f), Vector2f(-0.4f, 0.5f), false,
+        {"from a grid line back",
+         Vector2f(0, 0.5f),
+         Vector2f(-0.4f, 0.5f),
+         false,
          {Vector3f(0, 0.5f, h(0, 0.5f))}},
-        {"from a grid line back across a diagonal", Vector2f(0, 0.5f), Vector2f(-1.9f, 0.5f), false,
+        {"from a grid line back across a diagonal",
+         Vector2f(0, 0.5f),
+         Vector2f(-1.9f, 0.5f),
+         false,
          {Vector3f(0, 0.5f, h(0, 0.5f)), Vector3f(-0.5f, 0.5f, h(-0.5f, 0.5f))}},
-        {"clipped at the field's edge", Vector2f(1.5f, 1), Vector2f(3, 1), true,
+        {"clipped at the field's edge",
+         Vector2f(1.5f, 1),
+         Vector2f(3, 1),
+         true,
          {Vector3f(1.5f, 1, h(1.5f, 1)), Vector3f(2, 1, h(2, 1))}},
     };
     for (const Case& k : cases) {
@@ -180,7 +210,8 @@ TEST(HeightFieldProjectSegment, ClipResultsAndWhatIsAppended) {
         {"end outside", Vector2f(-1.5f, -1.5f), Vector2f(-1.5f, -7), &ClipResult::END_MOVED, 1},
         {"both outside", Vector2f(-5, -1.9f), Vector2f(5, -1.9f), &ClipResult::BOTH_MOVED, 4},
         {"outside", Vector2f(-5, -5), Vector2f(5, -5), &ClipResult::OUTSIDE, 0},
-        {"along the outside of an edge", Vector2f(-3, 2.0001f), Vector2f(3, 2.0001f), &ClipResult::OUTSIDE, 0},
+        {"along the outside of an edge", Vector2f(-3, 2.0001f), Vector2f(3, 2.0001f),
+         &ClipResult::OUTSIDE, 0},
         {"a NaN end", Vector2f(0, 0), Vector2f(NAN, 1), &ClipResult::OUTSIDE, 0},
         {"an infinite end", Vector2f(-INFINITY, 0.5f), Vector2f(1, 0.5f), &ClipResult::OUTSIDE, 0},
     };
@@ -202,9 +233,12 @@ TEST(HeightFieldProjectSegment, PointsGoThroughTheMatrixUnlessTold) {
     shift.m[10] = -20;
     shift.m[11] = 30;
     Points plain, moved, untouched;
-    f.grid->projectSegment(Vector2f(0.5f, 0.5f), Vector2f(1.5f, 1.5f), plain, true, true, identity(), true);
-    f.grid->projectSegment(Vector2f(0.5f, 0.5f), Vector2f(1.5f, 1.5f), moved, true, true, shift, false);
-    f.grid->projectSegment(Vector2f(0.5f, 0.5f), Vector2f(1.5f, 1.5f), untouched, true, true, shift, true);
+    f.grid->projectSegment(Vector2f(0.5f, 0.5f), Vector2f(1.5f, 1.5f), plain, true, true,
+                           identity(), true);
+    f.grid->projectSegment(Vector2f(0.5f, 0.5f), Vector2f(1.5f, 1.5f), moved, true, true, shift,
+                           false);
+    f.grid->projectSegment(Vector2f(0.5f, 0.5f), Vector2f(1.5f, 1.5f), untouched, true, true, shift,
+                           true);
     ASSERT_EQ(plain.size(), 3u);
     ASSERT_EQ(moved.size(), 3u);
     for (size_t i = 0; i < 3; ++i) {
@@ -220,7 +254,8 @@ TEST(HeightFieldProjectSegment, SegmentsAlongGridLinesDiagonalsAndThroughVertice
         uint32_t w, h;
         Vector3f dims;
     };
-    const Case cases[] = {{3, 3, Vector3f(4, 4, 1)}, {6, 4, Vector3f(5, 3, 2)}, {9, 7, Vector3f(3.3f, 7.7f, 1)}};
+    const Case cases[] = {
+        {3, 3, Vector3f(4, 4, 1)}, {6, 4, Vector3f(5, 3, 2)}, {9, 7, Vector3f(3.3f, 7.7f, 1)}};
     for (const Case& k : cases) {
         SCOPED_TRACE(testing::Message() << k.w << " x " << k.h);
         Ref<SoftwareSurface> image = bumpyImage(k.w, k.h, k.w);
@@ -245,8 +280,9 @@ TEST(HeightFieldProjectSegment, SegmentsAlongGridLinesDiagonalsAndThroughVertice
                 expectDraped(*grid, ref, nodes[i], nodes[j]);
             }
         // The four sides of the field, both ways, and its diagonals.
-        const Vector2f corners[4] = {Vector2f(-k.dims[0] / 2, -k.dims[1] / 2), Vector2f(k.dims[0] / 2, -k.dims[1] / 2),
-                                     Vector2f(k.dims[0] / 2, k.dims[1] / 2), Vector2f(-k.dims[0] / 2, k.dims[1] / 2)};
+        const Vector2f corners[4] = {
+            Vector2f(-k.dims[0] / 2, -k.dims[1] / 2), Vector2f(k.dims[0] / 2, -k.dims[1] / 2),
+            Vector2f(k.dims[0] / 2, k.dims[1] / 2), Vector2f(-k.dims[0] / 2, k.dims[1] / 2)};
         for (int i = 0; i < 4; ++i)
             for (int j = 0; j < 4; ++j)
                 if (i != j)
@@ -259,7 +295,9 @@ TEST(HeightFieldProjectSegment, RandomSegmentsEndAndFollowTheGround) {
         uint32_t w, h;
         Vector3f dims;
     };
-    const Case cases[] = {{2, 2, Vector3f(1, 1, 1)}, {5, 5, Vector3f(4, 4, 1)}, {17, 9, Vector3f(10, 7, 3)},
+    const Case cases[] = {{2, 2, Vector3f(1, 1, 1)},
+                          {5, 5, Vector3f(4, 4, 1)},
+                          {17, 9, Vector3f(10, 7, 3)},
                           {33, 33, Vector3f(3.3f, 3.3f, 0.5f)}};
     std::mt19937 random(777);
     for (const Case& k : cases) {
@@ -272,8 +310,9 @@ TEST(HeightFieldProjectSegment, RandomSegmentsEndAndFollowTheGround) {
         std::uniform_real_distribution<float> shortStep(-0.05f, 0.05f);
         for (int n = 0; n < 300; ++n) {
             const Vector2f a(ux(random), uy(random));
-            const Vector2f b = n % 3 == 0 ? Vector2f(a[0] + shortStep(random), a[1] + shortStep(random))
-                                          : Vector2f(ux(random), uy(random));
+            const Vector2f b = n % 3 == 0
+                                   ? Vector2f(a[0] + shortStep(random), a[1] + shortStep(random))
+                                   : Vector2f(ux(random), uy(random));
             SCOPED_TRACE(n);
             expectDraped(*grid, ref, a, b);
         }
@@ -283,7 +322,8 @@ TEST(HeightFieldProjectSegment, RandomSegmentsEndAndFollowTheGround) {
 TEST(HeightFieldProjectPolyline, ClosedPolylineInOneCellGivesItsOwnPoints) {
     SmallField f;
     // Inside the lower half of cell (1, 1), clear of its diagonal x + y = 2.
-    const Points ring{Vector3f(0.2f, 0.2f, 5), Vector3f(0.8f, 0.3f, 5), Vector3f(0.6f, 0.9f, 5), Vector3f(0.1f, 0.7f, 5)};
+    const Points ring{Vector3f(0.2f, 0.2f, 5), Vector3f(0.8f, 0.3f, 5), Vector3f(0.6f, 0.9f, 5),
+                      Vector3f(0.1f, 0.7f, 5)};
     Points out{Vector3f(1, 2, 3)};
     f.grid->projectPolylineTransformed(ring, true, out, identity(), identity());
     ASSERT_EQ(out.size(), ring.size());

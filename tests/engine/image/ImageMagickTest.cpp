@@ -30,7 +30,8 @@ namespace {
 class ScratchFolder {
 public:
     ScratchFolder() {
-        std::string pattern = (std::filesystem::temp_directory_path() / "quor-images-XXXXXX").string();
+        std::string pattern =
+            (std::filesystem::temp_directory_path() / "quor-images-XXXXXX").string();
         if (!::mkdtemp(pattern.data()))
             ADD_FAILURE() << "can't make a temporary folder";
         root_ = pattern;
@@ -46,7 +47,8 @@ private:
 };
 
 void writeFile(const std::string& path, const Bytes& bytes) {
-    std::ofstream(path, std::ios::binary).write(reinterpret_cast<const char*>(bytes.data()), bytes.size());
+    std::ofstream(path, std::ios::binary)
+        .write(reinterpret_cast<const char*>(bytes.data()), bytes.size());
 }
 
 Bytes readFile(const std::string& path) {
@@ -85,7 +87,8 @@ Reference decodeWithStb(const Bytes& file, int channels) {
     Reference ref;
     int comp = 0;
     std::unique_ptr<stbi_uc, void (*)(void*)> data(
-        stbi_load_from_memory(file.data(), int(file.size()), &ref.width, &ref.height, &comp, channels),
+        stbi_load_from_memory(file.data(), int(file.size()), &ref.width, &ref.height, &comp,
+                              channels),
         stbi_image_free);
     if (data)
         ref.pixels.assign(data.get(), data.get() + size_t(ref.width) * ref.height * channels);
@@ -103,8 +106,8 @@ Bytes reverseRows(const Bytes& pixels, size_t rows) {
 struct Case {
     const char* name;
     bool alphaSource;
-    std::string convertArguments; // between the source and the output name
-    std::string output;           // "FORMAT:name" or a plain name
+    std::string convertArguments;                   // between the source and the output name
+    std::string output;                             // "FORMAT:name" or a plain name
     std::vector<std::pair<size_t, uint8_t>> header; // bytes that show the form ImageMagick wrote
     uint32_t format;
     bool bottomUp;
@@ -117,23 +120,89 @@ struct Case {
 
 TEST(ImageMagickFiles, DecodeAsStbImageDoes) {
     const Case cases[] = {
-        {"BMP 24-bit", false, "-type TrueColor -compress none", "BMP3:t24.bmp", {{28, 24}, {30, 0}, {14, 40}}, FORMAT_R8G8B8,
-         true, "", 3, false},
-        {"BMP 8-bit with 256 colours", false, "-type Palette -compress none", "BMP3:p8.bmp", {{28, 8}, {30, 0}, {46, 0}, {47, 1}},
-         FORMAT_R8G8B8, true, "", 3, false},
-        {"TGA 24-bit", false, "-compress none", "t24.tga", {{2, 2}, {16, 24}, {17, 0x00}}, FORMAT_R8G8B8, true, "",
-         3, false},
-        {"TGA 24-bit top-left", false, "-orient TopLeft -compress none", "tl.tga", {{2, 2}, {16, 24}, {17, 0x20}},
-         FORMAT_R8G8B8, false, "", 3, false},
-        {"TGA 32-bit", true, "-compress none", "a32.tga", {{2, 2}, {16, 32}}, FORMAT_R8G8B8A8, true, "", 4, false},
-        {"TGA colour-mapped", false, "-type Palette -compress none", "p8.tga", {{1, 1}, {2, 1}, {7, 24}, {16, 8}},
-         FORMAT_R8G8B8, true, "", 3, false},
-        {"PGM 8-bit", false, "-colorspace Gray -compress none", "g8.pgm", {{0, 'P'}, {1, '2'}}, FORMAT_GREY8, false,
-         "g8b.pgm", 1, false},
-        {"PGM 16-bit", false, "-colorspace Gray -depth 16 -compress none", "g16.pgm", {{0, 'P'}, {1, '2'}},
-         FORMAT_GREY16, false, "", 1, true},
+        {"BMP 24-bit",
+         false,
+         "-type TrueColor -compress none",
+         "BMP3:t24.bmp",
+         {{28, 24}, {30, 0}, {14, 40}},
+         FORMAT_R8G8B8,
+         true,
+         "",
+         3,
+         false},
+        {"BMP 8-bit with 256 colours",
+         false,
+         "-type Palette -compress none",
+         "BMP3:p8.bmp",
+         {{28, 8}, {30, 0}, {46, 0}, {47, 1}},
+         FORMAT_R8G8B8,
+         true,
+         "",
+         3,
+         false},
+        {"TGA 24-bit",
+         false,
+         "-compress none",
+         "t24.tga",
+         {{2, 2}, {16, 24}, {17, 0x00}},
+         FORMAT_R8G8B8,
+         true,
+         "",
+         3,
+         false},
+        {"TGA 24-bit top-left",
+         false,
+         "-orient TopLeft -compress none",
+         "tl.tga",
+         {{2, 2}, {16, 24}, {17, 0x20}},
+         FORMAT_R8G8B8,
+         false,
+         "",
+         3,
+         false},
+        {"TGA 32-bit",
+         true,
+         "-compress none",
+         "a32.tga",
+         {{2, 2}, {16, 32}},
+         FORMAT_R8G8B8A8,
+         true,
+         "",
+         4,
+         false},
+        {"TGA colour-mapped",
+         false,
+         "-type Palette -compress none",
+         "p8.tga",
+         {{1, 1}, {2, 1}, {7, 24}, {16, 8}},
+         FORMAT_R8G8B8,
+         true,
+         "",
+         3,
+         false},
+        {"PGM 8-bit",
+         false,
+         "-colorspace Gray -compress none",
+         "g8.pgm",
+         {{0, 'P'}, {1, '2'}},
+         FORMAT_GREY8,
+         false,
+         "g8b.pgm",
+         1,
+         false},
+        {"PGM 16-bit",
+         false,
+         "-colorspace Gray -depth 16 -compress none",
+         "g16.pgm",
+         {{0, 'P'}, {1, '2'}},
+         FORMAT_GREY16,
+         false,
+         "",
+         1,
+         true},
     };
-    ASSERT_EQ(std::system("convert -version >/dev/null 2>&1"), 0) << "ImageMagick's convert is needed";
+    ASSERT_EQ(std::system("convert -version >/dev/null 2>&1"), 0)
+        << "ImageMagick's convert is needed";
     ScratchFolder folder;
     writeFile(folder.path("src.ppm"), sourcePpm());
     writeFile(folder.path("src.pam"), sourcePam());
@@ -147,8 +216,8 @@ TEST(ImageMagickFiles, DecodeAsStbImageDoes) {
         const size_t colon = c.output.find(':');
         const std::string name = colon == std::string::npos ? c.output : c.output.substr(colon + 1);
         const std::string prefix = colon == std::string::npos ? "" : c.output.substr(0, colon + 1);
-        const std::string command = "convert '" + source + "' " + c.convertArguments + " '" + prefix +
-                                    folder.path(name) + "'";
+        const std::string command = "convert '" + source + "' " + c.convertArguments + " '" +
+                                    prefix + folder.path(name) + "'";
         ASSERT_EQ(std::system(command.c_str()), 0) << command;
         const Bytes file = readFile(folder.path(name));
         for (auto [offset, value] : c.header) {
@@ -158,8 +227,8 @@ TEST(ImageMagickFiles, DecodeAsStbImageDoes) {
 
         Reference ref;
         if (c.rawReference) {
-            const std::string raw = "convert '" + folder.path(name) + "' -depth 16 -endian LSB 'GRAY:" +
-                                    folder.path("ref.raw") + "'";
+            const std::string raw = "convert '" + folder.path(name) +
+                                    "' -depth 16 -endian LSB 'GRAY:" + folder.path("ref.raw") + "'";
             ASSERT_EQ(std::system(raw.c_str()), 0) << raw;
             ref.width = 17;
             ref.height = 16;
@@ -178,7 +247,7 @@ TEST(ImageMagickFiles, DecodeAsStbImageDoes) {
         }
 
         const std::string ext = name.substr(name.rfind('.') + 1);
-        ImageImporter& importer = ext == "bmp" ? static_cast<ImageImporter&>(bmp)
+        ImageImporter& importer = ext == "bmp"   ? static_cast<ImageImporter&>(bmp)
                                   : ext == "tga" ? static_cast<ImageImporter&>(tga)
                                                  : static_cast<ImageImporter&>(pgm);
         Outcome ours = runImporter(importer, file);

@@ -42,7 +42,17 @@ struct Writer {
 inline Bytes bmpHeaders(int32_t width, int32_t height, unsigned bitsPerPixel) {
     Writer w;
     w.text("BM").u32(0).u16(0).u16(0).u32(54 + (bitsPerPixel == 8 ? 1024 : 0));
-    w.u32(40).i32(width).i32(height).u16(1).u16(bitsPerPixel).u32(0).u32(0).i32(2835).i32(2835).u32(0).u32(0);
+    w.u32(40)
+        .i32(width)
+        .i32(height)
+        .u16(1)
+        .u16(bitsPerPixel)
+        .u32(0)
+        .u32(0)
+        .i32(2835)
+        .i32(2835)
+        .u32(0)
+        .u32(0);
     return w.bytes;
 }
 
@@ -63,7 +73,12 @@ struct TgaHeader {
 
 inline Bytes tgaHeader(const TgaHeader& h) {
     Writer w;
-    w.u8(h.idLength).u8(h.colourMapType).u8(h.imageType).u16(h.firstEntry).u16(h.mapLength).u8(h.entryBits);
+    w.u8(h.idLength)
+        .u8(h.colourMapType)
+        .u8(h.imageType)
+        .u16(h.firstEntry)
+        .u16(h.mapLength)
+        .u8(h.entryBits);
     w.u16(0).u16(0).u16(h.width).u16(h.height).u8(h.depth).u8(h.descriptor);
     return w.bytes;
 }
@@ -98,7 +113,8 @@ inline Outcome runImporter(Quor::Image::ImageImporter& importer, const Bytes& by
     Outcome outcome;
     IoTest::MemoryInput stream(bytes);
     try {
-        outcome.surface = Ref<SoftwareSurface>(importer.import(stream, "memory", Quor::Graphics::TextureLoadParameters()));
+        outcome.surface = Ref<SoftwareSurface>(
+            importer.import(stream, "memory", Quor::Graphics::TextureLoadParameters()));
     } catch (const IOException&) {
         outcome.threw = true;
     }

@@ -30,7 +30,9 @@ public:
     int streamsAlive = 0;
 
     void getFileInfo(const Path&, Quor::Filesystem::FileInfo&) override {}
-    bool list(const Path&, std::set<Path>&, const Quor::Filesystem::ListOptions&) override { return false; }
+    bool list(const Path&, std::set<Path>&, const Quor::Filesystem::ListOptions&) override {
+        return false;
+    }
     InputStream* createInputStream(const Path& path, bool) override {
         opened.push_back(path.getText());
         auto found = files.find(path.getText());
@@ -75,7 +77,9 @@ class ProbeImporter : public ImageImporter {
 public:
     ProbeImporter(const std::string& ext, bool* deleted) : ImageImporter(ext), deleted_(deleted) {}
     ~ProbeImporter() override { *deleted_ = true; }
-    SoftwareSurface* import(InputStream&, const Path&, const TextureLoadParameters&) override { throw "probe"; }
+    SoftwareSurface* import(InputStream&, const Path&, const TextureLoadParameters&) override {
+        throw "probe";
+    }
 
 private:
     bool* deleted_;
@@ -90,13 +94,18 @@ TEST(DefaultImageLoader, PicksTheImporterByLowerCaseExtension) {
         uint32_t format;
     };
     const Case cases[] = {
-        {"Pic.BMP", true, FORMAT_R8G8B8}, {"pic.bmp", true, FORMAT_R8G8B8}, {"Grey.Pgm", true, FORMAT_GREY8},
-        {"Colour.tga", true, FORMAT_R8G8B8A8}, {"pic.png", false, 0}, {"missing.bmp", false, 0},
+        {"Pic.BMP", true, FORMAT_R8G8B8},
+        {"pic.bmp", true, FORMAT_R8G8B8},
+        {"Grey.Pgm", true, FORMAT_GREY8},
+        {"Colour.tga", true, FORMAT_R8G8B8A8},
+        {"pic.png", false, 0},
+        {"missing.bmp", false, 0},
         {"pic.", false, 0},
     };
     MemoryStorage storage;
-    storage.files = {{"Pic.BMP", rgb1x1Bmp()}, {"pic.bmp", rgb1x1Bmp()}, {"Grey.Pgm", grey2x2Pgm()},
-                     {"Colour.tga", rgba1x1Tga()}, {"pic.png", rgb1x1Bmp()}, {"pic.", rgb1x1Bmp()}};
+    storage.files = {{"Pic.BMP", rgb1x1Bmp()},   {"pic.bmp", rgb1x1Bmp()},
+                     {"Grey.Pgm", grey2x2Pgm()}, {"Colour.tga", rgba1x1Tga()},
+                     {"pic.png", rgb1x1Bmp()},   {"pic.", rgb1x1Bmp()}};
     DefaultImageLoader loader(&storage);
     EXPECT_EQ(loader.getStorage(), &storage);
     for (const Case& c : cases) {
@@ -119,17 +128,32 @@ TEST(DefaultImageLoader, ANameWithoutExtensionTriesEachImporterInOrder) {
         uint32_t format;
     };
     const Bytes unreadableBmp = cut(rgb1x1Bmp(), 20); // throws: passes on to the next
-    const Bytes refusedBmp = bmpHeaders(1, 1, 32) + Bytes(4, 0);  // null without throwing: ends the search
+    const Bytes refusedBmp =
+        bmpHeaders(1, 1, 32) + Bytes(4, 0); // null without throwing: ends the search
     const Case cases[] = {
         {"Sky", {}, {"Sky.bmp", "Sky.pgm", "Sky.tga"}, false, 0},
-        {"Sky", {{"Sky.bmp", rgb1x1Bmp()}, {"Sky.pgm", grey2x2Pgm()}}, {"Sky.bmp"}, true, FORMAT_R8G8B8},
-        {"Sky", {{"Sky.pgm", grey2x2Pgm()}, {"Sky.tga", rgba1x1Tga()}}, {"Sky.bmp", "Sky.pgm"}, true, FORMAT_GREY8},
-        {"Sky", {{"Sky.bmp", unreadableBmp}, {"Sky.tga", rgba1x1Tga()}}, {"Sky.bmp", "Sky.pgm", "Sky.tga"}, true,
+        {"Sky",
+         {{"Sky.bmp", rgb1x1Bmp()}, {"Sky.pgm", grey2x2Pgm()}},
+         {"Sky.bmp"},
+         true,
+         FORMAT_R8G8B8},
+        {"Sky",
+         {{"Sky.pgm", grey2x2Pgm()}, {"Sky.tga", rgba1x1Tga()}},
+         {"Sky.bmp", "Sky.pgm"},
+         true,
+         FORMAT_GREY8},
+        {"Sky",
+         {{"Sky.bmp", unreadableBmp}, {"Sky.tga", rgba1x1Tga()}},
+         {"Sky.bmp", "Sky.pgm", "Sky.tga"},
+         true,
          FORMAT_R8G8B8A8},
         {"Sky", {{"Sky.bmp", refusedBmp}, {"Sky.tga", rgba1x1Tga()}}, {"Sky.bmp"}, false, 0},
         // A '.' in a folder name is no extension.
-        {"Levels.v2/Sky", {{"Levels.v2/Sky.tga", rgba1x1Tga()}},
-         {"Levels.v2/Sky.bmp", "Levels.v2/Sky.pgm", "Levels.v2/Sky.tga"}, true, FORMAT_R8G8B8A8},
+        {"Levels.v2/Sky",
+         {{"Levels.v2/Sky.tga", rgba1x1Tga()}},
+         {"Levels.v2/Sky.bmp", "Levels.v2/Sky.pgm", "Levels.v2/Sky.tga"},
+         true,
+         FORMAT_R8G8B8A8},
     };
     for (const Case& c : cases) {
         MemoryStorage storage;

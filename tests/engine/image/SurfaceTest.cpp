@@ -36,15 +36,18 @@ public:
 
 TEST(PixelFormatRegistry, DescribesCodes2To8Only) {
     const PixelFormatDescription expected[] = {
-        {2, 3, 0, 8, 8, 8, 0}, {3, 4, 0, 8, 8, 8, 8},  {4, 2, 0, 5, 5, 5, 1}, {5, 2, 8, 0, 0, 0, 8},
-        {6, 4, 32, 0, 0, 0, 0}, {7, 1, 8, 0, 0, 0, 0}, {8, 2, 16, 0, 0, 0, 0},
+        {2, 3, 0, 8, 8, 8, 0},  {3, 4, 0, 8, 8, 8, 8},  {4, 2, 0, 5, 5, 5, 1},
+        {5, 2, 8, 0, 0, 0, 8},  {6, 4, 32, 0, 0, 0, 0}, {7, 1, 8, 0, 0, 0, 0},
+        {8, 2, 16, 0, 0, 0, 0},
     };
     const PixelFormatRegistry& registry = thePixelFormatRegistry();
     for (const PixelFormatDescription& e : expected) {
         const PixelFormatDescription* d = registry.getDescription(e.code);
         ASSERT_NE(d, nullptr) << e.code;
-        EXPECT_EQ(std::tie(d->code, d->bytesPerPixel, d->greyBits, d->redBits, d->greenBits, d->blueBits, d->alphaBits),
-                  std::tie(e.code, e.bytesPerPixel, e.greyBits, e.redBits, e.greenBits, e.blueBits, e.alphaBits));
+        EXPECT_EQ(std::tie(d->code, d->bytesPerPixel, d->greyBits, d->redBits, d->greenBits,
+                           d->blueBits, d->alphaBits),
+                  std::tie(e.code, e.bytesPerPixel, e.greyBits, e.redBits, e.greenBits, e.blueBits,
+                           e.alphaBits));
     }
     for (uint32_t code : {0u, 1u, 9u, 0xFFFFFFFFu})
         EXPECT_EQ(registry.getDescription(code), nullptr) << code;
@@ -67,8 +70,12 @@ TEST(ColorConverter, ConvertsPixelsToFloatGrey) {
         float grey;
     };
     const Case cases[] = {
-        {2, {255, 255, 255}, 1.0f}, {2, {255, 0, 0}, 0.33333334f}, {2, {0, 0, 0}, 0.0f},
-        {7, {255}, 1.0f},           {7, {51}, 0.2f},               {8, {0xFF, 0xFF}, 1.0f},
+        {2, {255, 255, 255}, 1.0f},
+        {2, {255, 0, 0}, 0.33333334f},
+        {2, {0, 0, 0}, 0.0f},
+        {7, {255}, 1.0f},
+        {7, {51}, 0.2f},
+        {8, {0xFF, 0xFF}, 1.0f},
         {8, {0x00, 0x80}, float(32768 / 65535.0)},
     };
     for (const Case& c : cases) {
@@ -83,10 +90,14 @@ TEST(ColorConverter, ConvertsPixelsToFloatGrey) {
 TEST(ColorConverter, IdentityCopiesWholePixels) {
     const std::vector<uint8_t> source = {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12};
     std::vector<uint8_t> out(12, 0);
-    thePixelFormatRegistry().getConverter(FORMAT_R8G8B8A8, FORMAT_R8G8B8A8)->convertRun(source.data(), out.data(), 3);
+    thePixelFormatRegistry()
+        .getConverter(FORMAT_R8G8B8A8, FORMAT_R8G8B8A8)
+        ->convertRun(source.data(), out.data(), 3);
     EXPECT_EQ(out, source);
     std::vector<uint8_t> one(4, 0);
-    thePixelFormatRegistry().getConverter(FORMAT_R8G8B8A8, FORMAT_R8G8B8A8)->convertPixel(source.data() + 4, one.data());
+    thePixelFormatRegistry()
+        .getConverter(FORMAT_R8G8B8A8, FORMAT_R8G8B8A8)
+        ->convertPixel(source.data() + 4, one.data());
     EXPECT_EQ(one, (std::vector<uint8_t>{5, 6, 7, 8}));
 }
 
@@ -154,7 +165,8 @@ TEST(SoftwareSurface, RefusesBuffersItCantSizeWith3) {
     struct Case {
         uint32_t width, height, format;
     };
-    const Case cases[] = {{2, 2, 0}, {2, 2, 9}, {65536, 65536, 3}, {0xFFFFFFFF, 0xFFFFFFFF, 6}, {16385, 1, 7}};
+    const Case cases[] = {
+        {2, 2, 0}, {2, 2, 9}, {65536, 65536, 3}, {0xFFFFFFFF, 0xFFFFFFFF, 6}, {16385, 1, 7}};
     for (const Case& c : cases) {
         Ref<SoftwareSurface> s(new SoftwareSurface(c.width, c.height, c.format));
         try {
@@ -174,7 +186,8 @@ TEST(LoadParameters, OrderByDetailThenMipmapsThenFormat) {
     format6.setFormat(6);
     negative.setFormat(-1);
     // Ascending, each strictly below the next.
-    const std::vector<TextureLoadParameters> ascending = {plain, negative, format2, format6, detail};
+    const std::vector<TextureLoadParameters> ascending = {plain, negative, format2, format6,
+                                                          detail};
     for (size_t i = 0; i < ascending.size(); ++i)
         for (size_t j = 0; j < ascending.size(); ++j)
             EXPECT_EQ(ascending[i] < ascending[j], i < j) << i << " " << j;

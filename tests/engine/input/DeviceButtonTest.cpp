@@ -1,5 +1,5 @@
-#include "engine/input/ButtonState.h"
 #include "engine/input/DeviceButton.h"
+#include "engine/input/ButtonState.h"
 
 #include <gtest/gtest.h>
 
@@ -39,11 +39,20 @@ void run(const Script& script) {
     for (const Frame& frame : script.frames) {
         for (const char* c = frame.inputs; *c; ++c) {
             switch (*c) {
-            case 'D': button.setState(true); break;
-            case 'U': button.setState(false); break;
-            case 'd': button.setStateFromPoll(true); break;
-            case 'u': button.setStateFromPoll(false); break;
-            default: FAIL() << "bad input " << *c;
+            case 'D':
+                button.setState(true);
+                break;
+            case 'U':
+                button.setState(false);
+                break;
+            case 'd':
+                button.setStateFromPoll(true);
+                break;
+            case 'u':
+                button.setStateFromPoll(false);
+                break;
+            default:
+                FAIL() << "bad input " << *c;
             }
         }
         EXPECT_EQ(shownBy(button), frame.shown)
@@ -62,9 +71,16 @@ TEST(DeviceButton, FrameScripts) {
         {"press and release within one frame: seen for one frame each",
          {{"DU", 'P'}, {"", 'R'}, {"", '-'}}},
         {"quick click right after a slow click",
-         {{"Dd", 'P'}, {"", 'H'}, {"Uu", 'R'}, {"", '-'},
-          {"DU", 'P'}, {"", 'R'}, {"", '-'},
-          {"DU", 'P'}, {"", 'R'}, {"", '-'}}},
+         {{"Dd", 'P'},
+          {"", 'H'},
+          {"Uu", 'R'},
+          {"", '-'},
+          {"DU", 'P'},
+          {"", 'R'},
+          {"", '-'},
+          {"DU", 'P'},
+          {"", 'R'},
+          {"", '-'}}},
         {"slow clicks in a row",
          {{"Dd", 'P'}, {"Uu", 'R'}, {"Dd", 'P'}, {"Uu", 'R'}, {"Dd", 'P'}, {"Uu", 'R'}}},
         {"release after the window lost its message",

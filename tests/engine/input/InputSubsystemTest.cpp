@@ -91,10 +91,12 @@ TEST_F(InputSubsystemTest, DevicesAreMadeOnceEachAndSteppedInOrder) {
         EXPECT_EQ(static_cast<InputDevice*>(input.getMouse()), input.getDevices()[1]);
         EXPECT_TRUE(input.hasMotionController());
         input.update();
-        EXPECT_EQ(log, (std::vector<std::string>{"update keyboard", "update mouse", "update controller"}));
+        EXPECT_EQ(log, (std::vector<std::string>{"update keyboard", "update mouse",
+                                                 "update controller"}));
         log.clear();
     }
-    EXPECT_EQ(log, (std::vector<std::string>{"delete keyboard", "delete mouse", "delete controller"}));
+    EXPECT_EQ(log,
+              (std::vector<std::string>{"delete keyboard", "delete mouse", "delete controller"}));
 }
 
 TEST_F(InputSubsystemTest, AMotionControllerThatCantBeMadeIsLeftOut) {

@@ -20,9 +20,7 @@ std::string makingFailure() {
     return "";
 }
 
-float accelerationOf(int32_t raw) {
-    return static_cast<float>(double(raw) * double(9.8f) / 400.0);
-}
+float accelerationOf(int32_t raw) { return static_cast<float>(double(raw) * double(9.8f) / 400.0); }
 
 } // namespace
 
@@ -70,7 +68,7 @@ TEST(MotionController, AxesAreAccelerationsOfTheReadings) {
         int32_t raw;
         float value;
     };
-    const Case cases[] = {{1000, 24.5f}, {-400, -9.8f}, {400, 9.8f},
+    const Case cases[] = {{1000, 24.5f}, {-400, -9.8f},   {400, 9.8f},
                           {0, 0.0f},     {-1000, -24.5f}, {1, 0.0245f}};
     for (const Case& c : cases) {
         FakeJoysticks joysticks;

@@ -173,6 +173,7 @@ TEST_F(MouseFrames, AButtonEventIsAReleaseUnlessPressedThisFrame) {
     EXPECT_EQ(press.getPosition()[1], 5);
     mouse->postRender();
     mouse->update();
-    EXPECT_TRUE(Quor::Input::MouseButtonEvent(0, {}, *mouse).isReleased()); // held counts as not pressed
+    EXPECT_TRUE(
+        Quor::Input::MouseButtonEvent(0, {}, *mouse).isReleased()); // held counts as not pressed
     EXPECT_THROW(Quor::Input::MouseButtonEvent(3, {}, *mouse), std::out_of_range);
 }

@@ -24,7 +24,7 @@ TEST(Alignment, PlacesTheItemKeepingItsLength) {
         {Alignment::MIN, {true, 30, 50}, {true, 0, 100}, 0, 20},
         {Alignment::MIN, {false, 30, 50}, {false, 0, 0}, 0, 20}, // validity not consulted
         {Alignment::CENTER, {true, 0, 20}, {true, 0, 100}, 40, 60},
-        {Alignment::CENTER, {true, 0, 21}, {true, 0, 100}, 39, 60},   // odd: truncated
+        {Alignment::CENTER, {true, 0, 21}, {true, 0, 100}, 39, 60},    // odd: truncated
         {Alignment::CENTER, {true, 0, 120}, {true, 0, 100}, -10, 110}, // toward zero
         {Alignment::CENTER, {true, 0, 20}, {false, 0, 100}, -10, 10},  // invalid container: 0
         {Alignment::CENTER, {false, 0, 20}, {true, 0, 100}, 50, 70},   // invalid item: 0
@@ -34,7 +34,9 @@ TEST(Alignment, PlacesTheItemKeepingItsLength) {
     for (const Case& c : cases) {
         Range item = c.item;
         c.alignment.place(item, c.container);
-        EXPECT_EQ(item.min, c.min) << c.alignment.getName() << " " << c.item.min << ".." << c.item.max;
-        EXPECT_EQ(item.max, c.max) << c.alignment.getName() << " " << c.item.min << ".." << c.item.max;
+        EXPECT_EQ(item.min, c.min)
+            << c.alignment.getName() << " " << c.item.min << ".." << c.item.max;
+        EXPECT_EQ(item.max, c.max)
+            << c.alignment.getName() << " " << c.item.min << ".." << c.item.max;
     }
 }

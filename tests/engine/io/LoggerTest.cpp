@@ -1,6 +1,6 @@
+#include "engine/io/Logger.h"
 #include "engine/io/BlockTimer.h"
 #include "engine/io/DefaultSystemOutWriter.h"
-#include "engine/io/Logger.h"
 #include "engine/io/LoggerPrinter.h"
 #include "engine/io/MultiPrintWriter.h"
 #include "engine/io/PrintWriter.h"
@@ -57,7 +57,8 @@ TEST(Logger, WritesOnlyLevelsNotAboveItsOwn) {
         bool written;
     };
     const Case cases[] = {
-        {2, 4, false}, {2, 3, false}, {2, 2, true}, {2, 1, true}, {4, 4, true}, {4, 5, false}, {0, 1, false},
+        {2, 4, false}, {2, 3, false}, {2, 2, true},  {2, 1, true},
+        {4, 4, true},  {4, 5, false}, {0, 1, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::to_string(c.loggerLevel) + " " + std::to_string(c.lineLevel));
@@ -88,7 +89,10 @@ TEST(Logger, ForwardsEveryTypeAndChains) {
                        .print(4, static_cast<const void*>(nullptr))
                        .println(4);
     EXPECT_EQ(&same, &log);
-    EXPECT_EQ(rec.text(), "abc200-1234-56" "0.500000" "0.250000" "0x0\r\n");
+    EXPECT_EQ(rec.text(), "abc200-1234-56"
+                          "0.500000"
+                          "0.250000"
+                          "0x0\r\n");
 }
 
 TEST(Logger, TheGlobalLogReachesTheDebugOutputFirstThenAddedWriters) {
@@ -124,7 +128,7 @@ TEST(Logger, LoggerPrinterPrintsAtItsFixedLevel) {
         at3.print(1.0);
         at3.println();
         EXPECT_FALSE(at3.checkError());
-        LoggerPrinter at4(log, 4, true);  // takes the logger with it
+        LoggerPrinter at4(log, 4, true); // takes the logger with it
         at4.println("dropped");
     }
     EXPECT_EQ(rec.text(), "ab7\r\nz\r\n1.000000\r\n");

@@ -62,7 +62,10 @@ public:
             *deleted_ = true;
     }
 
-    void flush() override { events.push_back(-1); ++flushes; }
+    void flush() override {
+        events.push_back(-1);
+        ++flushes;
+    }
 
     std::vector<uint8_t> bytes;
     // One entry per block written (its size) and -1 per flush, in order.

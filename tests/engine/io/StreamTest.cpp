@@ -102,7 +102,8 @@ TEST(Streams, TypedValuesAreLittleEndianUnlessSwapped) {
          [](InputStream& s) { return s.readUInt16() == 258; }},
         {"signed 16-bit", bytesOf({0xFE, 0xFF}), [](InputStream& s) { return s.readInt16() == -2; },
          [](InputStream& s) { return s.readInt16() == -257; }},
-        {"32-bit", bytesOf({1, 2, 3, 4}), [](InputStream& s) { return s.readUInt32() == 0x04030201u; },
+        {"32-bit", bytesOf({1, 2, 3, 4}),
+         [](InputStream& s) { return s.readUInt32() == 0x04030201u; },
          [](InputStream& s) { return s.readULong() == 0x01020304u; }},
         {"float", bytesOf({0, 0, 0x80, 0x3F}), [](InputStream& s) { return s.readFloat() == 1.0f; },
          [](InputStream& s) { return bitsOf(s.readFloat()) == 0x0000803Fu; }},
@@ -159,11 +160,8 @@ TEST(Streams, SkipReadsInSmallPiecesAndStopsAtTheEnd) {
         std::vector<size_t> asked;
     };
     const Case cases[] = {
-        {3, 10, 3, {10}},
-        {0, 0, 0, {}},
-        {150, 200, 150, {64, 64, 64}},
-        {200, 128, 128, {64, 64}},
-        {64, 64, 64, {64}},
+        {3, 10, 3, {10}},          {0, 0, 0, {}},      {150, 200, 150, {64, 64, 64}},
+        {200, 128, 128, {64, 64}}, {64, 64, 64, {64}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.count);
@@ -201,10 +199,8 @@ TEST(Streams, BufferedStreamNeverPassesTheEndMarkerOn) {
     };
     // 6 bytes under a buffer of 4.
     const Case cases[] = {
-        {"large block at the very end", 6, 8, 0},
-        {"large block with bytes buffered", 5, 8, 1},
-        {"small block at the very end", 6, 2, 0},
-        {"small block past the end", 3, 3, 3},
+        {"large block at the very end", 6, 8, 0},     {"large block with bytes buffered", 5, 8, 1},
+        {"small block at the very end", 6, 2, 0},     {"small block past the end", 3, 3, 3},
         {"small block with a short refill", 4, 3, 2},
     };
     for (const Case& c : cases) {
@@ -232,7 +228,7 @@ TEST(Streams, PeekAndUnreadHoldOneByte) {
     EXPECT_EQ(std::string(block, 3), "zbc");
     EXPECT_EQ(in.peek(), 'd');
     EXPECT_EQ(in.readBlock(block, 0), 0u);
-    EXPECT_EQ(in.readBlock(block, 3), 1u);  // the held byte, then the end of the source
+    EXPECT_EQ(in.readBlock(block, 3), 1u); // the held byte, then the end of the source
     EXPECT_EQ(block[0], 'd');
     EXPECT_EQ(in.peek(), END_OF_STREAM);
     EXPECT_EQ(in.read(), END_OF_STREAM);
@@ -254,7 +250,8 @@ TEST(Streams, LineIteratorEndsLinesAtLfCrLfAndLoneCr) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        LineIteratorInputStream in(new MemoryInput(std::vector<uint8_t>(c.text.begin(), c.text.end())), true);
+        LineIteratorInputStream in(
+            new MemoryInput(std::vector<uint8_t>(c.text.begin(), c.text.end())), true);
         for (size_t i = 0; i < c.lines.size(); ++i) {
             std::string line;
             for (int ch; (ch = in.read()) != END_OF_STREAM;)
@@ -269,7 +266,8 @@ TEST(Streams, LineIteratorEndsLinesAtLfCrLfAndLoneCr) {
 
 TEST(Streams, LineIteratorSkipsTheRestOfALineAndCopiesLines) {
     const std::string text = "first line\r\nsecond\nthird";
-    LineIteratorInputStream in(new MemoryInput(std::vector<uint8_t>(text.begin(), text.end())), true);
+    LineIteratorInputStream in(new MemoryInput(std::vector<uint8_t>(text.begin(), text.end())),
+                               true);
     EXPECT_EQ(in.peek(), 'f');
     EXPECT_EQ(in.read(), 'f');
     ASSERT_TRUE(in.nextLine());
@@ -281,7 +279,7 @@ TEST(Streams, LineIteratorSkipsTheRestOfALineAndCopiesLines) {
     EXPECT_STREQ(buf, "ond");
     in.readLine(buf, sizeof buf);
     EXPECT_STREQ(buf, "");
-    in.readLine(buf, 0);  // nothing written, nothing read
+    in.readLine(buf, 0); // nothing written, nothing read
     ASSERT_TRUE(in.nextLine());
 
     char whole[32];

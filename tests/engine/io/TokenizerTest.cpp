@@ -28,7 +28,7 @@ TEST(Tokenizers, CutsWordsAtDelimitersAndComments) {
     struct Case {
         const char* what;
         std::string text;
-        char comment;  // 0: no comment character
+        char comment; // 0: no comment character
         std::string delimiters;
         std::vector<std::string> tokens;
     };

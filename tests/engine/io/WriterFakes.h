@@ -1,8 +1,8 @@
 // Writers for the io tests: one that records each call, one that always fails, and a
 // capture of the process's standard error (the debugger output).
 #pragma once
-#include "engine/io/IWriter.h"
 #include "engine/io/IOException.h"
+#include "engine/io/IWriter.h"
 
 #include <cstdio>
 #include <cstdlib>
@@ -24,7 +24,9 @@ public:
     struct Call {
         std::string op, text;
         bool operator==(const Call& o) const { return op == o.op && text == o.text; }
-        friend void PrintTo(const Call& c, std::ostream* os) { *os << c.op << "(\"" << c.text << "\")"; }
+        friend void PrintTo(const Call& c, std::ostream* os) {
+            *os << c.op << "(\"" << c.text << "\")";
+        }
     };
 
     void write(const std::string& t) override { add("write", t); }

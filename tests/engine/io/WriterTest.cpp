@@ -9,8 +9,8 @@
 
 #include <gtest/gtest.h>
 
-#include <cinttypes>
 #include <cfloat>
+#include <cinttypes>
 #include <climits>
 #include <cstdio>
 #include <functional>
@@ -51,22 +51,31 @@ TEST(Writers, PrintFormatsEachType) {
     };
     const void* p = reinterpret_cast<const void*>(uintptr_t{0x1234abcd});
     const Case cases[] = {
-        {"unsigned char below 128", [](PrintWriter& w) { w.print(static_cast<unsigned char>(65)); },
+        {"unsigned char below 128",
+         [](PrintWriter& w) { w.print(static_cast<unsigned char>(65)); },
          {{"writeChar", "A"}}},
-        {"unsigned char from 128", [](PrintWriter& w) { w.print(static_cast<unsigned char>(200)); },
+        {"unsigned char from 128",
+         [](PrintWriter& w) { w.print(static_cast<unsigned char>(200)); },
          {{"writeString", "200"}}},
         {"char", [](PrintWriter& w) { w.print('x'); }, {{"writeChar", "x"}}},
         {"float", [](PrintWriter& w) { w.print(1.5f); }, {{"writeString", "1.500000"}}},
         {"double", [](PrintWriter& w) { w.print(-0.25); }, {{"writeString", "-0.250000"}}},
-        {"largest double", [](PrintWriter& w) { w.print(DBL_MAX); },
+        {"largest double",
+         [](PrintWriter& w) { w.print(DBL_MAX); },
          {{"writeString", std::to_string(DBL_MAX)}}},
         {"int", [](PrintWriter& w) { w.print(-3); }, {{"writeString", "-3"}}},
-        {"unsigned int", [](PrintWriter& w) { w.print(4000000000u); }, {{"writeString", "4000000000"}}},
-        {"long", [](PrintWriter& w) { w.print(LONG_MIN); }, {{"writeString", std::to_string(LONG_MIN)}}},
-        {"unsigned long", [](PrintWriter& w) { w.print(ULONG_MAX); },
+        {"unsigned int",
+         [](PrintWriter& w) { w.print(4000000000u); },
+         {{"writeString", "4000000000"}}},
+        {"long",
+         [](PrintWriter& w) { w.print(LONG_MIN); },
+         {{"writeString", std::to_string(LONG_MIN)}}},
+        {"unsigned long",
+         [](PrintWriter& w) { w.print(ULONG_MAX); },
          {{"writeString", std::to_string(ULONG_MAX)}}},
         {"short", [](PrintWriter& w) { w.print(static_cast<short>(-7)); }, {{"writeString", "-7"}}},
-        {"unsigned short", [](PrintWriter& w) { w.print(static_cast<unsigned short>(65535)); },
+        {"unsigned short",
+         [](PrintWriter& w) { w.print(static_cast<unsigned short>(65535)); },
          {{"writeString", "65535"}}},
         {"pointer", [p](PrintWriter& w) { w.print(p); }, {{"writeString", "0x1234abcd"}}},
         {"std::string", [](PrintWriter& w) { w.print(std::string("s t")); }, {{"write", "s t"}}},
@@ -74,13 +83,17 @@ TEST(Writers, PrintFormatsEachType) {
         {"text", [](PrintWriter& w) { w.print("hello"); }, {{"writeString", "hello"}}},
         {"line end", [](PrintWriter& w) { w.println(); }, {{"writeBytes", "\r\n"}}},
         {"line of a char", [](PrintWriter& w) { w.println('x'); }, {{"writeChars", "x\r\n"}}},
-        {"line of an int", [](PrintWriter& w) { w.println(5); },
+        {"line of an int",
+         [](PrintWriter& w) { w.println(5); },
          {{"writeString", "5"}, {"writeBytes", "\r\n"}}},
-        {"line of a text", [](PrintWriter& w) { w.println("t"); },
+        {"line of a text",
+         [](PrintWriter& w) { w.println("t"); },
          {{"writeString", "t"}, {"writeBytes", "\r\n"}}},
-        {"line of counted chars", [](PrintWriter& w) { w.println("ab", 1); },
+        {"line of counted chars",
+         [](PrintWriter& w) { w.println("ab", 1); },
          {{"writeChars", "a"}, {"writeBytes", "\r\n"}}},
-        {"line of an unsigned char", [](PrintWriter& w) { w.println(static_cast<unsigned char>(255)); },
+        {"line of an unsigned char",
+         [](PrintWriter& w) { w.println(static_cast<unsigned char>(255)); },
          {{"writeString", "255"}, {"writeBytes", "\r\n"}}},
     };
     for (const Case& c : cases) {
@@ -151,8 +164,11 @@ TEST(Writers, MultiWriterForwardsInOrderAndRemovesWithoutDeleting) {
     EXPECT_FALSE(deleted[1]);
     EXPECT_FALSE(deleted[2]);
     EXPECT_EQ(b->text(), "1");
-    EXPECT_EQ(c->calls, (std::vector<Call>{{"writeString", "1"}, {"write", "2"}, {"writeChars", "3"},
-                                           {"writeBytes", "56"}, {"writeChar", "7"}}));
+    EXPECT_EQ(c->calls, (std::vector<Call>{{"writeString", "1"},
+                                           {"write", "2"},
+                                           {"writeChars", "3"},
+                                           {"writeBytes", "56"},
+                                           {"writeChar", "7"}}));
     delete b;
     delete c;
 }

@@ -19,13 +19,11 @@ using Vec3 = TVectorN<3, float>;
 // Collects what the global log writes while it lives, with the logger at level 4.
 class LogCapture : public Writer {
 public:
-    LogCapture() : savedLevel_(theLogger.getLevel())
-    {
+    LogCapture() : savedLevel_(theLogger.getLevel()) {
         theSystemPrintWriter.addWriter(this, false);
         theLogger.setLevel(4);
     }
-    ~LogCapture() override
-    {
+    ~LogCapture() override {
         theSystemPrintWriter.removeWriter(this);
         theLogger.setLevel(savedLevel_);
     }
@@ -36,8 +34,7 @@ private:
     int savedLevel_;
 };
 
-float feed(TCircularAverage<float, float>& average, std::initializer_list<float> samples)
-{
+float feed(TCircularAverage<float, float>& average, std::initializer_list<float> samples) {
     for (float s : samples)
         average.addSample(s);
     return average.getAverage();
@@ -45,8 +42,7 @@ float feed(TCircularAverage<float, float>& average, std::initializer_list<float>
 
 } // namespace
 
-TEST(CircularAverage, AveragesTheSamplesInItsWindow)
-{
+TEST(CircularAverage, AveragesTheSamplesInItsWindow) {
     struct Case {
         uint32_t size;
         std::initializer_list<float> samples;
@@ -66,8 +62,7 @@ TEST(CircularAverage, AveragesTheSamplesInItsWindow)
     }
 }
 
-TEST(CircularAverage, ResetRestartsFromTheNextSampleThoughTheRingKeepsOldValues)
-{
+TEST(CircularAverage, ResetRestartsFromTheNextSampleThoughTheRingKeepsOldValues) {
     TCircularAverage<float, float> average("window", 4);
     feed(average, {10, 20, 30, 40, 50});
     average.reset();
@@ -76,8 +71,7 @@ TEST(CircularAverage, ResetRestartsFromTheNextSampleThoughTheRingKeepsOldValues)
     EXPECT_FLOAT_EQ(feed(average, {5, 7, 9}), 6.0f); // 3, 5, 7, 9
 }
 
-TEST(CircularAverage, FrameRatesOverTheEngineWindowGiveTheMeanOfTheLast128)
-{
+TEST(CircularAverage, FrameRatesOverTheEngineWindowGiveTheMeanOfTheLast128) {
     TCircularAverage<float, float> rates("Engine Frame Rate", 128);
     std::vector<float> fed;
     for (int frame = 0; frame < 300; ++frame) {
@@ -92,8 +86,7 @@ TEST(CircularAverage, FrameRatesOverTheEngineWindowGiveTheMeanOfTheLast128)
     }
 }
 
-TEST(CircularAverage, VectorSamplesAverageElementWise)
-{
+TEST(CircularAverage, VectorSamplesAverageElementWise) {
     TCircularAverage<Vec3, float> positions("positions", 2);
     EXPECT_EQ(positions.getAverage(), Vec3(0, 0, 0));
     positions.addSample(Vec3(1, 2, 3));
@@ -105,8 +98,7 @@ TEST(CircularAverage, VectorSamplesAverageElementWise)
     EXPECT_FLOAT_EQ(mean[2], 0.0f);
 }
 
-TEST(RunningAverage, AveragesEverySampleSinceReset)
-{
+TEST(RunningAverage, AveragesEverySampleSinceReset) {
     TRunningAverage<unsigned long, unsigned long> times("render");
     EXPECT_EQ(times.getAverage(), 0ul);
     for (unsigned long ms : {3ul, 4ul, 4ul})
@@ -123,8 +115,7 @@ TEST(RunningAverage, AveragesEverySampleSinceReset)
     EXPECT_FLOAT_EQ(floats.getAverage(), 1.5f);
 }
 
-TEST(Sampler, NamesAreCutAndUnnamedOnesAreNumbered)
-{
+TEST(Sampler, NamesAreCutAndUnnamedOnesAreNumbered) {
     const std::string longName(600, 'n');
     TRunningAverage<float, float> named(longName.c_str());
     EXPECT_EQ(std::string(named.getName()), longName.substr(0, 511));
@@ -137,8 +128,7 @@ TEST(Sampler, NamesAreCutAndUnnamedOnesAreNumbered)
     EXPECT_EQ(std::string(second.getName()), "Unknown (" + std::to_string(n + 1) + ")");
 }
 
-TEST(Sampler, AReportedSamplerLogsItsAverageWhenDestroyed)
-{
+TEST(Sampler, AReportedSamplerLogsItsAverageWhenDestroyed) {
     struct Case {
         const char* what;
         void (*make)();

@@ -35,9 +35,12 @@ template <int M, int N>
 // A fixed-seed source so every run sees the same "random" cases.
 struct Inputs {
     std::mt19937 engine{12345u};
-    float uniform(float lo, float hi) { return std::uniform_real_distribution<float>(lo, hi)(engine); }
+    float uniform(float lo, float hi) {
+        return std::uniform_real_distribution<float>(lo, hi)(engine);
+    }
     Quor::Vector3f vector(float range) {
-        return Quor::Vector3f(uniform(-range, range), uniform(-range, range), uniform(-range, range));
+        return Quor::Vector3f(uniform(-range, range), uniform(-range, range),
+                              uniform(-range, range));
     }
     // A unit axis, never near zero length.
     Quor::Vector3f axis() {

@@ -3,8 +3,7 @@
 
 #include <gtest/gtest.h>
 
-TEST(Random, SeededSequenceIsTheFifteenBitGenerator)
-{
+TEST(Random, SeededSequenceIsTheFifteenBitGenerator) {
     Quor::srand(1);
     for (int expected : {41, 18467, 6334, 26500, 19169})
         EXPECT_EQ(Quor::rand(), expected);
@@ -18,8 +17,7 @@ TEST(Random, SeededSequenceIsTheFifteenBitGenerator)
     }
 }
 
-TEST(Random, UniformFloatsStayBelowOne)
-{
+TEST(Random, UniformFloatsStayBelowOne) {
     Quor::srand(1);
     Quor::UniformRandomFloat uniform;
     EXPECT_FLOAT_EQ(uniform.next(), 41.0f / 32768.0f);

@@ -80,8 +80,10 @@ TEST(TMatrixMN, IdentityAndFillHelpers) {
 TEST(TMatrixMN, AffineProductAppliesTheRightFactorFirst) {
     MathTest::Inputs in;
     for (int trial = 0; trial < 50; ++trial) {
-        const Matrix34f a = placement(in.axis(), in.uniform(-3, 3), in.uniform(0.2f, 3), in.vector(10));
-        const Matrix34f b = placement(in.axis(), in.uniform(-3, 3), in.uniform(0.2f, 3), in.vector(10));
+        const Matrix34f a =
+            placement(in.axis(), in.uniform(-3, 3), in.uniform(0.2f, 3), in.vector(10));
+        const Matrix34f b =
+            placement(in.axis(), in.uniform(-3, 3), in.uniform(0.2f, 3), in.vector(10));
         const Vector3f p = in.vector(5);
         Matrix34f ab;
         ab.setProduct(a, b);
@@ -130,7 +132,8 @@ TEST(TMatrixMN, SquareProductAndTranspose) {
 TEST(TMatrixMN, RigidInverseUndoesRotationScaleAndTranslation) {
     MathTest::Inputs in;
     for (int trial = 0; trial < 50; ++trial) {
-        const Matrix34f m = placement(in.axis(), in.uniform(-3, 3), in.uniform(0.25f, 4), in.vector(10));
+        const Matrix34f m =
+            placement(in.axis(), in.uniform(-3, 3), in.uniform(0.25f, 4), in.vector(10));
         Matrix34f inv = m;
         inv.invertRigid();
         Matrix34f product;

@@ -1,5 +1,5 @@
-#include "engine/math/Constants.h"
 #include "engine/math/TQuaternion.h"
+#include "engine/math/Constants.h"
 #include "tests/engine/math/MathExpect.h"
 
 #include <gtest/gtest.h>
@@ -21,9 +21,9 @@ namespace {
     const float d = std::fabs(a.dot(b)) / std::sqrt(a.normSquared() * b.normSquared());
     if (std::fabs(1.0f - d) <= tolerance)
         return ::testing::AssertionSuccess();
-    return ::testing::AssertionFailure() << "(" << a.w << ", " << a.x << ", " << a.y << ", " << a.z
-                                         << ") vs (" << b.w << ", " << b.x << ", " << b.y << ", "
-                                         << b.z << ")";
+    return ::testing::AssertionFailure()
+           << "(" << a.w << ", " << a.x << ", " << a.y << ", " << a.z << ") vs (" << b.w << ", "
+           << b.x << ", " << b.y << ", " << b.z << ")";
 }
 
 ::testing::AssertionResult sameQuaternion(const TQuaternion& a, const TQuaternion& b,
@@ -52,12 +52,9 @@ TEST(TQuaternion, AxisAngleTurnsRightHanded) {
         Vector3f v, expected;
     };
     const Case cases[] = {
-        {{90, {0, 0, 1}}, {0, 1, 0}, {-1, 0, 0}},
-        {{90, {0, 0, 1}}, {1, 0, 0}, {0, 1, 0}},
-        {{90, {1, 0, 0}}, {0, 1, 0}, {0, 0, 1}},
-        {{90, {0, 1, 0}}, {0, 0, 1}, {1, 0, 0}},
-        {{180, {0, 1, 0}}, {1, 2, 3}, {-1, 2, -3}},
-        {{-90, {0, 0, 1}}, {1, 0, 0}, {0, -1, 0}},
+        {{90, {0, 0, 1}}, {0, 1, 0}, {-1, 0, 0}},   {{90, {0, 0, 1}}, {1, 0, 0}, {0, 1, 0}},
+        {{90, {1, 0, 0}}, {0, 1, 0}, {0, 0, 1}},    {{90, {0, 1, 0}}, {0, 0, 1}, {1, 0, 0}},
+        {{180, {0, 1, 0}}, {1, 2, 3}, {-1, 2, -3}}, {{-90, {0, 0, 1}}, {1, 0, 0}, {0, -1, 0}},
         {{0, {0, 0, 0}}, {1, 2, 3}, {1, 2, 3}},
     };
     for (const Case& c : cases) {
@@ -179,7 +176,8 @@ TEST(TQuaternion, MatrixAndBackGivesTheSameRotationOnEveryBranch) {
             EXPECT_TRUE(sameRotation(TQuaternion::fromRotationMatrix(m, 1.0f / scale), q, 1e-4f));
             EXPECT_TRUE(sameRotation(TQuaternion::fromRotationMatrix(m3, 1.0f / scale), q, 1e-4f));
             EXPECT_TRUE(sameRotation(TQuaternion::fromRotationMatrix(m4, 1.0f / scale), q, 1e-4f));
-            EXPECT_NEAR(TQuaternion::fromRotationMatrix(m, 1.0f / scale).normSquared(), 1.0f, 1e-4f);
+            EXPECT_NEAR(TQuaternion::fromRotationMatrix(m, 1.0f / scale).normSquared(), 1.0f,
+                        1e-4f);
         }
     }
 }

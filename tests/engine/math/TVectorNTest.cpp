@@ -14,12 +14,8 @@ TEST(TVectorN, CompareIsDecidedByTheFirstDifferingElement) {
         int expected;
     };
     const Case cases[] = {
-        {{1, 2, 3}, {1, 2, 4}, -1},
-        {{1, 2, 3}, {1, 5, 0}, -1},
-        {{1, 2, 3}, {1, 2, 3}, 0},
-        {{1, 2, 4}, {1, 2, 3}, 1},
-        {{2, 0, 0}, {1, 9, 9}, 1},
-        {{0, 0, 0}, {-0.0f, 0, 0}, 0},
+        {{1, 2, 3}, {1, 2, 4}, -1}, {{1, 2, 3}, {1, 5, 0}, -1}, {{1, 2, 3}, {1, 2, 3}, 0},
+        {{1, 2, 4}, {1, 2, 3}, 1},  {{2, 0, 0}, {1, 9, 9}, 1},  {{0, 0, 0}, {-0.0f, 0, 0}, 0},
     };
     for (const Case& c : cases)
         EXPECT_EQ(V3::compare(c.a.data(), c.b.data(), 3), c.expected)
@@ -40,8 +36,8 @@ TEST(TVectorN, ElementwiseRoutinesCoverTheGivenCountAndAllowTheDestinationAsSour
     for (int i = 0; i < 12; ++i)
         EXPECT_FLOAT_EQ(d[i], a[i]);
 
-    V3::scale(d, d, 3.0f, 12);     // destination is the source
-    V3::subtract(d, d, a, 12);     // 2a
+    V3::scale(d, d, 3.0f, 12);       // destination is the source
+    V3::subtract(d, d, a, 12);       // 2a
     V3::divideElements(d, d, b, 12); // 2a / 2a
     for (int i = 0; i < 12; ++i)
         EXPECT_FLOAT_EQ(d[i], 1.0f);

@@ -1,5 +1,5 @@
-#include "engine/math/Constants.h"
 #include "engine/math/Transform.h"
+#include "engine/math/Constants.h"
 #include "tests/engine/math/MathExpect.h"
 
 #include <gtest/gtest.h>
@@ -42,7 +42,8 @@ TEST(Transform, SettersMarkAPartPresentExactlyWhenItIsNotTheIdentity) {
         {"fresh", [](Transform&) {}, 0},
         {"translation", [](Transform& t) { t.setTranslation(Vector3f(0, 0, 1)); }, 1},
         {"zero translation", [](Transform& t) { t.setTranslation(Vector3f()); }, 0},
-        {"negative zero translation", [](Transform& t) { t.setTranslation(Vector3f(-0.0f, 0, 0)); }, 0},
+        {"negative zero translation", [](Transform& t) { t.setTranslation(Vector3f(-0.0f, 0, 0)); },
+         0},
         {"rotation", [](Transform& t) { t.setRotation(TQuaternion(0, 1, 0, 0)); }, 2},
         {"identity rotation", [](Transform& t) { t.setRotation(TQuaternion(1, 0, 0, 0)); }, 0},
         {"scale", [](Transform& t) { t.setScale(2.0f); }, 4},
@@ -216,7 +217,8 @@ TEST(Transform, DecomposingAnExactRotationClearsTheScaleFlag) {
     t.setScale(3.0f);
     t.setFromMatrix(quarter);
     EXPECT_EQ(t.getFlags(), Transform::ROTATION);
-    EXPECT_LT(rotationDistance(t.getRotation(), TQuaternion::fromAxisAngle(90, Vector3f(0, 0, 1))), 1e-6f);
+    EXPECT_LT(rotationDistance(t.getRotation(), TQuaternion::fromAxisAngle(90, Vector3f(0, 0, 1))),
+              1e-6f);
 
     t.setFromMatrix(Matrix34f::identity());
     EXPECT_EQ(t.getFlags(), 0u);

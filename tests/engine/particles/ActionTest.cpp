@@ -16,10 +16,10 @@
 #include "tests/support/ThrownText.h"
 
 using namespace Quor::Particles;
-using QuorTest::Frame;
 using Quor::Vector3f;
 using Quor::Vector4f;
 using Quor::Test::thrownText;
+using QuorTest::Frame;
 
 namespace {
 
@@ -47,8 +47,7 @@ TEST(Actions, DampingScalesTheVelocityAndNeverReversesIt) {
         float factor;
     };
     const Case cases[] = {
-        {0.0f, 100, 1.0f}, {8.0f, 100, 0.2f}, {2.5f, 40, 0.9f},
-        {10.0f, 100, 0.0f}, // 1 - 1.0
+        {0.0f, 100, 1.0f},  {8.0f, 100, 0.2f}, {2.5f, 40, 0.9f}, {10.0f, 100, 0.0f}, // 1 - 1.0
         {20.0f, 100, 0.0f}, // 1 - 2.0 counts as 0
     };
     for (const Case& c : cases) {
@@ -69,9 +68,7 @@ TEST(Actions, GravityPullsDownByTheEarthsAccelerationWeakenedByTheDamping) {
     };
     const float g = 9.8155f;
     const Case cases[] = {
-        {0.0f, 100, -g * 0.1f},
-        {0.0f, 16, -g * 0.016f},
-        {0.5f, 100, -g * 0.5f * 0.1f},
+        {0.0f, 100, -g * 0.1f}, {0.0f, 16, -g * 0.016f}, {0.5f, 100, -g * 0.5f * 0.1f},
         {1.0f, 100, 0.0f}, // f = 0: nothing
         {8.0f, 100, 0.0f}, // f = -7: nothing
     };
@@ -150,7 +147,8 @@ TEST(Expressions, TheOperatorCodesNameTheSixComparisons) {
             EXPECT_EQ(e.evaluate(c.a, c.b), c.expected[code]) << c.a << " " << code << " " << c.b;
         }
     for (int bad : {-1, 6, 100})
-        EXPECT_EQ(thrownText([&] { Quor::TBooleanOperatorExpression<float> e(bad); }), "Unknown operator")
+        EXPECT_EQ(thrownText([&] { Quor::TBooleanOperatorExpression<float> e(bad); }),
+                  "Unknown operator")
             << bad;
 }
 
@@ -165,7 +163,8 @@ TEST(Emitter, ANewParticleRestsAtTheOriginWithTheGeneratedColourAndEnergy) {
         EXPECT_EQ(p.spare[k], 0.0f);
         EXPECT_EQ(p.velocity[k], 0.0f);
     }
-    for (int k = 0; k < 4; ++k) EXPECT_EQ(p.color[k], 1.0f);
+    for (int k = 0; k < 4; ++k)
+        EXPECT_EQ(p.color[k], 1.0f);
     EXPECT_EQ(p.energy, 0.0f);
 
     auto* colour = new Quor::ConstantVector4f(Vector4f(0.5f, 0.25f, 0.0f, 1.0f));

@@ -43,7 +43,8 @@ public:
     ListEmitter(std::vector<float> particleEnergies, std::vector<std::string>* callLog = nullptr)
         : energies(std::move(particleEnergies)), log(callLog) {}
     void emit(Quor::Particles::ParticleSystem& system, const Quor::FrameClock&) override {
-        if (log) log->push_back("emit");
+        if (log)
+            log->push_back("emit");
         std::size_t first = system.appendParticles(energies.size());
         for (std::size_t i = 0; i < energies.size(); ++i) {
             Quor::Particles::Particle& p = system.getParticles()[first + i];

@@ -38,7 +38,7 @@ std::unique_ptr<EnergyExpressionDestroyer::Comparison> atMost() {
 TEST(ParticleSystem, RemovalMovesTheLastParticleIntoTheGap) {
     struct Case {
         std::size_t size, position, batchEnd;
-        float movedIn;             // the particle now at position, -1 for none
+        float movedIn; // the particle now at position, -1 for none
         std::size_t newBatchEnd;
     };
     const Case cases[] = {

@@ -43,10 +43,12 @@ TEST_F(SpriteTest, AColouredSpriteWritesColourBytesThenThePositionAndDrawsPoints
     const unsigned char colours[2][4] = {{255, 127, 0, 63}, {255, 0, 0, 255}};
     for (int i = 0; i < 2; ++i) {
         SCOPED_TRACE(i);
-        for (int k = 0; k < 4; ++k) EXPECT_EQ(bytes[16 * i + k], colours[i][k]) << k;
+        for (int k = 0; k < 4; ++k)
+            EXPECT_EQ(bytes[16 * i + k], colours[i][k]) << k;
         float position[3];
         std::memcpy(position, bytes + 16 * i + 4, sizeof position);
-        for (int k = 0; k < 3; ++k) EXPECT_EQ(position[k], particles[i].position[k]);
+        for (int k = 0; k < 3; ++k)
+            EXPECT_EQ(position[k], particles[i].position[k]);
     }
     EXPECT_EQ(context->calls.back(), "pointState.end");
     EXPECT_EQ(context->count("drawVertices(POINTS,0,2)"), 1);
@@ -61,7 +63,8 @@ TEST_F(SpriteTest, APlainSpriteWritesPositionsOnlyAndRebindsItsBufferBeforeDrawi
     sprite.draw(particles);
     EXPECT_EQ(sprite.getVertexBuffer().getSize(), 36u);
     float last[3];
-    std::memcpy(last, static_cast<const unsigned char*>(context->boundVertexData) + 24, sizeof last);
+    std::memcpy(last, static_cast<const unsigned char*>(context->boundVertexData) + 24,
+                sizeof last);
     EXPECT_EQ(last[0], 0.5f);
     EXPECT_EQ(last[2], -1.0f);
     // Bound once when made current for the write and once more for the draw.
@@ -94,7 +97,8 @@ TEST_F(SpriteTest, ATextureTurnsOnPointSpritesAndDecidesOpacity) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.destination->getName() + (c.textured ? " textured" : ""));
         Sprite sprite(4.0f, true);
-        if (c.textured) sprite.getMaterial().editLayer(0).setTexture(Quor::Test::makeTestTexture());
+        if (c.textured)
+            sprite.getMaterial().editLayer(0).setTexture(Quor::Test::makeTestTexture());
         sprite.getMaterial().setBlendDestination(*c.destination);
         EXPECT_EQ(sprite.isOpaque(), c.opaque);
         sprite.draw({at(0.0f, 0.0f, 0.0f, Quor::Vector4f(1.0f, 1.0f, 1.0f, 1.0f))});

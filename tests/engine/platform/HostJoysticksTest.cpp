@@ -8,8 +8,8 @@
 using namespace Quor::Platform::Host;
 
 TEST(HostJoysticks, AxesAreScaledToAThousandEachWay) {
-    const int32_t cases[][2] = {{32767, 1000}, {-32768, -1000}, {0, 0},      {-13107, -400},
-                                {13107, 400},  {16384, 500},    {-33, -1},   {16, 0}};
+    const int32_t cases[][2] = {{32767, 1000}, {-32768, -1000}, {0, 0},    {-13107, -400},
+                                {13107, 400},  {16384, 500},    {-33, -1}, {16, 0}};
     for (const auto& c : cases)
         EXPECT_EQ(scaleJoystickAxis(c[0]), c[1]) << c[0];
 }

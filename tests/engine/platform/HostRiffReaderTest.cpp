@@ -26,8 +26,8 @@ void putCode(Bytes& b, const char* code) { b.insert(b.end(), code, code + 4); }
 Bytes chunk(const char* id, const Bytes& data, int64_t statedSize = -1) {
     Bytes b;
     putCode(b, id);
-    put32(b, statedSize < 0 ? static_cast<uint32_t>(data.size())
-                            : static_cast<uint32_t>(statedSize));
+    put32(b,
+          statedSize < 0 ? static_cast<uint32_t>(data.size()) : static_cast<uint32_t>(statedSize));
     b.insert(b.end(), data.begin(), data.end());
     if (data.size() & 1)
         b.push_back(0);
@@ -82,8 +82,8 @@ TEST(HostRiffReader, SearchesHonourPadBytesParentsAndTheFilesEnd) {
     struct Case {
         const char* name;
         Bytes file;
-        bool found;     // "data" found inside the first chunk (or the file, for no parent)
-        uint8_t first;  // its first byte when found
+        bool found;    // "data" found inside the first chunk (or the file, for no parent)
+        uint8_t first; // its first byte when found
         bool useParent;
     };
     const Case cases[] = {
@@ -106,12 +106,13 @@ TEST(HostRiffReader, SearchesHonourPadBytesParentsAndTheFilesEnd) {
          }(),
          true, 5, false},
         {"a chunk stating a size past the end",
-         form("RIFF", "WAVE", {chunk("junk", {1, 2}, 0xFFFFFFF0u), chunk("data", {3})}), false,
-         0, true},
+         form("RIFF", "WAVE", {chunk("junk", {1, 2}, 0xFFFFFFF0u), chunk("data", {3})}), false, 0,
+         true},
         {"a parent stating a size past the end",
          form("RIFF", "WAVE", {chunk("data", {6})}, 0xFFFFFFFFu), true, 6, true},
         {"no data at all", form("RIFF", "WAVE", {chunk("fmt ", fmt16())}), false, 0, true},
-        {"a header cut short", [] {
+        {"a header cut short",
+         [] {
              Bytes f = form("RIFF", "WAVE", {chunk("fmt ", fmt16())});
              f.push_back('d');
              f.push_back('a');

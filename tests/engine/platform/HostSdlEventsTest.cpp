@@ -100,20 +100,25 @@ protected:
 };
 
 std::string describe(const Message& m) {
-    const char* names[] = {"Create", "Move", "Size", "Activate", "Paint", "Close",
-                           "KeyDown", "KeyUp", "ButtonDown", "ButtonUp"};
+    const char* names[] = {"Create", "Move",    "Size",  "Activate",   "Paint",
+                           "Close",  "KeyDown", "KeyUp", "ButtonDown", "ButtonUp"};
     std::string s = names[static_cast<int>(m.type)];
     switch (m.type) {
-    case MessageType::Move: return s + " " + std::to_string(m.x) + "," + std::to_string(m.y);
+    case MessageType::Move:
+        return s + " " + std::to_string(m.x) + "," + std::to_string(m.y);
     case MessageType::Size:
-        return s + " " + std::to_string(static_cast<int>(m.sizeKind)) + " " +
-               std::to_string(m.x) + "x" + std::to_string(m.y);
-    case MessageType::Activate: return s + (m.active ? " on" : " off");
+        return s + " " + std::to_string(static_cast<int>(m.sizeKind)) + " " + std::to_string(m.x) +
+               "x" + std::to_string(m.y);
+    case MessageType::Activate:
+        return s + (m.active ? " on" : " off");
     case MessageType::KeyDown:
-    case MessageType::KeyUp: return s + " " + std::to_string(m.virtualKey);
+    case MessageType::KeyUp:
+        return s + " " + std::to_string(m.virtualKey);
     case MessageType::ButtonDown:
-    case MessageType::ButtonUp: return s + " " + std::to_string(m.button);
-    default: return s;
+    case MessageType::ButtonUp:
+        return s + " " + std::to_string(m.button);
+    default:
+        return s;
     }
 }
 
@@ -224,18 +229,18 @@ TEST_F(HostSdlEvents, KeysArriveAsMessagesExceptTheSystemKeysAndPollingSeesThemA
     };
     const Step steps[] = {
         {SDLK_a, true, "KeyDown 65", 0x41},
-        {SDLK_LALT, true, nullptr, VirtualKey::Menu},  // Alt: polling only
-        {SDLK_b, true, nullptr, 0x42},                 // held with Alt: polling only
+        {SDLK_LALT, true, nullptr, VirtualKey::Menu}, // Alt: polling only
+        {SDLK_b, true, nullptr, 0x42},                // held with Alt: polling only
         {SDLK_b, false, nullptr, 0},
         {SDLK_LALT, false, nullptr, 0},
-        {SDLK_F10, true, nullptr, 0x79},               // F10: polling only
+        {SDLK_F10, true, nullptr, 0x79}, // F10: polling only
         {SDLK_F10, false, nullptr, 0},
         {SDLK_a, false, "KeyUp 65", 0},
         {SDLK_RSHIFT, true, "KeyDown 16", VirtualKey::Shift},
         {SDLK_LSHIFT, true, "KeyDown 16", VirtualKey::LeftShift},
         {SDLK_RSHIFT, false, "KeyUp 16", VirtualKey::Shift}, // the left one still holds it
         {SDLK_LSHIFT, false, "KeyUp 16", 0},
-        {SDLK_TAB, true, nullptr, 0},                  // unknown to the engine
+        {SDLK_TAB, true, nullptr, 0}, // unknown to the engine
         {SDLK_KP_ENTER, true, "KeyDown 13", 0x0D},
         {SDLK_KP_ENTER, false, "KeyUp 13", 0},
     };
@@ -354,8 +359,8 @@ TEST_F(HostSdlEvents, AFullScreenWindowCoversTheScreenOnlyInATakenMode) {
     full = theVideo().createWindow(spec, &other);
     ASSERT_NE(full, kNoWindow);
     w = SDL_GetWindowFromID(full);
-    ASSERT_TRUE(theVideo().setDisplayMode({desktop.width, desktop.height, desktop.bitsPerPixel,
-                                           desktop.refreshHz + 60}));
+    ASSERT_TRUE(theVideo().setDisplayMode(
+        {desktop.width, desktop.height, desktop.bitsPerPixel, desktop.refreshHz + 60}));
     theVideo().showWindow(full, true);
     EXPECT_TRUE(SDL_GetWindowFlags(w) & SDL_WINDOW_FULLSCREEN);
     ASSERT_TRUE(theVideo().setDisplayMode(desktop)) << "the desktop's mode restores";

@@ -13,6 +13,7 @@
 //
 // Used by the scene test and the frame benchmark; it needs no test framework.
 #pragma once
+#include "engine/base/BasicAppWindow.h"
 #include "engine/base/BasicApplication.h"
 #include "engine/base/DefaultEngineSubsystemFactory.h"
 #include "engine/base/Engine.h"
@@ -37,7 +38,6 @@
 #include "engine/graphics/Texture.h"
 #include "engine/graphics/TextureManager.h"
 #include "engine/image/SoftwareSurface.h"
-#include "engine/base/BasicAppWindow.h"
 #include "engine/interface/ClientWindow.h"
 #include "engine/interface/InterfaceSubsystem.h"
 #include "engine/io/Logger.h"
@@ -55,11 +55,11 @@
 
 namespace SceneTest {
 
-using Quor::Std::Ref;
-using Quor::Transform;
 using Quor::TQuaternion;
+using Quor::Transform;
 using Quor::Vector2f;
 using Quor::Vector3f;
+using Quor::Std::Ref;
 namespace Entities = Quor::Entities;
 namespace Geometry = Quor::Geometry;
 namespace Graphics = Quor::Graphics;
@@ -67,7 +67,9 @@ namespace Graphics = Quor::Graphics;
 // Every frame is exactly one step long.
 class SteppingClock : public Quor::Platform::Host::Clock {
 public:
-    explicit SteppingClock(uint32_t stepMs) : step(stepMs) { Quor::Platform::Host::installClock(this); }
+    explicit SteppingClock(uint32_t stepMs) : step(stepMs) {
+        Quor::Platform::Host::installClock(this);
+    }
     ~SteppingClock() override { Quor::Platform::Host::installClock(nullptr); }
     SteppingClock(const SteppingClock&) = delete;
     SteppingClock& operator=(const SteppingClock&) = delete;
@@ -86,7 +88,8 @@ public:
 class SceneFolder {
 public:
     explicit SceneFolder(const std::filesystem::path& gameDir) {
-        std::string pattern = (std::filesystem::temp_directory_path() / "quor-scene-XXXXXX").string();
+        std::string pattern =
+            (std::filesystem::temp_directory_path() / "quor-scene-XXXXXX").string();
         if (!::mkdtemp(pattern.data()))
             throw std::runtime_error("can't make a temporary folder");
         root_ = pattern;
@@ -315,7 +318,8 @@ private:
     }
 
     static Geometry::Construct* construct(const char* file) {
-        const Ref<Geometry::Construct>& made = Engine::getInstance()->getConstructManager()->get(file);
+        const Ref<Geometry::Construct>& made =
+            Engine::getInstance()->getConstructManager()->get(file);
         if (!made)
             throw std::runtime_error(std::string("can't load ") + file);
         return made.get();
@@ -347,8 +351,8 @@ private:
 
     // A holder set down on the ground carries the model turned upright about its x axis
     // and lifted until its lowest point touches the ground.
-    Entities::EntityHandle<Entities::ConstructActor> standingShoe(const char* file, const Vector3f& at,
-                                                                  float yawDegrees) {
+    Entities::EntityHandle<Entities::ConstructActor>
+    standingShoe(const char* file, const Vector3f& at, float yawDegrees) {
         auto* holder = new Entities::DefaultActorParent;
         holder->setChildrenFollowTerrain(false);
         holder->editTransform().editTranslation() = at;
@@ -362,7 +366,8 @@ private:
         upright.setRotation(TQuaternion::fromAxisAngle(90.0f, Vector3f(1.0f, 0.0f, 0.0f)));
         float lowest = 1e9f;
         for (int corner = 0; corner < 8; ++corner) {
-            Vector3f p((corner & 1) ? box.max[0] : box.min[0], (corner & 2) ? box.max[1] : box.min[1],
+            Vector3f p((corner & 1) ? box.max[0] : box.min[0],
+                       (corner & 2) ? box.max[1] : box.min[1],
                        (corner & 4) ? box.max[2] : box.min[2]);
             upright.transformPoint(p);
             lowest = std::min(lowest, p[2]);

@@ -20,7 +20,9 @@ struct Picture {
     Picture() = default;
     Picture(int w, int h) : width(w), height(h), rgb(size_t(w) * size_t(h) * 3, 0) {}
 
-    const uint8_t* at(int x, int y) const { return &rgb[(size_t(y) * size_t(width) + size_t(x)) * 3]; }
+    const uint8_t* at(int x, int y) const {
+        return &rgb[(size_t(y) * size_t(width) + size_t(x)) * 3];
+    }
     uint8_t* at(int x, int y) { return &rgb[(size_t(y) * size_t(width) + size_t(x)) * 3]; }
 
     // The mean colour of each block x block square; the edges take what is left of a block.
@@ -81,7 +83,8 @@ inline uint32_t getBE32(const uint8_t* p) {
 
 const uint8_t kSignature[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
 
-inline void putChunk(std::vector<uint8_t>& out, const char type[5], const std::vector<uint8_t>& data) {
+inline void putChunk(std::vector<uint8_t>& out, const char type[5],
+                     const std::vector<uint8_t>& data) {
     putBE32(out, uint32_t(data.size()));
     const size_t start = out.size();
     out.insert(out.end(), type, type + 4);

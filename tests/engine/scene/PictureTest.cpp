@@ -41,8 +41,10 @@ TEST(ScenePicture, DamagedFilesAreRefusedWithTheirReason) {
         const char* reason;
     } cases[] = {
         {"not a PNG", [](std::vector<uint8_t>& f) { f[1] = 'Q'; }, "not a PNG file"},
-        {"a pixel changed", [](std::vector<uint8_t>& f) { f[200] ^= 1; }, "chunk checksum mismatch"},
-        {"cut short", [](std::vector<uint8_t>& f) { f.resize(f.size() / 2); }, "chunk longer than the file"},
+        {"a pixel changed", [](std::vector<uint8_t>& f) { f[200] ^= 1; },
+         "chunk checksum mismatch"},
+        {"cut short", [](std::vector<uint8_t>& f) { f.resize(f.size() / 2); },
+         "chunk longer than the file"},
         {"no end", [](std::vector<uint8_t>& f) { f.resize(f.size() - 12); }, "truncated chunk"},
     };
     for (const Case& c : cases) {
@@ -61,6 +63,6 @@ TEST(ScenePicture, BlocksAreTheMeansOfTheirPixels) {
     const Picture blocks = p.shrunk(2);
     ASSERT_EQ(blocks.width, 2);
     ASSERT_EQ(blocks.height, 1);
-    EXPECT_EQ(blocks.at(0, 0)[0], 80);  // (10 + 20 + 40 + 250) / 4
-    EXPECT_EQ(blocks.at(1, 0)[0], 60);  // the edge block holds 30 and 90
+    EXPECT_EQ(blocks.at(0, 0)[0], 80); // (10 + 20 + 40 + 250) / 4
+    EXPECT_EQ(blocks.at(1, 0)[0], 60); // the edge block holds 30 and 90
 }

@@ -7,10 +7,10 @@
 // After a deliberate change to the picture, regenerate the reference with
 //     QUOR_UPDATE_SCENE_REFERENCE=1 ctest --test-dir build/debug -R '^engine[.]scene[.]'
 // and look at the saved picture before committing it.
-#include "engine/io/MultiPrintWriter.h"
-#include "engine/io/Writer.h"
 #include "engine/geometry/AbstractVertexMesh.h"
 #include "engine/geometry/Mesh.h"
+#include "engine/io/MultiPrintWriter.h"
+#include "engine/io/Writer.h"
 #include "engine/particles/ParticleSystem.h"
 #include "tests/engine/scene/MeadowScene.h"
 #include "tests/support/FakeMessageBox.h"
@@ -84,7 +84,8 @@ protected:
     }
 
     // The pixels of the box (clipped to the picture) for which the test holds.
-    static int count(int x0, int y0, int x1, int y1, const std::function<bool(const uint8_t*)>& test) {
+    static int count(int x0, int y0, int x1, int y1,
+                     const std::function<bool(const uint8_t*)>& test) {
         int n = 0;
         for (int y = std::max(0, y0); y < std::min(picture->height, y1); ++y)
             for (int x = std::max(0, x0); x < std::min(picture->width, x1); ++x)
@@ -97,7 +98,8 @@ protected:
         std::vector<int> values;
         for (int y = y0; y < y1; ++y)
             for (int x = x0; x < x1; ++x)
-                values.push_back(picture->at(x, y)[0] + picture->at(x, y)[1] + picture->at(x, y)[2]);
+                values.push_back(picture->at(x, y)[0] + picture->at(x, y)[1] +
+                                 picture->at(x, y)[2]);
         std::nth_element(values.begin(), values.begin() + long(values.size() / 5), values.end());
         return values[values.size() / 5] / 3;
     }
@@ -135,12 +137,14 @@ TEST_F(MeadowSceneTest, GivesEveryVertexOfTheModelsAUnitNormal) {
                                                       &scene->getStake()};
     for (const auto* actor : models)
         for (const auto& nodeModel : actor->getConstruct()->getNodeModels()) {
-            auto* mesh = dynamic_cast<const Quor::Geometry::AbstractVertexMesh*>(nodeModel.model.get());
+            auto* mesh =
+                dynamic_cast<const Quor::Geometry::AbstractVertexMesh*>(nodeModel.model.get());
             ASSERT_NE(mesh, nullptr);
             ASSERT_TRUE(mesh->hasNormals());
             int bad = 0;
             for (const auto& v : mesh->getVertices())
-                bad += !(std::fabs(std::sqrt(v.nx * v.nx + v.ny * v.ny + v.nz * v.nz) - 1.0f) < 1e-4f);
+                bad +=
+                    !(std::fabs(std::sqrt(v.nx * v.nx + v.ny * v.ny + v.nz * v.nz) - 1.0f) < 1e-4f);
             EXPECT_EQ(bad, 0) << "of " << mesh->getVertices().size() << " vertices";
         }
 }
@@ -149,7 +153,10 @@ TEST_F(MeadowSceneTest, GivesEveryVertexOfTheModelsAUnitNormal) {
 // its light horizon at the top), and terrain below it.
 TEST_F(MeadowSceneTest, ShowsSkyAboveTheHorizonAndTerrainBelowIt) {
     Vector2f horizon;
-    ASSERT_TRUE(scene->project(Vector3f(0.0f, 1000.0f, 3.2f + scene->getField().getHeightField()->getHeight(Vector2f(0, -8))), horizon));
+    ASSERT_TRUE(scene->project(
+        Vector3f(0.0f, 1000.0f,
+                 3.2f + scene->getField().getHeightField()->getHeight(Vector2f(0, -8))),
+        horizon));
     EXPECT_NEAR(horizon[1], MeadowScene::HEIGHT / 2, 2.0f);
 
     const int skyBottom = int(horizon[1]) - 70; // above the distant hills
@@ -176,8 +183,8 @@ TEST_F(MeadowSceneTest, ShowsBothHorseshoesTheStakeAndTheDustWhereTheyStand) {
     scene->getRedShoe().getBounds(shoe);
     scene->getStake().getBounds(stake);
     const Vector3f shoeCentre = (shoe.min + shoe.max) * 0.5f;
-    const Vector3f stakeMiddle((stake.min[0] + stake.max[0]) * 0.5f, (stake.min[1] + stake.max[1]) * 0.5f,
-                               stake.max[2] * 0.6f);
+    const Vector3f stakeMiddle((stake.min[0] + stake.max[0]) * 0.5f,
+                               (stake.min[1] + stake.max[1]) * 0.5f, stake.max[2] * 0.6f);
     const Probe probes[] = {
         {"red horseshoe", &scene->getRedShoe(), shoeCentre, 14, reddish, 40},
         {"blue horseshoe", &scene->getBlueShoe(), shoeCentre, 14, bluish, 40},
@@ -196,8 +203,11 @@ TEST_F(MeadowSceneTest, ShowsBothHorseshoesTheStakeAndTheDustWhereTheyStand) {
     Vector2f red, blue;
     scene->project(scene->getRedShoe(), shoeCentre, red);
     scene->project(scene->getBlueShoe(), shoeCentre, blue);
-    EXPECT_EQ(count(int(blue[0]) - 14, int(blue[1]) - 14, int(blue[0]) + 14, int(blue[1]) + 14, reddish), 0);
-    EXPECT_EQ(count(int(red[0]) - 14, int(red[1]) - 14, int(red[0]) + 14, int(red[1]) + 14, bluish), 0);
+    EXPECT_EQ(
+        count(int(blue[0]) - 14, int(blue[1]) - 14, int(blue[0]) + 14, int(blue[1]) + 14, reddish),
+        0);
+    EXPECT_EQ(count(int(red[0]) - 14, int(red[1]) - 14, int(red[0]) + 14, int(red[1]) + 14, bluish),
+              0);
 }
 
 // The level's light shines straight down, so the upright painted faces show only its
@@ -256,7 +266,8 @@ TEST_F(MeadowSceneTest, ShowsTheLineOfTextWhereItWasDrawn) {
             const uint8_t* was = before.at(x, y);
             const bool lighter = now[0] + now[1] + now[2] > was[0] + was[1] + was[2] + 60;
             const bool changed = now[0] != was[0] || now[1] != was[1] || now[2] != was[2];
-            const bool inBox = x >= box.min[0] && x < box.max[0] && y >= box.min[1] && y < box.max[1];
+            const bool inBox =
+                x >= box.min[0] && x < box.max[0] && y >= box.min[1] && y < box.max[1];
             inside += inBox && lighter;
             outside += !inBox && changed;
         }
@@ -297,6 +308,6 @@ TEST_F(MeadowSceneTest, MatchesTheReferencePicture) {
     const int cells = blocks.width * blocks.height;
     EXPECT_LE(sum / (cells * 3.0), kMeanTolerance) << "see " << *saved;
     EXPECT_LE(outliers, int(cells * kOutlierShare))
-        << "worst block at pixels (" << worstX * kBlock << ", " << worstY * kBlock << ") off by " << worst
-        << "; see " << *saved;
+        << "worst block at pixels (" << worstX * kBlock << ", " << worstY * kBlock << ") off by "
+        << worst << "; see " << *saved;
 }

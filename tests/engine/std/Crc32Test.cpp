@@ -4,8 +4,7 @@
 
 #include <cstring>
 
-TEST(Crc32, IsTheComplementOfTheUsualCrc)
-{
+TEST(Crc32, IsTheComplementOfTheUsualCrc) {
     EXPECT_EQ(computeCrc32("abc", 3), 0xCADBBE3Du);
     EXPECT_EQ(computeCrc32("", 0), 0xFFFFFFFFu);
     const char* check = "123456789"; // usual CRC-32 0xCBF43926

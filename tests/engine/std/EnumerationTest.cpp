@@ -34,8 +34,7 @@ const Access ACCESS_TEXTURE("TEXTURE");
 
 } // namespace
 
-TEST(Enumeration, OrdinalsFollowRegistrationPerType)
-{
+TEST(Enumeration, OrdinalsFollowRegistrationPerType) {
     EXPECT_EQ(VIEW.getOrdinal(), 0u);
     EXPECT_EQ(PROJECTION.getOrdinal(), 1u);
     EXPECT_EQ(TEXTURE.getOrdinal(), 2u);
@@ -49,8 +48,7 @@ TEST(Enumeration, OrdinalsFollowRegistrationPerType)
     EXPECT_EQ(values[3]->code, 40);
 }
 
-TEST(Enumeration, LookupsAreExactAndPerType)
-{
+TEST(Enumeration, LookupsAreExactAndPerType) {
     EXPECT_EQ(Matrix::find("VIEW"), &VIEW);
     EXPECT_EQ(Matrix::find("view"), nullptr);
     EXPECT_EQ(Matrix::find("READ_ONLY"), nullptr);
@@ -63,8 +61,7 @@ TEST(Enumeration, LookupsAreExactAndPerType)
     EXPECT_EQ(thrownText([] { Access::get("read_only"); }), "Unknown enumeration");
 }
 
-TEST(Enumeration, ADuplicateNameIsRefused)
-{
+TEST(Enumeration, ADuplicateNameIsRefused) {
     EXPECT_EQ(thrownText([] { Matrix again("PROJECTION", 0); }), "Duplicate Enumeration");
     EXPECT_EQ(Matrix::values().size(), 4u);
     EXPECT_EQ(Matrix::find("PROJECTION"), &PROJECTION);

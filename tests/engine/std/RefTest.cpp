@@ -36,8 +36,7 @@ private:
 
 } // namespace
 
-TEST(Ref, AdoptsCopiesAndDestroysExactlyOnce)
-{
+TEST(Ref, AdoptsCopiesAndDestroysExactlyOnce) {
     int destroyed = 0;
     {
         Ref<Probe> a(new Probe(&destroyed));
@@ -58,8 +57,7 @@ TEST(Ref, AdoptsCopiesAndDestroysExactlyOnce)
     EXPECT_EQ(destroyed, 1);
 }
 
-TEST(Ref, AssigningTheHeldObjectKeepsItAliveWithTheSameCount)
-{
+TEST(Ref, AssigningTheHeldObjectKeepsItAliveWithTheSameCount) {
     int destroyed = 0;
     Ref<Probe> a(new Probe(&destroyed));
     const Ref<Probe>& self = a;
@@ -70,8 +68,7 @@ TEST(Ref, AssigningTheHeldObjectKeepsItAliveWithTheSameCount)
     EXPECT_EQ(destroyed, 0);
 }
 
-TEST(Ref, AssignmentFromAPointerAddsAReferenceAndReleasesTheOldObject)
-{
+TEST(Ref, AssignmentFromAPointerAddsAReferenceAndReleasesTheOldObject) {
     int destroyedOld = 0, destroyedNew = 0;
     Probe* fresh = new Probe(&destroyedNew);
     {
@@ -85,8 +82,7 @@ TEST(Ref, AssignmentFromAPointerAddsAReferenceAndReleasesTheOldObject)
     EXPECT_EQ(destroyedNew, 1);
 }
 
-TEST(Ref, ConvertsToABaseHolderSharingTheCount)
-{
+TEST(Ref, ConvertsToABaseHolderSharingTheCount) {
     int destroyed = 0;
     Ref<DerivedProbe> derived(new DerivedProbe(&destroyed));
     Ref<Probe> base(derived);
@@ -97,8 +93,7 @@ TEST(Ref, ConvertsToABaseHolderSharingTheCount)
     EXPECT_EQ(destroyed, 1);
 }
 
-TEST(Ref, ResetAndDestructionEmptyTheHolderBeforeTheObjectGoes)
-{
+TEST(Ref, ResetAndDestructionEmptyTheHolderBeforeTheObjectGoes) {
     bool heldWhileDying = true;
     Ref<Watched> holder;
     holder = Ref<Watched>(new Watched(&holder, &heldWhileDying));

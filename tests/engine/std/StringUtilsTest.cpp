@@ -6,8 +6,7 @@
 
 using namespace Quor::Std;
 
-TEST(StringUtils, CompareIgnoreCase)
-{
+TEST(StringUtils, CompareIgnoreCase) {
     struct Case {
         std::string a, b;
         int expected;
@@ -19,8 +18,8 @@ TEST(StringUtils, CompareIgnoreCase)
         {"b", "A", 1},
         {"", "", 0},
         {"Levels/QZRed.3ds", "levels/qzred.3DS", 0},
-        {"a_", "A^", 1},           // '_' is above '^' once both are upper case
-        {"\xE9", "\xC9", 1},        // bytes above 127 have no case and count unsigned
+        {"a_", "A^", 1},     // '_' is above '^' once both are upper case
+        {"\xE9", "\xC9", 1}, // bytes above 127 have no case and count unsigned
         {std::string("a\0b", 3), std::string("A\0B", 3), 0},
     };
     for (const Case& k : cases) {
@@ -31,16 +30,14 @@ TEST(StringUtils, CompareIgnoreCase)
     EXPECT_EQ(compareIgnoreCase("abc", "ABD"), -1);
 }
 
-TEST(StringUtils, ToLowerChangesOnlyAsciiLetters)
-{
+TEST(StringUtils, ToLowerChangesOnlyAsciiLetters) {
     std::string name = "Level1.BMP";
     EXPECT_EQ(toLower(name), "level1.bmp");
     std::string other = "\xC9[Z]@";
     EXPECT_EQ(toLower(other), "\xC9[z]@");
 }
 
-TEST(StringUtils, CharacterTests)
-{
+TEST(StringUtils, CharacterTests) {
     EXPECT_TRUE(isCharIn(',', "a,b"));
     EXPECT_FALSE(isCharIn('x', "a,b"));
     EXPECT_FALSE(isCharIn('\0', "a,b"));

@@ -1,6 +1,6 @@
+#include "engine/std/Subject.h"
 #include "engine/std/DeleteWatcher.h"
 #include "engine/std/Observer.h"
-#include "engine/std/Subject.h"
 
 #include <gtest/gtest.h>
 
@@ -21,8 +21,7 @@ using Log = std::vector<std::string>;
 class Recorder : public Observer {
 public:
     Recorder(std::string name, Log* log) : name_(std::move(name)), log_(log) {}
-    void notify(Subject* subject, int event) override
-    {
+    void notify(Subject* subject, int event) override {
         log_->push_back(name_ + std::to_string(event));
         if (action)
             action(subject, event);
@@ -41,19 +40,16 @@ struct ThreeObservers : ::testing::Test {
     Subject* subject = new Subject;
     bool subjectAlive = true;
 
-    ThreeObservers()
-    {
+    ThreeObservers() {
         subject->attach(&a);
         subject->attach(&b);
         subject->attach(&c);
     }
-    ~ThreeObservers() override
-    {
+    ~ThreeObservers() override {
         if (subjectAlive)
             delete subject;
     }
-    Log pass(int event = 0)
-    {
+    Log pass(int event = 0) {
         log.clear();
         subject->notifyObservers(event);
         return log;
@@ -62,14 +58,12 @@ struct ThreeObservers : ::testing::Test {
 
 } // namespace
 
-TEST_F(ThreeObservers, NotifiesTheLastAttachedFirst)
-{
+TEST_F(ThreeObservers, NotifiesTheLastAttachedFirst) {
     EXPECT_EQ(pass(), (Log{"C0", "B0", "A0"}));
     EXPECT_EQ(pass(7), (Log{"C7", "B7", "A7"}));
 }
 
-TEST_F(ThreeObservers, ChangesDuringAPassNotifyEachAttachedObserverOnce)
-{
+TEST_F(ThreeObservers, ChangesDuringAPassNotifyEachAttachedObserverOnce) {
     Recorder d{"D", &log};
     Recorder* byName[] = {&a, &b, &c, &d};
     struct Case {
@@ -113,8 +107,7 @@ TEST_F(ThreeObservers, ChangesDuringAPassNotifyEachAttachedObserverOnce)
     }
 }
 
-TEST_F(ThreeObservers, AnObserverThatDestroysTheSubjectEndsThePass)
-{
+TEST_F(ThreeObservers, AnObserverThatDestroysTheSubjectEndsThePass) {
     b.action = [this](Subject* s, int event) {
         if (event == 0) {
             subjectAlive = false;
@@ -125,8 +118,7 @@ TEST_F(ThreeObservers, AnObserverThatDestroysTheSubjectEndsThePass)
     EXPECT_EQ(pass(), (Log{"C0", "B0", "C1", "B1", "A1"}));
 }
 
-TEST_F(ThreeObservers, DeletingTheSubjectOutrightAlsoEndsThePass)
-{
+TEST_F(ThreeObservers, DeletingTheSubjectOutrightAlsoEndsThePass) {
     b.action = [this](Subject* s, int event) {
         if (event == 0) {
             subjectAlive = false;
@@ -136,8 +128,7 @@ TEST_F(ThreeObservers, DeletingTheSubjectOutrightAlsoEndsThePass)
     EXPECT_EQ(pass(), (Log{"C0", "B0"}));
 }
 
-TEST_F(ThreeObservers, ANestedPassAndTheOuterOneBothStopWhenTheSubjectGoes)
-{
+TEST_F(ThreeObservers, ANestedPassAndTheOuterOneBothStopWhenTheSubjectGoes) {
     c.action = [](Subject* s, int event) {
         if (event == 0)
             s->notifyObservers(5);
@@ -151,8 +142,7 @@ TEST_F(ThreeObservers, ANestedPassAndTheOuterOneBothStopWhenTheSubjectGoes)
     EXPECT_EQ(pass(), (Log{"C0", "C5", "B5", "C1", "B1", "A1"}));
 }
 
-TEST_F(ThreeObservers, DestroyCalledAgainDuringTheDeletionEventDeletesOnce)
-{
+TEST_F(ThreeObservers, DestroyCalledAgainDuringTheDeletionEventDeletesOnce) {
     a.action = [](Subject* s, int event) {
         if (event == 1)
             s->destroy();
@@ -163,8 +153,7 @@ TEST_F(ThreeObservers, DestroyCalledAgainDuringTheDeletionEventDeletesOnce)
     EXPECT_EQ(log, (Log{"C1", "B1", "A1"}));
 }
 
-TEST_F(ThreeObservers, AnObserverAttachedTwiceHearsTwiceAndDetachRemovesTheLaterOne)
-{
+TEST_F(ThreeObservers, AnObserverAttachedTwiceHearsTwiceAndDetachRemovesTheLaterOne) {
     subject->attach(&a);
     EXPECT_EQ(pass(), (Log{"A0", "C0", "B0", "A0"}));
     subject->detach(&a);
@@ -174,8 +163,7 @@ TEST_F(ThreeObservers, AnObserverAttachedTwiceHearsTwiceAndDetachRemovesTheLater
     EXPECT_EQ(pass(), (Log{"C0", "B0"}));
 }
 
-TEST_F(ThreeObservers, ADestroyedObserverIsGoneFromEverySubject)
-{
+TEST_F(ThreeObservers, ADestroyedObserverIsGoneFromEverySubject) {
     Subject other;
     auto dying = std::make_unique<Recorder>("X", &log);
     subject->attach(dying.get());
@@ -192,8 +180,7 @@ TEST_F(ThreeObservers, ADestroyedObserverIsGoneFromEverySubject)
     Subject::detachFromAll(&a); // no entry left: nothing happens
 }
 
-TEST_F(ThreeObservers, ObserversOutlivingADestroyedSubjectDieCleanly)
-{
+TEST_F(ThreeObservers, ObserversOutlivingADestroyedSubjectDieCleanly) {
     auto late = std::make_unique<Recorder>("L", &log);
     subject->attach(late.get());
     subjectAlive = false;
@@ -211,8 +198,7 @@ TEST_F(ThreeObservers, ObserversOutlivingADestroyedSubjectDieCleanly)
     plain.notifyObservers(0);
 }
 
-TEST(DeleteWatcher, IsSetByTheDeletionEventOnly)
-{
+TEST(DeleteWatcher, IsSetByTheDeletionEventOnly) {
     DeleteWatcher watcher;
     Subject* subject = new Subject;
     subject->attach(&watcher);

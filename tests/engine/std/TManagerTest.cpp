@@ -1,5 +1,5 @@
-#include "engine/std/TDefaultManager.h"
 #include "engine/std/TManager.h"
+#include "engine/std/TDefaultManager.h"
 #include "engine/std/TReferencedObjectDeleter.h"
 
 #include <gtest/gtest.h>
@@ -50,8 +50,7 @@ class FakeLoader {
 public:
     FakeLoader(std::set<std::string> files, Log* log) : files_(std::move(files)), log_(log) {}
     ~FakeLoader() { log_->push_back("free loader"); }
-    Image* load(const Path& name, const Options& options)
-    {
+    Image* load(const Path& name, const Options& options) {
         ++loads;
         if (!files_.count(name.getText()))
             return nullptr;
@@ -78,8 +77,7 @@ private:
 class PictureManager : public TManager<Picture, Image, Options, FakeLoader, LoggingDeleter> {
 public:
     using TManager::TManager;
-    Ref<Picture> makeResource(Image* image, const Options&) override
-    {
+    Ref<Picture> makeResource(Image* image, const Options&) override {
         if (failNext) {
             failNext = false;
             throw "cannot convert";
@@ -101,8 +99,7 @@ struct Managers : ::testing::Test {
 
 } // namespace
 
-TEST_F(Managers, LoadsOncePerNameWhateverItsCase)
-{
+TEST_F(Managers, LoadsOncePerNameWhateverItsCase) {
     const Ref<Image>& first = images.get("Levels/QZRed.3ds");
     ASSERT_TRUE(first);
     EXPECT_EQ(first->getRefCount(), 1u); // the manager's own reference
@@ -113,8 +110,7 @@ TEST_F(Managers, LoadsOncePerNameWhateverItsCase)
     EXPECT_TRUE(log.empty()); // the loaded object is the resource: nothing disposed
 }
 
-TEST_F(Managers, AFailedLoadGivesEmptyEachTimeAndIsRetried)
-{
+TEST_F(Managers, AFailedLoadGivesEmptyEachTimeAndIsRetried) {
     for (int i = 0; i < 2; ++i)
         EXPECT_FALSE(images.get("Levels/Missing.bmp"));
     EXPECT_EQ(loader->loads, 2);
@@ -124,8 +120,7 @@ TEST_F(Managers, AFailedLoadGivesEmptyEachTimeAndIsRetried)
     EXPECT_EQ(loader->loads, 3);
 }
 
-TEST_F(Managers, ParametersKeySeparateResourcesAndTheSourceIsDisposed)
-{
+TEST_F(Managers, ParametersKeySeparateResourcesAndTheSourceIsDisposed) {
     Ref<Picture> plain = pictures.get("Levels/Stone.bmp", Options{0});
     Ref<Picture> detailed = pictures.get("Levels/Stone.bmp", Options{1});
     ASSERT_TRUE(plain && detailed);
@@ -137,8 +132,7 @@ TEST_F(Managers, ParametersKeySeparateResourcesAndTheSourceIsDisposed)
     EXPECT_EQ(log, (Log{"free image Levels/Stone.bmp", "free image Levels/Stone.bmp"}));
 }
 
-TEST_F(Managers, AddReplacesTheStoredResource)
-{
+TEST_F(Managers, AddReplacesTheStoredResource) {
     Ref<Image> old = images.get("Levels/QZRed.3ds");
     Image* made = new Image("made", 0, &log);
     const Ref<Image>& stored = images.add("LEVELS/qzred.3ds", made);
@@ -154,8 +148,7 @@ TEST_F(Managers, AddReplacesTheStoredResource)
     EXPECT_EQ(log.back(), "free image memory");
 }
 
-TEST_F(Managers, AFailedConversionReleasesTheSourceAndPassesTheErrorOn)
-{
+TEST_F(Managers, AFailedConversionReleasesTheSourceAndPassesTheErrorOn) {
     pictures.failNext = true;
     EXPECT_THROW(pictures.get("Levels/Stone.bmp"), const char*);
     EXPECT_EQ(log, (Log{"free image Levels/Stone.bmp"}));
@@ -163,8 +156,7 @@ TEST_F(Managers, AFailedConversionReleasesTheSourceAndPassesTheErrorOn)
     EXPECT_EQ(pictureLoader->loads, 2);
 }
 
-TEST(Manager, DestructionDropsDeleterThenLoaderThenResources)
-{
+TEST(Manager, DestructionDropsDeleterThenLoaderThenResources) {
     Log log;
     Ref<Image> survivor;
     {

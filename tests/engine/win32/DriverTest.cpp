@@ -21,7 +21,6 @@
 
 #include <gtest/gtest.h>
 
-
 namespace QuorTest {
 namespace {
 
@@ -41,7 +40,9 @@ public:
     Log() { theSystemPrintWriter.addWriter(this, false); }
     ~Log() override { theSystemPrintWriter.removeWriter(this); }
     void writeChars(const char* chars, size_t count) override { text.append(chars, count); }
-    bool has(const std::string& line) const { return text.find(line + "\r\n") != std::string::npos; }
+    bool has(const std::string& line) const {
+        return text.find(line + "\r\n") != std::string::npos;
+    }
     std::string text;
 };
 
@@ -50,8 +51,10 @@ class NamedDriver : public G::GraphicsDriver {
 public:
     NamedDriver(const std::string& name, bool ok) : GraphicsDriver(name), ok_(ok) {}
     bool initialize() override { return ok_; }
-    void createSystemWindow(Ref<G::SystemWindow>&, G::Adapter&, const BoundingBox2i&, bool) override {}
-    void doCreateRenderContext(Ref<G::RenderContext>& out, const Ref<G::RenderTarget>& target) override {
+    void createSystemWindow(Ref<G::SystemWindow>&, G::Adapter&, const BoundingBox2i&,
+                            bool) override {}
+    void doCreateRenderContext(Ref<G::RenderContext>& out,
+                               const Ref<G::RenderTarget>& target) override {
         out = Ref<G::RenderContext>(new Quor::Test::RecordingRenderContext(target));
     }
 
@@ -126,7 +129,8 @@ TEST(AcquisitionObjectTest, ReleasesOnceAndLogsAFailedRelease) {
         int releaseCalls = 0;
         {
             AcquisitionObject object(
-                c.name, c.hasAcquire ? AcquisitionObject::Function([&] { return c.acquires; }) : nullptr,
+                c.name,
+                c.hasAcquire ? AcquisitionObject::Function([&] { return c.acquires; }) : nullptr,
                 c.hasRelease ? AcquisitionObject::Function([&] {
                     ++releaseCalls;
                     return c.releases;
@@ -136,7 +140,8 @@ TEST(AcquisitionObjectTest, ReleasesOnceAndLogsAFailedRelease) {
             object.shutdown();
         }
         EXPECT_EQ(releaseCalls, c.releaseCalls) << c.name;
-        EXPECT_EQ(log.has(std::string("Shutdown failed for acquisition object '") + c.name + "'"), c.logged)
+        EXPECT_EQ(log.has(std::string("Shutdown failed for acquisition object '") + c.name + "'"),
+                  c.logged)
             << c.name;
     }
 }
@@ -161,7 +166,8 @@ TEST_F(DriverTest, TheDriverHoldsTheWindowClassAndTheDisplaysAdapter) {
 
     host.currentModeFails = true;
     Ref<GraphicsDriver_Win32_OpenGL> blind(new GraphicsDriver_Win32_OpenGL);
-    EXPECT_EQ(thrownText([&] { blind->initialize(); }), "Couldn't read adapter's current display settings");
+    EXPECT_EQ(thrownText([&] { blind->initialize(); }),
+              "Couldn't read adapter's current display settings");
     EXPECT_EQ(getWindowClassUseCount(), 0u) << "the registration went with the failure";
 }
 
@@ -206,8 +212,10 @@ TEST_F(DriverTest, AWindowIsMadeHiddenWithItsPixelFormat) {
     auto* win32 = dynamic_cast<SystemWindow_Win32_OpenGL*>(w.get());
     ASSERT_NE(win32, nullptr);
     EXPECT_EQ(win32->getHandle(), host.window());
-    EXPECT_EQ(win32->getStyle(), Quor::Platform::Win32::Graphics::SystemWindow_Win32::STYLE_CLIP_CHILDREN_AND_SIBLINGS |
-                                     Quor::Platform::Win32::Graphics::SystemWindow_Win32::STYLE_OVERLAPPED_WINDOW);
+    EXPECT_EQ(
+        win32->getStyle(),
+        Quor::Platform::Win32::Graphics::SystemWindow_Win32::STYLE_CLIP_CHILDREN_AND_SIBLINGS |
+            Quor::Platform::Win32::Graphics::SystemWindow_Win32::STYLE_OVERLAPPED_WINDOW);
     EXPECT_THROW(win32->create(0, 0), const char*) << "Window already created";
 
     // Released, the operating-system window goes with it.
@@ -229,8 +237,10 @@ TEST_F(DriverTest, WindowsTheSystemCantGiveAreRefused) {
          "Window dimensions are too big for the screen"},
         {"full screen is not compared", rect(0, 0, 1100, 900), true, 24, false, nullptr},
         {"16 bits per pixel", rect(0, 0, 800, 600), false, 16, false, nullptr},
-        {"colour index", rect(0, 0, 800, 600), false, 8, false, "Win32 function ::CreateWindowEx() failed"},
-        {"no window", rect(0, 0, 800, 600), false, 24, true, "Win32 function ::CreateWindowEx() failed"},
+        {"colour index", rect(0, 0, 800, 600), false, 8, false,
+         "Win32 function ::CreateWindowEx() failed"},
+        {"no window", rect(0, 0, 800, 600), false, 24, true,
+         "Win32 function ::CreateWindowEx() failed"},
     };
     for (const Case& c : cases) {
         FakeHost local;
@@ -243,7 +253,8 @@ TEST_F(DriverTest, WindowsTheSystemCantGiveAreRefused) {
             d->createSystemWindow(w, *d->getAdapter(0), c.client, c.fullScreen);
             EXPECT_EQ(c.error, nullptr) << c.what;
             ASSERT_EQ(local.windows.size(), 1u) << c.what;
-            EXPECT_EQ(local.windowOf(local.window()).pixelFormat.colorBits, c.bitsPerPixel) << c.what;
+            EXPECT_EQ(local.windowOf(local.window()).pixelFormat.colorBits, c.bitsPerPixel)
+                << c.what;
             EXPECT_EQ(local.windowOf(local.window()).spec.fullScreen, c.fullScreen) << c.what;
         } catch (const char* text) {
             ASSERT_NE(c.error, nullptr) << c.what << ": " << text;

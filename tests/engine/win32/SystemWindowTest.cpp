@@ -1,10 +1,10 @@
 // The platform-neutral window: its rectangles and insets, what it asks of the system and
 // when, the minimum size while sizing, centring, the full-screen mode switch, and the
 // graphics settings it loads and saves.
+#include "engine/graphics/SystemWindow.h"
 #include "engine/base/Settings.h"
 #include "engine/filesystem/NativeStorage_Win.h"
 #include "engine/graphics/Adapter.h"
-#include "engine/graphics/SystemWindow.h"
 #include "tests/engine/filesystem/TempFolder.h"
 
 #include <gtest/gtest.h>
@@ -26,8 +26,8 @@ BoundingBox2i rect(int x0, int y0, int x1, int y1) {
 std::string text(const BoundingBox2i& r) {
     if (!r.valid)
         return "invalid";
-    return std::to_string(r.min[0]) + "," + std::to_string(r.min[1]) + "-" + std::to_string(r.max[0]) +
-           "," + std::to_string(r.max[1]);
+    return std::to_string(r.min[0]) + "," + std::to_string(r.min[1]) + "-" +
+           std::to_string(r.max[0]) + "," + std::to_string(r.max[1]);
 }
 
 class FakeAdapter : public Adapter {
@@ -120,7 +120,8 @@ TEST_F(SystemWindowTest, SizingKeepsTheMinimumClientSize) {
         {rect(100, 100, 600, 700), SystemWindow::EDGE_LEFT, "-60,100-600,700"},
         {rect(100, 100, 600, 700), SystemWindow::EDGE_RIGHT, "100,100-760,700"},
         {rect(100, 100, 800, 400), SystemWindow::EDGE_BOTTOM, "100,100-800,600"},
-        {rect(100, 100, 800, 400), SystemWindow::EDGE_TOP | SystemWindow::EDGE_LEFT, "100,-100-800,400"},
+        {rect(100, 100, 800, 400), SystemWindow::EDGE_TOP | SystemWindow::EDGE_LEFT,
+         "100,-100-800,400"},
         {rect(100, 100, 900, 700), SystemWindow::EDGE_RIGHT, "100,100-900,700"},
     };
     for (const Case& c : cases) {
@@ -198,7 +199,8 @@ TEST_F(WindowSettingsTest, LoadingPlacesTheWindowAndAFullScreenOneAtTheOrigin) {
     };
     const Case cases[] = {
         {"graphics.min.x = 10\ngraphics.min.y = 20\n", "10,20-810,620", false},
-        {"graphics.min.x = 100\ngraphics.min.y = 50\ngraphics.fullscreen = true\n", "0,0-800,600", true},
+        {"graphics.min.x = 100\ngraphics.min.y = 50\ngraphics.fullscreen = true\n", "0,0-800,600",
+         true},
         {"graphics.size.x = -5\n", "invalid", false},
     };
     for (const Case& c : cases) {

@@ -41,8 +41,9 @@ protected:
     FakeHost::Window& made() { return host.windowOf(id); }
     void dispatch(const Message& m) { Quor::Platform::Host::dispatchMessage(m); }
     int callIndex(const std::string& prefix) const {
-        auto it = std::find_if(host.calls.begin(), host.calls.end(),
-                               [&](const std::string& c) { return c.compare(0, prefix.size(), prefix) == 0; });
+        auto it = std::find_if(host.calls.begin(), host.calls.end(), [&](const std::string& c) {
+            return c.compare(0, prefix.size(), prefix) == 0;
+        });
         return it == host.calls.end() ? -1 : static_cast<int>(it - host.calls.begin());
     }
     Quor::Input::InputSubsystem& input() {
@@ -67,12 +68,14 @@ TEST_F(WindowEngineTest, StartUpMakesTheWindowHiddenCentredAndShowsItTitledLast)
     EXPECT_LT(callIndex("setTitle"), callIndex("showWindow " + std::to_string(id) + " 1"));
     EXPECT_NE(engine->getRenderContext(), nullptr);
     EXPECT_NE(engine->getGeometrySubsystem(), nullptr);
-    EXPECT_EQ(engine->getGraphicsSubsystem()->getDriver("OpenGL"), engine->getWindow()->getAdapter()->getDriver());
+    EXPECT_EQ(engine->getGraphicsSubsystem()->getDriver("OpenGL"),
+              engine->getWindow()->getAdapter()->getDriver());
     EXPECT_EQ(Quor::Platform::Win32::getWindowClassUseCount(), 1u);
 }
 
 TEST_F(WindowEngineTest, AStoredPlaceIsKeptAndAnOversizedWindowIsFittedToTheScreen) {
-    start("graphics.min.x = 0\ngraphics.min.y = 10\ngraphics.size.x = 2000\ngraphics.size.y = 700\n");
+    start(
+        "graphics.min.x = 0\ngraphics.min.y = 10\ngraphics.size.x = 2000\ngraphics.size.y = 700\n");
     EXPECT_EQ(made().x, 0) << "not centred";
     EXPECT_EQ(made().y, 10);
     EXPECT_EQ(made().width, 1024);
@@ -144,7 +147,8 @@ TEST_F(WindowEngineTest, TheTextureManagerIsMadeOnceAndReadsThroughTheStorage) {
         textures->get(Quor::Filesystem::Path("grey.PGM"), Quor::Graphics::TextureLoadParameters());
     ASSERT_TRUE(grey);
     EXPECT_EQ(grey->getLevels().front()->getWidth(), 2u);
-    EXPECT_FALSE(textures->get(Quor::Filesystem::Path("none.bmp"), Quor::Graphics::TextureLoadParameters()));
+    EXPECT_FALSE(
+        textures->get(Quor::Filesystem::Path("none.bmp"), Quor::Graphics::TextureLoadParameters()));
 }
 
 TEST_F(WindowEngineTest, CloseAsksTheEngineToQuitAndTheWindowStays) {

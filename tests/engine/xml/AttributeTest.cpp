@@ -1,6 +1,6 @@
 #include "engine/xml/XMLParsing.h"
-#include "tests/support/StringInputStream.h"
 #include "tests/engine/xml/XmlTestSupport.h"
+#include "tests/support/StringInputStream.h"
 
 #include <xercesc/dom/DOMElement.hpp>
 
@@ -10,23 +10,27 @@
 using Quor::BaseSAX2Handler;
 using Quor::Vector2f;
 using Quor::Vector3f;
-using QuorTest::RecordingHandler;
 using Quor::Test::StringInputStream;
+using QuorTest::RecordingHandler;
 
 namespace {
 
 class Attributes : public QuorTest::XmlTest {
 protected:
     // Parses <e v="value"/> (or <e/> for a null value) and runs read on its attributes.
-    void withSax(const char* value, const std::function<void(RecordingHandler&, const xercesc::Attributes&)>& read) {
+    void withSax(const char* value,
+                 const std::function<void(RecordingHandler&, const xercesc::Attributes&)>& read) {
         RecordingHandler handler;
-        handler.onStart = [&](RecordingHandler& h, const char*, const xercesc::Attributes& a) { read(h, a); };
+        handler.onStart = [&](RecordingHandler& h, const char*, const xercesc::Attributes& a) {
+            read(h, a);
+        };
         StringInputStream stream(document(value));
         Quor::parseSAX2(stream, handler);
         ASSERT_EQ(handler.events.size(), 2u);
     }
     // The same document as a DOM; read gets the root element's attribute map.
-    void withDom(const char* value, const std::function<void(const xercesc::DOMNamedNodeMap*)>& read) {
+    void withDom(const char* value,
+                 const std::function<void(const xercesc::DOMNamedNodeMap*)>& read) {
         StringInputStream stream(document(value));
         xercesc::DOMDocument* dom = Quor::parseDOMDocument(stream);
         read(dom->getDocumentElement()->getAttributes());
@@ -91,14 +95,10 @@ TEST_F(Attributes, Rotations) {
         bool ok;
     };
     const Case cases[] = {
-        {"[ 90, ( 0, 0, 1 ) ]", true},
-        {"[90,(0,0,1)]", true},
-        {"[ 90 , ( 0 , 0 , 1 ) ]", true},
-        {"[90.000000, (0.000000, 0.000000, 1.000000)]", true},
-        {"[ 90, ( 0, 0, 1", true},
-        {"90, (0, 0, 1)", false},
-        {"[90, 0, 0, 1]", false},
-        {nullptr, false},
+        {"[ 90, ( 0, 0, 1 ) ]", true},    {"[90,(0,0,1)]", true},
+        {"[ 90 , ( 0 , 0 , 1 ) ]", true}, {"[90.000000, (0.000000, 0.000000, 1.000000)]", true},
+        {"[ 90, ( 0, 0, 1", true},        {"90, (0, 0, 1)", false},
+        {"[90, 0, 0, 1]", false},         {nullptr, false},
     };
     for (const Case& c : cases) {
         withSax(c.text, [&](RecordingHandler& h, const xercesc::Attributes& a) {

@@ -1,17 +1,17 @@
 #include "engine/xml/InputStreamWrapperStream.h"
 #include "engine/xml/XMLParsing.h"
 #include "engine/xml/XercesInputStreamSource.h"
-#include "tests/support/StringInputStream.h"
 #include "tests/engine/filesystem/TempFolder.h"
 #include "tests/engine/xml/XmlTestSupport.h"
+#include "tests/support/StringInputStream.h"
 
 #include <xercesc/dom/DOMElement.hpp>
 #include <xercesc/dom/DOMText.hpp>
 
 #include <memory>
 
-using QuorTest::RecordingHandler;
 using Quor::Test::StringInputStream;
+using QuorTest::RecordingHandler;
 using QuorTest::TempFolder;
 
 namespace {
@@ -51,8 +51,9 @@ TEST_F(Parsing, DeliversElementsAndAttributesFromAnEngineStream) {
                                  "<Level name=\"Pit\"><Actor class=\"Stake\" name=\"s1\"/>"
                                  "<Actor name=\"s2\"><Dummy/></Actor></Level>";
     EXPECT_EQ(saxParse(document, handler), "");
-    EXPECT_EQ(handler.events, (std::vector<std::string>{"<Level", "<Actor", "</Actor", "<Actor", "<Dummy",
-                                                        "</Dummy", "</Actor", "</Level"}));
+    EXPECT_EQ(handler.events,
+              (std::vector<std::string>{"<Level", "<Actor", "</Actor", "<Actor", "<Dummy",
+                                        "</Dummy", "</Actor", "</Level"}));
     EXPECT_EQ(names, (std::vector<std::string>{"Pit", "s1", "s2", "-"}));
 }
 
@@ -60,12 +61,12 @@ TEST_F(Parsing, MalformedDocumentsAreErrors) {
     const char* cases[] = {
         "",
         "   ",
-        "<?xml version=\"1.0\"?>",        // no root element
-        "<Level>",                          // truncated
-        "<Level><Actor></Level>",           // mismatched
-        "<Level/><Level/>",                 // two roots
+        "<?xml version=\"1.0\"?>", // no root element
+        "<Level>",                 // truncated
+        "<Level><Actor></Level>",  // mismatched
+        "<Level/><Level/>",        // two roots
         "garbage",
-        "<Level a=\"1\" a=\"2\"/>",         // duplicate attribute
+        "<Level a=\"1\" a=\"2\"/>", // duplicate attribute
         "<Level>&undefined;</Level>",
         "\xFF\xFE<",
     };

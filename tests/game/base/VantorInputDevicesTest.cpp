@@ -37,7 +37,8 @@ TEST_F(VantorInputDevices, MouseKeyboardAndTheAttachedMotionController) {
     EXPECT_NE(dynamic_cast<Quor::Input::Mouse_Win32*>(input->getMouse()), nullptr);
     EXPECT_NE(dynamic_cast<Quor::Input::Keyboard_Win32*>(input->getKeyboard()), nullptr);
     ASSERT_TRUE(input->hasMotionController());
-    EXPECT_EQ(static_cast<Quor::Input::InputDevice*>(input->getMotionController()), input->getDevices()[2]);
+    EXPECT_EQ(static_cast<Quor::Input::InputDevice*>(input->getMotionController()),
+              input->getDevices()[2]);
 
     // The engine's frame polls the controller.
     joysticks.devices[0].state.buttons[0] = 0x80;

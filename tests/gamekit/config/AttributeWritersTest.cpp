@@ -1,7 +1,7 @@
+#include "gamekit/config/AttributeWriters.h"
 #include "engine/math/Transform.h"
 #include "engine/xml/BaseSAX2Handler.h"
 #include "engine/xml/XercesString.h"
-#include "gamekit/config/AttributeWriters.h"
 
 #include <gtest/gtest.h>
 #include <xercesc/dom/DOMDocument.hpp>
@@ -20,7 +20,8 @@ class AttributeWriters : public ::testing::Test {
 protected:
     void SetUp() override {
         xercesc::XMLPlatformUtils::Initialize();
-        auto* implementation = xercesc::DOMImplementationRegistry::getDOMImplementation(XercesString("LS"));
+        auto* implementation =
+            xercesc::DOMImplementationRegistry::getDOMImplementation(XercesString("LS"));
         document_ = implementation->createDocument(nullptr, XercesString("Vantor"), nullptr);
         element_ = document_->getDocumentElement();
     }
@@ -31,7 +32,9 @@ protected:
     // The attribute's text; "absent" when it isn't there.
     std::string text(const char* name) {
         std::string value;
-        return Quor::BaseSAX2Handler::getDOMStringAttribute(element_->getAttributes(), name, value) ? value : "absent";
+        return Quor::BaseSAX2Handler::getDOMStringAttribute(element_->getAttributes(), name, value)
+                   ? value
+                   : "absent";
     }
 
     xercesc::DOMDocument* document_ = nullptr;
@@ -45,7 +48,9 @@ TEST_F(AttributeWriters, WriteTheTextFormsThatTheReadersTakeBack) {
     writeUIntAttribute(element_, "id", 4294967295u);
     writeFloatAttribute(element_, "f", -1.5f);
     writeVector3Attribute(element_, "v", Quor::Vector3f(1.0f, -2.5f, 3.25f));
-    writeRotationAttribute(element_, "r", Quor::TQuaternion::fromAxisAngle(Quor::AxisAngle(90.0f, Quor::Vector3f(0, 0, 1))));
+    writeRotationAttribute(
+        element_, "r",
+        Quor::TQuaternion::fromAxisAngle(Quor::AxisAngle(90.0f, Quor::Vector3f(0, 0, 1))));
     EXPECT_EQ(text("on"), "true");
     EXPECT_EQ(text("off"), "false");
     EXPECT_EQ(text("id"), "4294967295");
@@ -83,7 +88,8 @@ TEST_F(AttributeWriters, ATransformWritesOnlyThePartsItHas) {
     Quor::Transform scaled;
     scaled.setScale(2.0f);
     Quor::Transform turned;
-    turned.setRotation(Quor::TQuaternion::fromAxisAngle(Quor::AxisAngle(180.0f, Quor::Vector3f(1, 0, 0))));
+    turned.setRotation(
+        Quor::TQuaternion::fromAxisAngle(Quor::AxisAngle(180.0f, Quor::Vector3f(1, 0, 0))));
     const Case cases[] = {
         {"identity", Quor::Transform(), "absent", "absent", "absent"},
         {"moved", moved, "(1.000000, 2.000000, 3.000000)", "absent", "absent"},

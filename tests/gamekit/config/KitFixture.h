@@ -26,7 +26,8 @@ public:
 // Makes a named sound of every existing file but those whose name holds "broken".
 class NamingAudioSubsystem : public Quor::Audio::AudioSubsystemImpl {
 public:
-    Quor::Std::Ref<Quor::Audio::Sound> createSound(const Quor::Filesystem::FileInfo& file) override {
+    Quor::Std::Ref<Quor::Audio::Sound>
+    createSound(const Quor::Filesystem::FileInfo& file) override {
         if (file.path.find("broken") != std::string::npos)
             throw "Invalid WAV file";
         return Quor::Std::Ref<Quor::Audio::Sound>(new NamedSound(this, file.path));

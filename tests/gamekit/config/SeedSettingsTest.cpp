@@ -5,8 +5,8 @@
 #include "engine/audio/directx/Sound_DS8.h"
 #include "gamekit/config/SettingsManager.h"
 #include "gamekit/config/SoundClip.h"
-#include "tests/support/AudioWindow.h"
 #include "tests/gamekit/config/SettingsFixture.h"
+#include "tests/support/AudioWindow.h"
 
 #include <cstdlib>
 #include <filesystem>
@@ -32,11 +32,29 @@ TEST_F(SeedSettingsTest, EveryCueHasClipsThatExistWithTheirExactNamesAndPlay) {
         ASSERT_TRUE(manager.load()) << logText();
         EXPECT_TRUE(manager.getPlaySounds());
         EXPECT_TRUE(manager.getSoundSet()->isEnabled());
-        const std::set<std::string> cues = {
-            "Whoosh", "HitGround", "HitStake", "NoScore", "OnePoint", "TwoPoints", "OneRingerThreePoints",
-            "OneRingerFourPoints", "TwoRingersSixPoints", "ThreeRingersThreePoints", "OneRingerEachNoScore",
-            "OneRingerEachOnePoint", "MessedUp", "FourDead", "Unbelieveable", "TripleYay", "DoubleYay", "Yay",
-            "Eh", "WahWah", "Quitter", "ThanksForAsking", "EveryonesaWinner"};
+        const std::set<std::string> cues = {"Whoosh",
+                                            "HitGround",
+                                            "HitStake",
+                                            "NoScore",
+                                            "OnePoint",
+                                            "TwoPoints",
+                                            "OneRingerThreePoints",
+                                            "OneRingerFourPoints",
+                                            "TwoRingersSixPoints",
+                                            "ThreeRingersThreePoints",
+                                            "OneRingerEachNoScore",
+                                            "OneRingerEachOnePoint",
+                                            "MessedUp",
+                                            "FourDead",
+                                            "Unbelieveable",
+                                            "TripleYay",
+                                            "DoubleYay",
+                                            "Yay",
+                                            "Eh",
+                                            "WahWah",
+                                            "Quitter",
+                                            "ThanksForAsking",
+                                            "EveryonesaWinner"};
         std::set<std::string> listed;
         for (const auto& [cue, clips] : manager.getSoundSet()->getCues()) {
             listed.insert(cue);
@@ -44,7 +62,8 @@ TEST_F(SeedSettingsTest, EveryCueHasClipsThatExistWithTheirExactNamesAndPlay) {
             for (const auto& clip : clips) {
                 const std::string& path = clip->getPath().getText();
                 EXPECT_TRUE(std::filesystem::is_regular_file(path)) << path << " (exact spelling)";
-                EXPECT_NE(dynamic_cast<Quor::Audio::DirectX::Sound_DS8*>(clip->getSound().get()), nullptr)
+                EXPECT_NE(dynamic_cast<Quor::Audio::DirectX::Sound_DS8*>(clip->getSound().get()),
+                          nullptr)
                     << path << " gives no sound";
             }
         }

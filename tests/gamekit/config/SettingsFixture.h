@@ -73,12 +73,14 @@ private:
         std::vector<std::string> attributes;
         const xercesc::DOMNamedNodeMap* map = node->getAttributes();
         for (XMLSize_t i = 0; map && i < map->getLength(); ++i)
-            attributes.push_back(text(map->item(i)->getNodeName()) + "=\"" + text(map->item(i)->getNodeValue()) + "\"");
+            attributes.push_back(text(map->item(i)->getNodeName()) + "=\"" +
+                                 text(map->item(i)->getNodeValue()) + "\"");
         std::sort(attributes.begin(), attributes.end());
         for (const std::string& a : attributes)
             out += " " + a;
         out += ">";
-        for (const xercesc::DOMNode* child = node->getFirstChild(); child; child = child->getNextSibling())
+        for (const xercesc::DOMNode* child = node->getFirstChild(); child;
+             child = child->getNextSibling())
             out += canonical(child);
         return out + "</" + text(node->getNodeName()) + ">";
     }

@@ -1,9 +1,9 @@
+#include "gamekit/config/SettingsManager.h"
 #include "engine/filesystem/FileInfo.h"
 #include "engine/io/OutputStream.h"
 #include "engine/math/Random.h"
 #include "engine/xml/BaseSAX2Handler.h"
 #include "gamekit/config/AttributeWriters.h"
-#include "gamekit/config/SettingsManager.h"
 #include "gamekit/config/SoundClip.h"
 #include "gamekit/config/SoundSet.h"
 #include "tests/gamekit/config/SettingsFixture.h"
@@ -74,13 +74,14 @@ protected:
     }
 };
 
-const std::string kKitFile = settings(
-    "<NextObjectID value=\"7\"/><PlaySounds value=\"false\"/>"
-    "<Sounds enabled=\"false\">"
-    "<Sound name=\"Whoosh\"><Clip filename=\"Sounds/Whoosh1.wav\"/><Clip filename=\"Sounds/Whoosh2.wav\"/></Sound>"
-    "<Sound name=\"Yay\"><Clip filename=\"Sounds/Yay.wav\"/></Sound>"
-    "</Sounds>"
-    "<Player id=\"3\"/>");
+const std::string kKitFile =
+    settings("<NextObjectID value=\"7\"/><PlaySounds value=\"false\"/>"
+             "<Sounds enabled=\"false\">"
+             "<Sound name=\"Whoosh\"><Clip filename=\"Sounds/Whoosh1.wav\"/><Clip "
+             "filename=\"Sounds/Whoosh2.wav\"/></Sound>"
+             "<Sound name=\"Yay\"><Clip filename=\"Sounds/Yay.wav\"/></Sound>"
+             "</Sounds>"
+             "<Player id=\"3\"/>");
 
 TEST_F(SettingsManagerTest, TheKitsElementsRoundTripInTheKitsOrder) {
     TempFolder::write("Settings.xml", kKitFile);
@@ -90,7 +91,8 @@ TEST_F(SettingsManagerTest, TheKitsElementsRoundTripInTheKitsOrder) {
     EXPECT_FALSE(manager.getPlaySounds());
     EXPECT_TRUE(QuorGK::Config::getSoundMute());
     EXPECT_FALSE(manager.getSoundSet()->isEnabled());
-    EXPECT_EQ(cuesOf(manager.getSoundSet()), "Whoosh:Sounds/Whoosh1.wav,Sounds/Whoosh2.wav;Yay:Sounds/Yay.wav");
+    EXPECT_EQ(cuesOf(manager.getSoundSet()),
+              "Whoosh:Sounds/Whoosh1.wav,Sounds/Whoosh2.wav;Yay:Sounds/Yay.wav");
 
     const std::string before = canonical("Settings.xml");
     ASSERT_FALSE(before.empty());
@@ -114,13 +116,14 @@ TEST_F(SettingsManagerTest, TheWrittenFileStartsWithAByteOrderMarkAndTheDeclarat
     EXPECT_EQ(file.substr(0, 3), "\xEF\xBB\xBF");
     EXPECT_EQ(file.substr(3, 5), "<?xml");
     EXPECT_NE(file.find("\r\n"), std::string::npos);
-    EXPECT_EQ(canonical("Settings.xml"),
-              "<Vantor><NextObjectID value=\"0\"></NextObjectID><PlaySounds value=\"true\"></PlaySounds>"
-              "<Sounds enabled=\"true\">"
-              "<Sound name=\"Apple\"><Clip filename=\"Sounds/Yay.wav\"></Clip></Sound>"
-              "<Sound name=\"Zed\"><Clip filename=\"Sounds/Yay.wav\"></Clip></Sound>"
-              "<Sound name=\"apple\"><Clip filename=\"Sounds/Yay.wav\"></Clip></Sound>"
-              "</Sounds></Vantor>");
+    EXPECT_EQ(
+        canonical("Settings.xml"),
+        "<Vantor><NextObjectID value=\"0\"></NextObjectID><PlaySounds value=\"true\"></PlaySounds>"
+        "<Sounds enabled=\"true\">"
+        "<Sound name=\"Apple\"><Clip filename=\"Sounds/Yay.wav\"></Clip></Sound>"
+        "<Sound name=\"Zed\"><Clip filename=\"Sounds/Yay.wav\"></Clip></Sound>"
+        "<Sound name=\"apple\"><Clip filename=\"Sounds/Yay.wav\"></Clip></Sound>"
+        "</Sounds></Vantor>");
 }
 
 TEST_F(SettingsManagerTest, ReadingFollowsTheKitsRules) {
@@ -138,16 +141,23 @@ TEST_F(SettingsManagerTest, ReadingFollowsTheKitsRules) {
         {"an id deeper down", "<Deep><NextObjectID value=\"12\"/></Deep>", 12, true, true, ""},
         {"a capital True", "<PlaySounds value=\"True\"/>", 0, false, true, ""},
         {"no value", "<PlaySounds/>", 0, true, true, ""},
-        {"enabled absent", "<Sounds><Sound name=\"Yay\"><Clip filename=\"Sounds/Yay.wav\"/></Sound></Sounds>", 0,
+        {"enabled absent",
+         "<Sounds><Sound name=\"Yay\"><Clip filename=\"Sounds/Yay.wav\"/></Sound></Sounds>", 0,
          true, true, "Yay:Sounds/Yay.wav"},
-        {"a nested Sounds", "<Deep><Sounds enabled=\"false\"><Sound name=\"Yay\"><Clip filename=\"a\"/></Sound></Sounds></Deep>",
+        {"a nested Sounds",
+         "<Deep><Sounds enabled=\"false\"><Sound name=\"Yay\"><Clip "
+         "filename=\"a\"/></Sound></Sounds></Deep>",
          0, true, true, ""},
-        {"one name twice", "<Sounds><Sound name=\"W\"><Clip filename=\"a\"/></Sound><Sound name=\"W\"><Clip filename=\"b\"/></Sound></Sounds>",
+        {"one name twice",
+         "<Sounds><Sound name=\"W\"><Clip filename=\"a\"/></Sound><Sound name=\"W\"><Clip "
+         "filename=\"b\"/></Sound></Sounds>",
          0, true, true, "W:a,b"},
-        {"clips deeper in their sound", "<Sounds><Sound name=\"W\"><Group><Clip filename=\"a\"/></Group></Sound></Sounds>",
-         0, true, true, "W:a"},
+        {"clips deeper in their sound",
+         "<Sounds><Sound name=\"W\"><Group><Clip filename=\"a\"/></Group></Sound></Sounds>", 0,
+         true, true, "W:a"},
         {"malformed tags skipped",
-         "<Sounds><Sound name=\"A\"><Clip filename=\"a\"/></Sound><Sound><Clip filename=\"x\"/></Sound>"
+         "<Sounds><Sound name=\"A\"><Clip filename=\"a\"/></Sound><Sound><Clip "
+         "filename=\"x\"/></Sound>"
          "<Sound name=\"B\"><Clip/><Clip filename=\"b\"/></Sound></Sounds>",
          0, true, true, "A:a;B:b"},
     };
@@ -167,7 +177,8 @@ TEST_F(SettingsManagerTest, ReadingFollowsTheKitsRules) {
 }
 
 TEST_F(SettingsManagerTest, IdsCountUpFromTheFileAndAboveEveryIdInUse) {
-    TempFolder::write("Settings.xml", settings("<NextObjectID value=\"5\"/><Player id=\"12\"/><Player id=\"2\"/>"));
+    TempFolder::write("Settings.xml",
+                      settings("<NextObjectID value=\"5\"/><Player id=\"12\"/><Player id=\"2\"/>"));
     GameSettings manager;
     EXPECT_EQ(manager.nextObjectID(), 0xFFFFFFFFu); // none before load
     ASSERT_TRUE(manager.load());
@@ -186,7 +197,8 @@ TEST_F(SettingsManagerTest, AFileThatCantBeLoadedIsKeptAndTheDefaultsStand) {
         std::string file;
         const char* reason;
     };
-    const std::string cue = "<Sounds enabled=\"false\"><Sound name=\"Yay\"><Clip filename=\"Sounds/Yay.wav\"/></Sound></Sounds>";
+    const std::string cue = "<Sounds enabled=\"false\"><Sound name=\"Yay\"><Clip "
+                            "filename=\"Sounds/Yay.wav\"/></Sound></Sounds>";
     const Case cases[] = {
         {"malformed", settings("<PlaySounds value=\"false\"><Sounds>"), "Malformed XML document"},
         {"empty", "", "Malformed XML document"},
@@ -195,10 +207,12 @@ TEST_F(SettingsManagerTest, AFileThatCantBeLoadedIsKeptAndTheDefaultsStand) {
         {"the wrong root", settings(cue, "Morvane"), "Root tag name is wrong"},
         {"two NextObjectID", settings("<NextObjectID value=\"1\"/><NextObjectID value=\"2\"/>"),
          "Too many NextObjectID tags"},
-        {"two PlaySounds", settings("<PlaySounds value=\"false\"/><PlaySounds/>"), "Too many <PlaySounds> tags"},
-        {"two Sounds", settings("<PlaySounds value=\"false\"/>" + cue + cue), "Too many <Sounds> tags."},
-        {"the game's element refused", settings("<PlaySounds value=\"false\"/>" + cue + "<Player/>"),
-         "Player without an id"},
+        {"two PlaySounds", settings("<PlaySounds value=\"false\"/><PlaySounds/>"),
+         "Too many <PlaySounds> tags"},
+        {"two Sounds", settings("<PlaySounds value=\"false\"/>" + cue + cue),
+         "Too many <Sounds> tags."},
+        {"the game's element refused",
+         settings("<PlaySounds value=\"false\"/>" + cue + "<Player/>"), "Player without an id"},
     };
     for (const Case& c : cases) {
         std::filesystem::remove("Settings.xml.bad");
@@ -229,7 +243,8 @@ public:
     bool failReading = false;
     bool interruptBeforeRename = false;
 
-    void getFileInfo(const Quor::Filesystem::Path& path, Quor::Filesystem::FileInfo& result) override {
+    void getFileInfo(const Quor::Filesystem::Path& path,
+                     Quor::Filesystem::FileInfo& result) override {
         native_.getFileInfo(path, result);
         if (result.exists())
             result.device = this;
@@ -243,10 +258,12 @@ public:
             throw IOException();
         return native_.createInputStream(path, littleEndian);
     }
-    OutputStream* createOutputStream(const Quor::Filesystem::Path& path, bool littleEndian) override {
+    OutputStream* createOutputStream(const Quor::Filesystem::Path& path,
+                                     bool littleEndian) override {
         return native_.createOutputStream(path, littleEndian);
     }
-    bool saveFile(const Quor::Filesystem::Path& path, const std::function<void(OutputStream&)>& write) override {
+    bool saveFile(const Quor::Filesystem::Path& path,
+                  const std::function<void(OutputStream&)>& write) override {
         return native_.saveFile(path, [&](OutputStream& out) {
             write(out);
             if (interruptBeforeRename)

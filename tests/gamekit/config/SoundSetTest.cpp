@@ -49,7 +49,12 @@ TEST_F(SoundSetTest, SilenceWhereverTheSetMayNotPlay) {
         {"unknown cue", [](SoundSet&) {}, "HitStake"},
         {"cue names are exact", [](SoundSet&) {}, "whoosh"},
         {"cleared", [](SoundSet& s) { s.clear(); }, "Yay"},
-        {"missing file", [](SoundSet& s) { s.clear(); s.addClip("Eh", "gone.wav"); }, "Eh"},
+        {"missing file",
+         [](SoundSet& s) {
+             s.clear();
+             s.addClip("Eh", "gone.wav");
+         },
+         "Eh"},
         {"unreadable file",
          [](SoundSet& s) {
              QuorTest::TempFolder::write("broken.wav", "x");

@@ -37,7 +37,8 @@ bool endsWithIgnoringCase(const std::string& s, const std::string& tail) {
 std::vector<std::string> levelFiles() {
     std::vector<std::string> out;
     for (const auto& entry : fs::directory_iterator(gameDir() + "/Levels"))
-        if (entry.is_regular_file() && endsWithIgnoringCase(entry.path().filename().string(), ".xml"))
+        if (entry.is_regular_file() &&
+            endsWithIgnoringCase(entry.path().filename().string(), ".xml"))
             out.push_back(entry.path().string());
     std::sort(out.begin(), out.end());
     return out;
@@ -46,7 +47,8 @@ std::vector<std::string> levelFiles() {
 bool powerOfTwo(int v) { return v > 0 && (v & (v - 1)) == 0; }
 
 // The sky box's face files for a base name, both spellings, in face order +x -x +y -y +z -z.
-std::vector<std::array<std::string, 2>> skyFaceNames(const std::string& folder, const std::string& base) {
+std::vector<std::array<std::string, 2>> skyFaceNames(const std::string& folder,
+                                                     const std::string& base) {
     const std::size_t dot = base.rfind('.');
     const std::string stem = dot == std::string::npos ? base : base.substr(0, dot);
     const std::string ext = dot == std::string::npos ? "" : base.substr(dot);
@@ -54,12 +56,15 @@ std::vector<std::array<std::string, 2>> skyFaceNames(const std::string& folder, 
     const char* second[6] = {"_rt", "_lf", "_ft", "_bk", "_up", "_dn"};
     std::vector<std::array<std::string, 2>> out;
     for (int i = 0; i < 6; ++i)
-        out.push_back({folder + "/" + stem + first[i] + ext, folder + "/" + stem + second[i] + ext});
+        out.push_back(
+            {folder + "/" + stem + first[i] + ext, folder + "/" + stem + second[i] + ext});
     return out;
 }
 
 // The file the sky box would use for a face: the first spelling that exists.
-std::string skyFace(const std::array<std::string, 2>& names) { return isFile(names[0]) ? names[0] : names[1]; }
+std::string skyFace(const std::array<std::string, 2>& names) {
+    return isFile(names[0]) ? names[0] : names[1];
+}
 
 std::vector<std::string> textureNames(const Bytes& b) {
     std::vector<std::string> names;
@@ -93,21 +98,40 @@ std::vector<Triangle> triangles(const Bytes& b) {
                 for (const Chunk& f : find(b, mesh, 0x4120))
                     for (std::size_t i = 0, n = u16(b, f.start + 6); i < n; ++i) {
                         const std::size_t at = f.start + 8 + 8 * i;
-                        out.push_back({vertices.at(u16(b, at)), vertices.at(u16(b, at + 2)), vertices.at(u16(b, at + 4))});
+                        out.push_back({vertices.at(u16(b, at)), vertices.at(u16(b, at + 2)),
+                                       vertices.at(u16(b, at + 4))});
                     }
             }
         }
     return out;
 }
 
-}  // namespace
+} // namespace
 
 TEST(GameData, SettingsSeedGivesEveryCueAPlayableClip) {
-    const std::set<std::string> cues = {
-        "Whoosh", "HitGround", "HitStake", "NoScore", "OnePoint", "TwoPoints", "OneRingerThreePoints",
-        "OneRingerFourPoints", "TwoRingersSixPoints", "ThreeRingersThreePoints", "OneRingerEachNoScore",
-        "OneRingerEachOnePoint", "MessedUp", "FourDead", "Unbelieveable", "TripleYay", "DoubleYay", "Yay", "Eh",
-        "WahWah", "Quitter", "ThanksForAsking", "EveryonesaWinner"};
+    const std::set<std::string> cues = {"Whoosh",
+                                        "HitGround",
+                                        "HitStake",
+                                        "NoScore",
+                                        "OnePoint",
+                                        "TwoPoints",
+                                        "OneRingerThreePoints",
+                                        "OneRingerFourPoints",
+                                        "TwoRingersSixPoints",
+                                        "ThreeRingersThreePoints",
+                                        "OneRingerEachNoScore",
+                                        "OneRingerEachOnePoint",
+                                        "MessedUp",
+                                        "FourDead",
+                                        "Unbelieveable",
+                                        "TripleYay",
+                                        "DoubleYay",
+                                        "Yay",
+                                        "Eh",
+                                        "WahWah",
+                                        "Quitter",
+                                        "ThanksForAsking",
+                                        "EveryonesaWinner"};
     const auto elements = scanXml(readText(sourceDir() + "/data/Settings.xml"));
     ASSERT_FALSE(elements.empty());
     EXPECT_EQ(elements[0].name, "Vantor");
@@ -146,7 +170,8 @@ TEST(GameData, LevelFilesNameExistingFilesInTheirExactSpelling) {
         const std::string folder = fs::path(level).parent_path().string();
         for (const Element& e : scanXml(readText(level))) {
             if (e.name == "heightmap" || e.name == "colormap" || e.name == "detailmap") {
-                EXPECT_TRUE(isFile(folder + "/" + e.attributes.at("filename"))) << e.attributes.at("filename");
+                EXPECT_TRUE(isFile(folder + "/" + e.attributes.at("filename")))
+                    << e.attributes.at("filename");
             }
             if (e.name == "Construct" && e.attributes.count("filename"))
                 models.insert(e.attributes.at("filename"));
@@ -186,7 +211,9 @@ TEST(GameData, LevelsHoldOnePitItsStakeACameraAndTheirMaps) {
             if (e.name == "HeightField") {
                 ++fields;
                 double x = 0, y = 0, z = 0;
-                ASSERT_EQ(std::sscanf(e.attributes.at("dimensions").c_str(), "( %lf, %lf, %lf )", &x, &y, &z), 3);
+                ASSERT_EQ(std::sscanf(e.attributes.at("dimensions").c_str(), "( %lf, %lf, %lf )",
+                                      &x, &y, &z),
+                          3);
                 EXPECT_GT(x, 0);
                 EXPECT_GT(y, 0);
                 EXPECT_GT(z, 0);
@@ -222,12 +249,14 @@ TEST(GameData, LevelsHoldOnePitItsStakeACameraAndTheirMaps) {
             }
             if (e.name == "colormap" || e.name == "detailmap") {
                 const Image image = readImage(folder + "/" + e.attributes.at("filename"));
-                EXPECT_TRUE(powerOfTwo(image.width) && powerOfTwo(image.height)) << e.attributes.at("filename");
+                EXPECT_TRUE(powerOfTwo(image.width) && powerOfTwo(image.height))
+                    << e.attributes.at("filename");
             }
             if (e.name == "Skybox")
                 for (const auto& names : skyFaceNames(folder, e.attributes.at("basename"))) {
                     const Image image = readImage(skyFace(names));
-                    EXPECT_TRUE(powerOfTwo(image.width) && powerOfTwo(image.height)) << skyFace(names);
+                    EXPECT_TRUE(powerOfTwo(image.width) && powerOfTwo(image.height))
+                        << skyFace(names);
                 }
             if (e.name != "Actor")
                 continue;
@@ -240,7 +269,8 @@ TEST(GameData, LevelsHoldOnePitItsStakeACameraAndTheirMaps) {
         for (const Element& e : scanXml(readText(level)))
             if (e.name == "BorderVertex") {
                 double x = 0, y = 0;
-                ASSERT_EQ(std::sscanf(e.attributes.at("position").c_str(), "( %lf, %lf )", &x, &y), 2);
+                ASSERT_EQ(std::sscanf(e.attributes.at("position").c_str(), "( %lf, %lf )", &x, &y),
+                          2);
                 border.emplace_back(x, y);
             }
         EXPECT_EQ(fields, 1);
@@ -273,8 +303,10 @@ TEST(GameData, SplashPicturesFitTheSmallestWindow) {
 
 TEST(GameData, SkyFacesMeetWithoutSeams) {
     // The sky box's corners and faces: a texel (s, t) of face i lies at B + s (C - B) + t (A - B).
-    const double corners[8][3] = {{2, 2, 2}, {2, -2, 2}, {2, -2, -2}, {2, 2, -2}, {-2, 2, 2}, {-2, 2, -2}, {-2, -2, -2}, {-2, -2, 2}};
-    const int quads[6][4] = {{0, 3, 2, 1}, {7, 6, 5, 4}, {4, 5, 3, 0}, {1, 2, 6, 7}, {7, 4, 0, 1}, {5, 6, 2, 3}};
+    const double corners[8][3] = {{2, 2, 2},  {2, -2, 2},  {2, -2, -2},  {2, 2, -2},
+                                  {-2, 2, 2}, {-2, 2, -2}, {-2, -2, -2}, {-2, -2, 2}};
+    const int quads[6][4] = {{0, 3, 2, 1}, {7, 6, 5, 4}, {4, 5, 3, 0},
+                             {1, 2, 6, 7}, {7, 4, 0, 1}, {5, 6, 2, 3}};
     auto texel = [&](int face, const double p[3], const Image& image) {
         const double* a = corners[quads[face][0]];
         const double* b = corners[quads[face][1]];
@@ -286,7 +318,8 @@ TEST(GameData, SkyFacesMeetWithoutSeams) {
         }
         const int x = static_cast<int>(std::lround(s * (image.width - 1)));
         const int y = static_cast<int>(std::lround(t * (image.height - 1)));
-        return std::array<int, 3>{image.rgb[(y * image.width + x) * 3], image.rgb[(y * image.width + x) * 3 + 1],
+        return std::array<int, 3>{image.rgb[(y * image.width + x) * 3],
+                                  image.rgb[(y * image.width + x) * 3 + 1],
                                   image.rgb[(y * image.width + x) * 3 + 2]};
     };
     for (const std::string& level : levelFiles())
@@ -295,7 +328,8 @@ TEST(GameData, SkyFacesMeetWithoutSeams) {
                 continue;
             SCOPED_TRACE(e.attributes.at("basename"));
             std::vector<Image> faces;
-            for (const auto& names : skyFaceNames(fs::path(level).parent_path().string(), e.attributes.at("basename")))
+            for (const auto& names :
+                 skyFaceNames(fs::path(level).parent_path().string(), e.attributes.at("basename")))
                 faces.push_back(readImage(skyFace(names)));
             int edges = 0;
             for (int i = 0; i < 6; ++i)
@@ -313,7 +347,8 @@ TEST(GameData, SkyFacesMeetWithoutSeams) {
                     for (int k = 0; k <= steps; ++k) {
                         double p[3];
                         for (int d = 0; d < 3; ++d)
-                            p[d] = corners[shared[0]][d] + (corners[shared[1]][d] - corners[shared[0]][d]) * k / steps;
+                            p[d] = corners[shared[0]][d] +
+                                   (corners[shared[1]][d] - corners[shared[0]][d]) * k / steps;
                         const auto ci = texel(i, p, faces[i]), cj = texel(j, p, faces[j]);
                         for (int d = 0; d < 3; ++d)
                             difference += std::abs(ci[d] - cj[d]);
@@ -334,7 +369,8 @@ TEST(GameData, DefaultHorseshoesCoverTheCollisionOutlineAndFaceOutwards) {
         double volume = 0;
         std::map<std::array<long, 6>, int> edges;
         auto key = [](const std::array<float, 3>& p) {
-            return std::array<long, 3>{std::lround(p[0] * 1e5), std::lround(p[1] * 1e5), std::lround(p[2] * 1e5)};
+            return std::array<long, 3>{std::lround(p[0] * 1e5), std::lround(p[1] * 1e5),
+                                       std::lround(p[2] * 1e5)};
         };
         for (const Triangle& t : tris) {
             for (const auto* p : {&t.a, &t.b, &t.c}) {
@@ -347,7 +383,8 @@ TEST(GameData, DefaultHorseshoesCoverTheCollisionOutlineAndFaceOutwards) {
             const auto& a = t.a;
             const auto& b = t.b;
             const auto& c = t.c;
-            volume += a[0] * (b[1] * c[2] - b[2] * c[1]) + a[1] * (b[2] * c[0] - b[0] * c[2]) + a[2] * (b[0] * c[1] - b[1] * c[0]);
+            volume += a[0] * (b[1] * c[2] - b[2] * c[1]) + a[1] * (b[2] * c[0] - b[0] * c[2]) +
+                      a[2] * (b[0] * c[1] - b[1] * c[0]);
             const std::array<std::array<long, 3>, 3> k = {key(a), key(b), key(c)};
             for (int e = 0; e < 3; ++e) {
                 const auto& from = k[e];
@@ -376,14 +413,16 @@ TEST(GameData, DefaultHorseshoesCoverTheCollisionOutlineAndFaceOutwards) {
 }
 
 TEST(GameData, GeneratorGivesTheSameBytesAgain) {
-    const fs::path generator = fs::path(gameDir()).parent_path() / "tools" / "makedata" / "makedata";
+    const fs::path generator =
+        fs::path(gameDir()).parent_path() / "tools" / "makedata" / "makedata";
     ASSERT_TRUE(fs::exists(generator)) << generator;
     char pattern[] = "/tmp/makedata-again-XXXXXX";
     ASSERT_NE(mkdtemp(pattern), nullptr);
     const std::string again = pattern;
     // The build speaks the announcements over the generator's clips; so does this run.
-    const std::string command = "\"" + generator.string() + "\" \"" + again + "\" > /dev/null && cmake \"-DOUT=" +
-                                again + "\" -P \"" + sourceDir() + "/tools/voices/Voices.cmake\" > /dev/null";
+    const std::string command = "\"" + generator.string() + "\" \"" + again +
+                                "\" > /dev/null && cmake \"-DOUT=" + again + "\" -P \"" +
+                                sourceDir() + "/tools/voices/Voices.cmake\" > /dev/null";
     ASSERT_EQ(std::system(command.c_str()), 0);
     std::istringstream manifest(readText(again + "/.makedata-files"));
     std::string file;

@@ -33,10 +33,13 @@ bool isFile(const std::string& path) {
     return std::filesystem::is_regular_file(path);
 }
 
-std::uint16_t u16(const Bytes& b, std::size_t at) { return static_cast<std::uint16_t>(b.at(at) | (b.at(at + 1) << 8)); }
+std::uint16_t u16(const Bytes& b, std::size_t at) {
+    return static_cast<std::uint16_t>(b.at(at) | (b.at(at + 1) << 8));
+}
 
 std::uint32_t u32(const Bytes& b, std::size_t at) {
-    return b.at(at) | (b.at(at + 1) << 8) | (b.at(at + 2) << 16) | (static_cast<std::uint32_t>(b.at(at + 3)) << 24);
+    return b.at(at) | (b.at(at + 1) << 8) | (b.at(at + 2) << 16) |
+           (static_cast<std::uint32_t>(b.at(at + 3)) << 24);
 }
 
 float f32(const Bytes& b, std::size_t at) {
@@ -191,4 +194,4 @@ std::string cString(const Bytes& b, std::size_t at) {
     return s;
 }
 
-}  // namespace GameFiles
+} // namespace GameFiles

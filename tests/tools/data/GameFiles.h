@@ -12,10 +12,10 @@ namespace GameFiles {
 
 using Bytes = std::vector<std::uint8_t>;
 
-std::string gameDir();    // the run folder the build laid out
-std::string sourceDir();  // the repository
-Bytes readBytes(const std::string& path);  // empty when missing
-bool isFile(const std::string& path);      // exists with exactly this spelling
+std::string gameDir();                    // the run folder the build laid out
+std::string sourceDir();                  // the repository
+Bytes readBytes(const std::string& path); // empty when missing
+bool isFile(const std::string& path);     // exists with exactly this spelling
 
 std::uint16_t u16(const Bytes& b, std::size_t at);
 std::uint32_t u32(const Bytes& b, std::size_t at);
@@ -25,7 +25,7 @@ struct Element {
     std::string name;
     std::map<std::string, std::string> attributes;
     int depth = 0;
-    std::vector<std::string> path;  // names of the enclosing elements, outermost first
+    std::vector<std::string> path; // names of the enclosing elements, outermost first
 };
 
 // Every element of a document in order; throws on text that isn't well-formed tags.
@@ -35,8 +35,10 @@ struct Image {
     int width = 0, height = 0;
     int bits = 0;
     bool bottomUp = true;
-    std::vector<std::uint8_t> rgb;  // row 0 = the row stored first
-    std::uint8_t r(int x, int y) const { return rgb[(static_cast<std::size_t>(y) * width + x) * 3]; }
+    std::vector<std::uint8_t> rgb; // row 0 = the row stored first
+    std::uint8_t r(int x, int y) const {
+        return rgb[(static_cast<std::size_t>(y) * width + x) * 3];
+    }
 };
 
 // Uncompressed 8/24-bit BMP or type 1/2 TGA with 24-bit colours; throws on anything else.
@@ -50,7 +52,8 @@ struct Chunk {
 // The sub-chunks of a chunk whose content starts after `skip` data bytes; throws when a
 // length runs past its parent.
 std::vector<Chunk> children(const Bytes& b, const Chunk& parent, std::size_t skip = 0);
-std::vector<Chunk> find(const Bytes& b, const Chunk& parent, std::uint16_t id, std::size_t skip = 0);
+std::vector<Chunk> find(const Bytes& b, const Chunk& parent, std::uint16_t id,
+                        std::size_t skip = 0);
 std::string cString(const Bytes& b, std::size_t at);
 
-}  // namespace GameFiles
+} // namespace GameFiles

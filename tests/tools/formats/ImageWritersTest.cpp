@@ -5,10 +5,10 @@
 #include <cstring>
 #include <string>
 
+#include "tests/tools/formats/ReadBack.h"
 #include "tools/formats/Bmp.h"
 #include "tools/formats/Pgm.h"
 #include "tools/formats/Tga.h"
-#include "tests/tools/formats/ReadBack.h"
 
 using namespace Tools::Formats;
 using FormatsTest::u16At;
@@ -21,18 +21,20 @@ RgbImage coordinateImage(int w, int h) {
     RgbImage image(w, h);
     for (int y = 0; y < h; ++y)
         for (int x = 0; x < w; ++x)
-            image.at(x, y) = Rgb{static_cast<std::uint8_t>(10 + x), static_cast<std::uint8_t>(100 + y), 200};
+            image.at(x, y) =
+                Rgb{static_cast<std::uint8_t>(10 + x), static_cast<std::uint8_t>(100 + y), 200};
     return image;
 }
 
-}  // namespace
+} // namespace
 
 TEST(BmpWriter, HeaderFieldsAndPaddedBottomUpRows) {
     struct Case {
         int width, height;
         std::size_t stride;
     };
-    for (const Case c : {Case{1, 1, 4}, Case{2, 3, 8}, Case{3, 2, 12}, Case{4, 1, 12}, Case{5, 2, 16}}) {
+    for (const Case c :
+         {Case{1, 1, 4}, Case{2, 3, 8}, Case{3, 2, 12}, Case{4, 1, 12}, Case{5, 2, 16}}) {
         SCOPED_TRACE(c.width);
         const Bytes b = encodeBmp24(coordinateImage(c.width, c.height));
         ASSERT_EQ(b.size(), 54 + c.stride * c.height);
@@ -42,7 +44,7 @@ TEST(BmpWriter, HeaderFieldsAndPaddedBottomUpRows) {
         EXPECT_EQ(u32At(b, 10), 54u);
         EXPECT_EQ(u32At(b, 14), 40u);
         EXPECT_EQ(static_cast<int>(u32At(b, 18)), c.width);
-        EXPECT_EQ(static_cast<int>(u32At(b, 22)), c.height);  // positive: bottom-up
+        EXPECT_EQ(static_cast<int>(u32At(b, 22)), c.height); // positive: bottom-up
         EXPECT_EQ(u16At(b, 26), 1);
         EXPECT_EQ(u16At(b, 28), 24);
         EXPECT_EQ(u32At(b, 30), 0u);
@@ -50,7 +52,7 @@ TEST(BmpWriter, HeaderFieldsAndPaddedBottomUpRows) {
         for (int y = 0; y < c.height; ++y) {
             const std::size_t row = 54 + y * c.stride;
             for (int x = 0; x < c.width; ++x) {
-                EXPECT_EQ(b[row + 3 * x], 200);  // blue first
+                EXPECT_EQ(b[row + 3 * x], 200); // blue first
                 EXPECT_EQ(b[row + 3 * x + 1], 100 + y);
                 EXPECT_EQ(b[row + 3 * x + 2], 10 + x);
             }
@@ -94,13 +96,16 @@ TEST(TgaWriter, TrueColourHeadersAndPixelOrder) {
     RgbaImage rgba(3, 2);
     for (int y = 0; y < 2; ++y)
         for (int x = 0; x < 3; ++x)
-            rgba.at(x, y) = Rgba{static_cast<std::uint8_t>(10 + x), static_cast<std::uint8_t>(100 + y), 200, 77};
-    const Case cases[] = {{"24", encodeTga24(coordinateImage(3, 2)), 24, 0, 3}, {"32", encodeTga32(rgba), 32, 8, 4}};
+            rgba.at(x, y) = Rgba{static_cast<std::uint8_t>(10 + x),
+                                 static_cast<std::uint8_t>(100 + y), 200, 77};
+    const Case cases[] = {{"24", encodeTga24(coordinateImage(3, 2)), 24, 0, 3},
+                          {"32", encodeTga32(rgba), 32, 8, 4}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         const Bytes& b = c.bytes;
         ASSERT_EQ(b.size(), 18 + 6 * c.pixelBytes);
-        const std::uint8_t header[18] = {0, 0, 2, 0, 0, 0, 0, 0, 0, 0, 0, 0, 3, 0, 2, 0, c.depth, c.descriptor};
+        const std::uint8_t header[18] = {0, 0, 2, 0, 0, 0, 0, 0,       0,
+                                         0, 0, 0, 3, 0, 2, 0, c.depth, c.descriptor};
         EXPECT_EQ(std::memcmp(b.data(), header, 18), 0);
         for (int y = 0; y < 2; ++y)
             for (int x = 0; x < 3; ++x) {
@@ -120,9 +125,10 @@ TEST(TgaWriter, ColourMappedStoresTheMapThenOneIndexBytePerPixel) {
     image.indices.at(1, 0) = 2;
     image.indices.at(0, 1) = 1;
     const Bytes b = encodeTgaColourMapped(image);
-    const std::uint8_t expected[] = {0, 1, 1, 0, 0, 3, 0, 24, 0, 0, 0, 0, 2, 0, 2, 0, 8, 0,  // header
-                                     3, 2, 1, 6, 5, 4, 9, 8, 7,                               // map, BGR
-                                     0, 2, 1, 0};                                             // indices
+    const std::uint8_t expected[] = {0, 1, 1, 0, 0, 3, 0, 24, 0,
+                                     0, 0, 0, 2, 0, 2, 0, 8,  0, // header
+                                     3, 2, 1, 6, 5, 4, 9, 8,  7, // map, BGR
+                                     0, 2, 1, 0};                // indices
     ASSERT_EQ(b.size(), sizeof expected);
     EXPECT_EQ(std::memcmp(b.data(), expected, sizeof expected), 0);
     EXPECT_THROW(encodeTgaColourMapped(IndexedImage{Raster<std::uint8_t>(1, 1, 3), {Rgb{}, Rgb{}}}),

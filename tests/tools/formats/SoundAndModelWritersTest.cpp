@@ -5,11 +5,11 @@
 #include <cstring>
 #include <functional>
 
+#include "tests/tools/formats/ReadBack.h"
 #include "tools/formats/Chunk3dsWriter.h"
 #include "tools/formats/Model3ds.h"
 #include "tools/formats/Riff.h"
 #include "tools/formats/Wav.h"
-#include "tests/tools/formats/ReadBack.h"
 
 using namespace Tools::Formats;
 using FormatsTest::u16At;
@@ -49,7 +49,8 @@ const Chunk* find(const std::vector<Chunk>& chunks, std::uint16_t id) {
 
 Scene3ds tinyScene() {
     Scene3ds scene;
-    scene.materials.push_back(Material3ds{"Paint", Rgb{1, 2, 3}, Rgb{200, 10, 20}, Rgb{9, 9, 9}, "Steel.tga"});
+    scene.materials.push_back(
+        Material3ds{"Paint", Rgb{1, 2, 3}, Rgb{200, 10, 20}, Rgb{9, 9, 9}, "Steel.tga"});
     Mesh3ds m;
     m.positions = {{0, 0, 0}, {1, 0, 0}, {0, 1, 0}, {1, 1, 0.5f}};
     m.uvs = {{0, 0}, {1, 0}, {0, 1}, {1, 1}};
@@ -63,7 +64,7 @@ Scene3ds tinyScene() {
     return scene;
 }
 
-}  // namespace
+} // namespace
 
 TEST(WavWriter, CanonicalPcmHeader) {
     const std::vector<std::int16_t> samples = {0, 1000, -1000, 32767, -32768};
@@ -73,8 +74,8 @@ TEST(WavWriter, CanonicalPcmHeader) {
     EXPECT_EQ(u32At(b, 4), b.size() - 8);
     EXPECT_EQ(std::memcmp(&b[8], "WAVEfmt ", 8), 0);
     EXPECT_EQ(u32At(b, 16), 16u);
-    EXPECT_EQ(u16At(b, 20), 1);      // PCM
-    EXPECT_EQ(u16At(b, 22), 1);      // mono
+    EXPECT_EQ(u16At(b, 20), 1); // PCM
+    EXPECT_EQ(u16At(b, 22), 1); // mono
     EXPECT_EQ(u32At(b, 24), 22050u);
     EXPECT_EQ(u32At(b, 28), 44100u); // bytes per second
     EXPECT_EQ(u16At(b, 32), 2);      // block align
@@ -100,8 +101,8 @@ TEST(RiffWriter, OddChunksArePaddedAndCountedInTheList) {
     riff.endList();
     const Bytes b = riff.take();
     const std::uint8_t expected[] = {'R', 'I', 'F', 'F', 26, 0, 0, 0, 'T', 'E', 'S', 'T',
-                                     'o', 'd', 'd', ' ', 3, 0, 0, 0, 1, 2, 3, 0,
-                                     'e', 'v', 'e', 'n', 2, 0, 0, 0, 4, 5};
+                                     'o', 'd', 'd', ' ', 3,  0, 0, 0, 1,   2,   3,   0,
+                                     'e', 'v', 'e', 'n', 2,  0, 0, 0, 4,   5};
     ASSERT_EQ(b.size(), sizeof expected);
     EXPECT_EQ(std::memcmp(b.data(), expected, sizeof expected), 0);
 
@@ -122,8 +123,8 @@ TEST(Chunk3dsWriter, LengthsCountHeaderDataAndChildren) {
     w.end();
     w.end();
     const Bytes b = w.take();
-    const std::uint8_t expected[] = {0x4D, 0x4D, 25, 0, 0, 0, 0x02, 0x00, 10, 0, 0, 0, 3, 0, 0, 0,
-                                     0x00, 0xA0, 9, 0, 0, 0, 'a', 'b', 0};
+    const std::uint8_t expected[] = {0x4D, 0x4D, 25, 0,    0,    0, 0x02, 0x00, 10, 0,   0,   0, 3,
+                                     0,    0,    0,  0x00, 0xA0, 9, 0,    0,    0,  'a', 'b', 0};
     ASSERT_EQ(b.size(), sizeof expected);
     EXPECT_EQ(std::memcmp(b.data(), expected, sizeof expected), 0);
 
@@ -176,7 +177,7 @@ TEST(Model3dsEncoder, ChunkTreeHoldsTheMeshMaterialsAndKeyframer) {
     EXPECT_EQ(parts[2].length, 6u + 48u);
     const Chunk& faces = parts[3];
     EXPECT_EQ(u16At(b, faces.start + 6), 2);
-    EXPECT_EQ(u16At(b, faces.start + 8 + 8 + 2), 3);  // second face, corner b
+    EXPECT_EQ(u16At(b, faces.start + 8 + 8 + 2), 3); // second face, corner b
     const auto groups = children(b, faces, 2 + 8 * 2);
     ASSERT_EQ(groups.size(), 1u);
     EXPECT_EQ(groups[0].id, 0x4130);
@@ -203,9 +204,15 @@ TEST(Model3dsEncoder, RefusesMeshesTheFormatCantHold) {
         {"corner past the vertices", [](Scene3ds& s) { s.objects[0].meshes[0].faces[0].c = 4; }},
         {"uv count", [](Scene3ds& s) { s.objects[0].meshes[0].uvs.pop_back(); }},
         {"smoothing count", [](Scene3ds& s) { s.objects[0].meshes[0].smoothing.push_back(1); }},
-        {"unknown material", [](Scene3ds& s) { s.objects[0].meshes[0].groups[0].material = "Other"; }},
-        {"group face past the faces", [](Scene3ds& s) { s.objects[0].meshes[0].groups[0].faces.push_back(2); }},
-        {"too many vertices", [](Scene3ds& s) { s.objects[0].meshes[0].positions.resize(32768); s.objects[0].meshes[0].uvs.clear(); }},
+        {"unknown material",
+         [](Scene3ds& s) { s.objects[0].meshes[0].groups[0].material = "Other"; }},
+        {"group face past the faces",
+         [](Scene3ds& s) { s.objects[0].meshes[0].groups[0].faces.push_back(2); }},
+        {"too many vertices",
+         [](Scene3ds& s) {
+             s.objects[0].meshes[0].positions.resize(32768);
+             s.objects[0].meshes[0].uvs.clear();
+         }},
         {"long name", [](Scene3ds& s) { s.objects[0].name = std::string(100, 'n'); }},
     };
     for (const auto& [name, edit] : cases) {
