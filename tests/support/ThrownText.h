@@ -2,7 +2,7 @@
 #pragma once
 #include <string>
 
-namespace Quor::Test {
+namespace QuorTest {
 
 // Runs f and returns the bare text it threw, or "<nothing thrown>" when it returned.
 template <class F>
@@ -15,4 +15,4 @@ std::string thrownText(F&& f) {
     return "<nothing thrown>";
 }
 
-} // namespace Quor::Test
+} // namespace QuorTest

@@ -101,8 +101,7 @@ public:
     explicit FakeSurface(uint32_t levels = 3) : HardwareSurface(context()), levels_(levels) {}
     // Never drawn with: one context serves every surface.
     static RenderContext& context() {
-        static Quor::Test::RecordingRenderContext* shared =
-            new Quor::Test::RecordingRenderContext();
+        static QuorTest::RecordingRenderContext* shared = new QuorTest::RecordingRenderContext();
         return *shared;
     }
     uint32_t getLevelCount() const override { return uploads ? levels_ : 0; }

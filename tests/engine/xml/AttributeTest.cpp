@@ -10,8 +10,8 @@
 using Quor::BaseSAX2Handler;
 using Quor::Vector2f;
 using Quor::Vector3f;
-using Quor::Test::StringInputStream;
 using QuorTest::RecordingHandler;
+using QuorTest::StringInputStream;
 
 namespace {
 

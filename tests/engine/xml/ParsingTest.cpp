@@ -1,18 +1,20 @@
 #include "engine/xml/InputStreamWrapperStream.h"
 #include "engine/xml/XMLParsing.h"
 #include "engine/xml/XercesInputStreamSource.h"
-#include "tests/engine/filesystem/TempFolder.h"
 #include "tests/engine/xml/XmlTestSupport.h"
 #include "tests/support/StringInputStream.h"
+#include "tests/support/TempDir.h"
 
 #include <xercesc/dom/DOMElement.hpp>
 #include <xercesc/dom/DOMText.hpp>
 
 #include <memory>
 
-using Quor::Test::StringInputStream;
+using QuorTest::readFile;
 using QuorTest::RecordingHandler;
-using QuorTest::TempFolder;
+using QuorTest::StringInputStream;
+using QuorTest::TempDir;
+using QuorTest::writeFile;
 
 namespace {
 
@@ -91,9 +93,9 @@ TEST_F(Parsing, HandlerErrorsPassThrough) {
 }
 
 TEST_F(Parsing, ExternalEntitiesAreNeverRead) {
-    TempFolder tmp;
-    TempFolder::write("secret.txt", "SECRET");
-    TempFolder::write("evil.dtd", "<!ENTITY y \"SECRET\">");
+    TempDir tmp;
+    writeFile("secret.txt", "SECRET");
+    writeFile("evil.dtd", "<!ENTITY y \"SECRET\">");
     const std::string folder = "file://" + tmp.root().string() + "/";
     const std::string documents[] = {
         "<!DOCTYPE a [<!ENTITY x SYSTEM \"" + folder + "secret.txt\">]><a>[&x;]</a>",
