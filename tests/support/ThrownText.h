@@ -1,5 +1,7 @@
-// The engine reports its failures by throwing bare texts; tests compare those texts.
+// The engine reports its failures by throwing bare texts, and a few checks by throwing the
+// integer error code 3; tests compare what was thrown.
 #pragma once
+#include <climits>
 #include <string>
 
 namespace QuorTest {
@@ -13,6 +15,20 @@ std::string thrownText(F&& f) {
         return text;
     }
     return "<nothing thrown>";
+}
+
+// What thrownCode answers when f returned.
+constexpr int kNothingThrown = INT_MIN;
+
+// Runs f and returns the integer it threw, or kNothingThrown when it returned.
+template <class F>
+int thrownCode(F&& f) {
+    try {
+        f();
+    } catch (int code) {
+        return code;
+    }
+    return kNothingThrown;
 }
 
 } // namespace QuorTest

@@ -6,6 +6,7 @@
 #include "engine/io/Writer.h"
 #include "tests/support/LogCapture.h"
 #include "tests/support/TempDir.h"
+#include "tests/support/ThrownText.h"
 
 #include <gtest/gtest.h>
 
@@ -156,12 +157,7 @@ TEST(Settings, TypedGetters) {
         if (c.ok) {
             EXPECT_EQ(settings.getInt(c.key), c.value) << c.key;
         } else {
-            try {
-                settings.getInt(c.key);
-                ADD_FAILURE() << c.key << " did not throw";
-            } catch (int code) {
-                EXPECT_EQ(code, 3) << c.key;
-            }
+            EXPECT_EQ(QuorTest::thrownCode([&] { settings.getInt(c.key); }), 3) << c.key;
         }
     }
 
@@ -183,7 +179,7 @@ TEST(Settings, TypedGetters) {
         EXPECT_EQ(settings.tryGetBool(c.key, value), c.ok) << c.key;
         EXPECT_EQ(value, c.ok ? c.value : true) << c.key;
         if (!c.ok) {
-            EXPECT_THROW(settings.getBool(c.key), int) << c.key;
+            EXPECT_EQ(QuorTest::thrownCode([&] { settings.getBool(c.key); }), 3) << c.key;
         }
     }
     // A present value that can't be read is a warning; a missing key is not.

@@ -4,6 +4,7 @@
 #include "tests/engine/xml/XmlTestSupport.h"
 #include "tests/support/StringInputStream.h"
 #include "tests/support/TempDir.h"
+#include "tests/support/ThrownText.h"
 
 #include <xercesc/dom/DOMElement.hpp>
 #include <xercesc/dom/DOMText.hpp>
@@ -76,7 +77,9 @@ TEST_F(Parsing, MalformedDocumentsAreErrors) {
         RecordingHandler handler;
         EXPECT_EQ(saxParse(document, handler), "Malformed XML document") << document;
         StringInputStream stream(document);
-        EXPECT_THROW(Quor::parseDOMDocument(stream), const char*) << document;
+        EXPECT_EQ(QuorTest::thrownText([&] { Quor::parseDOMDocument(stream); }),
+                  "Malformed XML document")
+            << document;
     }
 }
 
@@ -132,7 +135,8 @@ TEST_F(Parsing, EntityExpansionIsLimited) {
     EXPECT_EQ(saxParse(document, handler), "Malformed XML document");
     EXPECT_LT(handler.text.size(), 10000000u);
     StringInputStream stream(document);
-    EXPECT_THROW(Quor::parseDOMDocument(stream), const char*);
+    EXPECT_EQ(QuorTest::thrownText([&] { Quor::parseDOMDocument(stream); }),
+              "Malformed XML document");
 }
 
 TEST_F(Parsing, DomDocumentsComeWhole) {

@@ -207,7 +207,7 @@ TEST_F(DriverTest, AWindowIsMadeHiddenWithItsPixelFormat) {
         win32->getStyle(),
         Quor::Platform::Win32::Graphics::SystemWindow_Win32::STYLE_CLIP_CHILDREN_AND_SIBLINGS |
             Quor::Platform::Win32::Graphics::SystemWindow_Win32::STYLE_OVERLAPPED_WINDOW);
-    EXPECT_THROW(win32->create(0, 0), const char*) << "Window already created";
+    EXPECT_EQ(thrownText([&] { win32->create(0, 0); }), "Window already created");
 
     // Released, the operating-system window goes with it.
     w.reset();
