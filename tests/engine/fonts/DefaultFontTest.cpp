@@ -9,7 +9,7 @@
 #include "engine/graphics/RenderContext.h"
 #include "engine/interface/FrameRateText.h"
 #include "engine/interface/InterfaceSubsystem.h"
-#include "tests/engine/base/EngineFixture.h"
+#include "tests/support/EngineFixture.h"
 #include "tests/support/FakeMessageBox.h"
 
 using namespace Quor;
@@ -38,7 +38,7 @@ protected:
         Engine::setApplicationMaker(&FontApplication::make);
     }
     Engine* start(bool devMode) {
-        QuorTest::TempFolder::write("Quor.ini", devMode ? "engine.devmode = true\n" : "");
+        QuorTest::writeFile("Quor.ini", devMode ? "engine.devmode = true\n" : "");
         DefaultEngineSubsystemFactory factory;
         return Engine::createInstance(factory);
     }

@@ -3,14 +3,14 @@
 // segment enters a new cell where u or v passes an integer and crosses a diagonal where
 // u + v does, so the points produced must be exactly the start and those places, in order,
 // each on the surface.
-#include "tests/engine/heightfield/HeightImages.h"
+#include "tests/engine/geometry/HeightImages.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cmath>
 
-using namespace HeightTest;
+using namespace QuorTest;
 using Quor::BoundingBox2f;
 using Quor::ClipResult;
 using Quor::Matrix34f;

@@ -8,8 +8,9 @@
 #include "engine/graphics/MatrixMode.h"
 #include "engine/graphics/RenderTarget.h"
 #include "engine/graphics/opengl/RenderContext_OpenGL.h"
-#include "tests/engine/base/EngineFixture.h"
-#include "tests/engine/heightfield/HeightImages.h"
+#include "tests/engine/geometry/HeightImages.h"
+#include "tests/support/EngineFixture.h"
+#include "tests/support/GLPixels.h"
 
 #include <GL/gl.h>
 #include <gtest/gtest.h>
@@ -17,7 +18,7 @@
 #include <array>
 #include <cmath>
 
-using namespace HeightTest;
+using namespace QuorTest;
 using Quor::Geometry::HeightField;
 using Quor::Graphics::MatrixMode;
 
@@ -49,9 +50,7 @@ protected:
     int redAt(float half, float vx, float vy) const {
         const int x = int((vx + half) / (2 * half) * size[0]);
         const int y = int((vy + half) / (2 * half) * size[1]);
-        unsigned char p[4] = {};
-        glReadPixels(x, y, 1, 1, GL_RGBA, GL_UNSIGNED_BYTE, p);
-        return p[0];
+        return QuorTest::rgbAt(x, y)[0];
     }
 
     DefaultEngineSubsystemFactory factory;

@@ -5,7 +5,7 @@
 #include "engine/base/Settings.h"
 #include "engine/filesystem/NativeStorage_Win.h"
 #include "engine/graphics/Adapter.h"
-#include "tests/engine/filesystem/TempFolder.h"
+#include "tests/support/TempDir.h"
 
 #include <gtest/gtest.h>
 
@@ -187,7 +187,7 @@ TEST_F(SystemWindowTest, AStoredSizeLargerThanTheScreenIsFittedToIt) {
 class WindowSettingsTest : public ::testing::Test {
 protected:
     void TearDown() override { SystemWindow::setSaveSettings(true); }
-    TempFolder folder;
+    TempDir folder;
     Filesystem::NativeStorage_Win device;
 };
 
@@ -204,7 +204,7 @@ TEST_F(WindowSettingsTest, LoadingPlacesTheWindowAndAFullScreenOneAtTheOrigin) {
         {"graphics.size.x = -5\n", "invalid", false},
     };
     for (const Case& c : cases) {
-        TempFolder::write("Quor.ini", c.file);
+        writeFile("Quor.ini", c.file);
         Base::Settings settings(device, "Quor.ini");
         BoundingBox2i r;
         bool full = false;
@@ -220,7 +220,7 @@ TEST_F(WindowSettingsTest, SavingWritesTheFiveKeysUntilItIsSwitchedOff) {
     EXPECT_EQ(settings.getInt("graphics.min.x"), 5);
     EXPECT_EQ(settings.getInt("graphics.size.y"), 500);
     EXPECT_TRUE(settings.getBool("graphics.fullscreen"));
-    EXPECT_NE(TempFolder::read("Quor.ini").find("graphics.size.x = 660"), std::string::npos);
+    EXPECT_NE(readFile("Quor.ini").find("graphics.size.x = 660"), std::string::npos);
 
     SystemWindow::saveSettings(settings, BoundingBox2i(), false);
     EXPECT_EQ(settings.getInt("graphics.size.x"), 0) << "an invalid rectangle has no size";

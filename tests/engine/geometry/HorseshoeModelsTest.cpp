@@ -2,10 +2,10 @@
 
 #include <cmath>
 #include "engine/graphics/FullMaterial.h"
-#include "tests/engine/construct/ImportFixture.h"
-#include "tests/engine/construct/MeshFixtures.h"
+#include "tests/engine/geometry/ImportFixture.h"
+#include "tests/engine/geometry/MeshFixtures.h"
 
-using namespace ConstructTest;
+using namespace QuorTest;
 using Quor::TQuaternion;
 using Quor::Transform;
 using Quor::Vector3f;

@@ -20,7 +20,7 @@
 #include "tools/formats/Chunk3dsWriter.h"
 #include "tools/formats/Model3ds.h"
 
-namespace ConstructTest {
+namespace QuorTest {
 
 using Tools::Formats::Bytes;
 using ConstructRef = Quor::Std::Ref<Quor::Geometry::Construct>;
@@ -31,7 +31,7 @@ struct TextureRequests {
     Quor::Geometry::ConstructImporter3DS::TextureSource source() {
         return [this](const Quor::Filesystem::Path& path) {
             paths.push_back(path.getText());
-            return Quor::Test::makeTestTexture();
+            return QuorTest::makeTestTexture();
         };
     }
 };
@@ -40,7 +40,7 @@ inline ConstructRef importBytes(const Bytes& bytes, TextureRequests* requests = 
                                 const std::string& name = "Levels/Model.3ds") {
     static TextureRequests ignored;
     Quor::Geometry::ConstructImporter3DS importer((requests ? requests : &ignored)->source());
-    Quor::Test::StringInputStream stream(std::string(bytes.begin(), bytes.end()));
+    QuorTest::StringInputStream stream(std::string(bytes.begin(), bytes.end()));
     return ConstructRef(importer.import(stream, name, Quor::Std::NoParameters()));
 }
 
@@ -125,4 +125,4 @@ inline Bytes f32s(std::initializer_list<float> values) {
     return w.take();
 }
 
-} // namespace ConstructTest
+} // namespace QuorTest

@@ -1,6 +1,6 @@
 // The OpenGL render context against a real context: the state it starts with, its caches,
 // matrices, blending, lights, clearing and scissoring, read back through glGet.
-#include "tests/engine/graphics_gl/GLFixture.h"
+#include "tests/engine/graphics/opengl/GLFixture.h"
 
 #include "engine/graphics/AccessMode.h"
 #include "engine/graphics/BlendFactor.h"
@@ -181,7 +181,7 @@ TEST_F(GLTest, ClearWritesDepthWhateverTheDepthModeAndRestoresIt) {
     EXPECT_EQ(depth, 1.0f);
     EXPECT_EQ(integer(GL_DEPTH_WRITEMASK), GL_FALSE);
     EXPECT_EQ(&gl->getDepthMode(), &AccessMode::NONE);
-    EXPECT_EQ(pixel(3, 3), (std::vector<int>{0, 0, 0, 255}));
+    EXPECT_EQ(rgbaAt(3, 3), (Rgba{0, 0, 0, 255}));
 }
 
 TEST_F(GLTest, ScissorBoxIsInWindowCoordinatesAndAnInvalidBoxSwitchesItOff) {

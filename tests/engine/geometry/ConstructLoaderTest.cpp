@@ -3,10 +3,10 @@
 #include "engine/filesystem/NativeStorage_Win.h"
 #include "engine/geometry/ConstructManager.h"
 #include "engine/geometry/DefaultConstructLoader.h"
-#include "tests/engine/construct/ImportFixture.h"
-#include "tests/engine/filesystem/TempFolder.h"
+#include "tests/engine/geometry/ImportFixture.h"
+#include "tests/support/TempDir.h"
 
-using namespace ConstructTest;
+using namespace QuorTest;
 using Quor::Geometry::Construct;
 using Quor::Geometry::ConstructManager;
 using Quor::Geometry::DefaultConstructLoader;
@@ -22,17 +22,17 @@ std::string modelWith(const std::string& objectName) {
 
 class ConstructLoading : public ::testing::Test {
 protected:
-    QuorTest::TempFolder folder;
+    QuorTest::TempDir folder;
     Quor::Filesystem::NativeStorage_Win storage;
 };
 
 } // namespace
 
 TEST_F(ConstructLoading, PicksThe3dsImporterByAnyCaseOfItsExtensionOrAppendsIt) {
-    folder.write("Models/Upper.3DS", modelWith("upper"));
-    folder.write("Models/Plain.3ds", modelWith("plain"));
-    folder.write("Models/Other.obj", modelWith("other"));
-    folder.write("Models/Broken.3ds", "MM");
+    QuorTest::writeFile("Models/Upper.3DS", modelWith("upper"));
+    QuorTest::writeFile("Models/Plain.3ds", modelWith("plain"));
+    QuorTest::writeFile("Models/Other.obj", modelWith("other"));
+    QuorTest::writeFile("Models/Broken.3ds", "MM");
     DefaultConstructLoader loader(&storage);
     const struct Case {
         const char* name;
@@ -53,7 +53,7 @@ TEST_F(ConstructLoading, PicksThe3dsImporterByAnyCaseOfItsExtensionOrAppendsIt) 
 }
 
 TEST_F(ConstructLoading, TheManagerReadsEachFileOnceWhateverTheCaseOfItsName) {
-    folder.write("Levels/QZRed.3ds", modelWith("red"));
+    QuorTest::writeFile("Levels/QZRed.3ds", modelWith("red"));
     ConstructManager manager(new DefaultConstructLoader(&storage));
     const Quor::Std::Ref<Construct> first = manager.get("Levels/QZRed.3ds");
     ASSERT_TRUE(first);
@@ -62,7 +62,7 @@ TEST_F(ConstructLoading, TheManagerReadsEachFileOnceWhateverTheCaseOfItsName) {
     EXPECT_EQ(manager.get("levels/qzred.3ds").get(), first.get());
 
     EXPECT_FALSE(manager.get("Levels/QZBlue.3ds"));
-    folder.write("Levels/QZBlue.3ds", modelWith("blue"));
+    QuorTest::writeFile("Levels/QZBlue.3ds", modelWith("blue"));
     ASSERT_TRUE(manager.get("Levels/QZBlue.3ds")) << "a failed load is tried again";
     EXPECT_EQ(manager.get("Levels/QZBlue.3ds")->getNode(0).name, "blue");
 }

@@ -5,9 +5,9 @@
 #include "engine/geometry/AutoSmoothingGroups.h"
 #include "engine/geometry/DataSmoothingGroups.h"
 #include "engine/geometry/SimpleNormalGenerator.h"
-#include "tests/engine/construct/MeshFixtures.h"
+#include "tests/engine/geometry/MeshFixtures.h"
 
-using namespace ConstructTest;
+using namespace QuorTest;
 using Quor::Geometry::AutoSmoothingGroups;
 using Quor::Geometry::DataSmoothingGroups;
 using Quor::Geometry::SimpleNormalGenerator;

@@ -5,8 +5,8 @@
 #include "engine/geometry/Construct.h"
 #include "engine/geometry/ConstructAnimation.h"
 #include "engine/geometry/ModelImpl.h"
-#include "tests/engine/construct/MeshFixtures.h"
 #include "tests/engine/geometry/GeometryFixture.h"
+#include "tests/engine/geometry/MeshFixtures.h"
 
 using Quor::TQuaternion;
 using Quor::Transform;
@@ -66,7 +66,7 @@ class NamedModel : public Quor::Geometry::ModelImpl {
 public:
     explicit NamedModel(std::string modelName) : name(std::move(modelName)) {}
     void render() override {
-        static_cast<Quor::Test::RecordingRenderContext&>(renderContext()).record("model " + name);
+        static_cast<QuorTest::RecordingRenderContext&>(renderContext()).record("model " + name);
     }
     void getBounds(const Transform& transform, Box& box) const override {
         Vector3f p(1, 0, 0);
@@ -82,9 +82,9 @@ Quor::Std::Ref<Quor::Geometry::Model> named(const std::string& name) {
 
 class Callback : public Construct::RenderNodeCallback {
 public:
-    explicit Callback(Quor::Test::RecordingRenderContext& context) : log(context) {}
+    explicit Callback(QuorTest::RecordingRenderContext& context) : log(context) {}
     void renderNode(uint32_t node) override { log.record("node " + std::to_string(node)); }
-    Quor::Test::RecordingRenderContext& log;
+    QuorTest::RecordingRenderContext& log;
 };
 
 } // namespace

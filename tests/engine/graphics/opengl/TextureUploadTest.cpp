@@ -1,6 +1,6 @@
 // Textures uploaded by the OpenGL render context: their levels and filters, the fading
 // chain of detail textures, and images that can't be uploaded.
-#include "tests/engine/graphics_gl/GLFixture.h"
+#include "tests/engine/graphics/opengl/GLFixture.h"
 
 #include "engine/graphics/FullMaterial.h"
 #include "engine/graphics/HardwareSurface.h"
@@ -19,7 +19,7 @@ namespace {
 using namespace Quor;
 using namespace Quor::Graphics;
 using Quor::Std::Ref;
-using Quor::Test::thrownText;
+using QuorTest::thrownText;
 
 Ref<Image::SoftwareSurface> image(uint32_t w, uint32_t h, uint32_t format, uint8_t fill = 0) {
     Ref<Image::SoftwareSurface> s(new Image::SoftwareSurface(w, h, format));
@@ -184,7 +184,7 @@ TEST_F(GLTest, ATextureThatCantBeUploadedIsLoggedAndDrawnUntextured) {
         {"no OpenGL format", 4, 4, Image::FORMAT_GREY8},
     };
     for (const Case& c : cases) {
-        LogLines log(2);
+        LogCapture log(2);
         Ref<Texture> good = texture(image(4, 4, Image::FORMAT_R8G8B8));
         gl->setTexture(0, good.get());
         Ref<Texture> bad = texture(image(c.w, c.h, c.format));

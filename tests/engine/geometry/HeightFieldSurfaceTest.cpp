@@ -1,7 +1,7 @@
 // The grid built from a height image: heights, planes, vertex normals, bounds, and the
 // point queries (triangle index, height, surface point), checked against a reference
 // surface interpolated straight from the samples.
-#include "tests/engine/heightfield/HeightImages.h"
+#include "tests/engine/geometry/HeightImages.h"
 #include "tests/support/ThrownText.h"
 
 #include <gtest/gtest.h>
@@ -11,13 +11,13 @@
 #include <limits>
 #include <string>
 
-using namespace HeightTest;
+using namespace QuorTest;
 using Quor::Image::FORMAT_GREY16;
 using Quor::Image::FORMAT_GREY32F;
 using Quor::Image::FORMAT_GREY8;
 using Quor::Image::FORMAT_R8G8B8;
 using Quor::Image::FORMAT_R8G8B8A8;
-using Quor::Test::thrownText;
+using QuorTest::thrownText;
 
 namespace {
 

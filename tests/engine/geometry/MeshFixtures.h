@@ -6,7 +6,7 @@
 #include "engine/geometry/TriMesh.h"
 #include "engine/std/Ref.h"
 
-namespace ConstructTest {
+namespace QuorTest {
 
 using Quor::Geometry::TriMesh;
 using Vertex = Quor::Geometry::AbstractVertexMesh::Vertex;
@@ -84,4 +84,4 @@ inline std::array<float, 3> faceNormal(const TriMesh& mesh, size_t face) {
     return n;
 }
 
-} // namespace ConstructTest
+} // namespace QuorTest

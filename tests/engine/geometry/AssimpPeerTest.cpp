@@ -1,10 +1,10 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include "tests/engine/construct/AssimpPeer.h"
-#include "tests/engine/construct/ImportFixture.h"
+#include "tests/engine/geometry/AssimpPeer.h"
+#include "tests/engine/geometry/ImportFixture.h"
 
-using namespace ConstructTest;
+using namespace QuorTest;
 using Quor::Geometry::Construct;
 
 namespace {

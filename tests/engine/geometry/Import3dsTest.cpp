@@ -6,10 +6,10 @@
 #include "engine/geometry/ConstructAnimation.h"
 #include "engine/graphics/FullMaterial.h"
 #include "engine/graphics/Layer.h"
-#include "tests/engine/construct/ImportFixture.h"
-#include "tests/engine/construct/MeshFixtures.h"
+#include "tests/engine/geometry/ImportFixture.h"
+#include "tests/engine/geometry/MeshFixtures.h"
 
-using namespace ConstructTest;
+using namespace QuorTest;
 using namespace Tools::Formats;
 using Quor::TQuaternion;
 using Quor::Transform;
@@ -459,7 +459,7 @@ TEST(WeldVertices, MergesExactCopiesInOrderAndCountsWhatTheMeshUses) {
     textured->editVertex(2).nx = 1.0f;
     textured->setTextureCoordinates(true);
     Quor::Std::Ref<Quor::Graphics::FullMaterial> mapped(new Quor::Graphics::FullMaterial());
-    mapped->editLayer(0).setTexture(Quor::Test::makeTestTexture());
+    mapped->editLayer(0).setTexture(QuorTest::makeTestTexture());
     textured->addPart(Quor::Geometry::MeshPart(mapped.get(), 1));
     ConstructImporter3DS::weldVertices(*textured);
     EXPECT_EQ(textured->getVertexCount(), 2u) << "texture coordinates count, normals don't";

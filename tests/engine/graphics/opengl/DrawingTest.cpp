@@ -1,6 +1,6 @@
 // Pixels drawn through the OpenGL render context: a lit quad, a textured quad and a point,
 // from client-memory vertex buffers, read back from the back buffer.
-#include "tests/engine/graphics_gl/GLFixture.h"
+#include "tests/engine/graphics/opengl/GLFixture.h"
 
 #include "engine/graphics/AccessMode.h"
 #include "engine/graphics/BufferUsage.h"
@@ -56,16 +56,6 @@ protected:
     }
 };
 
-// A colour within a few steps of the expected one.
-::testing::AssertionResult near(const std::vector<int>& actual, const std::vector<int>& expected,
-                                int tolerance = 6) {
-    for (size_t i = 0; i < 3; ++i)
-        if (std::abs(actual[i] - expected[i]) > tolerance)
-            return ::testing::AssertionFailure()
-                   << "(" << actual[0] << ", " << actual[1] << ", " << actual[2] << ")";
-    return ::testing::AssertionSuccess();
-}
-
 TEST_F(DrawingTest, ALitQuadTakesTheColourOfItsLight) {
     // Normal towards the viewer, then the corner.
     auto quad = buffer(VertexFormat::N3F_V3F, {0, 0, 1, 8, 8,  0, 0, 0, 1, 56, 8,  0,
@@ -82,8 +72,8 @@ TEST_F(DrawingTest, ALitQuadTakesTheColourOfItsLight) {
     EXPECT_EQ(integer(GL_LIGHTING), GL_TRUE);
     gl->setVertexBuffer(quad.get());
     gl->draw(DrawMode::TRIANGLE_STRIP, 0, 4);
-    EXPECT_TRUE(near(pixel(32, 32), {255, 128, 0}));
-    EXPECT_TRUE(near(pixel(2, 2), {0, 0, 0})) << "outside the quad";
+    EXPECT_TRUE(nearColour(rgbAt(32, 32), {255, 128, 0}));
+    EXPECT_TRUE(nearColour(rgbAt(2, 2), {0, 0, 0})) << "outside the quad";
     gl->setVertexBuffer(nullptr);
     gl->removeLights(1);
     EXPECT_TRUE(box.texts.empty());
@@ -107,10 +97,10 @@ TEST_F(DrawingTest, ATexturedQuadShowsItsTexels) {
     EXPECT_EQ(integer(GL_TEXTURE_2D), GL_TRUE);
     gl->setVertexBuffer(quad.get());
     gl->draw(DrawMode::TRIANGLE_STRIP, 0, 4);
-    EXPECT_TRUE(near(pixel(16, 16), {255, 0, 0}, 10));
-    EXPECT_TRUE(near(pixel(48, 16), {0, 255, 0}, 10));
-    EXPECT_TRUE(near(pixel(16, 48), {0, 0, 255}, 10));
-    EXPECT_TRUE(near(pixel(48, 48), {255, 255, 255}, 10));
+    EXPECT_TRUE(nearColour(rgbAt(16, 16), {255, 0, 0}, 10));
+    EXPECT_TRUE(nearColour(rgbAt(48, 16), {0, 255, 0}, 10));
+    EXPECT_TRUE(nearColour(rgbAt(16, 48), {0, 0, 255}, 10));
+    EXPECT_TRUE(nearColour(rgbAt(48, 48), {255, 255, 255}, 10));
     // The managed texture dropped its image once uploaded, and counts the uploaded levels.
     EXPECT_EQ(texture->getUploadState(), Texture::UPLOADED_DROPPED);
     EXPECT_TRUE(texture->getLevels().empty());
@@ -136,7 +126,7 @@ TEST_F(DrawingTest, SmoothPointsAreBlendedOnlyWhileTheyAreDrawn) {
     EXPECT_EQ(integer(GL_BLEND), GL_FALSE) << "the ONE, ZERO pair from before is back";
 
     gl->draw(DrawMode::POINTS, 0, 1);
-    EXPECT_TRUE(near(pixel(32, 32), {255, 255, 255}, 40));
+    EXPECT_TRUE(nearColour(rgbAt(32, 32), {255, 255, 255}, 40));
     gl->setVertexBuffer(nullptr);
 }
 
@@ -170,16 +160,16 @@ TEST_F(DrawingTest, PixelsCoverTheirRectangleUnderTheInterfacesProjection) {
     std::memset(image->getData(), 200, 18);
     gl->drawPixels(*image, TVectorN<2, int>(10, 20));
     // Interface rows 20 and 21 are window rows 43 and 42.
-    EXPECT_TRUE(near(pixel(10, 43), {200, 200, 200}));
-    EXPECT_TRUE(near(pixel(12, 42), {200, 200, 200}));
-    EXPECT_TRUE(near(pixel(13, 42), {0, 0, 0}));
-    EXPECT_TRUE(near(pixel(10, 41), {0, 0, 0}));
+    EXPECT_TRUE(nearColour(rgbAt(10, 43), {200, 200, 200}));
+    EXPECT_TRUE(nearColour(rgbAt(12, 42), {200, 200, 200}));
+    EXPECT_TRUE(nearColour(rgbAt(13, 42), {0, 0, 0}));
+    EXPECT_TRUE(nearColour(rgbAt(10, 41), {0, 0, 0}));
 
     // Pixels in another format would be read past their end: they are not drawn.
     Ref<Image::SoftwareSurface> grey(new Image::SoftwareSurface(3, 2, Image::FORMAT_GREY8));
     std::memset(grey->getData(), 90, 6);
     gl->drawPixels(*grey, TVectorN<2, int>(30, 20));
-    EXPECT_TRUE(near(pixel(30, 43), {0, 0, 0}));
+    EXPECT_TRUE(nearColour(rgbAt(30, 43), {0, 0, 0}));
 }
 
 } // namespace

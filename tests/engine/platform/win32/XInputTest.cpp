@@ -9,7 +9,7 @@
 #include "engine/input/Mouse.h"
 #include "engine/platform/host/Clock.h"
 #include "engine/platform/host/Events.h"
-#include "tests/engine/base/EngineFixture.h"
+#include "tests/support/EngineFixture.h"
 
 #include <gtest/gtest.h>
 

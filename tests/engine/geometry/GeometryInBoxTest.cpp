@@ -1,14 +1,14 @@
 // The ground geometry near a box: exactly the triangles, planes and inner grid edges of
 // the cells under the box that may reach its height range, checked against a brute-force
 // selection over every cell.
-#include "tests/engine/heightfield/HeightImages.h"
+#include "tests/engine/geometry/HeightImages.h"
 
 #include <gtest/gtest.h>
 
 #include <map>
 #include <tuple>
 
-using namespace HeightTest;
+using namespace QuorTest;
 using Quor::BoundingBox3f;
 
 namespace {

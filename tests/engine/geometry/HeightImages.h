@@ -16,7 +16,7 @@
 #include <random>
 #include <vector>
 
-namespace HeightTest {
+namespace QuorTest {
 
 using Quor::Vector2f;
 using Quor::Vector3f;
@@ -118,4 +118,4 @@ struct ReferenceSurface {
     }
 };
 
-} // namespace HeightTest
+} // namespace QuorTest

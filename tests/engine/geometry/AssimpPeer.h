@@ -14,7 +14,7 @@
 #define CONSTRUCT_TEST_HAVE_ASSIMP 1
 #endif
 
-namespace ConstructTest {
+namespace QuorTest {
 
 // Faces, distinct positions and bounds of a scene's meshes placed by their nodes.
 struct PeerSummary {
@@ -97,4 +97,4 @@ private:
 
 #endif
 
-} // namespace ConstructTest
+} // namespace QuorTest

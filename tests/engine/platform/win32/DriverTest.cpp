@@ -16,6 +16,7 @@
 #include "engine/platform/win32/WindowClass.h"
 #include "tests/support/FakeHost.h"
 #include "tests/support/FakeMessageBox.h"
+#include "tests/support/LogCapture.h"
 #include "tests/support/RecordingRenderContext.h"
 #include "tests/support/ThrownText.h"
 
@@ -28,23 +29,12 @@ using namespace Quor;
 using namespace Quor::Platform::Win32;
 using namespace Quor::Platform::Win32::Graphics::OpenGL;
 using Quor::Std::Ref;
-using Quor::Test::thrownText;
+using QuorTest::thrownText;
 namespace G = Quor::Graphics;
 
 BoundingBox2i rect(int x0, int y0, int x1, int y1) {
     return BoundingBox2i(TVectorN<2, int>(x0, y0), TVectorN<2, int>(x1, y1));
 }
-
-class Log : public Writer {
-public:
-    Log() { theSystemPrintWriter.addWriter(this, false); }
-    ~Log() override { theSystemPrintWriter.removeWriter(this); }
-    void writeChars(const char* chars, size_t count) override { text.append(chars, count); }
-    bool has(const std::string& line) const {
-        return text.find(line + "\r\n") != std::string::npos;
-    }
-    std::string text;
-};
 
 // A driver whose initialize answers as told.
 class NamedDriver : public G::GraphicsDriver {
@@ -55,7 +45,7 @@ public:
                             bool) override {}
     void doCreateRenderContext(Ref<G::RenderContext>& out,
                                const Ref<G::RenderTarget>& target) override {
-        out = Ref<G::RenderContext>(new Quor::Test::RecordingRenderContext(target));
+        out = Ref<G::RenderContext>(new QuorTest::RecordingRenderContext(target));
     }
 
 private:
@@ -125,7 +115,7 @@ TEST(AcquisitionObjectTest, ReleasesOnceAndLogsAFailedRelease) {
         {"never", true, false, true, true, false, 0, false},
     };
     for (const Case& c : cases) {
-        Log log;
+        LogCapture log;
         int releaseCalls = 0;
         {
             AcquisitionObject object(
@@ -140,18 +130,19 @@ TEST(AcquisitionObjectTest, ReleasesOnceAndLogsAFailedRelease) {
             object.shutdown();
         }
         EXPECT_EQ(releaseCalls, c.releaseCalls) << c.name;
-        EXPECT_EQ(log.has(std::string("Shutdown failed for acquisition object '") + c.name + "'"),
-                  c.logged)
+        EXPECT_EQ(
+            log.hasLine(std::string("Shutdown failed for acquisition object '") + c.name + "'"),
+            c.logged)
             << c.name;
     }
 }
 
 TEST(ErrorBoxTest, TheBoxShowsAndLogsItsTextAndCanEndTheProgram) {
     FakeMessageBox box;
-    Log log;
+    LogCapture log;
     EXPECT_EQ(G::showErrorBox("Couldn't destroy main window.", false), 1);
     EXPECT_EQ(box.texts, (std::vector<std::string>{"Couldn't destroy main window."}));
-    EXPECT_TRUE(log.has("Couldn't destroy main window."));
+    EXPECT_TRUE(log.hasLine("Couldn't destroy main window."));
     EXPECT_EXIT(G::showErrorBox("fatal", true), ::testing::ExitedWithCode(1), "");
 }
 
@@ -216,7 +207,7 @@ TEST_F(DriverTest, AWindowIsMadeHiddenWithItsPixelFormat) {
         win32->getStyle(),
         Quor::Platform::Win32::Graphics::SystemWindow_Win32::STYLE_CLIP_CHILDREN_AND_SIBLINGS |
             Quor::Platform::Win32::Graphics::SystemWindow_Win32::STYLE_OVERLAPPED_WINDOW);
-    EXPECT_THROW(win32->create(0, 0), const char*) << "Window already created";
+    EXPECT_EQ(thrownText([&] { win32->create(0, 0); }), "Window already created");
 
     // Released, the operating-system window goes with it.
     w.reset();
@@ -289,14 +280,14 @@ TEST_F(DriverTest, TheContextIsMadeOnTheWindowAndMadeCurrentOnce) {
 // Released while its context lives, the driver neither throws nor leaves the context with
 // a freed driver: it goes with the context.
 TEST_F(DriverTest, ADriverReleasedBeforeItsContextGoesWithTheContext) {
-    Log log;
+    LogCapture log;
     Ref<G::SystemWindow> w = window(rect(0, 0, 800, 600));
     Ref<G::RenderContext> context;
     driver->createRenderContext(context, w);
     w->setRenderContext(context.get());
     ASSERT_TRUE(context->initialize());
     driver.reset();
-    EXPECT_TRUE(log.has("The RenderContexts have not been released"));
+    EXPECT_TRUE(log.hasLine("The RenderContexts have not been released"));
     EXPECT_EQ(getWindowClassUseCount(), 1u) << "the window's class stays registered";
     w->makeCurrent();
     context->setRenderTarget(w.get());
@@ -309,16 +300,16 @@ TEST_F(DriverTest, ADriverReleasedBeforeItsContextGoesWithTheContext) {
 }
 
 TEST_F(DriverTest, AContextTheHostCantMakeIsLoggedAndRefused) {
-    Log log;
+    LogCapture log;
     host.failCreateContext = true;
     Ref<G::SystemWindow> w = window(rect(0, 0, 800, 600));
     Ref<G::RenderContext> context;
     driver->createRenderContext(context, w);
     w->setRenderContext(context.get());
     EXPECT_FALSE(context->initialize());
-    EXPECT_TRUE(log.has("wglCreateContext() failed."));
+    EXPECT_TRUE(log.hasLine("wglCreateContext() failed."));
     // Only an OpenGL window can carry the context.
-    Ref<Quor::Test::RecordingRenderContext> other(new Quor::Test::RecordingRenderContext());
+    Ref<QuorTest::RecordingRenderContext> other(new QuorTest::RecordingRenderContext());
     Ref<G::RenderContext> refused;
     EXPECT_EQ(thrownText([&] { driver->createRenderContext(refused, other->makeTarget(8, 8)); }),
               "Invalid window argument");

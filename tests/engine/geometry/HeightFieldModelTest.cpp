@@ -8,8 +8,8 @@
 #include "engine/graphics/IndexType.h"
 #include "engine/graphics/VertexFormat.h"
 #include "engine/platform/host/Clock.h"
-#include "tests/engine/base/EngineFixture.h"
-#include "tests/engine/heightfield/HeightImages.h"
+#include "tests/engine/geometry/HeightImages.h"
+#include "tests/support/EngineFixture.h"
 #include "tests/support/RecordingRenderContext.h"
 #include "tests/support/TestTexture.h"
 #include "tests/support/ThrownText.h"
@@ -21,18 +21,18 @@
 #include <set>
 #include <string>
 
-using namespace HeightTest;
+using namespace QuorTest;
 using Quor::Geometry::HeightField;
 using Quor::Graphics::BufferAccess;
 using Quor::Graphics::FullMaterial;
 using Quor::Graphics::IndexType;
 using Quor::Graphics::VertexFormat;
-using Quor::Test::thrownText;
+using QuorTest::thrownText;
 
 namespace {
 
 // Counts the buffers it makes and fails where a test asks it to.
-class BuildingContext : public Quor::Test::RecordingRenderContext {
+class BuildingContext : public QuorTest::RecordingRenderContext {
 public:
     std::unique_ptr<Quor::Graphics::VertexBuffer>
     createVertexBuffer(uint32_t bytes, const Quor::Graphics::BufferUsage& usage,
@@ -101,7 +101,7 @@ protected:
     }
     static Ref<FullMaterial> textured() {
         Ref<FullMaterial> m(new FullMaterial());
-        m->editLayer(0).setTexture(Quor::Test::makeTestTexture().get());
+        m->editLayer(0).setTexture(QuorTest::makeTestTexture().get());
         return m;
     }
     // The strips the last render drew: first index and count of each.

@@ -12,7 +12,7 @@
 #include "engine/input/Mouse.h"
 #include "engine/platform/host/Events.h"
 #include "engine/platform/win32/WindowClass.h"
-#include "tests/engine/base/EngineFixture.h"
+#include "tests/support/EngineFixture.h"
 #include "tests/support/FakeAudio.h"
 #include "tests/support/FakeHost.h"
 
@@ -30,7 +30,7 @@ class WindowEngineTest : public EngineTest {
 protected:
     void start(const std::string& ini = "") {
         if (!ini.empty())
-            TempFolder::write("Quor.ini", ini);
+            writeFile("Quor.ini", ini);
         DefaultEngineSubsystemFactory factory;
         Engine::createInstance(factory);
         engine = Engine::getInstance();
@@ -140,7 +140,7 @@ TEST_F(WindowEngineTest, KeysAndButtonsReachTheInputDevices) {
 
 TEST_F(WindowEngineTest, TheTextureManagerIsMadeOnceAndReadsThroughTheStorage) {
     start();
-    TempFolder::write("Grey.pgm", "P2\n2 2\n255\n0 64\n128 255\n");
+    writeFile("Grey.pgm", "P2\n2 2\n255\n0 64\n128 255\n");
     Quor::Graphics::TextureManager* textures = engine->getTextureManager();
     EXPECT_EQ(engine->getTextureManager(), textures);
     Quor::Std::Ref<Quor::Graphics::Texture> grey =
@@ -160,7 +160,7 @@ TEST_F(WindowEngineTest, CloseAsksTheEngineToQuitAndTheWindowStays) {
 
 TEST_F(WindowEngineTest, ShutDownReleasesTheWindowWholeAndLeavesQuorIniAlone) {
     start();
-    const std::string ini = TempFolder::read("Quor.ini");
+    const std::string ini = readFile("Quor.ini");
     dispatch(Message::move(id, 5, 5)); // a place the settings don't hold
     Engine::destroyInstance();
     EXPECT_TRUE(host.windows.empty());
@@ -168,7 +168,7 @@ TEST_F(WindowEngineTest, ShutDownReleasesTheWindowWholeAndLeavesQuorIniAlone) {
     EXPECT_TRUE(host.contexts.empty());
     EXPECT_EQ(host.currentContext, Quor::Platform::Host::kNoContext);
     EXPECT_EQ(Quor::Platform::Win32::getWindowClassUseCount(), 0u);
-    EXPECT_EQ(TempFolder::read("Quor.ini"), ini);
+    EXPECT_EQ(readFile("Quor.ini"), ini);
     EXPECT_LT(callIndex("destroyWindow"), callIndex("deleteContext")) << "the window goes first";
 }
 

@@ -1,6 +1,7 @@
-// What the engine's tests share: a fresh current folder (the engine writes "debug.txt" and
-// "Quor.ini" there), a factory that records what it makes and what dies, and an
-// application that records its passes.
+// A running engine for tests: a fresh current folder (the engine writes "debug.txt" and
+// "Quor.ini" there), a factory that records what it makes and what dies, an application
+// that records its passes, and the fixtures EngineTest (the engine made by the test) and
+// RecordingContextTest (made, with a recording render context).
 #pragma once
 #include "engine/base/BasicApplication.h"
 #include "engine/base/Engine.h"
@@ -11,8 +12,10 @@
 #include "engine/interface/InterfaceSubsystem.h"
 #include "engine/io/Logger.h"
 
-#include "tests/engine/filesystem/TempFolder.h"
 #include "tests/support/RecordingRenderContext.h"
+#include "tests/support/TempDir.h"
+
+#include <gtest/gtest.h>
 
 #include <functional>
 #include <string>
@@ -66,7 +69,7 @@ public:
     // The last to go: by now the log file is closed and ends with the shut-down line.
     ~RecordingStorage() override {
         engineLog().push_back("delete Storage");
-        std::string log = TempFolder::read("debug.txt");
+        std::string log = readFile("debug.txt");
         const std::string last = "Logger shutting down...\r\n";
         logEndedWithShutdown = log.size() >= last.size() &&
                                log.compare(log.size() - last.size(), last.size(), last) == 0;
@@ -74,7 +77,7 @@ public:
     static inline bool logEndedWithShutdown = false;
 };
 
-class LoggedRenderContext : public Quor::Test::RecordingRenderContext {
+class LoggedRenderContext : public QuorTest::RecordingRenderContext {
 public:
     ~LoggedRenderContext() override { engineLog().push_back("release RenderContext"); }
 };
@@ -197,12 +200,12 @@ protected:
         theLogger.setLevel(4);
     }
 
-    TempFolder folder;
+    TempDir folder;
 };
 
 // A running engine whose render context is a fresh Context, initialised and with its log
 // emptied; the test keeps the context until the engine is gone.
-template <class Context = Quor::Test::RecordingRenderContext>
+template <class Context = QuorTest::RecordingRenderContext>
 class RecordingContextTest : public EngineTest {
 protected:
     void SetUp() override {

@@ -1,7 +1,7 @@
 // The client arrays of the OpenGL render context: what setVertexData enables, disables and
 // points, for the standard layouts and for layouts of its own, read back from OpenGL and
 // from the trace of OpenGL calls logged at level 5.
-#include "tests/engine/graphics_gl/GLFixture.h"
+#include "tests/engine/graphics/opengl/GLFixture.h"
 
 #include "engine/graphics/DataType.h"
 #include "engine/graphics/FullMaterial.h"
@@ -19,7 +19,7 @@ using namespace Quor;
 using namespace Quor::Graphics;
 using Quor::Std::Ref;
 using Context = Quor::Graphics::OpenGL::RenderContext_OpenGL;
-using Quor::Test::thrownText;
+using QuorTest::thrownText;
 
 VertexComponent component(const VertexAttribute* attribute, uint8_t count, uint32_t offset,
                           uint8_t set = 0) {
@@ -67,7 +67,7 @@ protected:
 
 TEST_F(ClientArraysTest, TheSameLayoutAndDataAgainCostsNothing) {
     gl->setVertexData(VertexFormat::N3F_V3F.getOrdinal(), data, false);
-    LogLines trace;
+    LogCapture trace(5);
     gl->setVertexData(VertexFormat::N3F_V3F.getOrdinal(), data, false);
     EXPECT_TRUE(trace.text.empty()) << trace.text;
     // Forced, the pointers go to OpenGL again.
@@ -79,7 +79,7 @@ TEST_F(ClientArraysTest, AStandardLayoutSetsUpUnitZeroByItselfAndTheCachesFollow
     gl->setVertexData(VertexFormat::C4F_N3F_V3F.getOrdinal(), data, false);
     EXPECT_EQ(glIsEnabled(GL_COLOR_ARRAY), GL_TRUE);
     EXPECT_TRUE(gl->getColorArray().isSet());
-    LogLines trace;
+    LogCapture trace(5);
     gl->setVertexData(VertexFormat::T2F_V3F.getOrdinal(), data + 8, false);
     EXPECT_EQ(trace.count("glEnableClientState"), 0);
     EXPECT_EQ(trace.count("glDisableClientState"), 0);
@@ -97,7 +97,7 @@ TEST_F(ClientArraysTest, AStandardLayoutSetsUpUnitZeroByItselfAndTheCachesFollow
 TEST_F(ClientArraysTest, ALayoutOfItsOwnFeedsTheUnitThatAsksForItsCoordinates) {
     setUnitOneCoordinates(Layer::SAME_AS_UNIT);
     const uint32_t withSetOne = positionsAndCoordinates(1);
-    LogLines trace;
+    LogCapture trace(5);
     gl->setVertexData(withSetOne, data, false);
     EXPECT_EQ(trace.count("glEnableClientState(" + std::to_string(GL_VERTEX_ARRAY) + ")"), 1);
     EXPECT_EQ(trace.count("glEnableClientState(" + std::to_string(GL_TEXTURE_COORD_ARRAY) + ")"),
