@@ -64,21 +64,35 @@ void InterfaceRenderContext::multiply(const MatrixMode& mode, const Matrix44f& m
     m = product;
 }
 
-Vector2f InterfaceRenderContext::toWindow(const Vector2f& point) const {
-    const Matrix44f& view = top(MatrixMode::VIEW);
-    const Matrix44f& projection = top(MatrixMode::PROJECTION);
-    float p[4] = {point[0], point[1], 0.0f, 1.0f};
+namespace {
+
+Vector2f project(const Matrix44f& view, const Matrix44f& projection, const Vector2i& size,
+                 const Vector2f& point) {
+    const float p[4] = {point[0], point[1], 0.0f, 1.0f};
     float v[4], c[4];
     for (int r = 0; r < 4; ++r)
         v[r] = view.at(r, 0) * p[0] + view.at(r, 1) * p[1] + view.at(r, 2) * p[2] + view.at(r, 3);
     for (int r = 0; r < 4; ++r)
         c[r] = projection.at(r, 0) * v[0] + projection.at(r, 1) * v[1] +
                projection.at(r, 2) * v[2] + projection.at(r, 3) * v[3];
-    Vector2i size = viewport;
-    if (size == Vector2i(0, 0) && getCurrentTarget())
-        size = getCurrentTarget()->getSize();
     return Vector2f((c[0] / c[3] + 1.0f) * 0.5f * static_cast<float>(size[0]),
                     (c[1] / c[3] + 1.0f) * 0.5f * static_cast<float>(size[1]));
+}
+
+} // namespace
+
+Vector2f InterfaceRenderContext::Draw::toWindow(const Vector2f& point) const {
+    return project(view, projection, size, point);
+}
+
+Vector2i InterfaceRenderContext::getViewport() const {
+    if (viewport == Vector2i(0, 0) && getCurrentTarget())
+        return getCurrentTarget()->getSize();
+    return viewport;
+}
+
+Vector2f InterfaceRenderContext::toWindow(const Vector2f& point) const {
+    return project(top(MatrixMode::VIEW), top(MatrixMode::PROJECTION), getViewport(), point);
 }
 
 void InterfaceRenderContext::draw(const DrawMode& mode, uint32_t first, uint32_t count) {
@@ -88,13 +102,16 @@ void InterfaceRenderContext::draw(const DrawMode& mode, uint32_t first, uint32_t
     d.count = count;
     d.colour = colour_;
     d.depthMode = getDepthMode().getName();
+    d.view = top(MatrixMode::VIEW);
+    d.projection = top(MatrixMode::PROJECTION);
+    d.size = getViewport();
     if (VertexBuffer* buffer = getVertexBuffer()) {
         void* data = buffer->lock(BufferAccess::READ_ONLY);
         const auto* floats = static_cast<const float*>(data);
         const uint32_t available = buffer->getSize() / (2 * sizeof(float));
         for (uint32_t i = first; floats && i < first + count && i < available; ++i) {
             d.vertices.emplace_back(floats[2 * i], floats[2 * i + 1]);
-            d.window.push_back(toWindow(d.vertices.back()));
+            d.window.push_back(d.toWindow(d.vertices.back()));
         }
         buffer->unlock(data);
     }

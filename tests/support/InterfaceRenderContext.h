@@ -27,6 +27,13 @@ public:
         std::vector<Vector2f> window;
         Vector4f colour;
         std::string depthMode;
+        // The matrices and the window size the draw was made with.
+        Matrix44f view;
+        Matrix44f projection;
+        Vector2i size;
+
+        // Any point as this draw would have placed it.
+        Vector2f toWindow(const Vector2f& point) const;
     };
 
     InterfaceRenderContext();
@@ -38,8 +45,9 @@ public:
     // The top of a stack.
     const Matrix44f& top(const Quor::Graphics::MatrixMode& mode) const;
     int depth(const Quor::Graphics::MatrixMode& mode) const;
-    // A point through VIEW, then PROJECTION, then the viewport.
+    // A point through VIEW, then PROJECTION, then the viewport, as they stand now.
     Vector2f toWindow(const Vector2f& point) const;
+    Vector2i getViewport() const;
 
     void draw(const Quor::Graphics::DrawMode& mode, uint32_t first, uint32_t count) override;
     void pushTransform(const Quor::Graphics::MatrixMode& mode,

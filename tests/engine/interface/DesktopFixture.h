@@ -16,6 +16,7 @@ protected:
         context = Quor::Std::Ref<InterfaceRenderContext>(new InterfaceRenderContext);
         context->initialize();
         target = context->makeTarget(800, 600);
+        context->viewport = Vector2i(800, 600);
         desktop = Quor::Interface::Desktop::create(nullptr, nullptr, target.get());
         context->clearCalls();
     }

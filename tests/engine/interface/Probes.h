@@ -107,7 +107,9 @@ using LoggedControl = Logged<Quor::Interface::Control>;
 template <class Base>
 class LoggedWindowOf : public Logged<Base> {
 public:
-    using Logged<Base>::Logged;
+    template <class... A>
+    LoggedWindowOf(Log& log, std::string name, Quor::Interface::Desktop* desktop, A... a)
+        : Quor::Interface::Component(desktop), Logged<Base>(log, std::move(name), desktop, a...) {}
     void onActivated() override {
         this->note("activated");
         Base::onActivated();
