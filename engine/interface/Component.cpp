@@ -5,6 +5,7 @@
 #include "engine/graphics/BufferUsage.h"
 #include "engine/graphics/DrawMode.h"
 #include "engine/graphics/LineState.h"
+#include "engine/graphics/MatrixMode.h"
 #include "engine/graphics/RectVertices.h"
 #include "engine/graphics/RenderContext.h"
 #include "engine/graphics/RenderTarget.h"
@@ -12,6 +13,7 @@
 #include "engine/graphics/VertexFormat.h"
 #include "engine/input/MouseButtonEvent.h"
 #include "engine/interface/Desktop.h"
+#include "engine/math/Transform.h"
 
 namespace Quor::Interface {
 
@@ -95,7 +97,7 @@ void Component::renderBackground() {
                           backgroundColour_[3]);
         context->setVertexBuffer(decoration_.get());
         context->setIndexBuffer(nullptr);
-        context->draw(Graphics::DrawMode::TRIANGLES, 0, 6);
+        drawFill(0, 6);
     }
     if (frameVisible_ && !frameOnTop_)
         drawFrame();
@@ -104,6 +106,16 @@ void Component::renderBackground() {
 void Component::renderOverlay() {
     if (frameVisible_ && frameOnTop_)
         drawFrame();
+}
+
+void Component::drawFill(uint32_t first, uint32_t count) {
+    Graphics::RenderContext* context = getRenderContext();
+    if (!context)
+        return;
+    const Transform nudge(Vector3f(-0.5f, -0.5f, 0.0f));
+    context->pushTransform(Graphics::MatrixMode::VIEW, nudge);
+    context->draw(Graphics::DrawMode::TRIANGLES, first, count);
+    context->popTransform(Graphics::MatrixMode::VIEW, nudge);
 }
 
 void Component::drawFrame() {

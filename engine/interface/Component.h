@@ -117,6 +117,12 @@ protected:
     // Makes, rewrites or drops the decoration to match the bounds and the two flags.
     void rebuildDecoration();
     void drawFrame();
+    // Draws filled triangles from the current vertex buffer, half a pixel up and to the left
+    // of where lines with the same coordinates go. The desktop's view puts whole coordinates
+    // on pixel centres, which is where lines belong; a fill there would have its edges run
+    // through pixel centres and the rasteriser would give it the row below its bottom edge.
+    // Nudged, its edges fall between pixels and it covers exactly its rectangle.
+    void drawFill(uint32_t first, uint32_t count);
 
 private:
     Desktop* desktop_;

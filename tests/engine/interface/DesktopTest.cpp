@@ -138,8 +138,10 @@ TEST_F(DesktopDrawing, TheProjectionPutsTheCornerPointsOnTheCornerPixelCentres) 
     using Quor::Graphics::MatrixMode;
     // (0, 0) is the top-left pixel, (799, 599) the bottom-right one, in library pixels whose
     // rows count up from the bottom.
-    ASSERT_FALSE(context->draws.empty());
-    const auto& d = context->draws[0];
+    // The desktop window's frame: lines, drawn in the desktop's own view.
+    ASSERT_EQ(context->draws.size(), 2u);
+    const auto& d = context->draws[1];
+    ASSERT_EQ(d.mode, "LINES");
     struct Case {
         Vector2f point;
         Vector2f pixelCentre;
