@@ -7,51 +7,14 @@
 set -euo pipefail
 run=$(cd "$1" && pwd)
 
-work=$(mktemp -d)
-pid=
-xpid=
-cleanup() {
-  if [ -n "$pid" ] && kill -0 "$pid" 2>/dev/null; then
-    kill -KILL "$pid" 2>/dev/null || true
-  fi
-  [ -n "$xpid" ] && kill "$xpid" 2>/dev/null || true
-  rm -rf "$work"
-}
-trap cleanup EXIT
+source "$(dirname "$0")/lib/xgame.bash"
 
-export SDL_VIDEODRIVER=x11 SDL_AUDIODRIVER=dummy QUOR_NO_MESSAGE_BOX=1
-unset WAYLAND_DISPLAY
+start_x 800x600x24
 
-fail() {
-  echo "FAIL: $*"
-  [ -f debug.txt ] && { echo "--- debug.txt"; tail -n 12 debug.txt | cut -c 1-200; }
-  [ -f stderr.txt ] && { echo "--- stderr"; tail -n 12 stderr.txt | cut -c 1-200; }
-  exit 1
-}
-
-# An X server with a white root, so that a window nobody drew stands out.
-fdfile=$work/display
-Xvfb -displayfd 9 -screen 0 800x600x24 -nolisten tcp -wr 9>"$fdfile" 2>/dev/null &
-xpid=$!
-for _ in $(seq 1 100); do
-  [ -s "$fdfile" ] && break
-  sleep 0.05
-done
-[ -s "$fdfile" ] || fail "no X server"
-export DISPLAY=:$(head -n 1 "$fdfile")
-
-start_game() {
-  ./vantor >stdout.txt 2>stderr.txt &
-  pid=$!
-  window=
-  for _ in $(seq 1 200); do
-    window=$(xdotool search --name '^Vantor$' 2>/dev/null | head -n 1 || true)
-    [ -n "$window" ] && break
-    kill -0 "$pid" 2>/dev/null || fail "the game ended before its window opened"
-    sleep 0.05
-  done
-  [ -n "$window" ] || fail "no window titled Vantor"
-  # Without a window manager the keyboard follows the pointer.
+# The game, with the pointer over its window: without a window manager the keyboard
+# follows the pointer.
+start_pointed_game() {
+  start_game
   xdotool mousemove --window "$window" 400 300
 }
 
@@ -94,14 +57,6 @@ bright_pixels() {
     awk '$1 > 128 && $2 > 128 && $3 > 128 { n++ } END { print n + 0 }'
 }
 
-# Runs a check until it holds, for up to 5 s: under load the first frames come late.
-eventually() {
-  for _ in $(seq 1 50); do
-    "$@" && return 0
-    sleep 0.1
-  done
-  return 1
-}
 text_shows() { [ "$(bright_pixels 735 0 65 30)" -ge 20 ]; }
 is_dark() { [ "$(bright_pixels "$@")" -eq 0 ]; }
 
@@ -111,7 +66,7 @@ rm -f Quor.ini debug.txt Settings.xml
 
 # ---- Developer mode: the frame rate top right, nothing else on the window's black.
 printf 'engine.devmode = true\r\nengine.loglevel = 4\r\n' > Quor.ini
-start_game
+start_pointed_game
 eventually text_shows || fail "no frame rate in the top-right corner ($(bright_pixels 735 0 65 30) bright pixels)"
 is_dark 0 0 700 600 || fail "the application window isn't drawn dark: $(bright_pixels 0 0 700 600) bright pixels"
 is_dark 0 40 800 560 || fail "something is drawn under the frame rate"
@@ -123,7 +78,7 @@ wait_end "Ctrl+Q"
 
 # ---- Alt+F4 ends it too; F4 alone does not.
 printf 'engine.loglevel = 4\r\n' > Quor.ini
-start_game
+start_pointed_game
 eventually is_dark 0 0 800 600 || fail "the application window isn't drawn dark"
 chord F4
 still_running "F4"
