@@ -13,7 +13,7 @@
 #include "engine/interface/DesktopWindow.h"
 #include "engine/interface/InterfaceSubsystem.h"
 
-#include "tests/engine/filesystem/TempFolder.h"
+#include "tests/support/TempDir.h"
 #include "tests/support/FakeClock.h"
 #include "tests/support/FakeHost.h"
 #include "tests/support/FakeMessageBox.h"
@@ -102,14 +102,14 @@ protected:
         target->render();
     }
 
-    TempFolder folder;
+    TempDir folder;
     FakeClock clock;
     FakeHost host;
     FakeMessageBox messages;
     InterfaceEngineFactory factory;
     Engine* engine = nullptr;
     Quor::Std::Ref<InterfaceRenderContext> context;
-    Quor::Std::Ref<Quor::Test::RecordingRenderTarget> target;
+    Quor::Std::Ref<QuorTest::RecordingRenderTarget> target;
     Quor::Interface::Desktop* desktop = nullptr;
 };
 

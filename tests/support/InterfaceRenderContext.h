@@ -16,7 +16,7 @@ using Quor::Vector2f;
 using Quor::Vector2i;
 using Quor::Vector4f;
 
-class InterfaceRenderContext : public Quor::Test::RecordingRenderContext {
+class InterfaceRenderContext : public QuorTest::RecordingRenderContext {
 public:
     struct Draw {
         std::string mode;

@@ -33,7 +33,7 @@ protected:
     }
 
     Quor::Std::Ref<InterfaceRenderContext> context;
-    Quor::Std::Ref<Quor::Test::RecordingRenderTarget> target;
+    Quor::Std::Ref<QuorTest::RecordingRenderTarget> target;
     Quor::Std::Ref<Quor::Interface::Desktop> desktop;
 };
 

@@ -367,7 +367,7 @@ TEST_F(DesktopInput, AChangeOfTheTreeSendsAMoveWithoutMovement) {
 
 TEST_F(DesktopInput, TheCursorIsReadRelativeToTheTargetsScreenPosition) {
     // A target whose client area starts at (30, 40) of the screen.
-    struct Placed : Quor::Test::RecordingRenderTarget {
+    struct Placed : QuorTest::RecordingRenderTarget {
         using RecordingRenderTarget::RecordingRenderTarget;
         Vector2i getScreenPosition() const override { return Vector2i(30, 40); }
     };
