@@ -9,6 +9,7 @@
 #include "engine/graphics/TextureManager.h"
 #include "engine/image/PixelFormat.h"
 #include "engine/image/SoftwareSurface.h"
+#include "engine/io/Logger.h"
 #include "engine/io/MultiPrintWriter.h"
 #include "engine/io/Writer.h"
 #include "game/entities/Camera.h"
@@ -33,6 +34,15 @@ using Vantor::Entities::Level;
 using Vantor::Entities::Stake;
 
 namespace {
+
+// Every line logged while it lives.
+class LoggedLines : public Writer {
+public:
+    LoggedLines() { theSystemPrintWriter.addWriter(this, false); }
+    ~LoggedLines() override { theSystemPrintWriter.removeWriter(this); }
+    void writeChars(const char* chars, size_t count) override { text.append(chars, count); }
+    std::string text;
+};
 
 // Every actor below the parent, depth first, parents before their children.
 void collect(const Quor::Entities::ActorParent& parent, std::vector<Actor*>& out) {
@@ -285,10 +295,16 @@ TEST_F(LevelFixture, BrokenVariantsOfARealLevelFailWithTheirErrorText) {
          "Malformed XML document"},
     };
     const uint32_t entities = app->getEntityCount();
+    theLogger.setLevel(2);
     for (const Case& c : cases) {
         write("Levels/Broken.xml", c.text);
+        LoggedLines log;
         EXPECT_EQ(startError("Levels/Broken.xml"), c.error) << c.what;
-        // Nothing the reader made outlives the failed start.
+        // The reason is logged; nothing the reader made outlives the failed start.
+        EXPECT_NE(log.text.find(std::string("Can't set up the level Levels/Broken.xml: ") +
+                                c.error + "\r\n"),
+                  std::string::npos)
+            << c.what << ": " << log.text;
         EXPECT_EQ(app->getEntityCount(), entities) << c.what;
     }
 }
@@ -296,6 +312,29 @@ TEST_F(LevelFixture, BrokenVariantsOfARealLevelFailWithTheirErrorText) {
 TEST_F(LevelFixture, TheFileAsItStandsStartsWithNoErrorText) {
     write("Levels/Copy.xml", shippedFile("Levels/Meadow.xml"));
     EXPECT_EQ(startError("Levels/Copy.xml"), "<nothing thrown>");
+}
+
+// Names that would leave the game's folders are refused and logged; the level still starts,
+// without what they named.
+TEST_F(LevelFixture, FileNamesOutsideTheGamesFoldersAreRefused) {
+    std::string text = replaced(shippedFile("Levels/Meadow.xml"), "file=\"Levels/Stake.3ds\"",
+                                "file=\"/work/Stake.3ds\"");
+    text = replaced(text, "Detail.bmp", "..\\Levels\\Detail.bmp");
+    text = replaced(text, "MeadowSky.bmp", "C:Sky.bmp");
+    write("Levels/Outside.xml", text);
+    theLogger.setLevel(2);
+    LoggedLines log;
+    Level& level = load("Levels/Outside.xml");
+    for (const char* name : {"/work/Stake.3ds", "..\\Levels\\Detail.bmp", "C:Sky.bmp"})
+        EXPECT_NE(log.text.find(std::string("Refused the file name ") + name), std::string::npos)
+            << name;
+    const auto models = find<Quor::Entities::ConstructActor>(*find<Stake>(level).at(0));
+    ASSERT_EQ(models.size(), 1u);
+    EXPECT_EQ(models[0]->getConstruct(), nullptr);
+    auto* material =
+        dynamic_cast<Quor::Graphics::FullMaterial*>(level.getHeightField()->getMaterial());
+    EXPECT_FALSE(material->getLayer(1)->getTexture());
+    EXPECT_TRUE(material->getLayer(0)->getTexture());
 }
 
 // Translation only when not zero, rotation from "rotation" or else "angle", scale only when
