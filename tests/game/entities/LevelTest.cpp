@@ -145,9 +145,11 @@ TEST_F(LevelFixture, SettingUpAgainReplacesEverythingButTheLight) {
     level.setup(Path("Levels/Highlands.xml"));
     const std::vector<uint32_t> after = childIds(level);
     EXPECT_EQ(level.getLight()->getId(), light);
-    for (uint32_t id : before)
-        if (id != light)
+    for (uint32_t id : before) {
+        if (id != light) {
             EXPECT_EQ(Engine::getInstance()->findEntity(id), nullptr);
+        }
+    }
     EXPECT_EQ(std::count(after.begin(), after.end(), light), 1);
     EXPECT_EQ(level.getName(), "Highlands");
     EXPECT_EQ(level.getHeightField()->getDimensions()[2], 16.0f);
