@@ -9,15 +9,13 @@
 #include "engine/graphics/TextureManager.h"
 #include "engine/image/PixelFormat.h"
 #include "engine/image/SoftwareSurface.h"
-#include "engine/io/Logger.h"
-#include "engine/io/MultiPrintWriter.h"
-#include "engine/io/Writer.h"
 #include "game/entities/Camera.h"
 #include "game/entities/LevelDescription.h"
 #include "game/entities/Pit.h"
 #include "game/entities/Stake.h"
 
 #include "tests/game/entities/LevelFixture.h"
+#include "tests/support/LogCapture.h"
 
 #include <cmath>
 #include <functional>
@@ -34,15 +32,6 @@ using Vantor::Entities::Level;
 using Vantor::Entities::Stake;
 
 namespace {
-
-// Every line logged while it lives.
-class LoggedLines : public Writer {
-public:
-    LoggedLines() { theSystemPrintWriter.addWriter(this, false); }
-    ~LoggedLines() override { theSystemPrintWriter.removeWriter(this); }
-    void writeChars(const char* chars, size_t count) override { text.append(chars, count); }
-    std::string text;
-};
 
 // Every actor below the parent, depth first, parents before their children.
 void collect(const Quor::Entities::ActorParent& parent, std::vector<Actor*>& out) {
@@ -295,10 +284,9 @@ TEST_F(LevelFixture, BrokenVariantsOfARealLevelFailWithTheirErrorText) {
          "Malformed XML document"},
     };
     const uint32_t entities = app->getEntityCount();
-    theLogger.setLevel(2);
     for (const Case& c : cases) {
         write("Levels/Broken.xml", c.text);
-        LoggedLines log;
+        QuorTest::LogCapture log;
         EXPECT_EQ(startError("Levels/Broken.xml"), c.error) << c.what;
         // The reason is logged; nothing the reader made outlives the failed start.
         EXPECT_NE(log.text.find(std::string("Can't set up the level Levels/Broken.xml: ") +
@@ -322,8 +310,7 @@ TEST_F(LevelFixture, FileNamesOutsideTheGamesFoldersAreRefused) {
     text = replaced(text, "Detail.bmp", "..\\Levels\\Detail.bmp");
     text = replaced(text, "MeadowSky.bmp", "C:Sky.bmp");
     write("Levels/Outside.xml", text);
-    theLogger.setLevel(2);
-    LoggedLines log;
+    QuorTest::LogCapture log;
     Level& level = load("Levels/Outside.xml");
     for (const char* name : {"/work/Stake.3ds", "..\\Levels\\Detail.bmp", "C:Sky.bmp"})
         EXPECT_NE(log.text.find(std::string("Refused the file name ") + name), std::string::npos)
