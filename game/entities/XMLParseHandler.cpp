@@ -287,7 +287,7 @@ void XMLParseHandler::startHorseshoeConstruct(const xercesc::Attributes& attribu
         throw "Missing attribute Horseshoe::filename";
     horseshoeModelSafe_ = Quor::Filesystem::isSafeRelativeName(file);
     if (!horseshoeModelSafe_)
-        theLogger.print(2, "Refused the horseshoe model name ").print(2, file).println(2);
+        theLogger.print(2, "Refused the file name ").print(2, file).println(2);
     horseshoeModel_ = Config::HorseshoeDescription();
     horseshoeModel_.filename = file;
     readTransform(attributes, horseshoeModel_.transform);

@@ -309,10 +309,14 @@ TEST_F(LevelFixture, FileNamesOutsideTheGamesFoldersAreRefused) {
                                 "file=\"/work/Stake.3ds\"");
     text = replaced(text, "Detail.bmp", "..\\Levels\\Detail.bmp");
     text = replaced(text, "MeadowSky.bmp", "C:Sky.bmp");
+    text = replaced(text, "<Level>",
+                    "<Level><Horseshoe><Construct filename=\"../QZRed.3ds\"/><Construct "
+                    "filename=\"Levels/QZBlue.3ds\"/></Horseshoe>");
     write("Levels/Outside.xml", text);
     QuorTest::LogCapture log;
     Level& level = load("Levels/Outside.xml");
-    for (const char* name : {"/work/Stake.3ds", "..\\Levels\\Detail.bmp", "C:Sky.bmp"})
+    for (const char* name :
+         {"/work/Stake.3ds", "..\\Levels\\Detail.bmp", "C:Sky.bmp", "../QZRed.3ds"})
         EXPECT_NE(log.text.find(std::string("Refused the file name ") + name), std::string::npos)
             << name;
     const auto models = find<Quor::Entities::ConstructActor>(*find<Stake>(level).at(0));
@@ -322,6 +326,8 @@ TEST_F(LevelFixture, FileNamesOutsideTheGamesFoldersAreRefused) {
         dynamic_cast<Quor::Graphics::FullMaterial*>(level.getHeightField()->getMaterial());
     EXPECT_FALSE(material->getLayer(1)->getTexture());
     EXPECT_TRUE(material->getLayer(0)->getTexture());
+    ASSERT_EQ(level.getHorseshoeModels().size(), 1u);
+    EXPECT_EQ(level.getHorseshoeModels()[0].filename, "Levels/QZBlue.3ds");
 }
 
 // Translation only when not zero, rotation from "rotation" or else "angle", scale only when
