@@ -122,12 +122,4 @@ BENCHMARK(MeadowWarmToFirstFrame)->UseManualTime()->Unit(benchmark::kMillisecond
 
 } // namespace
 
-int main(int argc, char** argv) {
-    ::setenv("SDL_VIDEODRIVER", "offscreen", 0);
-    ::setenv("SDL_AUDIODRIVER", "dummy", 0);
-    ::setenv("QUOR_NO_MESSAGE_BOX", "1", 0);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
+int main(int argc, char** argv) { return Bench::runOffscreen(argc, argv); }
