@@ -12,6 +12,7 @@
 #include "game/base/EngineHooks.h"
 
 #include "bench/BenchSupport.h"
+#include "tests/support/TempDir.h"
 
 #include <benchmark/benchmark.h>
 
@@ -27,27 +28,13 @@ namespace {
 namespace fs = std::filesystem;
 
 // A copy of the run folder as the current directory while it lives.
-class FreshRunFolder {
+class FreshRunFolder : public QuorTest::TempDir {
 public:
-    FreshRunFolder() : previous_(fs::current_path()) {
-        std::string pattern = (fs::temp_directory_path() / "quor-bench-XXXXXX").string();
-        if (!::mkdtemp(pattern.data()))
-            throw "can't make a temporary folder";
-        root_ = pattern;
-        fs::copy(Bench::runFolder(), root_, fs::copy_options::recursive);
+    FreshRunFolder() {
+        fs::copy(previous() / Bench::runFolder(), root(), fs::copy_options::recursive);
         for (const char* written : {"Quor.ini", "Settings.xml", "debug.txt"})
-            fs::remove(root_ / written);
-        fs::current_path(root_);
+            fs::remove(root() / written);
     }
-    ~FreshRunFolder() {
-        std::error_code ec;
-        fs::current_path(previous_, ec);
-        fs::remove_all(root_, ec);
-    }
-
-private:
-    fs::path previous_;
-    fs::path root_;
 };
 
 void StartToFirstFrame(benchmark::State& state) {
