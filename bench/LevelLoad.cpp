@@ -1,8 +1,9 @@
 // The time from a level start to the level's first drawn frame, on the game's "Meadow": the
 // level read from its file (the reader, the height and colour maps, the painted pit, the
-// models, the sky), set down on its terrain and drawn once through the application window
-// (which uploads its textures and builds the terrain's geometry), timed to glFinish. The
-// engine (800 x 600, SDL's offscreen driver, software GL) starts before the clock runs.
+// models, the sky), set down on its terrain, one engine frame, and the scene drawn as the
+// application window's 3-D background (which uploads its textures and builds the terrain's
+// geometry), timed to glFinish. The engine (800 x 600, SDL's offscreen driver, software GL)
+// starts before the clock runs.
 //
 // Cold: a fresh engine each time, so nothing is cached yet, as for the first level a game
 // shows. Warm: one engine, so the models, the height map and the sky's faces come from the
@@ -17,6 +18,7 @@
 #include "game/entities/Rules.h"
 
 #include "bench/BenchSupport.h"
+#include "tests/support/Background3D.h"
 
 #include <GL/gl.h>
 #include <benchmark/benchmark.h>
@@ -87,6 +89,9 @@ public:
         engine->update();
         engine->render();
         engine->postRender();
+        // The scene as the application window frames it once its 3-D background sets up its
+        // own view (the window's frame doesn't yet).
+        QuorTest::drawBackground3D(*app);
         glFinish();
         const auto end = std::chrono::steady_clock::now();
         game->setLevel(nullptr);

@@ -286,7 +286,7 @@ TEST_F(LevelFixture, BrokenVariantsOfARealLevelFailWithTheirErrorText) {
     const uint32_t entities = app->getEntityCount();
     for (const Case& c : cases) {
         write("Levels/Broken.xml", c.text);
-        QuorTest::LogCapture log;
+        QuorTest::LogCapture log(2);
         EXPECT_EQ(startError("Levels/Broken.xml"), c.error) << c.what;
         // The reason is logged; nothing the reader made outlives the failed start.
         EXPECT_NE(log.text.find(std::string("Can't set up the level Levels/Broken.xml: ") +
@@ -313,7 +313,7 @@ TEST_F(LevelFixture, FileNamesOutsideTheGamesFoldersAreRefused) {
                     "<Level><Horseshoe><Construct filename=\"../QZRed.3ds\"/><Construct "
                     "filename=\"Levels/QZBlue.3ds\"/></Horseshoe>");
     write("Levels/Outside.xml", text);
-    QuorTest::LogCapture log;
+    QuorTest::LogCapture log(2);
     Level& level = load("Levels/Outside.xml");
     for (const char* name :
          {"/work/Stake.3ds", "..\\Levels\\Detail.bmp", "C:Sky.bmp", "../QZRed.3ds"})

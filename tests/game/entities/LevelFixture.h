@@ -80,7 +80,7 @@ protected:
 
     // What starting a level of the file throws; "<nothing thrown>" when it starts.
     std::string startError(const std::string& file) {
-        return Quor::Test::thrownText([&] { load(file); });
+        return QuorTest::thrownText([&] { load(file); });
     }
 
     // Writes a level file below the current folder.

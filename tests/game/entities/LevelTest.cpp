@@ -156,7 +156,7 @@ TEST_F(LevelFixture, SettingUpAgainReplacesEverythingButTheLight) {
 
     // A file that fails leaves the level as it was.
     write("Levels/Broken.xml", "<Level>");
-    EXPECT_EQ(Quor::Test::thrownText([&] { level.setup(Path("Levels/Broken.xml")); }),
+    EXPECT_EQ(QuorTest::thrownText([&] { level.setup(Path("Levels/Broken.xml")); }),
               "Malformed XML document");
     EXPECT_EQ(childIds(level), after);
     EXPECT_EQ(level.getName(), "Highlands");
