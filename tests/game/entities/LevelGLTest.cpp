@@ -2,23 +2,14 @@
 // (software) OpenGL context at 800 x 600: the pit's paint shows around the stake and two
 // scoring rings lie on the terrain around it. The frame is saved as
 // <build>/tests/levels/Meadow.png.
-#include "engine/base/BasicApplication.h"
-#include "engine/base/DefaultEngineSubsystemFactory.h"
-#include "engine/base/Engine.h"
 #include "engine/entities/Actor.h"
-#include "engine/entities/BasicGame.h"
-#include "engine/io/Logger.h"
-#include "game/entities/Level.h"
 #include "game/entities/Pit.h"
-#include "game/entities/Rules.h"
 #include "game/entities/ScoringRing.h"
 #include "game/entities/Stake.h"
 
 #include "tests/engine/scene/Picture.h"
+#include "tests/game/entities/WindowedLevel.h"
 #include "tests/support/Background3D.h"
-#include "tests/support/FakeClock.h"
-#include "tests/support/FakeMessageBox.h"
-#include "tests/support/TempDir.h"
 
 #include <GL/gl.h>
 #include <GL/glu.h>
@@ -74,35 +65,16 @@ public:
     bool seen = false;
 };
 
-class LevelDrawn : public ::testing::Test {
+class LevelDrawn : public QuorTest::WindowedLevelTest {
 protected:
     void SetUp() override {
-        const char* dir = std::getenv("QUOR_GAME_DIR");
-        ASSERT_NE(dir, nullptr);
-        fs::create_directory("Levels");
-        for (const auto& entry : fs::directory_iterator(fs::path(dir) / "Levels"))
-            fs::create_symlink(entry.path(), fs::path("Levels") / entry.path().filename());
-        QuorTest::writeFile("Quor.ini", "engine.loglevel = 2\ngraphics.size.x = 800\n"
-                                        "graphics.size.y = 600\n");
-        Engine::setApplicationMaker([]() -> Quor::Base::Application* {
-            return new Quor::Base::BasicApplication("Vantor");
-        });
-        engine = Engine::createInstance(factory);
-        auto* app = dynamic_cast<Quor::Base::BasicApplication*>(engine->getApplication());
-        ASSERT_NE(app, nullptr);
-        auto* game = new Quor::Entities::BasicGame(app);
-        app->addChild(EntityHandle<Quor::Entities::Entity>(game));
-        app->setGame(game);
-        auto* rules = new Vantor::Entities::Rules(game);
-        game->addChild(EntityHandle<Quor::Entities::Entity>(rules));
-        game->setLevel(rules);
-        level = Vantor::Entities::createLevel(rules, "Levels/Meadow.xml");
-        rules->addChild(EntityHandle<Quor::Entities::Entity>(level));
+        WindowedLevelTest::SetUp();
+        level = &load("Levels/Meadow.xml");
 
         // Two rings around the stake, as the rules lay them.
         probe = new MatrixProbe;
-        level.get()->addChild(EntityHandle<Quor::Entities::Entity>(probe));
-        stake = findStake(*level.get());
+        level->addChild(EntityHandle<Quor::Entities::Entity>(probe));
+        stake = findStake(*level);
         ASSERT_NE(stake, nullptr);
         const float radius[2] = {0.8f, 1.6f};
         const Vector3f colour[2] = {Vector3f(1, 1, 0), Vector3f(1, 0, 0)};
@@ -113,7 +85,7 @@ protected:
             stake->addChild(EntityHandle<Quor::Entities::Entity>(ring));
             rings[i] = ring;
         }
-        level.get()->placeOnTerrain();
+        level->placeOnTerrain();
 
         for (int frame = 0; frame < 3; ++frame) {
             clock.now += 20;
@@ -127,12 +99,6 @@ protected:
         picture = grab();
         save();
     }
-    void TearDown() override {
-        Engine::destroyInstance();
-        Engine::setApplicationMaker(nullptr);
-        theLogger.setLevel(4);
-    }
-
     static Stake* findStake(const Quor::Entities::ActorParent& parent) {
         for (int32_t i = 0; i < parent.getChildCount(); ++i) {
             Actor* child = EntityHandle<Actor>(parent.getChild(i)).get();
@@ -191,17 +157,11 @@ protected:
     Vector3f onGround(const Actor& frame, float x, float y) const {
         Vector3f p(x, y, 0);
         frame.localToWorldPoint(p);
-        p[2] = level.get()->getHeightField()->getHeight(Quor::Vector2f(p[0], p[1]));
+        p[2] = level->getHeightField()->getHeight(Quor::Vector2f(p[0], p[1]));
         return p;
     }
 
-    fs::path previous = fs::current_path();
-    QuorTest::TempDir folder;
-    QuorTest::FakeMessageBox messages;
-    QuorTest::FakeClock clock;
-    DefaultEngineSubsystemFactory factory;
-    Engine* engine = nullptr;
-    EntityHandle<Level> level;
+    Level* level = nullptr;
     MatrixProbe* probe = nullptr;
     Stake* stake = nullptr;
     ScoringRing* rings[2] = {};
