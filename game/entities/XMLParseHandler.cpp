@@ -312,6 +312,8 @@ void XMLParseHandler::startHorseshoeConstruct(const xercesc::Attributes& attribu
 void XMLParseHandler::startHeightField(const xercesc::Attributes& attributes) {
     if (currentActor_.get())
         throw "Can't start HeightField inside an Actor";
+    if (colourMaps_.size() >= MAX_HEIGHT_FIELDS)
+        throw "Too many HeightField elements in the level file";
     Vector3f dimensions;
     if (!getVector3Attribute(attributes, "dimensions", dimensions)) {
         if (getAttribute(attributes, "dimensions"))

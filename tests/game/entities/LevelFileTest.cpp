@@ -177,6 +177,10 @@ TEST_F(LevelFixture, BrokenVariantsOfARealLevelFailWithTheirErrorText) {
     for (int i = 0; i < 257; ++i)
         manyCorners += "<BorderVertex position=\"(" + std::to_string(i) + ", 0)\"/>";
 
+    std::string manyFields = "</HeightField>";
+    for (int i = 0; i < 16; ++i)
+        manyFields += "<HeightField dimensions=\"(80, 80, 7)\"><heightmap "
+                      "filename=\"MeadowHeight.pgm\"/></HeightField>";
     struct Case {
         const char* what;
         std::string text;
@@ -251,6 +255,8 @@ TEST_F(LevelFixture, BrokenVariantsOfARealLevelFailWithTheirErrorText) {
          "Too many BorderVertex elements in a Pit"},
         {"100,000 nested actors", nested(100000), "Actors nested too deeply in the level file"},
         {"10,001 actors", manyActors, "Too many actors in the level file"},
+        {"17 height fields", replaced(meadow, "</HeightField>", manyFields),
+         "Too many HeightField elements in the level file"},
         {"a missing height map", replaced(meadow, "MeadowHeight.pgm", "Nothing.pgm"),
          "Can't load the height map"},
         {"a height map outside the game",
