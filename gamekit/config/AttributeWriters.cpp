@@ -9,6 +9,13 @@ namespace QuorGK::Config {
 
 using Quor::XercesString;
 
+xercesc::DOMElement* appendElement(xercesc::DOMDocument* document, xercesc::DOMElement* parent,
+                                   const char* name) {
+    xercesc::DOMElement* element = document->createElement(XercesString(name));
+    parent->appendChild(element);
+    return element;
+}
+
 void writeStringAttribute(xercesc::DOMElement* element, const char* name,
                           const std::string& value) {
     element->setAttribute(XercesString(name), XercesString(value));
@@ -21,6 +28,12 @@ void writeBoolAttribute(xercesc::DOMElement* element, const char* name, bool val
 void writeUIntAttribute(xercesc::DOMElement* element, const char* name, unsigned value) {
     char text[16];
     std::snprintf(text, sizeof text, "%u", value);
+    writeStringAttribute(element, name, text);
+}
+
+void writeIntAttribute(xercesc::DOMElement* element, const char* name, int value) {
+    char text[16];
+    std::snprintf(text, sizeof text, "%d", value);
     writeStringAttribute(element, name, text);
 }
 
