@@ -3,15 +3,37 @@
 #pragma once
 #include "engine/base/Application.h"
 #include "engine/base/Engine.h"
+#include "engine/input/InputSubsystem.h"
+#include "engine/input/MotionController.h"
 #include "engine/io/Logger.h"
 #include "tests/engine/base/EngineFixture.h"
 #include "tests/gamekit/config/SettingsFixture.h"
 
 namespace QuorTest {
 
+// An input subsystem whose one device is a motion controller that never moves.
+class ControllerOnlyInput : public Quor::Input::InputSubsystem {
+    struct StillController : Quor::Input::MotionController {
+        StillController() : MotionController(2) {}
+        TVectorN<3, float> getAxes() const override { return {}; }
+        TVectorN<3, float> getAcceleration() const override { return {}; }
+    };
+
+protected:
+    Quor::Input::Mouse* createMouse(Quor::Graphics::SystemWindow*) override { return nullptr; }
+    Quor::Input::Keyboard* createKeyboard(Quor::Graphics::SystemWindow*) override {
+        return nullptr;
+    }
+    Quor::Input::MotionController* createMotionController(Quor::Graphics::SystemWindow*) override {
+        return new StillController;
+    }
+};
+
 class GameSettingsFixture : public SettingsFixture {
 protected:
-    GameSettingsFixture() {
+    // With a motion controller as the engine's only input device when asked.
+    explicit GameSettingsFixture(bool withMotionController = false) {
+        factory_.withMotionController = withMotionController;
         Engine::setApplicationMaker(&RecordingApplication::make);
         Engine::createInstance(factory_);
         // The engine takes its log level from "Quor.ini"; the tests read the warnings.
@@ -32,7 +54,18 @@ protected:
     uint32_t newEntities() const { return application()->getEntityCount() - entitiesAtStart_; }
 
 private:
-    RecordingFactory factory_;
+    struct Factory : RecordingFactory {
+        bool withMotionController = false;
+        Quor::Base::Subsystem* createInputSubsystem(Engine& engine) override {
+            if (!withMotionController)
+                return RecordingFactory::createInputSubsystem(engine);
+            auto* input = new ControllerOnlyInput;
+            input->createDevice(Quor::Input::InputSubsystem::MOTION_CONTROLLER, nullptr);
+            return input;
+        }
+    };
+
+    Factory factory_;
     uint32_t entitiesAtStart_ = 0;
 };
 
