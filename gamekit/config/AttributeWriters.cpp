@@ -1,5 +1,6 @@
 #include "gamekit/config/AttributeWriters.h"
 
+#include "engine/io/Logger.h"
 #include "engine/math/Transform.h"
 #include "engine/xml/XercesString.h"
 
@@ -16,9 +17,31 @@ xercesc::DOMElement* appendElement(xercesc::DOMDocument* document, xercesc::DOME
     return element;
 }
 
+namespace {
+
+// The control characters that the XML library can't write into a file.
+bool isUnwritable(unsigned char c) { return c < 0x20 && c != '\t' && c != '\n' && c != '\r'; }
+
+} // namespace
+
+// A text that could not be written would stop the whole file from being saved: such a
+// character (only an XML 1.1 file brings one in) is written as '?' instead.
 void writeStringAttribute(xercesc::DOMElement* element, const char* name,
                           const std::string& value) {
-    element->setAttribute(XercesString(name), XercesString(value));
+    std::string text = value;
+    bool replaced = false;
+    for (char& c : text) {
+        if (isUnwritable(static_cast<unsigned char>(c))) {
+            c = '?';
+            replaced = true;
+        }
+    }
+    if (replaced)
+        theLogger.print(3, "A control character in '")
+            .print(3, name)
+            .print(3, "' is written as '?'")
+            .println(3);
+    element->setAttribute(XercesString(name), XercesString(text));
 }
 
 void writeBoolAttribute(xercesc::DOMElement* element, const char* name, bool value) {

@@ -465,6 +465,7 @@ TEST_F(GameSettingsTest, OddNamesAndFileNamesAreKeptAsTheyAre) {
     addPlayer(*manager, longName);
     addPlayer(*manager, highBytes);
     addPlayer(*manager, "");
+    addPlayer(*manager, "tab\tnew line\n\x01"); // the last only an XML 1.1 file can bring
     manager->getHighScoreList(GameType::OFFICIAL)
         .add(HighScore(PersistentID(0), highBytes, 1, 1, hostile, 1));
     ASSERT_TRUE(manager->save());
@@ -475,10 +476,11 @@ TEST_F(GameSettingsTest, OddNamesAndFileNamesAreKeptAsTheyAre) {
     TempFolder::write("Settings.xml", file);
 
     auto again = loaded(nullptr);
-    ASSERT_EQ(again->getPlayers().size(), 3u);
+    ASSERT_EQ(again->getPlayers().size(), 4u);
     EXPECT_EQ(player(again->getPlayers()[0]).getName(), longName);
     EXPECT_EQ(player(again->getPlayers()[1]).getName(), highBytes);
     EXPECT_EQ(player(again->getPlayers()[2]).getName(), "");
+    EXPECT_EQ(player(again->getPlayers()[3]).getName(), "tab\tnew line\n?");
     const HighScore& record = again->getHighScoreList(GameType::OFFICIAL).getEntries().at(0);
     EXPECT_EQ(record.getPlayerName(), highBytes);
     EXPECT_EQ(record.getLevelName(), hostile);
