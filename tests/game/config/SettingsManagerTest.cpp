@@ -8,6 +8,7 @@
 #include "game/Difficulty.h"
 #include "game/ThrowingStyle.h"
 #include "game/entities/Player.h"
+#include "tests/support/ForwardingStorage.h"
 #include "tests/support/GameSettingsFixture.h"
 #include "tests/support/ThrownText.h"
 
@@ -578,25 +579,8 @@ TEST_F(GameSettingsTest, TheSingletonLoadsOnFirstUseAndSavesOnceAtShutdown) {
 
 // Saves in a child process that is killed once the new text is written and before it
 // replaces the file.
-class KilledBeforeRename : public Quor::Filesystem::StorageDevice {
+class KilledBeforeRename : public QuorTest::ForwardingStorage {
 public:
-    void getFileInfo(const Quor::Filesystem::Path& path,
-                     Quor::Filesystem::FileInfo& result) override {
-        native_.getFileInfo(path, result);
-        if (result.exists())
-            result.device = this;
-    }
-    bool list(const Quor::Filesystem::Path& folder, std::set<Quor::Filesystem::Path>& result,
-              const Quor::Filesystem::ListOptions& options) override {
-        return native_.list(folder, result, options);
-    }
-    InputStream* createInputStream(const Quor::Filesystem::Path& path, bool littleEndian) override {
-        return native_.createInputStream(path, littleEndian);
-    }
-    OutputStream* createOutputStream(const Quor::Filesystem::Path& path,
-                                     bool littleEndian) override {
-        return native_.createOutputStream(path, littleEndian);
-    }
     bool saveFile(const Quor::Filesystem::Path& path,
                   const std::function<void(OutputStream&)>& write) override {
         return native_.saveFile(path, [&](OutputStream& out) {
@@ -605,9 +589,6 @@ public:
             ::kill(::getpid(), SIGKILL);
         });
     }
-
-private:
-    Quor::Filesystem::NativeStorage_Win native_;
 };
 
 TEST_F(GameSettingsTest, AProcessKilledBeforeTheRenameLeavesTheOldFileWhole) {
