@@ -10,6 +10,8 @@ namespace Vantor {
 namespace {
 
 const std::string theEmptyText;
+const std::string theSwingHint = "Move the mouse forward to throw the horseshoe ";
+const std::string theSwingSecondHint = "Move the mouse smoothly and follow through ";
 
 // The fastest hand a mouse may drive, in metres per second (about 28,000 pixels a second).
 constexpr float kMaxMouseSpeed = 10.0f;
@@ -40,6 +42,10 @@ void Throw::configureForTouchpad() {}
 const std::string& Throw::getHint() { return theEmptyText; }
 
 const std::string& Throw::getSecondHint() { return theEmptyText; }
+
+const std::string& Throw::swingHint() { return theSwingHint; }
+
+const std::string& Throw::swingSecondHint() { return theSwingSecondHint; }
 
 float Throw::getLaunchSpin() const { return (spinTurns_ * 2.0f * 3.14f + 2.0f) / flightTime_; }
 

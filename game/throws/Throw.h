@@ -79,6 +79,9 @@ protected:
     // falls back to fallbackSpeed with a finite flight time, and says so in the log.
     float aimAt(const Quor::Vector3f& start, const Quor::Vector3f& target, float releasePoint,
                 float curvature, float pathFactor, float fallbackSpeed);
+    // The hints of the styles that swing the hand: a line and its title.
+    static const std::string& swingHint();
+    static const std::string& swingSecondHint();
     // The held horseshoe lying flat in the hand, turned about the vertical to an aim angle
     // (radians, positive to the right).
     static Quor::TQuaternion aimedRotation(float aim);

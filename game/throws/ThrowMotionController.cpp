@@ -11,9 +11,6 @@ namespace Vantor {
 
 namespace {
 
-const std::string theHint = "Move the mouse forward to throw the horseshoe ";
-const std::string theSecondHint = "Move the mouse smoothly and follow through ";
-
 constexpr float kHalfPi = 1.5707963705062866f;
 constexpr float kTwoPi = 6.2831855f;
 // The flight time that sets the launch spin; this style has no target to time.
@@ -68,9 +65,9 @@ const Quor::TQuaternion& ThrowMotionController::getRotation() {
 
 void ThrowMotionController::reset() { armSpeed_ = armAngle_ = 0.0f; }
 
-const std::string& ThrowMotionController::getHint() { return theHint; }
+const std::string& ThrowMotionController::getHint() { return swingHint(); }
 
-const std::string& ThrowMotionController::getSecondHint() { return theSecondHint; }
+const std::string& ThrowMotionController::getSecondHint() { return swingSecondHint(); }
 
 void ThrowMotionController::writePose(float angle, Quor::Vector3f& position,
                                       Quor::Vector3f& velocity,

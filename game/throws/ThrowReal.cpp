@@ -17,9 +17,6 @@ struct ThrowReal::Tuning {
 
 namespace {
 
-const std::string theHint = "Move the mouse forward to throw the horseshoe ";
-const std::string theSecondHint = "Move the mouse smoothly and follow through ";
-
 constexpr int kSamples = 3;
 constexpr float kAimLimit = 1.0f;
 constexpr float kInitialSkill = 0.5f;
@@ -81,9 +78,9 @@ void ThrowReal::setSkill(float skill) {
     curveDirty_ = true;
 }
 
-const std::string& ThrowReal::getHint() { return theHint; }
+const std::string& ThrowReal::getHint() { return swingHint(); }
 
-const std::string& ThrowReal::getSecondHint() { return theSecondHint; }
+const std::string& ThrowReal::getSecondHint() { return swingSecondHint(); }
 
 void ThrowReal::setIdealSpeed(float speed) {
     idealSpeed_ = speed;

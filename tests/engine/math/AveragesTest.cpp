@@ -1,9 +1,8 @@
-#include "engine/io/Logger.h"
-#include "engine/io/MultiPrintWriter.h"
-#include "engine/io/Writer.h"
 #include "engine/math/TCircularAverage.h"
 #include "engine/math/TRunningAverage.h"
 #include "engine/math/TVectorN.h"
+
+#include "tests/support/LogCapture.h"
 
 #include <gtest/gtest.h>
 
@@ -15,24 +14,6 @@
 namespace {
 
 using Vec3 = TVectorN<3, float>;
-
-// Collects what the global log writes while it lives, with the logger at level 4.
-class LogCapture : public Writer {
-public:
-    LogCapture() : savedLevel_(theLogger.getLevel()) {
-        theSystemPrintWriter.addWriter(this, false);
-        theLogger.setLevel(4);
-    }
-    ~LogCapture() override {
-        theSystemPrintWriter.removeWriter(this);
-        theLogger.setLevel(savedLevel_);
-    }
-    void writeChars(const char* chars, size_t count) override { text.append(chars, count); }
-    std::string text;
-
-private:
-    int savedLevel_;
-};
 
 float feed(TCircularAverage<float, float>& average, std::initializer_list<float> samples) {
     for (float s : samples)
@@ -162,7 +143,7 @@ TEST(Sampler, AReportedSamplerLogsItsAverageWhenDestroyed) {
          ""},
     };
     for (const Case& k : cases) {
-        LogCapture log;
+        QuorTest::LogCapture log;
         k.make();
         EXPECT_EQ(log.text, k.line) << k.what;
     }
