@@ -3,37 +3,21 @@
 #pragma once
 #include "engine/base/Application.h"
 #include "engine/base/Engine.h"
-#include "engine/input/InputSubsystem.h"
-#include "engine/input/MotionController.h"
+#include "engine/input/InputSubsystem_Win32.h"
 #include "engine/io/Logger.h"
 #include "tests/engine/base/EngineFixture.h"
 #include "tests/gamekit/config/SettingsFixture.h"
+#include "tests/support/FakeJoysticks.h"
 
 namespace QuorTest {
 
-// An input subsystem whose one device is a motion controller that never moves.
-class ControllerOnlyInput : public Quor::Input::InputSubsystem {
-    struct StillController : Quor::Input::MotionController {
-        StillController() : MotionController(2) {}
-        TVectorN<3, float> getAxes() const override { return {}; }
-        TVectorN<3, float> getAcceleration() const override { return {}; }
-    };
-
-protected:
-    Quor::Input::Mouse* createMouse(Quor::Graphics::SystemWindow*) override { return nullptr; }
-    Quor::Input::Keyboard* createKeyboard(Quor::Graphics::SystemWindow*) override {
-        return nullptr;
-    }
-    Quor::Input::MotionController* createMotionController(Quor::Graphics::SystemWindow*) override {
-        return new StillController;
-    }
-};
-
 class GameSettingsFixture : public SettingsFixture {
 protected:
-    // With a motion controller as the engine's only input device when asked.
+    // With a motion controller on the first joystick as the engine's one input device when
+    // asked.
     explicit GameSettingsFixture(bool withMotionController = false) {
         factory_.withMotionController = withMotionController;
+        joysticks_.devices.resize(withMotionController ? 1 : 0);
         Engine::setApplicationMaker(&RecordingApplication::make);
         Engine::createInstance(factory_);
         // The engine takes its log level from "Quor.ini"; the tests read the warnings.
@@ -59,12 +43,13 @@ private:
         Quor::Base::Subsystem* createInputSubsystem(Engine& engine) override {
             if (!withMotionController)
                 return RecordingFactory::createInputSubsystem(engine);
-            auto* input = new ControllerOnlyInput;
+            auto* input = new Quor::Input::InputSubsystem_Win32;
             input->createDevice(Quor::Input::InputSubsystem::MOTION_CONTROLLER, nullptr);
             return input;
         }
     };
 
+    FakeJoysticks joysticks_;
     Factory factory_;
     uint32_t entitiesAtStart_ = 0;
 };
