@@ -7,7 +7,7 @@
 #include "engine/filesystem/NativeStorage_Win.h"
 #include "gamekit/config/EngineServices.h"
 #include "gamekit/config/SoundSet.h"
-#include "tests/engine/filesystem/TempFolder.h"
+#include "tests/support/TempDir.h"
 
 #include <gtest/gtest.h>
 
@@ -58,7 +58,7 @@ protected:
         audio_->release();
     }
 
-    TempFolder folder_;
+    TempDir folder_;
     Quor::Filesystem::NativeStorage_Win storage_;
     NamingAudioSubsystem* audio_;
     QuorGK::Config::EngineServices services_;

@@ -3,11 +3,10 @@
 #pragma once
 #include "engine/filesystem/NativeStorage_Win.h"
 #include "engine/io/InputStream.h"
-#include "engine/io/MultiPrintWriter.h"
 #include "engine/xml/XMLParsing.h"
 #include "engine/xml/XercesString.h"
-#include "tests/engine/io/WriterFakes.h"
 #include "tests/gamekit/config/KitFixture.h"
+#include "tests/support/LogCapture.h"
 
 #include <xercesc/dom/DOMAttr.hpp>
 #include <xercesc/dom/DOMNamedNodeMap.hpp>
@@ -23,23 +22,11 @@ namespace QuorTest {
 
 class SettingsFixture : public KitFixture {
 protected:
-    SettingsFixture() {
-        xercesc::XMLPlatformUtils::Initialize();
-        theSystemPrintWriter.addWriter(&log_, false);
-    }
-    ~SettingsFixture() override {
-        theSystemPrintWriter.removeWriter(&log_);
-        xercesc::XMLPlatformUtils::Terminate();
-    }
+    SettingsFixture() { xercesc::XMLPlatformUtils::Initialize(); }
+    ~SettingsFixture() override { xercesc::XMLPlatformUtils::Terminate(); }
 
-    std::string logText() const { return log_.text(); }
-    size_t logCount(const std::string& line) const {
-        const std::string text = log_.text();
-        size_t n = 0;
-        for (size_t at = text.find(line); at != std::string::npos; at = text.find(line, at + 1))
-            ++n;
-        return n;
-    }
+    std::string logText() const { return log_.text; }
+    size_t logCount(const std::string& line) const { return size_t(log_.count(line)); }
 
     // The document of a file as one line: elements with their attributes in name order,
     // and text that isn't blank. Empty when the file doesn't parse.
@@ -85,7 +72,7 @@ private:
         return out + "</" + text(node->getNodeName()) + ">";
     }
 
-    IoTest::RecordingWriter log_;
+    LogCapture log_;
 };
 
 } // namespace QuorTest
