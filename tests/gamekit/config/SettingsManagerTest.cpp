@@ -6,8 +6,8 @@
 #include "gamekit/config/AttributeWriters.h"
 #include "gamekit/config/SoundClip.h"
 #include "gamekit/config/SoundSet.h"
-#include "tests/gamekit/config/SettingsFixture.h"
 #include "tests/support/ForwardingStorage.h"
+#include "tests/support/SettingsFixture.h"
 
 #include <xercesc/dom/DOMNodeList.hpp>
 
