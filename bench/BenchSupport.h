@@ -7,7 +7,9 @@
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
+#include <string>
 #include <system_error>
+#include <unistd.h>
 #include <vector>
 
 namespace Bench {
@@ -44,5 +46,33 @@ inline std::filesystem::path runFolder(const char* argv0 = "") {
         self = std::filesystem::absolute(argv0);
     return self.parent_path().parent_path() / "game";
 }
+
+// A new temporary folder as the current directory while it lives; removed with what it
+// holds at the end.
+class TemporaryCurrentFolder {
+public:
+    explicit TemporaryCurrentFolder(const char* prefix)
+        : previous_(std::filesystem::current_path()) {
+        std::string pattern =
+            (std::filesystem::temp_directory_path() / (std::string(prefix) + "-XXXXXX")).string();
+        if (!::mkdtemp(pattern.data()))
+            throw "can't make a temporary folder";
+        root_ = pattern;
+        std::filesystem::current_path(root_);
+    }
+    ~TemporaryCurrentFolder() {
+        std::error_code ec;
+        std::filesystem::current_path(previous_, ec);
+        std::filesystem::remove_all(root_, ec);
+    }
+    TemporaryCurrentFolder(const TemporaryCurrentFolder&) = delete;
+    TemporaryCurrentFolder& operator=(const TemporaryCurrentFolder&) = delete;
+
+    const std::filesystem::path& path() const { return root_; }
+
+private:
+    std::filesystem::path previous_;
+    std::filesystem::path root_;
+};
 
 } // namespace Bench

@@ -20,34 +20,19 @@
 #include <filesystem>
 #include <memory>
 #include <string>
-#include <unistd.h>
 
 namespace {
 
 namespace fs = std::filesystem;
 
 // A copy of the run folder as the current directory while it lives.
-class FreshRunFolder {
+class FreshRunFolder : public Bench::TemporaryCurrentFolder {
 public:
-    FreshRunFolder() : previous_(fs::current_path()) {
-        std::string pattern = (fs::temp_directory_path() / "quor-bench-XXXXXX").string();
-        if (!::mkdtemp(pattern.data()))
-            throw "can't make a temporary folder";
-        root_ = pattern;
-        fs::copy(Bench::runFolder(), root_, fs::copy_options::recursive);
+    FreshRunFolder() : TemporaryCurrentFolder("quor-bench") {
+        fs::copy(Bench::runFolder(), path(), fs::copy_options::recursive);
         for (const char* written : {"Quor.ini", "Settings.xml", "debug.txt"})
-            fs::remove(root_ / written);
-        fs::current_path(root_);
+            fs::remove(path() / written);
     }
-    ~FreshRunFolder() {
-        std::error_code ec;
-        fs::current_path(previous_, ec);
-        fs::remove_all(root_, ec);
-    }
-
-private:
-    fs::path previous_;
-    fs::path root_;
 };
 
 void StartToFirstFrame(benchmark::State& state) {
