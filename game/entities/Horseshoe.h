@@ -55,6 +55,8 @@ public:
     static constexpr uint32_t MAX_PENDING_CONTACTS = 3;
     // Points per sampled edge, the corners included.
     static constexpr uint32_t EDGE_SAMPLES = 10;
+    // The corners, and the points between them on the three sides.
+    static constexpr uint32_t SAMPLE_COUNT = 4 + 3 * (EDGE_SAMPLES - 2);
     static constexpr float OUTLINE_WIDTH = 6.0f;
 
     // The model's placement inside the horseshoe and the uniform scale of the horseshoe;

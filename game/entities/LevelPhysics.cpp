@@ -73,8 +73,10 @@ bool finite(const Quor::Transform& t) {
 struct PointPath {
     Vector3f rotated, par, perp, tangent;
 
-    PointPath(const Vector3f& p, const Quor::Matrix34f& rotation, const Vector3f& spin, float w) {
+    void set(const Vector3f& p, const Quor::Matrix34f& rotation, const Vector3f& spin, float w) {
         rotation.transformVector(rotated, p);
+        par.setZero();
+        tangent.setZero();
         if (w != 0.0f) {
             par = spin * (spin.dot(rotated) / spin.dot(spin));
             tangent = cross(spin, rotated) * (1.0f / w);
@@ -203,6 +205,10 @@ bool Level::findNextCollision(float& tMax) {
         const Vector3f& v = h->getVelocity();
         const Vector3f xr = x - fieldShift;
         const std::vector<Vector3f>& points = h->getSamplePoints();
+        const uint32_t count = uint32_t(std::min<size_t>(points.size(), Horseshoe::SAMPLE_COUNT));
+        PointPath paths[Horseshoe::SAMPLE_COUNT];
+        for (uint32_t j = 0; j < count; ++j)
+            paths[j].set(points[j], rotation, spin, w);
         const float rho = h->getSampleSpacing();
         bool foundHere = false;
         // Once an event is known, a contact a moment after it still belongs to it.
@@ -221,7 +227,7 @@ bool Level::findNextCollision(float& tMax) {
         // horseshoe turns; the box holds them through the whole interval, and the stake's
         // faces and the terrain's skin around them.
         float reach = 0.0f;
-        for (uint32_t j = 0; j < CORNERS && j < points.size(); ++j)
+        for (uint32_t j = 0; j < CORNERS && j < count; ++j)
             reach = std::max(reach, points[j].length());
         BoundingSphere sphere;
         sphere.valid = true;
@@ -246,9 +252,9 @@ bool Level::findNextCollision(float& tMax) {
             const Vector3f n(plane.a, plane.b, plane.c);
             const float d = -n.dot(corners[0]);
             for (uint32_t j = CORNERS; j-- > 0;) {
-                if (h->hasRestingContact(j))
+                if (j >= count || h->hasRestingContact(j))
                     continue;
-                const PointPath point(points[j], rotation, spin, w);
+                const PointPath& point = paths[j];
                 path.a = n.dot(xr + point.par) + d - SKIN;
                 point.fill(path, n, v, w);
                 float t = touchTime(path, w, limit());
@@ -268,10 +274,10 @@ bool Level::findNextCollision(float& tMax) {
                     const Vector3f faceFoot = stakeFoot + nk * STAKE_HALF_WIDTH;
                     const Vector3f faceTop = stakeTop + nk * STAKE_HALF_WIDTH;
                     const float d = -nk.dot(faceFoot);
-                    for (uint32_t j = 0; j < points.size(); ++j) {
+                    for (uint32_t j = 0; j < count; ++j) {
                         if (h->hasRestingContact(j))
                             continue;
-                        const PointPath point(points[j], rotation, spin, w);
+                        const PointPath& point = paths[j];
                         path.a = nk.dot(x + point.par) + d - rho;
                         point.fill(path, nk, v, w);
                         float t = path.firstRoot(limit());
@@ -296,9 +302,9 @@ bool Level::findNextCollision(float& tMax) {
         // terrain.
         if (!foundHere) {
             for (uint32_t j = CORNERS; j-- > 0;) {
-                if (h->hasRestingContact(j))
+                if (j >= count || h->hasRestingContact(j))
                     continue;
-                const PointPath point(points[j], rotation, spin, w);
+                const PointPath& point = paths[j];
                 path.a = UP.dot(xr + point.par);
                 point.fill(path, UP, v, w);
                 const float t = touchTime(path, w, limit());

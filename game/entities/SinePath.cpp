@@ -35,15 +35,9 @@ double bisect(const Curve& f, double lo, double hi) {
 
 } // namespace
 
-SinePath::SinePath() : pi(4.0f * std::atan(1.0f)) {}
+float SinePath::amplitude() const { return std::sqrt(c * c + s * s); }
 
-void SinePath::setSinusoid(float cosine, float sine, float rate) {
-    c = cosine;
-    s = sine;
-    omega = rate;
-    amplitude = std::sqrt(c * c + s * s);
-    phase = std::atan2(c, s);
-}
+float SinePath::phase() const { return std::atan2(c, s); }
 
 float SinePath::value(float t) const {
     return float(double(a) + double(b) * t + double(c) * std::cos(double(omega) * t) +
@@ -88,6 +82,10 @@ float SinePath::firstRoot(float tMax) const {
         f.s = -f.s;
     }
     const double A = std::sqrt(f.c * f.c + f.s * f.s);
+    // Far from the plane, or deep behind it, for the whole interval: no crossing.
+    const double reach = std::fabs(f.b) * tMax + A;
+    if (f.a - reach > 0.0 || f.a + reach < 0.0)
+        return noRoot;
 
     // A straight line: only a falling one reaches the plane.
     if (f.w == 0.0 || A == 0.0) {

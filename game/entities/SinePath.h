@@ -14,22 +14,23 @@ struct SinePath {
     static constexpr int SECANT_STEPS = 20;
     static constexpr int NEWTON_STEPS = 4;
 
-    float a = 0.0f;        // constant part
-    float b = 0.0f;        // rate of the linear part
-    float reserved = 0.0f; // always 0
-    float c = 0.0f;        // cosine coefficient
-    float s = 0.0f;        // sine coefficient
-    float omega = 0.0f;    // angular rate of the sinusoid
-    float amplitude = 0.0f;
-    float phase = 0.0f; // c cos wt + s sin wt = amplitude sin(wt + phase)
-    float noRoot = -1.0f;
-    float pi = 3.14159265f;
-    float tMin = -0.0f;
+    static constexpr float noRoot = -1.0f; // what firstRoot gives when there is none
+    static constexpr float tMin = -0.0f;   // the earliest time admitted
 
-    SinePath();
+    float a = 0.0f;     // constant part
+    float b = 0.0f;     // rate of the linear part
+    float c = 0.0f;     // cosine coefficient
+    float s = 0.0f;     // sine coefficient
+    float omega = 0.0f; // angular rate of the sinusoid
 
-    // Sets the sinusoid and the amplitude and phase that go with it.
-    void setSinusoid(float cosine, float sine, float rate);
+    void setSinusoid(float cosine, float sine, float rate) {
+        c = cosine;
+        s = sine;
+        omega = rate;
+    }
+    // c cos wt + s sin wt = amplitude sin(wt + phase).
+    float amplitude() const;
+    float phase() const;
 
     float value(float t) const;
     float slope(float t) const;

@@ -1,6 +1,7 @@
 // The horseshoe's outline, mass and inertia, its pending contacts, and its force step.
 #include "game/entities/Horseshoe.h"
 
+#include "engine/graphics/LineState.h"
 #include "tests/engine/base/EngineFixture.h"
 
 #include <gtest/gtest.h>
@@ -186,5 +187,23 @@ TEST_F(HorseshoeTest, TwoRestingPointsAreHeldStill) {
             turn.setCross(h->getAngularVelocity(), r);
             expectNear(h->getVelocity() + turn, Vector3f(), 1e-3f, "a resting point");
         }
+    }
+}
+
+// Without a model the horseshoe draws its outline, shared by every horseshoe alive, as a
+// strip of lines 6 wide in its colour; the width is given back afterwards.
+TEST_F(HorseshoeTest, WithoutAModelTheOutlineIsDrawn) {
+    Quor::Graphics::LineState& lines = *context->getLineState();
+    for (int round = 0; round < 2; ++round) {
+        Shoe first = make(), second = make(0.5f);
+        second->setColour(Vector3f(0, 0, 1));
+        lines.setWidth(2);
+        context->clearCalls();
+        first->renderContents();
+        second->renderContents();
+        EXPECT_EQ(context->count("drawVertices(LINE_STRIP,0,4)"), 2) << "round " << round;
+        EXPECT_EQ(context->count("applyColor(0,0,1,1)"), 1) << "round " << round;
+        EXPECT_EQ(lines.getWidth(), 2.0f);
+        // The last one gone lets go of the outline; the next round makes it again.
     }
 }

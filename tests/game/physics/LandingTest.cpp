@@ -131,7 +131,15 @@ TEST_F(Landing, RetrievalCarriesEveryHorseshoeBackAlongAnArc) {
 
     Quor::Entities::Camera* camera = rules.get()->getCamera().get();
     ASSERT_NE(camera, nullptr);
+    Quor::Transform before;
+    blue.getWorldTransform(before);
     level->retrieveHorseshoes();
+    Quor::Transform after;
+    blue.getWorldTransform(after);
+    for (int i = 0; i < 3; ++i)
+        EXPECT_NEAR(after.getTranslation()[i], before.getTranslation()[i], 1e-5f)
+            << "the move under the rig keeps it where it was";
+    EXPECT_NEAR(std::fabs(after.getRotation().dot(before.getRotation())), 1.0f, 1e-6f);
     std::vector<Horseshoe*> shoes{&red, &blue};
     std::vector<Vector3f> from;
     std::vector<float> highest(2, 0.0f);
