@@ -2,14 +2,14 @@
 #pragma once
 #include "engine/io/InputStream.h"
 
+#include <benchmark/benchmark.h>
+
 #include <algorithm>
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
-#include <string>
 #include <system_error>
-#include <unistd.h>
 #include <vector>
 
 namespace Bench {
@@ -47,32 +47,16 @@ inline std::filesystem::path runFolder(const char* argv0 = "") {
     return self.parent_path().parent_path() / "game";
 }
 
-// A new temporary folder as the current directory while it lives; removed with what it
-// holds at the end.
-class TemporaryCurrentFolder {
-public:
-    explicit TemporaryCurrentFolder(const char* prefix)
-        : previous_(std::filesystem::current_path()) {
-        std::string pattern =
-            (std::filesystem::temp_directory_path() / (std::string(prefix) + "-XXXXXX")).string();
-        if (!::mkdtemp(pattern.data()))
-            throw "can't make a temporary folder";
-        root_ = pattern;
-        std::filesystem::current_path(root_);
-    }
-    ~TemporaryCurrentFolder() {
-        std::error_code ec;
-        std::filesystem::current_path(previous_, ec);
-        std::filesystem::remove_all(root_, ec);
-    }
-    TemporaryCurrentFolder(const TemporaryCurrentFolder&) = delete;
-    TemporaryCurrentFolder& operator=(const TemporaryCurrentFolder&) = delete;
-
-    const std::filesystem::path& path() const { return root_; }
-
-private:
-    std::filesystem::path previous_;
-    std::filesystem::path root_;
-};
+// Runs the registered benchmarks on SDL's offscreen driver with no sound device and no
+// message box, unless the environment says otherwise.
+inline int runOffscreen(int argc, char** argv) {
+    ::setenv("SDL_VIDEODRIVER", "offscreen", 0);
+    ::setenv("SDL_AUDIODRIVER", "dummy", 0);
+    ::setenv("QUOR_NO_MESSAGE_BOX", "1", 0);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
 
 } // namespace Bench

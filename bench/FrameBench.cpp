@@ -496,7 +496,7 @@ Summary summarise(std::vector<double> times) {
     return s;
 }
 
-double meanDifference(const SceneTest::Picture& a, const SceneTest::Picture& b) {
+double meanDifference(const QuorTest::Picture& a, const QuorTest::Picture& b) {
     double sum = 0;
     for (size_t i = 0; i < a.rgb.size(); ++i)
         sum += std::abs(int(a.rgb[i]) - int(b.rgb[i]));
@@ -519,7 +519,7 @@ int main(int argc, char** argv) {
     const std::filesystem::path game = Bench::runFolder(argv[0]);
 
     try {
-        SceneTest::MeadowScene scene(game);
+        QuorTest::MeadowScene scene(game);
         const long afterStart = peakResidentKilobytes();
         for (int i = 0; i < 6; ++i) // the scene test's frames
             scene.frame();
@@ -531,7 +531,7 @@ int main(int argc, char** argv) {
         scene.frame();
         recording = false;
         glGetFloatv(GL_COLOR_CLEAR_VALUE, clearColor);
-        const SceneTest::Picture engineFrame = scene.grab();
+        const QuorTest::Picture engineFrame = scene.grab();
         Baseline baseline;
         double difference = 0;
         {
@@ -552,7 +552,7 @@ int main(int argc, char** argv) {
             recordedBytes += block.second->size();
 
         std::printf("Meadow scene, %dx%d, %s, %d frames each, alternating\n",
-                    SceneTest::MeadowScene::WIDTH, SceneTest::MeadowScene::HEIGHT,
+                    QuorTest::MeadowScene::WIDTH, QuorTest::MeadowScene::HEIGHT,
                     reinterpret_cast<const char*>(glGetString(GL_RENDERER)), frames);
         std::printf("recorded draws per frame: %zu (%zu vertex blocks, %.1f MiB)\n", record.size(),
                     blocks.size(), double(recordedBytes) / 1048576.0);

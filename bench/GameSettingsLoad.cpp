@@ -12,7 +12,7 @@
 #include "game/config/SettingsManager.h"
 #include "gamekit/config/EngineServices.h"
 
-#include "bench/BenchSupport.h"
+#include "tests/support/TempDir.h"
 
 #include <benchmark/benchmark.h>
 
@@ -55,7 +55,7 @@ public:
     }
 
 private:
-    Bench::TemporaryCurrentFolder folder_{"quor-settings"};
+    QuorTest::TempDir folder_;
     NoSubsystems factory_;
     Quor::Filesystem::NativeStorage_Win storage_;
     Quor::Audio::NullAudioSubsystem audio_;

@@ -12,6 +12,7 @@
 #include "game/base/EngineHooks.h"
 
 #include "bench/BenchSupport.h"
+#include "tests/support/TempDir.h"
 
 #include <benchmark/benchmark.h>
 
@@ -20,18 +21,19 @@
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <unistd.h>
 
 namespace {
 
 namespace fs = std::filesystem;
 
 // A copy of the run folder as the current directory while it lives.
-class FreshRunFolder : public Bench::TemporaryCurrentFolder {
+class FreshRunFolder : public QuorTest::TempDir {
 public:
-    FreshRunFolder() : TemporaryCurrentFolder("quor-bench") {
-        fs::copy(Bench::runFolder(), path(), fs::copy_options::recursive);
+    FreshRunFolder() {
+        fs::copy(previous() / Bench::runFolder(), root(), fs::copy_options::recursive);
         for (const char* written : {"Quor.ini", "Settings.xml", "debug.txt"})
-            fs::remove(path() / written);
+            fs::remove(root() / written);
     }
 };
 
@@ -60,12 +62,4 @@ BENCHMARK(StartToFirstFrame)->UseManualTime()->Unit(benchmark::kMillisecond)->It
 
 } // namespace
 
-int main(int argc, char** argv) {
-    ::setenv("SDL_VIDEODRIVER", "offscreen", 0);
-    ::setenv("SDL_AUDIODRIVER", "dummy", 0);
-    ::setenv("QUOR_NO_MESSAGE_BOX", "1", 0);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
+int main(int argc, char** argv) { return Bench::runOffscreen(argc, argv); }

@@ -20,7 +20,7 @@ namespace ImageFuzz {
 inline void importOnce(Quor::Image::ImageImporter& importer, const uint8_t* data, size_t size) {
     static const bool quiet = (theLogger.setLevel(3), true); // no timer line per input
     (void)quiet;
-    Quor::Test::StringInputStream stream(data, size);
+    QuorTest::StringInputStream stream(data, size);
     Quor::Image::SoftwareSurface* surface = nullptr;
     try {
         surface = importer.import(stream, "fuzz", Quor::Graphics::TextureLoadParameters());

@@ -52,7 +52,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     (void)quiet;
     static Quor::Geometry::ConstructImporter3DS importer{
         Quor::Geometry::ConstructImporter3DS::TextureSource()};
-    Quor::Test::StringInputStream stream(data, size);
+    QuorTest::StringInputStream stream(data, size);
     Construct* construct = nullptr;
     try {
         construct = importer.import(stream, "Levels/Fuzz.3ds", Quor::Std::NoParameters());

@@ -40,7 +40,7 @@ public:
         return true;
     }
     InputStream* createInputStream(const Quor::Filesystem::Path&, bool) override {
-        return new Quor::Test::StringInputStream(contents_);
+        return new QuorTest::StringInputStream(contents_);
     }
     OutputStream* createOutputStream(const Quor::Filesystem::Path&, bool) override {
         contents_.clear();

@@ -51,7 +51,7 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-    Quor::Test::StringInputStream stream(data, size);
+    QuorTest::StringInputStream stream(data, size);
     EveryReader handler;
     try {
         Quor::parseSAX2(stream, handler);

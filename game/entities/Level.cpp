@@ -1,5 +1,7 @@
 #include "game/entities/Level.h"
 
+#include "engine/base/BasicAppWindow.h"
+#include "engine/base/BasicApplication.h"
 #include "engine/base/Engine.h"
 #include "engine/entities/Game.h"
 #include "engine/filesystem/ListOptions.h"
@@ -8,7 +10,7 @@
 #include "engine/graphics/BlendFactor.h"
 #include "engine/graphics/MatrixMode.h"
 #include "engine/graphics/RenderContext.h"
-#include "engine/input/InputSubsystem.h"
+#include "engine/input/DeltaKeyboard.h"
 #include "engine/input/KeyEnumeration.h"
 #include "engine/input/Keyboard.h"
 #include "engine/io/Logger.h"
@@ -46,11 +48,13 @@ bool holdsStake(const Actor* actor) {
     return false;
 }
 
-// The keys the game reads: those that no window of the interface used.
+// The keys the game reads: those that nothing in the interface used, which the application
+// window keeps; none without that window.
 Quor::Input::Keyboard* gameKeyboard() {
-    auto* input =
-        dynamic_cast<Quor::Input::InputSubsystem*>(Engine::getInstance()->getInputSubsystem());
-    return input ? input->getKeyboard() : nullptr;
+    auto* application =
+        dynamic_cast<Quor::Base::BasicApplication*>(Engine::getInstance()->getApplication());
+    Quor::Base::BasicAppWindow* window = application ? application->getAppWindow() : nullptr;
+    return window ? &window->getKeyboard() : nullptr;
 }
 
 } // namespace

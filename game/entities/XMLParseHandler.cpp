@@ -41,6 +41,19 @@ bool isFinite(const TVectorN<N, float>& v) {
     return true;
 }
 
+// The value read, or the default when nothing read; a number that isn't finite is refused.
+template <class T>
+void takeOrDefault(bool wasRead, const T& read, T& value, const T& defaultValue,
+                   const char* invalid) {
+    if (!wasRead) {
+        value = defaultValue;
+        return;
+    }
+    if (!isFinite(read))
+        throw invalid;
+    value = read;
+}
+
 bool is(const char* name, const char* wanted) { return std::strcmp(name, wanted) == 0; }
 
 Quor::Graphics::TextureManager& textureManager() {
@@ -299,6 +312,8 @@ void XMLParseHandler::startHorseshoeConstruct(const xercesc::Attributes& attribu
 void XMLParseHandler::startHeightField(const xercesc::Attributes& attributes) {
     if (currentActor_.get())
         throw "Can't start HeightField inside an Actor";
+    if (colourMaps_.size() >= MAX_HEIGHT_FIELDS)
+        throw "Too many HeightField elements in the level file";
     Vector3f dimensions;
     if (!getVector3Attribute(attributes, "dimensions", dimensions)) {
         if (getAttribute(attributes, "dimensions"))
@@ -427,13 +442,7 @@ void XMLParseHandler::getFloatAttributeOrDefault(const xercesc::Attributes& attr
                                                  const char* name, float& value, float defaultValue,
                                                  const char* invalid) {
     float read;
-    if (!getFloatAttribute(attributes, name, read)) {
-        value = defaultValue;
-        return;
-    }
-    if (!isFinite(read))
-        throw invalid;
-    value = read;
+    takeOrDefault(getFloatAttribute(attributes, name, read), read, value, defaultValue, invalid);
 }
 
 void XMLParseHandler::getVector2AttributeOrDefault(const xercesc::Attributes& attributes,
@@ -441,13 +450,7 @@ void XMLParseHandler::getVector2AttributeOrDefault(const xercesc::Attributes& at
                                                    const Vector2f& defaultValue,
                                                    const char* invalid) {
     Vector2f read;
-    if (!getVector2Attribute(attributes, name, read)) {
-        value = defaultValue;
-        return;
-    }
-    if (!isFinite(read))
-        throw invalid;
-    value = read;
+    takeOrDefault(getVector2Attribute(attributes, name, read), read, value, defaultValue, invalid);
 }
 
 void XMLParseHandler::getVector3AttributeOrDefault(const xercesc::Attributes& attributes,
@@ -455,13 +458,7 @@ void XMLParseHandler::getVector3AttributeOrDefault(const xercesc::Attributes& at
                                                    const Vector3f& defaultValue,
                                                    const char* invalid) {
     Vector3f read;
-    if (!getVector3Attribute(attributes, name, read)) {
-        value = defaultValue;
-        return;
-    }
-    if (!isFinite(read))
-        throw invalid;
-    value = read;
+    takeOrDefault(getVector3Attribute(attributes, name, read), read, value, defaultValue, invalid);
 }
 
 std::string XMLParseHandler::getFileNameAttribute(const xercesc::Attributes& attributes,

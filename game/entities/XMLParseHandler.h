@@ -6,7 +6,8 @@
 //
 // Every error ends the parse as a thrown text. Whatever the file says, a parse makes at
 // most MAX_ACTORS actors nested at most MAX_ACTOR_DEPTH deep, a pit of at most
-// MAX_BORDER_VERTICES corners, and opens no file outside the game's folders.
+// MAX_BORDER_VERTICES corners and MAX_HEIGHT_FIELDS terrains, and opens no file outside the
+// game's folders.
 #pragma once
 #include "engine/entities/Actor.h"
 #include "engine/entities/EntityHandle.h"
@@ -42,6 +43,8 @@ public:
     static constexpr std::size_t MAX_ACTORS = 10000;
     static constexpr int MAX_ACTOR_DEPTH = 32;
     static constexpr std::size_t MAX_BORDER_VERTICES = 256;
+    // Each terrain loads and paints a colour map at the end; only the last one is used.
+    static constexpr std::size_t MAX_HEIGHT_FIELDS = 16;
 
     // A triangle of a polygon by its vertex indices, counter-clockwise seen from above.
     struct Triangle {

@@ -5,9 +5,9 @@
 #include "engine/base/Engine.h"
 #include "engine/input/InputSubsystem_Win32.h"
 #include "engine/io/Logger.h"
-#include "tests/engine/base/EngineFixture.h"
-#include "tests/gamekit/config/SettingsFixture.h"
+#include "tests/support/EngineFixture.h"
 #include "tests/support/FakeJoysticks.h"
+#include "tests/support/SettingsFixture.h"
 
 namespace QuorTest {
 

@@ -1,5 +1,5 @@
-// Collects what the global log writes while it lives, with the logger at level 4, so that a
-// test can see the warnings and errors a piece of code logs.
+// Everything the global log writes while it lives. Given a level, the logger runs at it for
+// that time and gets its own level back afterwards.
 #pragma once
 #include "engine/io/Logger.h"
 #include "engine/io/MultiPrintWriter.h"
@@ -11,23 +11,35 @@ namespace QuorTest {
 
 class LogCapture : public Writer {
 public:
-    LogCapture() : savedLevel_(theLogger.getLevel()) {
-        theSystemPrintWriter.addWriter(this, false);
-        theLogger.setLevel(4);
+    LogCapture() { theSystemPrintWriter.addWriter(this, false); }
+    explicit LogCapture(int level) : LogCapture() {
+        previousLevel_ = theLogger.getLevel();
+        theLogger.setLevel(level);
     }
     ~LogCapture() override {
         theSystemPrintWriter.removeWriter(this);
-        theLogger.setLevel(savedLevel_);
+        if (previousLevel_ >= 0)
+            theLogger.setLevel(previousLevel_);
     }
-    LogCapture(const LogCapture&) = delete;
-    LogCapture& operator=(const LogCapture&) = delete;
 
     void writeChars(const char* chars, size_t count) override { text.append(chars, count); }
+
+    // How often the text holds part.
+    int count(const std::string& part) const {
+        int n = 0;
+        for (size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + 1))
+            ++n;
+        return n;
+    }
+    // True when some line ends with these words.
+    bool hasLine(const std::string& line) const {
+        return text.find(line + "\r\n") != std::string::npos;
+    }
 
     std::string text;
 
 private:
-    int savedLevel_;
+    int previousLevel_ = -1;
 };
 
 } // namespace QuorTest

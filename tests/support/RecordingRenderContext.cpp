@@ -4,8 +4,9 @@
 #include "engine/graphics/LineState.h"
 #include "engine/graphics/PointState.h"
 
-namespace Quor::Test {
+namespace QuorTest {
 
+using namespace Quor;
 using namespace Quor::Graphics;
 
 namespace {
@@ -264,4 +265,4 @@ void RecordingRenderContext::flush() { record("flush"); }
 
 uint32_t RecordingRenderContext::getMaxTextureUnits() { return textureUnits; }
 
-} // namespace Quor::Test
+} // namespace QuorTest

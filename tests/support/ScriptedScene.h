@@ -4,7 +4,7 @@
 
 #include <functional>
 
-namespace Quor::Test {
+namespace QuorTest {
 
 class ScriptedScene : public Quor::Interface::BackgroundRenderer3D {
 public:
@@ -15,4 +15,4 @@ public:
     }
 };
 
-} // namespace Quor::Test
+} // namespace QuorTest

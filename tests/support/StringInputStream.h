@@ -7,7 +7,7 @@
 #include <cstring>
 #include <string>
 
-namespace Quor::Test {
+namespace QuorTest {
 
 class StringInputStream : public InputStream {
 public:
@@ -34,4 +34,4 @@ private:
     size_t position_ = 0;
 };
 
-} // namespace Quor::Test
+} // namespace QuorTest

@@ -3,10 +3,10 @@
 #include "engine/graphics/Texture.h"
 #include "engine/std/Ref.h"
 
-namespace Quor::Test {
+namespace QuorTest {
 
-inline Std::Ref<Graphics::Texture> makeTestTexture() {
-    return Std::Ref<Graphics::Texture>(new Graphics::Texture());
+inline Quor::Std::Ref<Quor::Graphics::Texture> makeTestTexture() {
+    return Quor::Std::Ref<Quor::Graphics::Texture>(new Quor::Graphics::Texture());
 }
 
-} // namespace Quor::Test
+} // namespace QuorTest

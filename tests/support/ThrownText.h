@@ -1,8 +1,10 @@
-// The engine reports its failures by throwing bare texts; tests compare those texts.
+// The engine reports its failures by throwing bare texts, and a few checks by throwing the
+// integer error code 3; tests compare what was thrown.
 #pragma once
+#include <climits>
 #include <string>
 
-namespace Quor::Test {
+namespace QuorTest {
 
 // Runs f and returns the bare text it threw, or "<nothing thrown>" when it returned.
 template <class F>
@@ -15,4 +17,18 @@ std::string thrownText(F&& f) {
     return "<nothing thrown>";
 }
 
-} // namespace Quor::Test
+// What thrownCode answers when f returned.
+constexpr int kNothingThrown = INT_MIN;
+
+// Runs f and returns the integer it threw, or kNothingThrown when it returned.
+template <class F>
+int thrownCode(F&& f) {
+    try {
+        f();
+    } catch (int code) {
+        return code;
+    }
+    return kNothingThrown;
+}
+
+} // namespace QuorTest

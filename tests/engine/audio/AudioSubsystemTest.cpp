@@ -5,9 +5,9 @@
 #include "engine/filesystem/FileInfo.h"
 #include "engine/filesystem/NativeStorage_Win.h"
 #include "tests/engine/audio/WaveFixtures.h"
-#include "tests/engine/filesystem/TempFolder.h"
 #include "tests/support/AudioWindow.h"
 #include "tests/support/FakeAudio.h"
+#include "tests/support/TempDir.h"
 
 #include <gtest/gtest.h>
 
@@ -87,11 +87,11 @@ TEST(AudioSubsystem_DS8, MakesSoundsOfPlayableFilesAndReportsTheRest) {
         {"a rate of 0", riff("WAVE", chunk("fmt ", pcmFormat(1, 0, 16)) + chunk("data", "abcd")),
          "Couldn't create DirectSound buffer"},
     };
-    TempFolder folder;
+    TempDir folder;
     Quor::Filesystem::NativeStorage_Win storage;
     auto* audio = new AudioSubsystem_DS8(someWindow());
     for (const SoundCase& c : cases) {
-        TempFolder::write("case.wav", c.file);
+        writeFile("case.wav", c.file);
         EXPECT_EQ(createError(*audio, "case.wav"), c.error ? c.error : "") << c.what;
         Ref<Sound> sound = audio->loadSound(storage, "case.wav");
         EXPECT_EQ(static_cast<bool>(sound), c.error == nullptr) << c.what;
@@ -105,10 +105,10 @@ TEST(AudioSubsystem_DS8, MakesSoundsOfPlayableFilesAndReportsTheRest) {
 }
 
 TEST(AudioSubsystem_DS8, FailedStepsLeaveNoBufferBehind) {
-    TempFolder folder;
-    TempFolder::write("a.wav", wav16(1, 8000, samples16(8, 1, 7)));
-    TempFolder::write("short.wav", riff("WAVE", chunk("fmt ", pcmFormat(1, 8000, 16)) +
-                                                    chunkStating("data", 8, "ab")));
+    TempDir folder;
+    writeFile("a.wav", wav16(1, 8000, samples16(8, 1, 7)));
+    writeFile("short.wav",
+              riff("WAVE", chunk("fmt ", pcmFormat(1, 8000, 16)) + chunkStating("data", 8, "ab")));
     FakeAudio host;
     auto* audio = new AudioSubsystem_DS8(someWindow());
     struct Step {
@@ -150,8 +150,8 @@ TEST(AudioSubsystem_DS8, FailedStepsLeaveNoBufferBehind) {
 }
 
 TEST(NullAudioSubsystem, EveryExistingFileGivesTheOneSilentSound) {
-    TempFolder folder;
-    TempFolder::write("any.wav", "not even a WAV file");
+    TempDir folder;
+    writeFile("any.wav", "not even a WAV file");
     Quor::Filesystem::NativeStorage_Win storage;
     auto* audio = new NullAudioSubsystem;
     Ref<Sound> silent = audio->getSilentSound();
@@ -164,8 +164,8 @@ TEST(NullAudioSubsystem, EveryExistingFileGivesTheOneSilentSound) {
 }
 
 TEST(AudioSubsystem, SoundsHeldPastTheirSubsystemAreCutLoose) {
-    TempFolder folder;
-    TempFolder::write("a.wav", wav16(1, 8000, samples16(8, 1, 7)));
+    TempDir folder;
+    writeFile("a.wav", wav16(1, 8000, samples16(8, 1, 7)));
     Quor::Filesystem::NativeStorage_Win storage;
     auto* audio = new AudioSubsystem_DS8(someWindow());
     Ref<Sound> sound = audio->loadSound(storage, "a.wav");

@@ -4,8 +4,8 @@
 #include "engine/audio/directx/AudioSubsystem_DS8.h"
 #include "engine/filesystem/NativeStorage_Win.h"
 #include "tests/engine/audio/WaveFixtures.h"
-#include "tests/engine/filesystem/TempFolder.h"
 #include "tests/support/AudioWindow.h"
+#include "tests/support/TempDir.h"
 
 #include <gtest/gtest.h>
 
@@ -23,7 +23,7 @@ using namespace QuorTest;
 namespace {
 
 TEST(DiskAudio, TwoSoundsPlayedAtOnceAreMixedIntoTheOutput) {
-    TempFolder folder;
+    TempDir folder;
     const std::string out = (folder.root() / "out.raw").string();
     ::setenv("SDL_AUDIODRIVER", "disk", 1);
     ::setenv("SDL_DISKAUDIOFILE", out.c_str(), 1);
@@ -31,8 +31,8 @@ TEST(DiskAudio, TwoSoundsPlayedAtOnceAreMixedIntoTheOutput) {
     // A: 4410 frames of 1000, 16-bit mono. B: 2205 frames of 16 above the 8-bit midpoint,
     // stereo, which the device hears as 16 x 256 = 4096.
     constexpr uint32_t kLongFrames = 4410, kShortFrames = 2205;
-    TempFolder::write("long.wav", wav16(1, 44100, samples16(kLongFrames, 1, 1000)));
-    TempFolder::write("short.wav", wav8(2, 44100, samples8(kShortFrames, 2, 128 + 16)));
+    writeFile("long.wav", wav16(1, 44100, samples16(kLongFrames, 1, 1000)));
+    writeFile("short.wav", wav8(2, 44100, samples8(kShortFrames, 2, 128 + 16)));
 
     auto* audio = new Quor::Audio::DirectX::AudioSubsystem_DS8(QuorTest::audioWindow());
     Quor::Filesystem::NativeStorage_Win storage;
@@ -53,7 +53,7 @@ TEST(DiskAudio, TwoSoundsPlayedAtOnceAreMixedIntoTheOutput) {
     shortSound.reset();
     audio->release(); // closes the device and its file
 
-    const std::string raw = TempFolder::read(out);
+    const std::string raw = readFile(out);
     ASSERT_EQ(raw.size() % 4, 0u);
     // The device's conversions may round a sample by a step or two.
     const auto near = [](int value, int target) {

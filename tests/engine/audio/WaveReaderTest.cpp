@@ -1,6 +1,6 @@
 #include "engine/audio/directx/WaveReader.h"
 #include "tests/engine/audio/WaveFixtures.h"
-#include "tests/engine/filesystem/TempFolder.h"
+#include "tests/support/TempDir.h"
 
 #include <gtest/gtest.h>
 
@@ -63,9 +63,9 @@ TEST(WaveReader, OpensGoodFilesAndRefusesBadOnes) {
         {"a header cut short", std::string("RIFF\x10\0", 6), "Invalid WAV file"},
         {"an empty file", "", "Invalid WAV file"},
     };
-    TempFolder folder;
+    TempDir folder;
     for (const ReaderCase& c : cases) {
-        TempFolder::write("case.wav", c.file);
+        writeFile("case.wav", c.file);
         WaveReader reader;
         const std::string error = openError(reader, "case.wav");
         if (c.error) {
@@ -81,10 +81,10 @@ TEST(WaveReader, OpensGoodFilesAndRefusesBadOnes) {
 }
 
 TEST(WaveReader, AFormatWithExtraBytesKeepsThemAfterItsCount) {
-    TempFolder folder;
+    TempDir folder;
     // An ADPCM-like tag with two extra bytes after the count.
     const std::string fmt = pcmFormat(1, 8000, 4, 2) + le16(2) + "\x07\x09";
-    TempFolder::write("x.wav", riff("WAVE", chunk("fmt ", fmt) + chunk("data", "abcd")));
+    writeFile("x.wav", riff("WAVE", chunk("fmt ", fmt) + chunk("data", "abcd")));
     WaveReader reader;
     reader.open("x.wav");
     EXPECT_EQ(reader.getFormatBytes(), std::vector<unsigned char>(fmt.begin(), fmt.end()));
@@ -93,11 +93,10 @@ TEST(WaveReader, AFormatWithExtraBytesKeepsThemAfterItsCount) {
 }
 
 TEST(WaveReader, ReadsTheDataAndStopsAtTheEndOfTheFile) {
-    TempFolder folder;
+    TempDir folder;
     const std::string fmt = chunk("fmt ", pcmFormat(1, 8000, 8));
-    TempFolder::write("whole.wav",
-                      riff("WAVE", fmt + chunk("data", "abcdef") + chunk("junk", "zz")));
-    TempFolder::write("short.wav", riff("WAVE", fmt + chunkStating("data", 10, "abcd")));
+    writeFile("whole.wav", riff("WAVE", fmt + chunk("data", "abcdef") + chunk("junk", "zz")));
+    writeFile("short.wav", riff("WAVE", fmt + chunkStating("data", 10, "abcd")));
 
     WaveReader whole;
     whole.open("whole.wav");
@@ -121,7 +120,7 @@ TEST(WaveReader, ReadsTheDataAndStopsAtTheEndOfTheFile) {
 }
 
 TEST(WaveReader, AMissingFileCantBeOpened) {
-    TempFolder folder;
+    TempDir folder;
     WaveReader reader;
     EXPECT_EQ(openError(reader, "nothing.wav"), "Couldn't open WAV file");
 }

@@ -8,6 +8,7 @@
 #include "engine/io/MultiPrintWriter.h"
 #include "engine/io/Writer.h"
 #include "engine/std/Ref.h"
+#include "tests/support/LogCapture.h"
 
 #include <gtest/gtest.h>
 
@@ -110,24 +111,13 @@ TEST(BasicApplication, AdvancesItsClockAndShutsDownMoreThanOnce) {
     EXPECT_EQ(app.getGame(), nullptr);
 }
 
-namespace {
-
-struct Capture : Writer {
-    void writeChars(const char* chars, size_t count) override { text.append(chars, count); }
-    std::string text;
-};
-
-} // namespace
-
 TEST(BasicApplication, AnErrorWithoutAWindowIsLoggedAsFatalAndEndsTheProgram) {
-    Capture out;
-    theSystemPrintWriter.addWriter(&out, false);
-    theLogger.setLevel(1);
     BasicApplication app("Test");
-    app.showErrorDialog("Error starting level.");
-    theSystemPrintWriter.removeWriter(&out);
-    theLogger.setLevel(4);
-    EXPECT_EQ(out.text, "Error starting level.\r\n");
+    {
+        QuorTest::LogCapture out(1);
+        app.showErrorDialog("Error starting level.");
+        EXPECT_EQ(out.text, "Error starting level.\r\n");
+    }
     EXPECT_TRUE(app.isQuitRequested());
 }
 
@@ -135,7 +125,7 @@ TEST(BasicApplication, ClosingTheFatalDialogEndsTheProgram) {
     Quor::Std::Ref<Quor::Interface::Desktop> desktop(
         new Quor::Interface::Desktop(nullptr, nullptr, nullptr));
     BasicApplication app("Test");
-    Quor::Base::BasicAppWindow window(desktop.get(), true);
+    Quor::Base::BasicAppWindow window(desktop.get());
 
     auto* other = new Quor::Interface::FatalDialog(desktop.get(), "x", true);
     other->setId(665);

@@ -11,7 +11,7 @@
 #include "engine/interface/FilterBackgroundRenderer.h"
 #include "engine/interface/FrameRateText.h"
 
-#include "tests/engine/base/EngineFixture.h"
+#include "tests/support/EngineFixture.h"
 #include "tests/support/FakeMessageBox.h"
 
 #include <gtest/gtest.h>
@@ -30,7 +30,7 @@ protected:
             []() -> Quor::Base::Application* { return new BasicApplication("Test"); });
     }
     BasicApplication* start(bool devMode) {
-        TempFolder::write("Quor.ini", devMode ? "engine.devmode = true\n" : "");
+        writeFile("Quor.ini", devMode ? "engine.devmode = true\n" : "");
         DefaultEngineSubsystemFactory factory;
         Engine* engine = Engine::createInstance(factory);
         return dynamic_cast<BasicApplication*>(engine->getApplication());

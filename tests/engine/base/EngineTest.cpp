@@ -1,4 +1,4 @@
-#include "tests/engine/base/EngineFixture.h"
+#include "tests/support/EngineFixture.h"
 
 #include "engine/base/Settings.h"
 #include "engine/math/Random.h"
@@ -9,7 +9,7 @@
 #include <gtest/gtest.h>
 
 using namespace QuorTest;
-using Quor::Test::thrownText;
+using QuorTest::thrownText;
 
 namespace {
 
@@ -20,7 +20,7 @@ bool contains(const std::string& text, const std::string& part) {
 } // namespace
 
 TEST_F(EngineTest, MakesTheSubsystemsAndTheApplicationInOrderAndEndsThemInOrder) {
-    TempFolder::write("Quor.ini", "engine.loglevel = 4\r\n");
+    writeFile("Quor.ini", "engine.loglevel = 4\r\n");
     RecordingFactory factory;
     Engine* engine = Engine::createInstance(factory);
     ASSERT_EQ(Engine::getInstance(), engine);
@@ -43,7 +43,7 @@ TEST_F(EngineTest, MakesTheSubsystemsAndTheApplicationInOrderAndEndsThemInOrder)
 }
 
 TEST_F(EngineTest, AFactoryThatThrowsLeavesNoEngineAndEndsWhatWasMade) {
-    TempFolder::write("Quor.ini", "engine.loglevel = 4\r\n");
+    writeFile("Quor.ini", "engine.loglevel = 4\r\n");
     RecordingFactory factory;
     factory.failAt = "Graphics";
     EXPECT_EQ(thrownText([&] { Engine::createInstance(factory); }), "factory failed");
@@ -84,17 +84,17 @@ TEST_F(EngineTest, StartsWithTheSettingsOfQuorIni) {
         SCOPED_TRACE(c.ini ? c.ini : "no Quor.ini");
         std::filesystem::remove("Quor.ini");
         if (c.ini)
-            TempFolder::write("Quor.ini", c.ini);
+            writeFile("Quor.ini", c.ini);
         FakeClock clock; // calendar seconds 1000000
         EmptyFactory factory;
         Engine* engine = Engine::createInstance(factory);
         EXPECT_EQ(engine->isDevMode(), c.devMode);
-        std::string log = TempFolder::read("debug.txt");
+        std::string log = readFile("debug.txt");
         if (c.seedLine) {
             EXPECT_TRUE(contains(log, c.seedLine)) << log;
         } else {
             EXPECT_EQ(log, "");
-            EXPECT_TRUE(TempFolder::exists("Quor.ini"));
+            EXPECT_TRUE(std::filesystem::exists("Quor.ini"));
         }
         EXPECT_EQ(contains(log, "Engine is in developer mode\r\n"), c.devMode) << log;
         Engine::destroyInstance();
@@ -109,21 +109,21 @@ TEST_F(EngineTest, SavedSettingsGoThroughTheStorageSubsystem) {
         RecordingFactory factory;
         Engine* engine = Engine::createInstance(factory);
         engine->getSettings()->setIntAndSave("graphics.size.x", 640);
-        EXPECT_TRUE(contains(TempFolder::read("Quor.ini"), "graphics.size.x = 640"))
-            << TempFolder::read("Quor.ini");
+        EXPECT_TRUE(contains(readFile("Quor.ini"), "graphics.size.x = 640"))
+            << readFile("Quor.ini");
         Engine::destroyInstance();
     }
     {
         EmptyFactory factory;
         Engine* engine = Engine::createInstance(factory);
         engine->getSettings()->setIntAndSave("graphics.size.x", 320);
-        EXPECT_TRUE(contains(TempFolder::read("Quor.ini"), "graphics.size.x = 640"));
+        EXPECT_TRUE(contains(readFile("Quor.ini"), "graphics.size.x = 640"));
         Engine::destroyInstance();
     }
 }
 
 TEST_F(EngineTest, SeedsTheGeneratorWithTheConfiguredSeed) {
-    TempFolder::write("Quor.ini", "engine.randseed = 0x10\r\n");
+    writeFile("Quor.ini", "engine.randseed = 0x10\r\n");
     Quor::srand(16);
     int expected[3] = {Quor::rand(), Quor::rand(), Quor::rand()};
     Quor::srand(1);

@@ -1,6 +1,6 @@
 #include "engine/base/MainLoop.h"
 
-#include "tests/engine/base/EngineFixture.h"
+#include "tests/support/EngineFixture.h"
 #include "tests/support/FakeClock.h"
 #include "tests/support/FakeHost.h"
 

@@ -4,7 +4,9 @@
 #include "engine/io/InputStream.h"
 #include "engine/io/MultiPrintWriter.h"
 #include "engine/io/Writer.h"
-#include "tests/engine/filesystem/TempFolder.h"
+#include "tests/support/LogCapture.h"
+#include "tests/support/TempDir.h"
+#include "tests/support/ThrownText.h"
 
 #include <gtest/gtest.h>
 
@@ -14,7 +16,10 @@
 using Quor::Base::Settings;
 using Quor::Filesystem::NativeStorage_Win;
 using Quor::Filesystem::Path;
-using QuorTest::TempFolder;
+using QuorTest::LogCapture;
+using QuorTest::readFile;
+using QuorTest::TempDir;
+using QuorTest::writeFile;
 
 namespace {
 
@@ -24,15 +29,6 @@ const char kDefaultFile[] = "engine.maxfps = 170\r\n"
                             "graphics.min.y = 0\r\n"
                             "graphics.size.x = 800\r\n"
                             "graphics.size.y = 600\r\n";
-
-// Everything logged while it lives.
-class LogCapture : public Writer {
-public:
-    LogCapture() { theSystemPrintWriter.addWriter(this, false); }
-    ~LogCapture() override { theSystemPrintWriter.removeWriter(this); }
-    void writeChars(const char* chars, size_t count) override { text.append(chars, count); }
-    std::string text;
-};
 
 // The native device, but whose input streams can't be opened (or break after some bytes),
 // and which counts the saves asked of it.
@@ -78,10 +74,10 @@ private:
 } // namespace
 
 TEST(Settings, MissingFileIsWrittenWithTheDefaults) {
-    TempFolder tmp;
+    TempDir tmp;
     NativeStorage_Win device;
     Settings settings(device, "Quor.ini");
-    EXPECT_EQ(TempFolder::read("Quor.ini"), kDefaultFile);
+    EXPECT_EQ(readFile("Quor.ini"), kDefaultFile);
     EXPECT_EQ(settings.getFileName(), "Quor.ini");
     EXPECT_EQ(settings.getInt("graphics.size.x"), 800);
     EXPECT_FALSE(settings.getBool("graphics.fullscreen"));
@@ -114,8 +110,8 @@ TEST(Settings, ReadsTheLineFormat) {
         {"not a boolean", "graphics.fullscreen = TRUE\n", "graphics.fullscreen", "false", true},
     };
     for (const Case& c : cases) {
-        TempFolder tmp;
-        TempFolder::write("Quor.ini", c.file);
+        TempDir tmp;
+        writeFile("Quor.ini", c.file);
         NativeStorage_Win device;
         LogCapture log;
         Settings settings(device, "Quor.ini");
@@ -127,17 +123,16 @@ TEST(Settings, ReadsTheLineFormat) {
             EXPECT_EQ(value, nullptr) << c.name;
         }
         EXPECT_EQ(!log.text.empty(), c.warned) << c.name << ": " << log.text;
-        EXPECT_EQ(TempFolder::read("Quor.ini"), c.file) << c.name; // loading never rewrites
+        EXPECT_EQ(readFile("Quor.ini"), c.file) << c.name; // loading never rewrites
     }
 }
 
 TEST(Settings, TypedGetters) {
-    TempFolder tmp;
-    TempFolder::write("Quor.ini",
-                      "hex = 0x10\noctal = 010\nneg = -0x10\nsigned = -5\nsuffix = 12px\n"
-                      "big = 2147483647\nover = 2147483648\nword = abc\nzero = 08\n"
-                      "yes = true\nno = false\nupper = TRUE\none = 1\n"
-                      "engine.devmode = TRUE\ngraphics.size.x = 0x400\n");
+    TempDir tmp;
+    writeFile("Quor.ini", "hex = 0x10\noctal = 010\nneg = -0x10\nsigned = -5\nsuffix = 12px\n"
+                          "big = 2147483647\nover = 2147483648\nword = abc\nzero = 08\n"
+                          "yes = true\nno = false\nupper = TRUE\none = 1\n"
+                          "engine.devmode = TRUE\ngraphics.size.x = 0x400\n");
     NativeStorage_Win device;
     LogCapture log;
     Settings settings(device, "Quor.ini");
@@ -162,12 +157,7 @@ TEST(Settings, TypedGetters) {
         if (c.ok) {
             EXPECT_EQ(settings.getInt(c.key), c.value) << c.key;
         } else {
-            try {
-                settings.getInt(c.key);
-                ADD_FAILURE() << c.key << " did not throw";
-            } catch (int code) {
-                EXPECT_EQ(code, 3) << c.key;
-            }
+            EXPECT_EQ(QuorTest::thrownCode([&] { settings.getInt(c.key); }), 3) << c.key;
         }
     }
 
@@ -189,7 +179,7 @@ TEST(Settings, TypedGetters) {
         EXPECT_EQ(settings.tryGetBool(c.key, value), c.ok) << c.key;
         EXPECT_EQ(value, c.ok ? c.value : true) << c.key;
         if (!c.ok) {
-            EXPECT_THROW(settings.getBool(c.key), int) << c.key;
+            EXPECT_EQ(QuorTest::thrownCode([&] { settings.getBool(c.key); }), 3) << c.key;
         }
     }
     // A present value that can't be read is a warning; a missing key is not.
@@ -203,23 +193,22 @@ TEST(Settings, TypedGetters) {
 }
 
 TEST(Settings, SavingSettersRewriteTheWholeFile) {
-    TempFolder tmp;
-    TempFolder::write("Quor.ini", "# my settings\nengine.loglevel = 4\ngraphics.size.x = 640\n");
+    TempDir tmp;
+    writeFile("Quor.ini", "# my settings\nengine.loglevel = 4\ngraphics.size.x = 640\n");
     NativeStorage_Win device;
     Settings settings(device, "Quor.ini");
     settings.setIntAndSave("graphics.size.x", 1024);
-    EXPECT_EQ(TempFolder::read("Quor.ini"), "engine.loglevel = 4\r\n"
-                                            "engine.maxfps = 170\r\n"
-                                            "graphics.fullscreen = false\r\n"
-                                            "graphics.min.x = 0\r\n"
-                                            "graphics.min.y = 0\r\n"
-                                            "graphics.size.x = 1024\r\n"
-                                            "graphics.size.y = 600\r\n");
+    EXPECT_EQ(readFile("Quor.ini"), "engine.loglevel = 4\r\n"
+                                    "engine.maxfps = 170\r\n"
+                                    "graphics.fullscreen = false\r\n"
+                                    "graphics.min.x = 0\r\n"
+                                    "graphics.min.y = 0\r\n"
+                                    "graphics.size.x = 1024\r\n"
+                                    "graphics.size.y = 600\r\n");
     settings.setBoolAndSave("graphics.fullscreen", true);
-    EXPECT_NE(TempFolder::read("Quor.ini").find("graphics.fullscreen = true\r\n"),
-              std::string::npos);
+    EXPECT_NE(readFile("Quor.ini").find("graphics.fullscreen = true\r\n"), std::string::npos);
     settings.setInt("graphics.min.x", -3); // not saved
-    EXPECT_NE(TempFolder::read("Quor.ini").find("graphics.min.x = 0\r\n"), std::string::npos);
+    EXPECT_NE(readFile("Quor.ini").find("graphics.min.x = 0\r\n"), std::string::npos);
 
     // Saving goes wherever the engine points the settings.
     std::filesystem::create_directory("elsewhere");
@@ -227,12 +216,12 @@ TEST(Settings, SavingSettersRewriteTheWholeFile) {
     settings.setStorage(&other);
     std::filesystem::current_path("elsewhere");
     settings.setIntAndSave("graphics.min.y", 9);
-    EXPECT_NE(TempFolder::read("Quor.ini").find("graphics.min.x = -3\r\n"), std::string::npos);
+    EXPECT_NE(readFile("Quor.ini").find("graphics.min.x = -3\r\n"), std::string::npos);
 }
 
 TEST(Settings, AFileThatCantBeReadIsNeverOverwritten) {
-    TempFolder tmp;
-    TempFolder::write("Quor.ini", "graphics.size.x = 1024\n");
+    TempDir tmp;
+    writeFile("Quor.ini", "graphics.size.x = 1024\n");
     {
         TroubledDevice device; // exists, but won't open
         LogCapture log;
@@ -249,12 +238,12 @@ TEST(Settings, AFileThatCantBeReadIsNeverOverwritten) {
         EXPECT_EQ(settings.getInt("graphics.size.x"), 1024);
         EXPECT_NE(log.text.find("Couldn't read all of Quor.ini"), std::string::npos);
     }
-    EXPECT_EQ(TempFolder::read("Quor.ini"), "graphics.size.x = 1024\n");
+    EXPECT_EQ(readFile("Quor.ini"), "graphics.size.x = 1024\n");
 }
 
 TEST(Settings, AFailedSaveKeepsTheOldFile) {
-    TempFolder tmp;
-    TempFolder::write("Quor.ini", "graphics.size.x = 640\n");
+    TempDir tmp;
+    writeFile("Quor.ini", "graphics.size.x = 640\n");
     ASSERT_EQ(::chmod("Quor.ini", 0444), 0);
     NativeStorage_Win device;
     LogCapture log;
@@ -262,7 +251,7 @@ TEST(Settings, AFailedSaveKeepsTheOldFile) {
     EXPECT_EQ(settings.getInt("graphics.size.x"), 640);
     settings.setIntAndSave("graphics.size.x", 1024);
     EXPECT_FALSE(settings.save(device));
-    EXPECT_EQ(TempFolder::read("Quor.ini"), "graphics.size.x = 640\n");
+    EXPECT_EQ(readFile("Quor.ini"), "graphics.size.x = 640\n");
     EXPECT_NE(log.text.find("Couldn't save Quor.ini"), std::string::npos);
     EXPECT_EQ(settings.getInt("graphics.size.x"), 1024); // the program goes on with it
 }

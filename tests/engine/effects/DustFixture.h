@@ -5,13 +5,13 @@
 
 #include "engine/base/Engine.h"
 #include "engine/geometry/opengl/GeometrySubsystem_OpenGL.h"
-#include "tests/engine/base/EngineFixture.h"
+#include "tests/support/EngineFixture.h"
 #include "tests/support/FakeClock.h"
 #include "tests/support/ScriptedScene.h"
 
 namespace QuorTest {
 
-using Scene = Quor::Test::ScriptedScene;
+using Scene = QuorTest::ScriptedScene;
 
 class DustFactory : public RecordingFactory {
 public:

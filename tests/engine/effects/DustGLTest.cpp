@@ -18,9 +18,10 @@
 #include "engine/image/SoftwareSurface.h"
 #include "engine/particles/ParticleSystem.h"
 #include "engine/particles/Sprite.h"
-#include "engine/platform/win32/GraphicsDriver_Win32_OpenGL.h"
 #include "tests/engine/effects/DustFixture.h"
 #include "tests/support/FakeMessageBox.h"
+#include "tests/support/GLPixels.h"
+#include "tests/support/GLWindow.h"
 
 using namespace Quor;
 
@@ -30,7 +31,7 @@ using QuorTest::Scene;
 
 // The engine's render context is a real OpenGL one on a small hidden window, looking
 // straight down at a 0.2 m square around (1, 2, 0).
-class DustGLTest : public QuorTest::DustEngineTest {
+class DustGLTest : public QuorTest::DustEngineTest, protected QuorTest::GLWindow {
 protected:
     static constexpr int SIZE = 64;
 
@@ -39,16 +40,7 @@ protected:
         if (HasFatalFailure())
             return;
 
-        using Platform::Win32::Graphics::OpenGL::GraphicsDriver_Win32_OpenGL;
-        driver = Std::Ref<Graphics::GraphicsDriver>(new GraphicsDriver_Win32_OpenGL);
-        ASSERT_TRUE(driver->initialize());
-        driver->createSystemWindow(window, *driver->getAdapter(0),
-                                   TBoundingBox<2, int>({0, 0}, {SIZE, SIZE}), false);
-        ASSERT_TRUE(window);
-        driver->createRenderContext(context, window);
-        ASSERT_TRUE(context);
-        window->setRenderContext(context.get());
-        ASSERT_TRUE(context->initialize());
+        ASSERT_TRUE(open(SIZE, SIZE));
         engine->setRenderContext(context);
 
         Matrix44f projection = Matrix44f::identity();
@@ -63,27 +55,16 @@ protected:
     }
     void TearDown() override {
         DustEngineTest::TearDown(); // the engine lets go of the context
-        window.reset();
-        context.reset();
-        driver.reset();
+        close();
     }
 
     // Every pixel, rows from the bottom: red, green, blue, alpha.
-    std::vector<unsigned char> readBack() {
-        glFinish();
-        glPixelStorei(GL_PACK_ALIGNMENT, 1);
-        std::vector<unsigned char> pixels(static_cast<size_t>(SIZE * SIZE * 4));
-        glReadPixels(0, 0, SIZE, SIZE, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
-        return pixels;
-    }
+    static std::vector<unsigned char> readBack() { return QuorTest::readPixels(SIZE, SIZE); }
     static const unsigned char* at(const std::vector<unsigned char>& pixels, int x, int y) {
         return &pixels[static_cast<size_t>((y * SIZE + x) * 4)];
     }
 
     QuorTest::FakeMessageBox messages;
-    Std::Ref<Graphics::GraphicsDriver> driver;
-    Std::Ref<Graphics::SystemWindow> window;
-    Std::Ref<Graphics::RenderContext> context;
 };
 
 } // namespace

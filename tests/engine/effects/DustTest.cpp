@@ -25,7 +25,7 @@ protected:
         DustEngineTest::SetUp();
         if (HasFatalFailure())
             return;
-        context = static_cast<Quor::Test::RecordingRenderContext*>(engine->getRenderContext());
+        context = static_cast<QuorTest::RecordingRenderContext*>(engine->getRenderContext());
     }
 
     Dust* add(Dust* dust) {
@@ -35,7 +35,7 @@ protected:
     }
     bool alive() const { return engine->findEntity(id) != nullptr; }
 
-    Quor::Test::RecordingRenderContext* context = nullptr;
+    QuorTest::RecordingRenderContext* context = nullptr;
     uint32_t id = 0;
 };
 

@@ -9,7 +9,7 @@
 #include "engine/input/InputSubsystem.h"
 #include "engine/input/Keyboard.h"
 
-#include "tests/engine/base/EngineFixture.h"
+#include "tests/support/EngineFixture.h"
 
 #include <gtest/gtest.h>
 
@@ -30,7 +30,7 @@ inline std::string describe(const Quor::Transform& t) {
 }
 
 // Writes the placement of every push and pop and the light of every addLight.
-class PlacementRecorder : public Quor::Test::RecordingRenderContext {
+class PlacementRecorder : public QuorTest::RecordingRenderContext {
 public:
     void pushTransform(const Quor::Graphics::MatrixMode& mode, const Quor::Transform& t) override {
         record("push " + mode.getName() + " " + describe(t));

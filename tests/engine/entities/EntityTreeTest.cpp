@@ -3,7 +3,7 @@
 #include "engine/entities/Entity.h"
 #include "engine/entities/EntityHandle.h"
 
-#include "tests/engine/base/EngineFixture.h"
+#include "tests/support/EngineFixture.h"
 
 #include <gtest/gtest.h>
 

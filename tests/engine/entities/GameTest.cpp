@@ -25,7 +25,7 @@ using Quor::Entities::DefaultGame;
 using Quor::Entities::DefaultLevel;
 using Quor::Entities::EntityHandle;
 using Quor::Input::KeyEnumeration;
-using Quor::Test::thrownText;
+using QuorTest::thrownText;
 
 namespace {
 

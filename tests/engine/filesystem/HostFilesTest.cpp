@@ -1,5 +1,5 @@
 #include "engine/platform/host/Files.h"
-#include "tests/engine/filesystem/TempFolder.h"
+#include "tests/support/TempDir.h"
 
 #include <gtest/gtest.h>
 
@@ -9,7 +9,9 @@
 #include <unistd.h>
 
 namespace Host = Quor::Platform::Host;
-using QuorTest::TempFolder;
+using QuorTest::readFile;
+using QuorTest::TempDir;
+using QuorTest::writeFile;
 
 TEST(HostFiles, PatternMatching) {
     struct Case {
@@ -47,10 +49,10 @@ TEST(HostFiles, PatternMatching) {
 }
 
 TEST(HostFiles, ResolvesNamesWithoutRegardToCase) {
-    TempFolder tmp;
-    TempFolder::write("Levels/QZRed.3ds", "red");
-    TempFolder::write("Mixed/a.txt", "lower");
-    TempFolder::write("Mixed/A.txt", "upper");
+    TempDir tmp;
+    writeFile("Levels/QZRed.3ds", "red");
+    writeFile("Mixed/a.txt", "lower");
+    writeFile("Mixed/A.txt", "upper");
     struct Case {
         const char* given;
         const char* resolved;
@@ -74,8 +76,8 @@ TEST(HostFiles, ResolvesNamesWithoutRegardToCase) {
 }
 
 TEST(HostFiles, ReadsAndWritesThroughResolvedNames) {
-    TempFolder tmp;
-    TempFolder::write("Levels/QZRed.3ds", "red");
+    TempDir tmp;
+    writeFile("Levels/QZRed.3ds", "red");
     Host::FileHandle in = Host::openForReading("levels/qzred.3DS");
     ASSERT_NE(in, Host::kNoFile);
     char buffer[8] = {};
@@ -89,8 +91,8 @@ TEST(HostFiles, ReadsAndWritesThroughResolvedNames) {
     ASSERT_NE(out, Host::kNoFile);
     EXPECT_TRUE(Host::writeFile(out, "blue", 4));
     EXPECT_TRUE(Host::closeFile(out));
-    EXPECT_EQ(TempFolder::read("Levels/QZRed.3ds"), "blue");
-    EXPECT_FALSE(TempFolder::exists("LEVELS"));
+    EXPECT_EQ(readFile("Levels/QZRed.3ds"), "blue");
+    EXPECT_FALSE(std::filesystem::exists("LEVELS"));
 
     EXPECT_EQ(Host::openForReading("Levels"), Host::kNoFile); // a folder is no file
     EXPECT_EQ(errno, EISDIR);
@@ -99,8 +101,8 @@ TEST(HostFiles, ReadsAndWritesThroughResolvedNames) {
 }
 
 TEST(HostFiles, RefusesToWriteReadOnlyFilesAlsoAsRoot) {
-    TempFolder tmp;
-    TempFolder::write("locked.txt", "keep");
+    TempDir tmp;
+    writeFile("locked.txt", "keep");
     ASSERT_EQ(::chmod("locked.txt", 0444), 0);
 
     Host::FileAttributes attributes;
@@ -113,13 +115,13 @@ TEST(HostFiles, RefusesToWriteReadOnlyFilesAlsoAsRoot) {
     EXPECT_EQ(errno, EACCES);
     std::string temporary;
     EXPECT_FALSE(Host::createTemporaryFile("locked.txt", temporary));
-    EXPECT_EQ(TempFolder::read("locked.txt"), "keep");
+    EXPECT_EQ(readFile("locked.txt"), "keep");
 }
 
 TEST(HostFiles, ListsEveryEntryButDanglingLinks) {
-    TempFolder tmp;
-    TempFolder::write("Levels/a.xml", "");
-    TempFolder::write("Levels/sub/x", "");
+    TempDir tmp;
+    writeFile("Levels/a.xml", "");
+    writeFile("Levels/sub/x", "");
     ASSERT_EQ(::symlink("nowhere", "Levels/.#lock.xml"), 0);
 
     std::vector<Host::FolderEntry> entries;
@@ -138,8 +140,8 @@ TEST(HostFiles, ListsEveryEntryButDanglingLinks) {
 }
 
 TEST(HostFiles, ReplacesFilesInOneStep) {
-    TempFolder tmp;
-    TempFolder::write("Quor.ini", "old");
+    TempDir tmp;
+    writeFile("Quor.ini", "old");
     ASSERT_EQ(::chmod("Quor.ini", 0640), 0);
 
     std::string temporary;
@@ -150,11 +152,11 @@ TEST(HostFiles, ReplacesFilesInOneStep) {
     EXPECT_TRUE(Host::writeFile(out, "new", 3));
     EXPECT_TRUE(Host::syncFile(out));
     EXPECT_TRUE(Host::closeFile(out));
-    EXPECT_EQ(TempFolder::read("Quor.ini"), "old");
+    EXPECT_EQ(readFile("Quor.ini"), "old");
     ASSERT_TRUE(Host::replaceFile(temporary, "quor.ini"));
-    EXPECT_EQ(TempFolder::read("Quor.ini"), "new");
-    EXPECT_FALSE(TempFolder::exists(temporary));
-    EXPECT_FALSE(TempFolder::exists("quor.ini"));
+    EXPECT_EQ(readFile("Quor.ini"), "new");
+    EXPECT_FALSE(std::filesystem::exists(temporary));
+    EXPECT_FALSE(std::filesystem::exists("quor.ini"));
     struct stat st;
     ASSERT_EQ(::stat("Quor.ini", &st), 0);
     EXPECT_EQ(st.st_mode & 07777, 0640u);
@@ -163,6 +165,6 @@ TEST(HostFiles, ReplacesFilesInOneStep) {
     ASSERT_TRUE(Host::createTemporaryFile("Quor.ini", second));
     ASSERT_EQ(::chmod("Quor.ini", 0444), 0);
     EXPECT_FALSE(Host::replaceFile(second, "Quor.ini"));
-    EXPECT_EQ(TempFolder::read("Quor.ini"), "new");
+    EXPECT_EQ(readFile("Quor.ini"), "new");
     EXPECT_TRUE(Host::removeFile(second));
 }

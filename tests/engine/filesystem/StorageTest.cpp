@@ -5,8 +5,8 @@
 #include "engine/filesystem/StorageSubsystem.h"
 #include "engine/io/InputStream.h"
 #include "engine/io/OutputStream.h"
-#include "tests/engine/filesystem/TempFolder.h"
 #include "tests/support/StringInputStream.h"
+#include "tests/support/TempDir.h"
 
 #include <gtest/gtest.h>
 
@@ -14,8 +14,10 @@
 #include <sys/stat.h>
 
 using namespace Quor::Filesystem;
-using Quor::Test::StringInputStream;
-using QuorTest::TempFolder;
+using QuorTest::readFile;
+using QuorTest::StringInputStream;
+using QuorTest::TempDir;
+using QuorTest::writeFile;
 
 namespace {
 
@@ -78,9 +80,9 @@ private:
 } // namespace
 
 TEST(NativeStorage, DescribesPaths) {
-    TempFolder tmp;
-    TempFolder::write("Levels/a.xml", "x");
-    TempFolder::write("locked.txt", "x");
+    TempDir tmp;
+    writeFile("Levels/a.xml", "x");
+    writeFile("locked.txt", "x");
     ASSERT_EQ(::chmod("locked.txt", 0444), 0);
     NativeStorage_Win device;
 
@@ -111,10 +113,10 @@ TEST(NativeStorage, DescribesPaths) {
 }
 
 TEST(NativeStorage, ListsWithOptions) {
-    TempFolder tmp;
+    TempDir tmp;
     for (const char* f :
          {"Levels/a.xml", "Levels/B.XML", "Levels/c.txt", "Levels/a.xml.bak", "Levels/sub/d.xml"})
-        TempFolder::write(f, "");
+        writeFile(f, "");
     std::filesystem::create_directory("Empty");
     NativeStorage_Win device;
 
@@ -172,8 +174,8 @@ TEST(NativeStorage, ListsWithOptions) {
 }
 
 TEST(NativeStorage, OpensFilesWithoutRegardToCase) {
-    TempFolder tmp;
-    TempFolder::write("Levels/QZRed.3ds", std::string("\x01\x02\x03\x04", 4));
+    TempDir tmp;
+    writeFile("Levels/QZRed.3ds", std::string("\x01\x02\x03\x04", 4));
     NativeStorage_Win device;
 
     std::unique_ptr<InputStream> in(device.openInputStream(Path("levels/qzred.3DS")));
@@ -187,8 +189,8 @@ TEST(NativeStorage, OpensFilesWithoutRegardToCase) {
 }
 
 TEST(FileStreams, EndOfFileAndClosedHandles) {
-    TempFolder tmp;
-    TempFolder::write("a.bin", "ab");
+    TempDir tmp;
+    writeFile("a.bin", "ab");
     FileInputStream_Win in(Path("A.BIN"));
     EXPECT_EQ(in.getPath().getText(), "A.BIN");
     char buffer[4];
@@ -211,7 +213,7 @@ TEST(FileStreams, EndOfFileAndClosedHandles) {
 }
 
 TEST(NativeStorage, ReadFailures) {
-    TempFolder tmp;
+    TempDir tmp;
     std::filesystem::create_directory("Levels");
     NativeStorage_Win device;
     EXPECT_THROW(device.openInputStream(Path("missing.txt")), IOException);
@@ -219,37 +221,37 @@ TEST(NativeStorage, ReadFailures) {
 }
 
 TEST(NativeStorage, WritesCreateOrTruncate) {
-    TempFolder tmp;
-    TempFolder::write("out.bin", "a much longer old content");
+    TempDir tmp;
+    writeFile("out.bin", "a much longer old content");
     NativeStorage_Win device;
     {
         std::unique_ptr<OutputStream> out(device.createOutputStream(Path("OUT.BIN"), false));
         out->writeUInt16(0x0102);
         out->writeBlock("xy", 2);
     }
-    EXPECT_EQ(TempFolder::read("out.bin"), std::string("\x01\x02xy", 4));
+    EXPECT_EQ(readFile("out.bin"), std::string("\x01\x02xy", 4));
     {
         std::unique_ptr<OutputStream> out(device.openOutputStream(Path("new.bin")));
         out->writeUInt16(0x0102);
     }
-    EXPECT_EQ(TempFolder::read("new.bin"), std::string("\x02\x01", 2));
+    EXPECT_EQ(readFile("new.bin"), std::string("\x02\x01", 2));
 }
 
 TEST(NativeStorage, RefusesReadOnlyFilesAndMissingFolders) {
-    TempFolder tmp;
-    TempFolder::write("locked.txt", "keep");
+    TempDir tmp;
+    writeFile("locked.txt", "keep");
     ASSERT_EQ(::chmod("locked.txt", 0444), 0);
     NativeStorage_Win device;
     EXPECT_THROW(device.openOutputStream(Path("locked.txt")), IOException);
     EXPECT_THROW(device.openOutputStream(Path("nofolder/x.txt")), IOException);
     EXPECT_THROW(device.saveFile(Path("locked.txt"), [](OutputStream& o) { o.writeBlock("x", 1); }),
                  IOException);
-    EXPECT_EQ(TempFolder::read("locked.txt"), "keep");
+    EXPECT_EQ(readFile("locked.txt"), "keep");
 }
 
 TEST(NativeStorage, SavesWholeFilesOrNothing) {
-    TempFolder tmp;
-    TempFolder::write("Quor.ini", "old");
+    TempDir tmp;
+    writeFile("Quor.ini", "old");
     NativeStorage_Win device;
 
     EXPECT_THROW(device.saveFile(Path("quor.ini"),
@@ -258,12 +260,12 @@ TEST(NativeStorage, SavesWholeFilesOrNothing) {
                                      throw IOException();
                                  }),
                  IOException);
-    EXPECT_EQ(TempFolder::read("Quor.ini"), "old");
+    EXPECT_EQ(readFile("Quor.ini"), "old");
 
     EXPECT_TRUE(device.saveFile(Path("quor.ini"), [](OutputStream& o) { o.writeBlock("new", 3); }));
-    EXPECT_EQ(TempFolder::read("Quor.ini"), "new");
+    EXPECT_EQ(readFile("Quor.ini"), "new");
     EXPECT_TRUE(device.saveFile(Path("fresh.ini"), [](OutputStream& o) { o.writeBlock("f", 1); }));
-    EXPECT_EQ(TempFolder::read("fresh.ini"), "f");
+    EXPECT_EQ(readFile("fresh.ini"), "f");
 
     std::set<Path> left;
     device.listAll(Path(""), left);
@@ -322,8 +324,8 @@ TEST(MultiStorage, OutputAndSaving) {
 }
 
 TEST(MultiStorage, OverTheNativeDevice) {
-    TempFolder tmp;
-    TempFolder::write("Levels/a.xml", "level");
+    TempDir tmp;
+    writeFile("Levels/a.xml", "level");
     DefaultMultiStorageDevice multi;
     multi.addDevice(new NativeStorage_Win());
     multi.addDevice(new FakeDevice("B", {Path("Levels/b.xml")}, true));
@@ -340,7 +342,7 @@ TEST(MultiStorage, OverTheNativeDevice) {
     EXPECT_TRUE(result.empty());
 
     EXPECT_TRUE(multi.saveFile(Path("Quor.ini"), [](OutputStream& o) { o.writeBlock("k", 1); }));
-    EXPECT_EQ(TempFolder::read("Quor.ini"), "k");
+    EXPECT_EQ(readFile("Quor.ini"), "k");
 }
 
 TEST(StorageSubsystem, IsTheEnginesMultiStorageDevice) {

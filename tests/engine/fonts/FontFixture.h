@@ -1,6 +1,6 @@
 // Shared pieces of the font suites: a recording render context that also keeps the
-// placements it was given, a capture of the log, and FreeType's own answers for a glyph,
-// read straight from the face so that expectations never hard-code one font version.
+// placements it was given, and FreeType's own answers for a glyph, read straight from the
+// face so that expectations never hard-code one font version.
 #pragma once
 #include <gtest/gtest.h>
 
@@ -17,15 +17,16 @@
 #include "engine/io/Logger.h"
 #include "engine/io/MultiPrintWriter.h"
 #include "engine/math/Transform.h"
+#include "tests/support/LogCapture.h"
 #include "tests/support/RecordingRenderContext.h"
 #include "tests/support/ThrownText.h"
 
-namespace FontTest {
+namespace QuorTest {
 
 using namespace Quor;
 using namespace Quor::Fonts;
 
-class PlacingRenderContext : public Test::RecordingRenderContext {
+class PlacingRenderContext : public QuorTest::RecordingRenderContext {
 public:
     std::vector<Vector3f> pushed;
     std::vector<Graphics::Texture*> textures;
@@ -38,38 +39,6 @@ public:
         RecordingRenderContext::setTexture(unit, texture);
         textures.push_back(texture);
     }
-};
-
-// Log lines at every level, while it lives.
-class LogCapture : public IWriter {
-public:
-    LogCapture() : previousLevel(theLogger.getLevel()) {
-        theLogger.setLevel(5);
-        theSystemPrintWriter.addWriter(this, false);
-    }
-    ~LogCapture() override {
-        theSystemPrintWriter.removeWriter(this);
-        theLogger.setLevel(previousLevel);
-    }
-    void write(const std::string& t) override { text += t; }
-    void writeChars(const char* c, size_t n) override { text.append(c, n); }
-    void writeBytes(const void* d, size_t n) override {
-        text.append(static_cast<const char*>(d), n);
-    }
-    void writeString(const char* t) override { text += t; }
-    void writeChar(char c) override { text += c; }
-
-    int count(const std::string& line) const {
-        int n = 0;
-        for (size_t at = text.find(line); at != std::string::npos; at = text.find(line, at + 1))
-            ++n;
-        return n;
-    }
-
-    std::string text;
-
-private:
-    int previousLevel;
 };
 
 // What FreeType says of one character at one size, in whole pixels.
@@ -124,7 +93,7 @@ private:
     FT_Face face = nullptr;
 };
 
-using Quor::Test::thrownText;
+using QuorTest::thrownText;
 
 // A context with its font manager, initialised, log emptied.
 class FontFixture : public ::testing::Test {
@@ -216,4 +185,4 @@ protected:
     Font& font;
 };
 
-} // namespace FontTest
+} // namespace QuorTest

@@ -9,7 +9,7 @@
 
 using namespace Quor;
 using namespace Quor::Fonts;
-using namespace FontTest;
+using namespace QuorTest;
 
 namespace {
 
@@ -67,7 +67,7 @@ TEST(TextStyle, ComparesEveryFieldAndKeepsAlphaOnColour) {
 }
 
 TEST_F(FontManagerTest, EachKeyMakesOneFontAndLogsEveryLoad) {
-    LogCapture log;
+    QuorTest::LogCapture log(5);
     int32_t first = 0, again = 0;
     EXPECT_EQ(fonts().loadFont(first, FontKey("Verdana", 12)), first);
     EXPECT_EQ(fonts().loadFont(again, FontKey("Verdana", 12)), first);
@@ -211,7 +211,7 @@ TEST_F(FontManagerTest, AMissingFaceFileNamesItselfAndStoresNothing) {
     const std::string missing =
         (std::filesystem::temp_directory_path() / "no-such-dir-for-fonts" / "Missing.ttf").string();
     Std::Ref<FontManager> manager(new FontManager(context.get(), missing));
-    LogCapture log;
+    QuorTest::LogCapture log(5);
     int32_t id = 7;
     const std::string error = thrownText([&] { manager->loadFont(id, FontKey("Verdana", 12)); });
     EXPECT_NE(error.find("Couldn't load font"), std::string::npos) << error;

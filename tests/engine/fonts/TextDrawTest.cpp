@@ -11,7 +11,7 @@
 
 using namespace Quor;
 using namespace Quor::Fonts;
-using namespace FontTest;
+using namespace QuorTest;
 
 namespace {
 

@@ -11,8 +11,9 @@
 #include "engine/graphics/MatrixMode.h"
 #include "engine/graphics/RenderContext.h"
 #include "engine/graphics/SystemWindow.h"
-#include "engine/platform/win32/GraphicsDriver_Win32_OpenGL.h"
 #include "tests/support/FakeMessageBox.h"
+#include "tests/support/GLPixels.h"
+#include "tests/support/GLWindow.h"
 
 using namespace Quor;
 using namespace Quor::Fonts;
@@ -21,21 +22,13 @@ namespace {
 
 using Box = TBoundingBox<2, int>;
 
-class TextGLTest : public ::testing::Test {
+class TextGLTest : public ::testing::Test, protected QuorTest::GLWindow {
 protected:
     static constexpr int W = 160;
     static constexpr int H = 64;
 
     void SetUp() override {
-        using Quor::Platform::Win32::Graphics::OpenGL::GraphicsDriver_Win32_OpenGL;
-        driver = Std::Ref<Graphics::GraphicsDriver>(new GraphicsDriver_Win32_OpenGL);
-        ASSERT_TRUE(driver->initialize());
-        driver->createSystemWindow(window, *driver->getAdapter(0), Box({0, 0}, {W, H}), false);
-        ASSERT_TRUE(window);
-        driver->createRenderContext(context, window);
-        ASSERT_TRUE(context);
-        window->setRenderContext(context.get());
-        ASSERT_TRUE(context->initialize());
+        ASSERT_TRUE(open(W, H));
         ASSERT_TRUE(context->getFontManager());
         // Pixel coordinates with y down, as the interface draws.
         Matrix44f projection = Matrix44f::identity();
@@ -48,31 +41,14 @@ protected:
         context->clear();
     }
 
-    void TearDown() override {
-        window.reset();
-        context.reset();
-        driver.reset();
-    }
+    void TearDown() override { close(); }
 
     FontManager& fonts() { return *context->getFontManager(); }
 
     // The colour of every pixel, rows from the top.
-    std::vector<unsigned char> readBack() {
-        glFinish();
-        glPixelStorei(GL_PACK_ALIGNMENT, 1);
-        std::vector<unsigned char> pixels(static_cast<size_t>(W * H * 4));
-        glReadPixels(0, 0, W, H, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
-        std::vector<unsigned char> topDown(pixels.size());
-        for (int y = 0; y < H; ++y)
-            std::copy_n(&pixels[static_cast<size_t>((H - 1 - y) * W * 4)], W * 4,
-                        &topDown[static_cast<size_t>(y * W * 4)]);
-        return topDown;
-    }
+    static std::vector<unsigned char> readBack() { return QuorTest::readPixels(W, H, true); }
 
     QuorTest::FakeMessageBox messages;
-    Std::Ref<Graphics::GraphicsDriver> driver;
-    Std::Ref<Graphics::SystemWindow> window;
-    Std::Ref<Graphics::RenderContext> context;
 };
 
 } // namespace

@@ -7,7 +7,7 @@
 
 using namespace Quor;
 using namespace Quor::Fonts;
-using namespace FontTest;
+using namespace QuorTest;
 
 using TextLayoutTest = SyntheticFontFixture;
 

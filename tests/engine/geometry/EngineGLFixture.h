@@ -8,18 +8,17 @@
 #include <cmath>
 #include "engine/base/Engine.h"
 #include "engine/graphics/AccessMode.h"
-#include "engine/graphics/Adapter.h"
 #include "engine/graphics/MatrixMode.h"
 #include "engine/graphics/RenderContext.h"
-#include "engine/graphics/SystemWindow.h"
 #include "engine/io/Logger.h"
-#include "engine/platform/win32/GraphicsDriver_Win32_OpenGL.h"
-#include "tests/engine/base/EngineFixture.h"
+#include "tests/support/EngineFixture.h"
 #include "tests/support/FakeMessageBox.h"
+#include "tests/support/GLPixels.h"
+#include "tests/support/GLWindow.h"
 
 namespace QuorTest {
 
-class EngineGLTest : public EngineTest {
+class EngineGLTest : public EngineTest, protected GLWindow {
 protected:
     static constexpr int SIZE = 64;
 
@@ -27,30 +26,15 @@ protected:
         EngineTest::SetUp();
         engine = Engine::createInstance(factory);
         theLogger.setLevel(3); // no driver information on the test output
-        using namespace Quor::Platform::Win32::Graphics::OpenGL;
-        driver = Quor::Std::Ref<GraphicsDriver_Win32_OpenGL>(new GraphicsDriver_Win32_OpenGL);
-        ASSERT_TRUE(driver->initialize());
-        driver->createSystemWindow(
-            window, *driver->getAdapter(0),
-            Quor::BoundingBox2i(TVectorN<2, int>(0, 0), TVectorN<2, int>(SIZE, SIZE)), false);
-        ASSERT_TRUE(window);
-        Quor::Std::Ref<Quor::Graphics::RenderContext> made;
-        driver->createRenderContext(made, Quor::Std::Ref<Quor::Graphics::RenderTarget>(window));
-        window->setRenderContext(made.get());
-        ASSERT_TRUE(made->initialize());
-        context = made.get();
-        contextRef = made;
-        engine->setRenderContext(made);
+        ASSERT_TRUE(open(SIZE, SIZE));
+        engine->setRenderContext(context);
         glViewport(0, 0, SIZE, SIZE);
         context->setDepthMode(Quor::Graphics::AccessMode::NONE);
         context->clear();
     }
     void TearDown() override {
         EngineTest::TearDown(); // the engine lets go of the context and its textures
-        context = nullptr;
-        window.reset();
-        contextRef.reset();
-        driver.reset();
+        close();
     }
 
     void setMatrix(const Quor::Graphics::MatrixMode& mode, const Quor::Matrix44f& m) {
@@ -89,20 +73,9 @@ protected:
         return m;
     }
 
-    // The colour at window pixel (x, y) from the bottom left.
-    static std::array<int, 3> pixel(int x, int y) {
-        unsigned char p[4] = {};
-        glReadPixels(x, y, 1, 1, GL_RGBA, GL_UNSIGNED_BYTE, p);
-        return {p[0], p[1], p[2]};
-    }
-
     FakeMessageBox box;
     RecordingFactory factory;
     Engine* engine = nullptr;
-    Quor::Std::Ref<Quor::Platform::Win32::Graphics::OpenGL::GraphicsDriver_Win32_OpenGL> driver;
-    Quor::Std::Ref<Quor::Graphics::SystemWindow> window;
-    Quor::Std::Ref<Quor::Graphics::RenderContext> contextRef;
-    Quor::Graphics::RenderContext* context = nullptr;
 };
 
 } // namespace QuorTest

@@ -15,7 +15,7 @@
 using namespace Quor;
 using namespace Quor::Geometry;
 using namespace Quor::Graphics;
-using Rgb = std::array<int, 3>;
+using QuorTest::Rgb;
 
 namespace {
 
@@ -30,8 +30,8 @@ class GLDrawingTest : public QuorTest::EngineGLTest {
 protected:
     // The pixel under the view point (vx, vy) of an ortho(half) view.
     static Rgb at(float half, float vx, float vy) {
-        return pixel(static_cast<int>((vx + half) / (2 * half) * SIZE),
-                     static_cast<int>((vy + half) / (2 * half) * SIZE));
+        return QuorTest::rgbAt(static_cast<int>((vx + half) / (2 * half) * SIZE),
+                               static_cast<int>((vy + half) / (2 * half) * SIZE));
     }
     static bool lit(float half, float vx, float vy) { return at(half, vx, vy)[0] > 128; }
 
@@ -132,11 +132,8 @@ const Tools::Formats::Rgb darkRed{80, 0, 0};
 
 Rgb rgb(Tools::Formats::Rgb c) { return {c.r, c.g, c.b}; }
 
-bool near(const Rgb& a, const Rgb& b) {
-    for (int i = 0; i < 3; ++i)
-        if (std::abs(a[i] - b[i]) > 24)
-            return false;
-    return true;
+::testing::AssertionResult near(const Rgb& a, const Rgb& b) {
+    return QuorTest::nearColour(a, b, 24);
 }
 
 class SkyGLTest : public GLDrawingTest {
@@ -165,7 +162,7 @@ protected:
         context->clear();
         setMatrix(MatrixMode::VIEW, view(right, up, back));
         sky->render();
-        return pixel(x, y);
+        return QuorTest::rgbAt(x, y);
     }
 
     Std::Ref<Skybox> sky;
@@ -210,5 +207,5 @@ TEST_F(GLDrawingTest, ASkyFaceThatCantBeUploadedIsDrawnInTheBaseColour) {
     setMatrix(MatrixMode::PROJECTION, perspective(90));
     setMatrix(MatrixMode::VIEW, view(Vector3f(0, -1, 0), Vector3f(0, 0, 1), Vector3f(-1, 0, 0)));
     sky->render();
-    EXPECT_EQ(pixel(SIZE / 2, SIZE / 2), (Rgb{255, 255, 255}));
+    EXPECT_EQ(QuorTest::rgbAt(SIZE / 2, SIZE / 2), (Rgb{255, 255, 255}));
 }

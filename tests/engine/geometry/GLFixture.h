@@ -7,6 +7,7 @@
 #include <array>
 #include "engine/platform/host/Video.h"
 #include "tests/engine/geometry/GeometryFixture.h"
+#include "tests/support/GLPixels.h"
 
 namespace QuorTest {
 
@@ -56,17 +57,11 @@ protected:
     }
     static void clear() { glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT); }
 
-    // The pixel at window coordinates (x, y) from the bottom left: red, green, blue.
-    static std::array<int, 3> pixel(int x, int y) {
-        unsigned char p[4] = {};
-        glReadPixels(x, y, 1, 1, GL_RGBA, GL_UNSIGNED_BYTE, p);
-        return {p[0], p[1], p[2]};
-    }
     // True when the pixel under the view point (vx, vy) of an ortho(half) view is lit.
     static bool litAt(double half, double vx, double vy) {
         const int x = static_cast<int>((vx + half) / (2 * half) * SIZE);
         const int y = static_cast<int>((vy + half) / (2 * half) * SIZE);
-        return pixel(x, y)[0] > 128;
+        return rgbAt(x, y)[0] > 128;
     }
 
 private:

@@ -9,7 +9,7 @@
 #include "engine/base/Engine.h"
 #include "engine/graphics/BlendFactor.h"
 #include "engine/graphics/FullMaterial.h"
-#include "tests/engine/base/EngineFixture.h"
+#include "tests/support/EngineFixture.h"
 #include "tests/support/RecordingRenderContext.h"
 #include "tests/support/ScriptedScene.h"
 #include "tests/support/ThrownText.h"
@@ -18,10 +18,10 @@ namespace QuorTest {
 
 using Calls = std::vector<std::string>;
 
-using Scene = Quor::Test::ScriptedScene;
+using Scene = QuorTest::ScriptedScene;
 
 // Also writes the translation of a set view into the log.
-class ViewRecordingContext : public Quor::Test::RecordingRenderContext {
+class ViewRecordingContext : public QuorTest::RecordingRenderContext {
 public:
     void pushSetTransform(const Quor::Graphics::MatrixMode& mode,
                           const Quor::Transform& transform) override {
@@ -59,6 +59,6 @@ protected:
     }
 };
 
-using Quor::Test::thrownText;
+using QuorTest::thrownText;
 
 } // namespace QuorTest

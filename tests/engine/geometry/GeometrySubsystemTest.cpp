@@ -6,7 +6,7 @@
 #include <vector>
 #include "engine/geometry/Animated.h"
 #include "engine/geometry/opengl/GeometrySubsystem_OpenGL.h"
-#include "tests/engine/base/EngineFixture.h"
+#include "tests/support/EngineFixture.h"
 
 using namespace Quor;
 using namespace Quor::Geometry;

@@ -16,7 +16,7 @@ namespace {
 // Writes its two hooks into the context's log under its name.
 class NamedModel : public SingleMaterialModelImpl {
 public:
-    NamedModel(Test::RecordingRenderContext& log, const char* modelName)
+    NamedModel(QuorTest::RecordingRenderContext& log, const char* modelName)
         : context(log), name(modelName) {}
     void preRender() override { context.record(name + ".preRender"); }
     void draw() override {
@@ -28,7 +28,7 @@ public:
     std::function<void()> inside;
 
 private:
-    Test::RecordingRenderContext& context;
+    QuorTest::RecordingRenderContext& context;
     std::string name;
 };
 

@@ -32,7 +32,7 @@ class QuadricTest : public QuorTest::GLGeometryTest {
 protected:
     static Std::Ref<FullMaterial> textured() {
         Std::Ref<FullMaterial> m(new FullMaterial());
-        m->editLayer(0).setTexture(Quor::Test::makeTestTexture());
+        m->editLayer(0).setTexture(QuorTest::makeTestTexture());
         return m;
     }
     GeometrySubsystem_OpenGL geometry;
@@ -152,7 +152,7 @@ TEST_F(QuadricTest, TheListIsCompiledOnceAndAgainAfterAChange) {
     Std::Ref<FullMaterial> plain(new FullMaterial()), otherPlain(new FullMaterial());
     Std::Ref<FullMaterial> texturedA = textured(), texturedB = textured();
     Std::Ref<FullMaterial> onUnitOne(new FullMaterial());
-    onUnitOne->editLayer(1).setTexture(Quor::Test::makeTestTexture());
+    onUnitOne->editLayer(1).setTexture(QuorTest::makeTestTexture());
     const Row rows[] = {
         {"first render", [](Cylinder&) {}, 1},
         {"nothing changed", [](Cylinder&) {}, 0},

@@ -7,9 +7,9 @@
 
 using namespace Quor;
 using namespace Quor::Graphics;
-using Quor::Test::RecordingIndexBuffer;
-using Quor::Test::RecordingRenderContext;
-using Quor::Test::RecordingVertexBuffer;
+using QuorTest::RecordingIndexBuffer;
+using QuorTest::RecordingRenderContext;
+using QuorTest::RecordingVertexBuffer;
 
 namespace {
 

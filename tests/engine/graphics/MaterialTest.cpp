@@ -9,8 +9,8 @@
 
 using namespace Quor;
 using namespace Quor::Graphics;
-using Quor::Test::makeTestTexture;
-using Quor::Test::thrownText;
+using QuorTest::makeTestTexture;
+using QuorTest::thrownText;
 
 namespace {
 

@@ -11,9 +11,9 @@
 
 using namespace Quor;
 using namespace Quor::Graphics;
-using Quor::Test::RecordingRenderContext;
-using Quor::Test::RecordingRenderTarget;
-using Quor::Test::thrownText;
+using QuorTest::RecordingRenderContext;
+using QuorTest::RecordingRenderTarget;
+using QuorTest::thrownText;
 using Calls = std::vector<std::string>;
 
 namespace {
@@ -160,7 +160,7 @@ TEST_F(RenderContextTest, ApplyMaterialAppliesOnlyWhatDiffers) {
 
 TEST_F(RenderContextTest, ASkippedUnitKeepsItsLayer) {
     auto m = material();
-    auto texture = Quor::Test::makeTestTexture();
+    auto texture = QuorTest::makeTestTexture();
     m->editLayer(0).setTexture(texture);
     context->setMaterial(m.get(), 0);
     EXPECT_EQ(context->count("setLayer"), 1);
@@ -196,8 +196,8 @@ TEST(RenderContextUnits, OnlyUnitsZeroAndOneAreEverBound) {
 
 TEST_F(RenderContextTest, AModifiedMaterialMakesItsBaseCurrentAndSetsItsTexture) {
     auto base = material();
-    auto baseTexture = Quor::Test::makeTestTexture();
-    auto replacement = Quor::Test::makeTestTexture();
+    auto baseTexture = QuorTest::makeTestTexture();
+    auto replacement = QuorTest::makeTestTexture();
     base->editLayer(0).setTexture(baseTexture);
     Std::Ref<ModifiedTextureMaterial> modified(new ModifiedTextureMaterial(base));
     modified->setTexture(replacement);

@@ -3,12 +3,12 @@
 #include <algorithm>
 #include "engine/interface/Desktop.h"
 #include "engine/interface/DesktopWindow.h"
-#include "tests/engine/base/EngineFixture.h"
+#include "tests/support/EngineFixture.h"
 #include "tests/support/RecordingRenderContext.h"
 
 using namespace Quor;
-using Quor::Test::RecordingRenderContext;
 using QuorTest::RecordingFactory;
+using QuorTest::RecordingRenderContext;
 
 namespace {
 
@@ -29,7 +29,7 @@ protected:
     RecordingFactory factory;
     Engine* engine = nullptr;
     Std::Ref<RecordingRenderContext> context;
-    Std::Ref<Quor::Test::RecordingRenderTarget> target;
+    Std::Ref<QuorTest::RecordingRenderTarget> target;
 };
 
 } // namespace

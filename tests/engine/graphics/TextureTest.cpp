@@ -8,6 +8,7 @@
 #include "engine/image/PixelFormat.h"
 #include "engine/image/SoftwareSurface.h"
 #include "tests/support/RecordingRenderContext.h"
+#include "tests/support/ThrownText.h"
 
 #include <gtest/gtest.h>
 
@@ -101,8 +102,7 @@ public:
     explicit FakeSurface(uint32_t levels = 3) : HardwareSurface(context()), levels_(levels) {}
     // Never drawn with: one context serves every surface.
     static RenderContext& context() {
-        static Quor::Test::RecordingRenderContext* shared =
-            new Quor::Test::RecordingRenderContext();
+        static QuorTest::RecordingRenderContext* shared = new QuorTest::RecordingRenderContext();
         return *shared;
     }
     uint32_t getLevelCount() const override { return uploads ? levels_ : 0; }
@@ -148,7 +148,8 @@ TEST(TextureTest, AManagedTextureDropsItsImageAfterTheUploadAndAGlyphKeepsIt) {
 
 TEST(TextureTest, UploadStatesRefuseWhatCantHappen) {
     Ref<Texture> t(new Texture(Texture::KEEP_LEVELS, image()));
-    EXPECT_THROW(t->update(Texture::UPLOADED_DROPPED), int) << "no hardware surface";
+    EXPECT_EQ(thrownCode([&] { t->update(Texture::UPLOADED_DROPPED); }), 3)
+        << "no hardware surface";
     Ref<FakeSurface> surface(new FakeSurface);
     t->setHardwareSurface(surface);
     t->update(Texture::UPLOADED_DROPPED);
@@ -164,7 +165,7 @@ TEST(TextureTest, UploadStatesRefuseWhatCantHappen) {
     Ref<FakeSurface> other(new FakeSurface);
     dropped->setHardwareSurface(other);
     dropped->update(Texture::UPLOADED_DROPPED);
-    EXPECT_THROW(dropped->update(Texture::UPLOADED_KEPT), int);
+    EXPECT_EQ(thrownCode([&] { dropped->update(Texture::UPLOADED_KEPT); }), 3);
 }
 
 TEST(TextureTest, AHardwareSurfaceBelongsToOneTextureAtATime) {
@@ -174,11 +175,11 @@ TEST(TextureTest, AHardwareSurfaceBelongsToOneTextureAtATime) {
     a->setHardwareSurface(surface);
     a->setHardwareSurface(surface); // the same again: nothing
     EXPECT_EQ(surface->getRefCount(), 2u);
-    EXPECT_THROW(b->setHardwareSurface(surface), int);
+    EXPECT_EQ(thrownCode([&] { b->setHardwareSurface(surface); }), 3);
     EXPECT_EQ(b->getHardwareSurface().get(), nullptr);
     a->setHardwareSurface(Ref<HardwareSurface>());
     EXPECT_EQ(surface->getOwner(), nullptr);
-    EXPECT_THROW(HardwareSurface::setOwner(surface.get(), nullptr), int);
+    EXPECT_EQ(thrownCode([&] { HardwareSurface::setOwner(surface.get(), nullptr); }), 3);
     HardwareSurface::setOwner(nullptr, a.get()); // no surface: nothing
     b->setHardwareSurface(surface);
     EXPECT_EQ(surface->getOwner(), b.get());

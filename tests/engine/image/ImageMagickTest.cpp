@@ -9,6 +9,7 @@
 #include "engine/image/ImageImporterTGA.h"
 #include "engine/image/PixelFormat.h"
 #include "tests/engine/image/ImageTestSupport.h"
+#include "tests/support/TempDir.h"
 
 #include <gtest/gtest.h>
 #include <stb/stb_image.h>
@@ -22,60 +23,38 @@
 #include <utility>
 #include <vector>
 
-using namespace ImageTest;
+using namespace QuorTest;
 using namespace Quor::Image;
 
 namespace {
 
-class ScratchFolder {
-public:
-    ScratchFolder() {
-        std::string pattern =
-            (std::filesystem::temp_directory_path() / "quor-images-XXXXXX").string();
-        if (!::mkdtemp(pattern.data()))
-            ADD_FAILURE() << "can't make a temporary folder";
-        root_ = pattern;
-    }
-    ~ScratchFolder() {
-        std::error_code ec;
-        std::filesystem::remove_all(root_, ec);
-    }
-    std::string path(const std::string& name) const { return (root_ / name).string(); }
-
-private:
-    std::filesystem::path root_;
-};
-
-void writeFile(const std::string& path, const Bytes& bytes) {
-    std::ofstream(path, std::ios::binary)
-        .write(reinterpret_cast<const char*>(bytes.data()), bytes.size());
+void writeBytes(const std::string& path, const Bytes& bytes) {
+    QuorTest::writeFile(path, std::string(bytes.begin(), bytes.end()));
 }
 
-Bytes readFile(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    return Bytes(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+Bytes readBytes(const std::string& path) {
+    const std::string text = QuorTest::readFile(path);
+    return Bytes(text.begin(), text.end());
 }
 
 // 17 x 16 (odd, so BMP rows need padding) with 256 distinct colours, so that a palette
 // image gets a full 256-entry palette.
 Bytes sourcePpm() {
-    Writer w;
-    w.text("P6\n17 16\n255\n");
+    Bytes b = textBytes("P6\n17 16\n255\n");
     for (unsigned y = 0; y < 16; ++y)
         for (unsigned x = 0; x < 17; ++x) {
             const unsigned i = (y * 17 + x) % 256;
-            w.u8(i * 37).u8(i * 11 + y).u8(255 - i);
+            b.insert(b.end(), {uint8_t(i * 37), uint8_t(i * 11 + y), uint8_t(255 - i)});
         }
-    return w.bytes;
+    return b;
 }
 
 // 5 x 3 with an alpha channel.
 Bytes sourcePam() {
-    Writer w;
-    w.text("P7\nWIDTH 5\nHEIGHT 3\nDEPTH 4\nMAXVAL 255\nTUPLTYPE RGB_ALPHA\nENDHDR\n");
+    Bytes b = textBytes("P7\nWIDTH 5\nHEIGHT 3\nDEPTH 4\nMAXVAL 255\nTUPLTYPE RGB_ALPHA\nENDHDR\n");
     for (unsigned i = 0; i < 15; ++i)
-        w.u8(i * 10).u8(i * 5 + 1).u8(200 - i).u8(i * 17);
-    return w.bytes;
+        b.insert(b.end(), {uint8_t(i * 10), uint8_t(i * 5 + 1), uint8_t(200 - i), uint8_t(i * 17)});
+    return b;
 }
 
 struct Reference {
@@ -203,9 +182,9 @@ TEST(ImageMagickFiles, DecodeAsStbImageDoes) {
     };
     ASSERT_EQ(std::system("convert -version >/dev/null 2>&1"), 0)
         << "ImageMagick's convert is needed";
-    ScratchFolder folder;
-    writeFile(folder.path("src.ppm"), sourcePpm());
-    writeFile(folder.path("src.pam"), sourcePam());
+    QuorTest::TempDir folder(QuorTest::TempDir::Aside);
+    writeBytes(folder.path("src.ppm"), sourcePpm());
+    writeBytes(folder.path("src.pam"), sourcePam());
     ImageImporterBMP bmp;
     ImageImporterTGA tga;
     ImageImporterPGM pgm;
@@ -219,7 +198,7 @@ TEST(ImageMagickFiles, DecodeAsStbImageDoes) {
         const std::string command = "convert '" + source + "' " + c.convertArguments + " '" +
                                     prefix + folder.path(name) + "'";
         ASSERT_EQ(std::system(command.c_str()), 0) << command;
-        const Bytes file = readFile(folder.path(name));
+        const Bytes file = readBytes(folder.path(name));
         for (auto [offset, value] : c.header) {
             ASSERT_LT(offset, file.size());
             ASSERT_EQ(file[offset], value) << "ImageMagick wrote another form; byte " << offset;
@@ -232,7 +211,7 @@ TEST(ImageMagickFiles, DecodeAsStbImageDoes) {
             ASSERT_EQ(std::system(raw.c_str()), 0) << raw;
             ref.width = 17;
             ref.height = 16;
-            ref.pixels = readFile(folder.path("ref.raw"));
+            ref.pixels = readBytes(folder.path("ref.raw"));
             ASSERT_EQ(ref.pixels.size(), 17u * 16 * 2);
         } else {
             Bytes referenceFile = file;
@@ -240,7 +219,7 @@ TEST(ImageMagickFiles, DecodeAsStbImageDoes) {
                 const std::string binary =
                     "convert '" + folder.path(name) + "' '" + folder.path(c.referenceOutput) + "'";
                 ASSERT_EQ(std::system(binary.c_str()), 0) << binary;
-                referenceFile = readFile(folder.path(c.referenceOutput));
+                referenceFile = readBytes(folder.path(c.referenceOutput));
             }
             ref = decodeWithStb(referenceFile, c.channels);
             ASSERT_FALSE(ref.pixels.empty()) << stbi_failure_reason();

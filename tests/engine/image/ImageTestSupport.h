@@ -1,4 +1,5 @@
-// Byte builders for image files, and a way to run an importer over bytes in memory.
+// Byte builders for image files (through the tools' byte writer), and a way to run an importer over
+// bytes in memory.
 #pragma once
 #include "engine/graphics/TextureLoadParameters.h"
 #include "engine/image/ImageImporter.h"
@@ -6,63 +7,52 @@
 #include "engine/io/IOException.h"
 #include "engine/std/Ref.h"
 #include "tests/engine/io/StreamFakes.h"
+#include "tools/formats/ByteWriter.h"
 
 #include <cstdint>
 #include <initializer_list>
 #include <string>
 #include <vector>
 
-namespace ImageTest {
+namespace QuorTest {
 
 using Bytes = std::vector<uint8_t>;
 using Quor::Image::SoftwareSurface;
 using Quor::Std::Ref;
 
-// Little-endian writing.
-struct Writer {
-    Bytes bytes;
-    Writer& u8(unsigned v) {
-        bytes.push_back(uint8_t(v));
-        return *this;
-    }
-    Writer& u16(unsigned v) { return u8(v).u8(v >> 8); }
-    Writer& u32(uint32_t v) { return u16(v & 0xFFFF).u16(v >> 16); }
-    Writer& i32(int32_t v) { return u32(uint32_t(v)); }
-    Writer& raw(const Bytes& more) {
-        bytes.insert(bytes.end(), more.begin(), more.end());
-        return *this;
-    }
-    Writer& text(const std::string& t) {
-        bytes.insert(bytes.end(), t.begin(), t.end());
-        return *this;
-    }
-};
-
 // The 14-byte file header and 40-byte information header; palette and pixels follow.
 inline Bytes bmpHeaders(int32_t width, int32_t height, unsigned bitsPerPixel) {
-    Writer w;
-    w.text("BM").u32(0).u16(0).u16(0).u32(54 + (bitsPerPixel == 8 ? 1024 : 0));
-    w.u32(40)
-        .i32(width)
-        .i32(height)
-        .u16(1)
-        .u16(bitsPerPixel)
-        .u32(0)
-        .u32(0)
-        .i32(2835)
-        .i32(2835)
-        .u32(0)
-        .u32(0);
-    return w.bytes;
+    Tools::Formats::ByteWriter w;
+    w.tag("BM", 2);
+    w.u32(0); // file size
+    w.u16(0);
+    w.u16(0);
+    w.u32(54 + (bitsPerPixel == 8 ? 1024 : 0));
+    w.u32(40);
+    w.i32(width);
+    w.i32(height);
+    w.u16(1);
+    w.u16(uint16_t(bitsPerPixel));
+    w.u32(0);
+    w.u32(0);
+    w.i32(2835);
+    w.i32(2835);
+    w.u32(0);
+    w.u32(0);
+    return w.take();
 }
 
 // A palette of 256 entries (blue, green, red, spare) where entry i is (i, 255 - i, i / 2)
 // in red, green, blue.
 inline Bytes bmpPalette() {
-    Writer w;
-    for (unsigned i = 0; i < 256; ++i)
-        w.u8(i / 2).u8(255 - i).u8(i).u8(0);
-    return w.bytes;
+    Tools::Formats::ByteWriter w;
+    for (unsigned i = 0; i < 256; ++i) {
+        w.u8(uint8_t(i / 2));
+        w.u8(uint8_t(255 - i));
+        w.u8(uint8_t(i));
+        w.u8(0);
+    }
+    return w.take();
 }
 
 struct TgaHeader {
@@ -72,15 +62,20 @@ struct TgaHeader {
 };
 
 inline Bytes tgaHeader(const TgaHeader& h) {
-    Writer w;
-    w.u8(h.idLength)
-        .u8(h.colourMapType)
-        .u8(h.imageType)
-        .u16(h.firstEntry)
-        .u16(h.mapLength)
-        .u8(h.entryBits);
-    w.u16(0).u16(0).u16(h.width).u16(h.height).u8(h.depth).u8(h.descriptor);
-    return w.bytes;
+    Tools::Formats::ByteWriter w;
+    w.u8(uint8_t(h.idLength));
+    w.u8(uint8_t(h.colourMapType));
+    w.u8(uint8_t(h.imageType));
+    w.u16(uint16_t(h.firstEntry));
+    w.u16(uint16_t(h.mapLength));
+    w.u8(uint8_t(h.entryBits));
+    w.u16(0); // origin
+    w.u16(0);
+    w.u16(uint16_t(h.width));
+    w.u16(uint16_t(h.height));
+    w.u8(uint8_t(h.depth));
+    w.u8(uint8_t(h.descriptor));
+    return w.take();
 }
 
 inline Bytes operator+(Bytes a, const Bytes& b) {
@@ -111,7 +106,7 @@ struct Outcome {
 
 inline Outcome runImporter(Quor::Image::ImageImporter& importer, const Bytes& bytes) {
     Outcome outcome;
-    IoTest::MemoryInput stream(bytes);
+    QuorTest::MemoryInput stream(bytes);
     try {
         outcome.surface = Ref<SoftwareSurface>(
             importer.import(stream, "memory", Quor::Graphics::TextureLoadParameters()));
@@ -126,4 +121,4 @@ inline Bytes pixelsOf(SoftwareSurface& surface) {
     return Bytes(data, data + surface.getDataSize());
 }
 
-} // namespace ImageTest
+} // namespace QuorTest

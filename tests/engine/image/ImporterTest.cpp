@@ -8,7 +8,7 @@
 
 #include <climits>
 
-using namespace ImageTest;
+using namespace QuorTest;
 using namespace Quor::Image;
 
 namespace {
@@ -117,7 +117,7 @@ TEST(ImageImporterBMP, DecodesEachDepthAndRowOrder) {
 
 TEST(ImageImporterBMP, ReadsPaddedRowsAsBlocks) {
     ImageImporterBMP importer;
-    IoTest::MemoryInput stream(bmpHeaders(3, 2, 8) + bmpPalette() + Bytes(8, 0));
+    QuorTest::MemoryInput stream(bmpHeaders(3, 2, 8) + bmpPalette() + Bytes(8, 0));
     Ref<SoftwareSurface> s(
         importer.import(stream, "x.bmp", Quor::Graphics::TextureLoadParameters()));
     ASSERT_TRUE(s);

@@ -4,9 +4,10 @@
 #include "engine/image/PixelFormat.h"
 #include "engine/io/Logger.h"
 #include "engine/io/MultiPrintWriter.h"
-#include "tests/engine/filesystem/TempFolder.h"
 #include "tests/engine/image/ImageTestSupport.h"
 #include "tests/engine/io/WriterFakes.h"
+#include "tests/support/LogCapture.h"
+#include "tests/support/TempDir.h"
 
 #include <gtest/gtest.h>
 
@@ -15,7 +16,7 @@
 #include <string>
 #include <vector>
 
-using namespace ImageTest;
+using namespace QuorTest;
 using namespace Quor::Image;
 using Quor::Filesystem::Path;
 using Quor::Graphics::TextureLoadParameters;
@@ -44,7 +45,7 @@ public:
     bool saveFile(const Path&, const std::function<void(OutputStream&)>&) override { return false; }
 
 private:
-    struct Counted : IoTest::MemoryInput {
+    struct Counted : QuorTest::MemoryInput {
         Counted(const Bytes& bytes, int& alive) : MemoryInput(bytes), alive_(alive) { ++alive_; }
         ~Counted() override { --alive_; }
         int& alive_;
@@ -64,13 +65,6 @@ TextureLoadParameters wanting(int32_t format) {
     p.setFormat(format);
     return p;
 }
-
-class GlobalLogCapture {
-public:
-    GlobalLogCapture() { theSystemPrintWriter.addWriter(&rec, false); }
-    ~GlobalLogCapture() { theSystemPrintWriter.removeWriter(&rec); }
-    IoTest::RecordingWriter rec;
-};
 
 // An importer that only counts its calls and its deletion.
 class ProbeImporter : public ImageImporter {
@@ -175,7 +169,7 @@ TEST(DefaultImageLoader, ConvertsToTheWantedFormatWithAWarning) {
     DefaultImageLoader loader(&storage);
     const std::string warning = "Extra Image conversion on import should be avoided.";
     {
-        GlobalLogCapture log;
+        QuorTest::LogCapture log;
         Ref<SoftwareSurface> s(loader.load("h.pgm", wanting(FORMAT_GREY32F)));
         ASSERT_TRUE(s);
         EXPECT_EQ(s->getFormat(), FORMAT_GREY32F);
@@ -184,12 +178,12 @@ TEST(DefaultImageLoader, ConvertsToTheWantedFormatWithAWarning) {
         std::memcpy(grey, s->getData(), sizeof grey);
         EXPECT_EQ(std::vector<float>(grey, grey + 4), (std::vector<float>{0.0f, 0.2f, 0.4f, 1.0f}));
         // The importer's timer line comes first; the warning ends the text, with no line end.
-        const std::string text = log.rec.text();
+        const std::string text = log.text;
         ASSERT_GE(text.size(), warning.size());
         EXPECT_EQ(text.substr(text.size() - warning.size()), warning) << text;
     }
     {
-        GlobalLogCapture log;
+        QuorTest::LogCapture log;
         Ref<SoftwareSurface> s(loader.load("c.bmp", wanting(FORMAT_GREY32F)));
         ASSERT_TRUE(s);
         float grey;
@@ -212,20 +206,20 @@ TEST(DefaultImageLoader, ConvertsToTheWantedFormatWithAWarning) {
         {"c.bmp", wanting(-1), false, 0, true},
     };
     for (const Case& c : cases) {
-        GlobalLogCapture log;
+        QuorTest::LogCapture log;
         Ref<SoftwareSurface> s(loader.load(c.name, c.parameters));
         ASSERT_EQ(bool(s), c.loads) << c.name;
         if (s) {
             EXPECT_EQ(s->getFormat(), c.format);
         }
-        EXPECT_EQ(log.rec.text().find(warning) != std::string::npos, c.warns) << c.name;
+        EXPECT_EQ(log.text.find(warning) != std::string::npos, c.warns) << c.name;
     }
 }
 
 TEST(DefaultImageLoader, ReadsFilesThroughANativeDevice) {
-    QuorTest::TempFolder folder;
+    QuorTest::TempDir folder;
     const Bytes bmp = rgb1x1Bmp();
-    QuorTest::TempFolder::write("Levels/Splash.bmp", std::string(bmp.begin(), bmp.end()));
+    QuorTest::writeFile("Levels/Splash.bmp", std::string(bmp.begin(), bmp.end()));
     Quor::Filesystem::NativeStorage_Win storage;
     DefaultImageLoader loader(&storage);
     Ref<SoftwareSurface> s(loader.load("Levels/Splash", TextureLoadParameters()));

@@ -3,6 +3,7 @@
 #include "engine/image/PixelFormatRegistry.h"
 #include "engine/image/SoftwareSurface.h"
 #include "engine/std/Ref.h"
+#include "tests/support/ThrownText.h"
 
 #include <gtest/gtest.h>
 
@@ -102,12 +103,9 @@ TEST(ColorConverter, IdentityCopiesWholePixels) {
 }
 
 TEST(ColorConverter, ACodeTheRegistryDoesntDescribeThrows3) {
-    try {
-        ColorConverter__Identity converter(9, thePixelFormatRegistry());
-        FAIL() << "no throw";
-    } catch (int e) {
-        EXPECT_EQ(e, 3);
-    }
+    EXPECT_EQ(QuorTest::thrownCode(
+                  [] { ColorConverter__Identity converter(9, thePixelFormatRegistry()); }),
+              3);
 }
 
 TEST(ColorConverter, RectsRunBackToBackOrRowByRow) {
@@ -139,12 +137,9 @@ TEST(ColorConverter, RectWithAPitchBelowTheWidthThrows3) {
         RunCounter converter(thePixelFormatRegistry());
         uint8_t source[16] = {};
         uint8_t out[32] = {};
-        try {
-            converter.convertRect(source, sp, out, dp, 2, 2);
-            ADD_FAILURE() << sp << "," << dp;
-        } catch (int e) {
-            EXPECT_EQ(e, 3);
-        }
+        EXPECT_EQ(QuorTest::thrownCode([&] { converter.convertRect(source, sp, out, dp, 2, 2); }),
+                  3)
+            << sp << "," << dp;
         EXPECT_TRUE(converter.runs.empty());
     }
 }
@@ -169,12 +164,8 @@ TEST(SoftwareSurface, RefusesBuffersItCantSizeWith3) {
         {2, 2, 0}, {2, 2, 9}, {65536, 65536, 3}, {0xFFFFFFFF, 0xFFFFFFFF, 6}, {16385, 1, 7}};
     for (const Case& c : cases) {
         Ref<SoftwareSurface> s(new SoftwareSurface(c.width, c.height, c.format));
-        try {
-            s->getData();
-            ADD_FAILURE() << c.width << "x" << c.height << " code " << c.format;
-        } catch (int e) {
-            EXPECT_EQ(e, 3);
-        }
+        EXPECT_EQ(QuorTest::thrownCode([&] { s->getData(); }), 3)
+            << c.width << "x" << c.height << " code " << c.format;
     }
 }
 

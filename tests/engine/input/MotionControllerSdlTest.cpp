@@ -13,7 +13,7 @@
 #include <vector>
 
 using Quor::Input::MotionController_Win32;
-using Quor::Test::thrownText;
+using QuorTest::thrownText;
 
 namespace {
 

@@ -6,15 +6,16 @@
 #include "engine/io/PrintWriter.h"
 #include "tests/engine/io/WriterFakes.h"
 #include "tests/support/FakeClock.h"
+#include "tests/support/LogCapture.h"
 
 #include <gtest/gtest.h>
 
 #include <functional>
 #include <string>
 
-using IoTest::FailingWriter;
-using IoTest::RecordingWriter;
-using IoTest::StderrCapture;
+using QuorTest::FailingWriter;
+using QuorTest::RecordingWriter;
+using QuorTest::StderrCapture;
 
 namespace {
 
@@ -26,23 +27,6 @@ struct LogsBeforeMain {
     }
     int level;
 } logsBeforeMain;
-
-// Sends the global log to a recorder while it lives, at a chosen level.
-class GlobalLogCapture {
-public:
-    explicit GlobalLogCapture(int level) : saved_(theLogger.getLevel()) {
-        theSystemPrintWriter.addWriter(&rec, false);
-        theLogger.setLevel(level);
-    }
-    ~GlobalLogCapture() {
-        theSystemPrintWriter.removeWriter(&rec);
-        theLogger.setLevel(saved_);
-    }
-    RecordingWriter rec;
-
-private:
-    int saved_;
-};
 
 } // namespace
 
@@ -97,20 +81,20 @@ TEST(Logger, ForwardsEveryTypeAndChains) {
 
 TEST(Logger, TheGlobalLogReachesTheDebugOutputFirstThenAddedWriters) {
     StderrCapture capture;
-    GlobalLogCapture log(4);
+    QuorTest::LogCapture log(4);
     theLogger.print(3, "Couldn't open ").print(3, "x.bmp").println(3);
     theLogger.print(5, "too verbose").println(5);
-    EXPECT_EQ(log.rec.text(), "Couldn't open x.bmp\r\n");
+    EXPECT_EQ(log.text, "Couldn't open x.bmp\r\n");
     EXPECT_EQ(capture.text(), "Couldn't open x.bmp\r\n");
 }
 
 TEST(Logger, AFailingLogTargetNeverMakesLoggingThrow) {
     FailingWriter failing;
-    GlobalLogCapture log(4);
+    QuorTest::LogCapture log(4);
     theSystemPrintWriter.addWriter(&failing, false);
     EXPECT_NO_THROW(theLogger.print(4, "still fine").println(4));
     EXPECT_TRUE(theSystemPrintWriter.checkError());
-    EXPECT_EQ(log.rec.text(), "still fine\r\n");
+    EXPECT_EQ(log.text, "still fine\r\n");
     theSystemPrintWriter.removeWriter(&failing);
     theSystemPrintWriter.clearError();
 }
@@ -152,16 +136,16 @@ TEST(Logger, BlockTimerLogsTheElapsedMilliseconds) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.line);
         QuorTest::FakeClock clock;
-        GlobalLogCapture log(4);
+        QuorTest::LogCapture log(4);
         clock.now = c.start;
         {
             BlockTimer timer(c.name.c_str());
             clock.now = c.end;
         }
-        EXPECT_EQ(log.rec.text(), c.line);
+        EXPECT_EQ(log.text, c.line);
     }
     QuorTest::FakeClock clock;
-    GlobalLogCapture quiet(3);
+    QuorTest::LogCapture quiet(3);
     { BlockTimer timer("unseen"); }
-    EXPECT_EQ(quiet.rec.text(), "");
+    EXPECT_EQ(quiet.text, "");
 }

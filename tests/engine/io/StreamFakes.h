@@ -8,7 +8,7 @@
 #include <cstring>
 #include <vector>
 
-namespace IoTest {
+namespace QuorTest {
 
 // Gives its bytes; at the end its readBlock answers END_OF_STREAM like a file stream.
 class MemoryInput : public InputStream {
@@ -92,4 +92,4 @@ inline std::vector<uint8_t> bytesOf(std::initializer_list<int> v) {
     return out;
 }
 
-} // namespace IoTest
+} // namespace QuorTest

@@ -15,10 +15,10 @@
 #include <memory>
 #include <string>
 
-using IoTest::bytesOf;
-using IoTest::MemoryInput;
-using IoTest::MemoryOutput;
-using Quor::Test::thrownText;
+using QuorTest::bytesOf;
+using QuorTest::MemoryInput;
+using QuorTest::MemoryOutput;
+using QuorTest::thrownText;
 
 namespace {
 

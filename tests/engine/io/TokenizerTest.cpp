@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-using IoTest::MemoryInput;
+using QuorTest::MemoryInput;
 
 namespace {
 

@@ -3,15 +3,17 @@
 #pragma once
 #include "engine/io/IOException.h"
 #include "engine/io/IWriter.h"
+#include "tests/support/TempDir.h"
+
+#include <fcntl.h>
+#include <unistd.h>
 
 #include <cstdio>
-#include <cstdlib>
 #include <ostream>
 #include <string>
-#include <unistd.h>
 #include <vector>
 
-namespace IoTest {
+namespace QuorTest {
 
 class RecordingWriter : public IWriter {
 public:
@@ -67,33 +69,21 @@ private:
     }
 };
 
-// Sends standard error to a fresh temporary file while it lives; text() reads it back.
+// Sends standard error to a file of a fresh temporary folder while it lives; text() reads
+// it back.
 class StderrCapture {
 public:
-    StderrCapture() {
-        const char* dir = std::getenv("TMPDIR");
-        path_ = std::string(dir && *dir ? dir : "/tmp") + "/quor-stderr-XXXXXX";
-        int fd = mkstemp(path_.data());
+    StderrCapture() : folder_(QuorTest::TempDir::Aside), path_(folder_.path("stderr")) {
         std::fflush(stderr);
-        saved_ = dup(2);
-        dup2(fd, 2);
-        close(fd);
+        const int fd = ::open(path_.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+        saved_ = ::dup(2);
+        ::dup2(fd, 2);
+        ::close(fd);
     }
-    ~StderrCapture() {
-        restore();
-        unlink(path_.c_str());
-    }
+    ~StderrCapture() { restore(); }
     std::string text() {
         restore();
-        std::string out;
-        if (FILE* f = std::fopen(path_.c_str(), "rb")) {
-            char buf[4096];
-            size_t n;
-            while ((n = std::fread(buf, 1, sizeof buf, f)) > 0)
-                out.append(buf, n);
-            std::fclose(f);
-        }
-        return out;
+        return QuorTest::readFile(path_);
     }
 
 private:
@@ -101,12 +91,13 @@ private:
         if (saved_ < 0)
             return;
         std::fflush(stderr);
-        dup2(saved_, 2);
-        close(saved_);
+        ::dup2(saved_, 2);
+        ::close(saved_);
         saved_ = -1;
     }
+    QuorTest::TempDir folder_;
     std::string path_;
     int saved_ = -1;
 };
 
-} // namespace IoTest
+} // namespace QuorTest

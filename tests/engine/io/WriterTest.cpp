@@ -17,10 +17,10 @@
 #include <string>
 #include <vector>
 
-using IoTest::FailingWriter;
-using IoTest::MemoryOutput;
-using IoTest::RecordingWriter;
-using IoTest::StderrCapture;
+using QuorTest::FailingWriter;
+using QuorTest::MemoryOutput;
+using QuorTest::RecordingWriter;
+using QuorTest::StderrCapture;
 using Call = RecordingWriter::Call;
 
 namespace {

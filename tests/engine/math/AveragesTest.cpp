@@ -1,7 +1,6 @@
 #include "engine/math/TCircularAverage.h"
 #include "engine/math/TRunningAverage.h"
 #include "engine/math/TVectorN.h"
-
 #include "tests/support/LogCapture.h"
 
 #include <gtest/gtest.h>
@@ -143,7 +142,7 @@ TEST(Sampler, AReportedSamplerLogsItsAverageWhenDestroyed) {
          ""},
     };
     for (const Case& k : cases) {
-        QuorTest::LogCapture log;
+        QuorTest::LogCapture log(4);
         k.make();
         EXPECT_EQ(log.text, k.line) << k.what;
     }

@@ -7,7 +7,7 @@
 
 #include <random>
 
-namespace MathTest {
+namespace QuorTest {
 
 constexpr float kTolerance = 1e-5f;
 
@@ -54,4 +54,4 @@ struct Inputs {
     }
 };
 
-} // namespace MathTest
+} // namespace QuorTest

@@ -295,8 +295,8 @@ TEST(TBoundingBox, ClipSegmentTable) {
         Vector3f start = c.start, end = c.end;
         const ClipResult& result = box.clipSegment(start, end);
         EXPECT_EQ(result, c.result) << c.what << ": " << nameOf(result);
-        EXPECT_TRUE(MathTest::near(start, c.clippedStart)) << c.what;
-        EXPECT_TRUE(MathTest::near(end, c.clippedEnd)) << c.what;
+        EXPECT_TRUE(QuorTest::near(start, c.clippedStart)) << c.what;
+        EXPECT_TRUE(QuorTest::near(end, c.clippedEnd)) << c.what;
     }
 }
 
@@ -323,7 +323,7 @@ TEST(TBoundingBox, InvalidBoxesAndNaNsStillEnd) {
 TEST(TBoundingBox, ClipAgreesWithTheSlabIntersection) {
     // Random segments against a box: the clipper must keep exactly the part of the segment
     // that lies in the box, found here independently by intersecting the axis slabs.
-    MathTest::Inputs in;
+    QuorTest::Inputs in;
     const Vector3f lo(-1, -0.5f, 0), hi(2, 1, 3);
     const BoundingBox3f box(lo, hi);
     int outside = 0, crossing = 0;
@@ -356,8 +356,8 @@ TEST(TBoundingBox, ClipAgreesWithTheSlabIntersection) {
         ASSERT_FALSE(r.isOutside()) << trial;
         EXPECT_EQ(r.isStartMoved(), t0 > 0.0f) << trial;
         EXPECT_EQ(r.isEndMoved(), t1 < 1.0f) << trial;
-        EXPECT_TRUE(MathTest::near(cs, s + (e - s) * t0, 1e-4f)) << trial;
-        EXPECT_TRUE(MathTest::near(ce, s + (e - s) * t1, 1e-4f)) << trial;
+        EXPECT_TRUE(QuorTest::near(cs, s + (e - s) * t0, 1e-4f)) << trial;
+        EXPECT_TRUE(QuorTest::near(ce, s + (e - s) * t1, 1e-4f)) << trial;
     }
     EXPECT_GT(outside, 100);
     EXPECT_GT(crossing, 100);

@@ -78,7 +78,7 @@ TEST(TMatrixMN, IdentityAndFillHelpers) {
 }
 
 TEST(TMatrixMN, AffineProductAppliesTheRightFactorFirst) {
-    MathTest::Inputs in;
+    QuorTest::Inputs in;
     for (int trial = 0; trial < 50; ++trial) {
         const Matrix34f a =
             placement(in.axis(), in.uniform(-3, 3), in.uniform(0.2f, 3), in.vector(10));
@@ -91,7 +91,7 @@ TEST(TMatrixMN, AffineProductAppliesTheRightFactorFirst) {
         ab.transformPoint(viaProduct, p);
         b.transformPoint(viaSteps, p);
         a.transformPoint(viaSteps);
-        EXPECT_TRUE(MathTest::near(viaProduct, viaSteps, 1e-3f)) << trial;
+        EXPECT_TRUE(QuorTest::near(viaProduct, viaSteps, 1e-3f)) << trial;
 
         Matrix34f alias = a; // the destination may be an operand
         alias.setProduct(alias, b);
@@ -130,7 +130,7 @@ TEST(TMatrixMN, SquareProductAndTranspose) {
 }
 
 TEST(TMatrixMN, RigidInverseUndoesRotationScaleAndTranslation) {
-    MathTest::Inputs in;
+    QuorTest::Inputs in;
     for (int trial = 0; trial < 50; ++trial) {
         const Matrix34f m =
             placement(in.axis(), in.uniform(-3, 3), in.uniform(0.25f, 4), in.vector(10));
@@ -138,12 +138,12 @@ TEST(TMatrixMN, RigidInverseUndoesRotationScaleAndTranslation) {
         inv.invertRigid();
         Matrix34f product;
         product.setProduct(inv, m);
-        EXPECT_TRUE(MathTest::near(product, Matrix34f::identity(), 1e-4f)) << trial;
+        EXPECT_TRUE(QuorTest::near(product, Matrix34f::identity(), 1e-4f)) << trial;
         const Vector3f p = in.vector(5);
         Vector3f q;
         m.transformPoint(q, p);
         inv.transformPoint(q);
-        EXPECT_TRUE(MathTest::near(q, p, 1e-3f)) << trial;
+        EXPECT_TRUE(QuorTest::near(q, p, 1e-3f)) << trial;
     }
 }
 
@@ -156,7 +156,7 @@ TEST(TMatrixMN, SymmetricInverse) {
     a.invertSymmetric(inv);
     Matrix33f product;
     product.setProduct(a, inv);
-    EXPECT_TRUE(MathTest::near(product, Matrix33f::identity()));
+    EXPECT_TRUE(QuorTest::near(product, Matrix33f::identity()));
     EXPECT_EQ(inv.at(0, 2), inv.at(2, 0));
 
     Matrix33f self = a; // into itself

@@ -34,7 +34,7 @@ namespace {
     return sameRotation(a, b, -1.0f); // reuse its message
 }
 
-TQuaternion randomRotation(MathTest::Inputs& in) {
+TQuaternion randomRotation(QuorTest::Inputs& in) {
     return TQuaternion::fromAxisAngle(in.uniform(-360, 360), in.axis());
 }
 
@@ -60,11 +60,11 @@ TEST(TQuaternion, AxisAngleTurnsRightHanded) {
     for (const Case& c : cases) {
         Vector3f v = c.v;
         TQuaternion(c.rotation).rotate(v);
-        EXPECT_TRUE(MathTest::near(v, c.expected)) << c.rotation.angle;
+        EXPECT_TRUE(QuorTest::near(v, c.expected)) << c.rotation.angle;
         v.setZero();
         v = c.expected;
         TQuaternion::fromAxisAngle(c.rotation).inverseRotate(v);
-        EXPECT_TRUE(MathTest::near(v, c.v)) << c.rotation.angle;
+        EXPECT_TRUE(QuorTest::near(v, c.v)) << c.rotation.angle;
     }
 }
 
@@ -89,20 +89,20 @@ TEST(TQuaternion, ToAxisAngle) {
 
     const AxisAngle quarter = TQuaternion::fromAxisAngle(90, Vector3f(0, 0, 1)).toAxisAngle();
     EXPECT_NEAR(quarter.angle, 90.0f, 1e-3f);
-    EXPECT_TRUE(MathTest::near(quarter.axis, Vector3f(0, 0, 1)));
+    EXPECT_TRUE(QuorTest::near(quarter.axis, Vector3f(0, 0, 1)));
 
-    MathTest::Inputs in;
+    QuorTest::Inputs in;
     for (int trial = 0; trial < 50; ++trial) {
         const float angle = in.uniform(1, 359);
         const Vector3f axis = in.axis();
         const AxisAngle back = TQuaternion::fromAxisAngle(angle, axis).toAxisAngle();
         EXPECT_NEAR(back.angle, angle, 0.05f);
-        EXPECT_TRUE(MathTest::near(back.axis, axis, 1e-3f));
+        EXPECT_TRUE(QuorTest::near(back.axis, axis, 1e-3f));
     }
 }
 
 TEST(TQuaternion, ProductAppliesTheRightFactorFirstAndAgreesWithTheMatrix) {
-    MathTest::Inputs in;
+    QuorTest::Inputs in;
     for (int trial = 0; trial < 50; ++trial) {
         const TQuaternion a = randomRotation(in), b = randomRotation(in);
         const Vector3f v = in.vector(10);
@@ -112,7 +112,7 @@ TEST(TQuaternion, ProductAppliesTheRightFactorFirstAndAgreesWithTheMatrix) {
         a.rotate(steps);
         Vector3f product = v;
         (a * b).rotate(product);
-        EXPECT_TRUE(MathTest::near(product, steps, 1e-4f)) << trial;
+        EXPECT_TRUE(QuorTest::near(product, steps, 1e-4f)) << trial;
 
         TQuaternion alias = a;
         alias.setProduct(alias, b);
@@ -128,11 +128,11 @@ TEST(TQuaternion, ProductAppliesTheRightFactorFirstAndAgreesWithTheMatrix) {
         m.transformPoint(viaMatrix, v);
         Vector3f viaQuaternion = v;
         a.rotate(viaQuaternion);
-        EXPECT_TRUE(MathTest::near(viaMatrix, viaQuaternion, 1e-4f)) << trial;
+        EXPECT_TRUE(QuorTest::near(viaMatrix, viaQuaternion, 1e-4f)) << trial;
 
         Vector3f back = viaQuaternion;
         a.inverseRotate(back);
-        EXPECT_TRUE(MathTest::near(back, v, 1e-4f)) << trial;
+        EXPECT_TRUE(QuorTest::near(back, v, 1e-4f)) << trial;
     }
 }
 
@@ -144,7 +144,7 @@ TEST(TQuaternion, MatrixOfANonUnitQuaternionIsStillARotation) {
     unit.normalize();
     Matrix34f expected;
     unit.toMatrix(expected);
-    EXPECT_TRUE(MathTest::near(m, expected));
+    EXPECT_TRUE(QuorTest::near(m, expected));
 }
 
 TEST(TQuaternion, MatrixAndBackGivesTheSameRotationOnEveryBranch) {
@@ -159,7 +159,7 @@ TEST(TQuaternion, MatrixAndBackGivesTheSameRotationOnEveryBranch) {
         TQuaternion::fromAxisAngle(179, Vector3f(0.2f, 0.3f, 1)),
         TQuaternion::fromAxisAngle(-120, Vector3f(1, 1, 1)),
     };
-    MathTest::Inputs in;
+    QuorTest::Inputs in;
     for (int i = 0; i < 50; ++i)
         rotations.push_back(randomRotation(in));
 
@@ -192,7 +192,7 @@ TEST(TQuaternion, Normalize) {
 }
 
 TEST(TQuaternion, SlerpHitsBothEndsAndMovesEvenly) {
-    MathTest::Inputs in;
+    QuorTest::Inputs in;
     for (int trial = 0; trial < 50; ++trial) {
         const TQuaternion a = randomRotation(in);
         TQuaternion b = randomRotation(in);
@@ -224,7 +224,7 @@ TEST(TQuaternion, SlerpTakesTheShorterArcAndEndsAtItsTarget) {
     EXPECT_TRUE(sameRotation(out, TQuaternion::fromAxisAngle(30, Vector3f(0, 0, 1))));
     Vector3f v(1, 0, 0);
     out.rotate(v);
-    EXPECT_TRUE(MathTest::near(v, Vector3f(std::cos(0.5235988f), std::sin(0.5235988f), 0)));
+    EXPECT_TRUE(QuorTest::near(v, Vector3f(std::cos(0.5235988f), std::sin(0.5235988f), 0)));
     TQuaternion::slerp(out, a, b, 1.0f);
     EXPECT_TRUE(sameQuaternion(out, b));
     TQuaternion::slerp(out, a, b, 0.0f);

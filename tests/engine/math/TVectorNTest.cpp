@@ -69,10 +69,10 @@ TEST(TVectorN, LengthOperations) {
     EXPECT_FLOAT_EQ(v.lengthSquared(), 25.0f);
     Vector3f n;
     n.normalize(v);
-    EXPECT_TRUE(MathTest::near(n, Vector3f(0.6f, 0, 0.8f)));
+    EXPECT_TRUE(QuorTest::near(n, Vector3f(0.6f, 0, 0.8f)));
     EXPECT_EQ(v, Vector3f(3, 0, 4)); // the source is kept
     v.setLength(10.0f);
-    EXPECT_TRUE(MathTest::near(v, Vector3f(6, 0, 8)));
+    EXPECT_TRUE(QuorTest::near(v, Vector3f(6, 0, 8)));
     EXPECT_FLOAT_EQ(Vector4f(1, 1, 1, 1).length(), 2.0f);
 }
 

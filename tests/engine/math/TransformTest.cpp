@@ -15,7 +15,7 @@ using Quor::Vector3f;
 namespace {
 
 // A transform with a random choice of parts; scales stay away from zero.
-Transform randomTransform(MathTest::Inputs& in, int parts) {
+Transform randomTransform(QuorTest::Inputs& in, int parts) {
     Transform t;
     if (parts & Transform::TRANSLATION)
         t.setTranslation(in.vector(20));
@@ -113,11 +113,11 @@ TEST(Transform, MatrixOfSimpleTransforms) {
     turned.setTranslation(Vector3f(10, 0, 0));
     Vector3f p(0, 1, 0);
     turned.transformPoint(p); // scale, then rotate, then translate
-    EXPECT_TRUE(MathTest::near(p, Vector3f(8, 0, 0)));
+    EXPECT_TRUE(QuorTest::near(p, Vector3f(8, 0, 0)));
 }
 
 TEST(Transform, MatrixAndTransformMapPointsAlikeAndInvert) {
-    MathTest::Inputs in;
+    QuorTest::Inputs in;
     for (int parts = 0; parts < 8; ++parts) {
         for (int trial = 0; trial < 20; ++trial) {
             const Transform t = randomTransform(in, parts);
@@ -129,23 +129,23 @@ TEST(Transform, MatrixAndTransformMapPointsAlikeAndInvert) {
             Vector3f viaTransform = p, viaMatrix;
             t.transformPoint(viaTransform);
             m.transformPoint(viaMatrix, p);
-            EXPECT_TRUE(MathTest::near(viaTransform, viaMatrix, 1e-3f)) << parts;
+            EXPECT_TRUE(QuorTest::near(viaTransform, viaMatrix, 1e-3f)) << parts;
 
             Vector3f back = viaTransform;
             t.inverseTransformPoint(back);
-            EXPECT_TRUE(MathTest::near(back, p, 1e-3f)) << parts;
+            EXPECT_TRUE(QuorTest::near(back, p, 1e-3f)) << parts;
             inverse.transformPoint(viaMatrix);
-            EXPECT_TRUE(MathTest::near(viaMatrix, p, 1e-3f)) << parts;
+            EXPECT_TRUE(QuorTest::near(viaMatrix, p, 1e-3f)) << parts;
 
             Matrix34f product;
             product.setProduct(inverse, m);
-            EXPECT_TRUE(MathTest::near(product, Matrix34f::identity(), 1e-4f)) << parts;
+            EXPECT_TRUE(QuorTest::near(product, Matrix34f::identity(), 1e-4f)) << parts;
         }
     }
 }
 
 TEST(Transform, ComposingThenInvertingGivesTheIdentity) {
-    MathTest::Inputs in;
+    QuorTest::Inputs in;
     for (int trial = 0; trial < 50; ++trial) {
         const Transform first = randomTransform(in, trial % 8), second = randomTransform(in, 7);
         Matrix34f outer;
@@ -158,16 +158,16 @@ TEST(Transform, ComposingThenInvertingGivesTheIdentity) {
         first.transformPoint(steps);
         second.transformPoint(steps);
         composed.transformPoint(viaComposed, p);
-        EXPECT_TRUE(MathTest::near(viaComposed, steps, 2e-3f)) << trial;
+        EXPECT_TRUE(QuorTest::near(viaComposed, steps, 2e-3f)) << trial;
 
         Transform whole;
         whole.setFromMatrix(composed);
         Matrix34f inverse, product;
         whole.toInverseMatrix(inverse);
         product.setProduct(inverse, composed);
-        EXPECT_TRUE(MathTest::near(product, Matrix34f::identity(), 1e-4f)) << trial;
+        EXPECT_TRUE(QuorTest::near(product, Matrix34f::identity(), 1e-4f)) << trial;
         product.setProduct(composed, inverse);
-        EXPECT_TRUE(MathTest::near(product, Matrix34f::identity(), 1e-3f)) << trial;
+        EXPECT_TRUE(QuorTest::near(product, Matrix34f::identity(), 1e-3f)) << trial;
 
         Matrix34f inPlace = outer; // out may be in
         first.concatenate(inPlace, inPlace);
@@ -182,7 +182,7 @@ TEST(Transform, ComposingThenInvertingGivesTheIdentity) {
 }
 
 TEST(Transform, MatrixDecomposesBackIntoTheSameParts) {
-    MathTest::Inputs in;
+    QuorTest::Inputs in;
     for (int parts = 0; parts < 8; ++parts) {
         for (int trial = 0; trial < 20; ++trial) {
             const Transform t = randomTransform(in, parts);
@@ -198,7 +198,7 @@ TEST(Transform, MatrixDecomposesBackIntoTheSameParts) {
             from3.setFromMatrix(m);
             ASSERT_TRUE(from4.setFromMatrix4(m4));
             for (const Transform* back : {&from3, &from4}) {
-                EXPECT_TRUE(MathTest::near(back->getTranslation(), t.getTranslation(), 1e-4f));
+                EXPECT_TRUE(QuorTest::near(back->getTranslation(), t.getTranslation(), 1e-4f));
                 EXPECT_NEAR(back->getScale(), t.getScale(), 1e-4f * t.getScale());
                 EXPECT_LT(rotationDistance(back->getRotation(), t.getRotation()), 1e-5f) << parts;
                 EXPECT_NEAR(back->getRotation().normSquared(), 1.0f, 1e-4f);
@@ -255,10 +255,10 @@ TEST(Transform, RotationFromANonUnitAxisPlacesPointsWithoutScaling) {
     t.setRotation(TQuaternion::fromAxisAngle(90, Vector3f(0, 0, 10)));
     Vector3f p(0, 2, 0);
     t.transformPoint(p);
-    EXPECT_TRUE(MathTest::near(p, Vector3f(-2, 0, 0)));
+    EXPECT_TRUE(QuorTest::near(p, Vector3f(-2, 0, 0)));
     Matrix34f m;
     t.toMatrix(m);
     Vector3f q;
     m.transformPoint(q, Vector3f(0, 2, 0));
-    EXPECT_TRUE(MathTest::near(q, p));
+    EXPECT_TRUE(QuorTest::near(q, p));
 }

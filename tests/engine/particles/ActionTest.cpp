@@ -18,8 +18,8 @@
 using namespace Quor::Particles;
 using Quor::Vector3f;
 using Quor::Vector4f;
-using Quor::Test::thrownText;
 using QuorTest::Frame;
+using QuorTest::thrownText;
 
 namespace {
 

@@ -6,7 +6,7 @@
 #include "engine/base/Engine.h"
 #include "engine/graphics/BlendFactor.h"
 #include "engine/particles/Sprite.h"
-#include "tests/engine/base/EngineFixture.h"
+#include "tests/support/EngineFixture.h"
 #include "tests/support/RecordingRenderContext.h"
 #include "tests/support/TestTexture.h"
 
@@ -98,7 +98,7 @@ TEST_F(SpriteTest, ATextureTurnsOnPointSpritesAndDecidesOpacity) {
         SCOPED_TRACE(c.destination->getName() + (c.textured ? " textured" : ""));
         Sprite sprite(4.0f, true);
         if (c.textured)
-            sprite.getMaterial().editLayer(0).setTexture(Quor::Test::makeTestTexture());
+            sprite.getMaterial().editLayer(0).setTexture(QuorTest::makeTestTexture());
         sprite.getMaterial().setBlendDestination(*c.destination);
         EXPECT_EQ(sprite.isOpaque(), c.opaque);
         sprite.draw({at(0.0f, 0.0f, 0.0f, Quor::Vector4f(1.0f, 1.0f, 1.0f, 1.0f))});

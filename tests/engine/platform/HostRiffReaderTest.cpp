@@ -1,12 +1,10 @@
 #include "engine/platform/host/ByteSource.h"
 #include "engine/platform/host/RiffReader.h"
+#include "tests/support/TempDir.h"
 
 #include <gtest/gtest.h>
 
-#include <cstdio>
-#include <cstdlib>
 #include <string>
-#include <unistd.h>
 #include <vector>
 
 using namespace Quor::Platform::Host;
@@ -170,32 +168,23 @@ TEST(HostRiffReader, FindsFormsByTypeAndTellsWhatIsLeftToRead) {
 }
 
 TEST(HostRiffReader, AFileIsFoundWhateverTheCaseOfItsName) {
-    char folder[] = "/tmp/quor-riff-XXXXXX";
-    ASSERT_NE(mkdtemp(folder), nullptr);
-    std::string path = std::string(folder) + "/hit.wav";
+    QuorTest::TempDir folder(QuorTest::TempDir::Aside);
     Bytes file = form("RIFF", "WAVE", {chunk("data", {42})});
-    std::FILE* f = std::fopen(path.c_str(), "wb");
-    ASSERT_NE(f, nullptr);
-    std::fwrite(file.data(), 1, file.size(), f);
-    std::fclose(f);
+    QuorTest::writeFile(folder.path("hit.wav"), std::string(file.begin(), file.end()));
 
-    {
-        FileByteSource source;
-        ASSERT_TRUE(source.open(std::string(folder) + "/Hit.WAV"));
-        EXPECT_EQ(source.size(), file.size());
-        RiffReader riff(source);
-        RiffChunk data;
-        data.id = fourCC("data");
-        RiffChunk wave;
-        ASSERT_TRUE(riff.descend(wave, nullptr, RiffReader::Find::None));
-        ASSERT_TRUE(riff.descend(data, &wave, RiffReader::Find::Chunk));
-        uint8_t byte = 0;
-        EXPECT_EQ(riff.read(&byte, 1), 1u);
-        EXPECT_EQ(byte, 42);
-        FileByteSource none;
-        EXPECT_FALSE(none.open(std::string(folder) + "/missing.wav"));
-        EXPECT_FALSE(none.open(folder)) << "a folder is no file";
-    }
-    std::remove(path.c_str());
-    rmdir(folder);
+    FileByteSource source;
+    ASSERT_TRUE(source.open(folder.path("Hit.WAV")));
+    EXPECT_EQ(source.size(), file.size());
+    RiffReader riff(source);
+    RiffChunk data;
+    data.id = fourCC("data");
+    RiffChunk wave;
+    ASSERT_TRUE(riff.descend(wave, nullptr, RiffReader::Find::None));
+    ASSERT_TRUE(riff.descend(data, &wave, RiffReader::Find::Chunk));
+    uint8_t byte = 0;
+    EXPECT_EQ(riff.read(&byte, 1), 1u);
+    EXPECT_EQ(byte, 42);
+    FileByteSource none;
+    EXPECT_FALSE(none.open(folder.path("missing.wav")));
+    EXPECT_FALSE(none.open(folder.root().string())) << "a folder is no file";
 }

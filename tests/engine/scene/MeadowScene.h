@@ -43,6 +43,7 @@
 #include "engine/io/Logger.h"
 #include "engine/platform/host/Clock.h"
 #include "tests/engine/scene/Picture.h"
+#include "tests/support/TempDir.h"
 
 #include <GL/gl.h>
 
@@ -53,7 +54,7 @@
 #include <stdexcept>
 #include <string>
 
-namespace SceneTest {
+namespace QuorTest {
 
 using Quor::TQuaternion;
 using Quor::Transform;
@@ -85,37 +86,19 @@ public:
 
 // A fresh folder that is the current directory while it lives, with the run folder's
 // "Levels" reachable in it and the settings the scene starts with.
-class SceneFolder {
+class SceneFolder : public QuorTest::TempDir {
 public:
-    explicit SceneFolder(const std::filesystem::path& gameDir) {
-        std::string pattern =
-            (std::filesystem::temp_directory_path() / "quor-scene-XXXXXX").string();
-        if (!::mkdtemp(pattern.data()))
-            throw std::runtime_error("can't make a temporary folder");
-        root_ = pattern;
-        previous_ = std::filesystem::current_path();
-        std::filesystem::create_directory_symlink(std::filesystem::absolute(gameDir / "Levels"),
-                                                  root_ / "Levels");
-        std::ofstream(root_ / "Quor.ini") << "engine.loglevel = 2\n"
-                                             "engine.randseed = 1\n"
-                                             "graphics.size.x = 800\n"
-                                             "graphics.size.y = 600\n";
-        std::filesystem::current_path(root_);
+    explicit SceneFolder(const std::filesystem::path& gameDir)
+        : TempDir(Current), levels_(std::filesystem::absolute(previous() / gameDir / "Levels")) {
+        std::filesystem::create_directory_symlink(levels_, root() / "Levels");
+        QuorTest::writeFile("Quor.ini", "engine.loglevel = 2\n"
+                                        "engine.randseed = 1\n"
+                                        "graphics.size.x = 800\n"
+                                        "graphics.size.y = 600\n");
     }
-    ~SceneFolder() {
-        std::error_code ec;
-        std::filesystem::current_path(previous_, ec);
-        std::filesystem::remove_all(root_, ec); // the link goes, never what it points at
-    }
-    SceneFolder(const SceneFolder&) = delete;
-    SceneFolder& operator=(const SceneFolder&) = delete;
-
-    // Where the process stood before, where results outside the folder go.
-    const std::filesystem::path& previous() const { return previous_; }
 
 private:
-    std::filesystem::path root_;
-    std::filesystem::path previous_;
+    std::filesystem::path levels_;
 };
 
 class SceneApplication : public Quor::Base::BasicApplication {
@@ -451,4 +434,4 @@ private:
     Picture underText;
 };
 
-} // namespace SceneTest
+} // namespace QuorTest

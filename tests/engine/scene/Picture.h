@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-namespace SceneTest {
+namespace QuorTest {
 
 struct Picture {
     int width = 0;
@@ -224,4 +224,4 @@ inline std::string read(const std::string& path, Picture& out) {
 }
 
 } // namespace Png
-} // namespace SceneTest
+} // namespace QuorTest

@@ -6,7 +6,7 @@
 
 #include <functional>
 
-using namespace SceneTest;
+using namespace QuorTest;
 
 namespace {
 

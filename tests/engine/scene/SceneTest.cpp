@@ -14,6 +14,7 @@
 #include "engine/particles/ParticleSystem.h"
 #include "tests/engine/scene/MeadowScene.h"
 #include "tests/support/FakeMessageBox.h"
+#include "tests/support/LogCapture.h"
 
 #include <gtest/gtest.h>
 #include <unistd.h>
@@ -26,7 +27,7 @@
 #include <string>
 #include <vector>
 
-using namespace SceneTest;
+using namespace QuorTest;
 
 namespace {
 
@@ -39,13 +40,7 @@ constexpr int kBlockTolerance = 24;
 constexpr double kOutlierShare = 0.01;
 
 // Every line logged (the scene runs at level 2: errors only).
-class LoggedErrors : public Writer {
-public:
-    LoggedErrors() { theSystemPrintWriter.addWriter(this, false); }
-    ~LoggedErrors() override { theSystemPrintWriter.removeWriter(this); }
-    void writeChars(const char* chars, size_t count) override { text.append(chars, count); }
-    std::string text;
-};
+using LoggedErrors = QuorTest::LogCapture;
 
 std::filesystem::path referenceFile() {
     const char* source = std::getenv("QUOR_SOURCE_DIR");

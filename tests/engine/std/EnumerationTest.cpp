@@ -6,7 +6,7 @@
 #include <string>
 
 using Quor::Std::Enumeration;
-using Quor::Test::thrownText;
+using QuorTest::thrownText;
 
 namespace {
 

@@ -1,6 +1,7 @@
 #include "engine/xml/XMLParsing.h"
 #include "tests/engine/xml/XmlTestSupport.h"
 #include "tests/support/StringInputStream.h"
+#include "tests/support/ThrownText.h"
 
 #include <xercesc/dom/DOMElement.hpp>
 
@@ -10,8 +11,8 @@
 using Quor::BaseSAX2Handler;
 using Quor::Vector2f;
 using Quor::Vector3f;
-using Quor::Test::StringInputStream;
 using QuorTest::RecordingHandler;
+using QuorTest::StringInputStream;
 
 namespace {
 
@@ -236,6 +237,6 @@ TEST_F(Attributes, TextIsLatin1) {
     EXPECT_FALSE(Quor::transcodeToString(smiley, roundTrip));
     EXPECT_EQ(roundTrip, "a?");
     withSax("&#x263A;", [](RecordingHandler& h, const xercesc::Attributes& a) {
-        EXPECT_THROW(h.getAttribute(a, "v"), const char*);
+        EXPECT_EQ(QuorTest::thrownText([&] { h.getAttribute(a, "v"); }), "Error");
     });
 }

@@ -1,18 +1,21 @@
 #include "engine/xml/InputStreamWrapperStream.h"
 #include "engine/xml/XMLParsing.h"
 #include "engine/xml/XercesInputStreamSource.h"
-#include "tests/engine/filesystem/TempFolder.h"
 #include "tests/engine/xml/XmlTestSupport.h"
 #include "tests/support/StringInputStream.h"
+#include "tests/support/TempDir.h"
+#include "tests/support/ThrownText.h"
 
 #include <xercesc/dom/DOMElement.hpp>
 #include <xercesc/dom/DOMText.hpp>
 
 #include <memory>
 
-using Quor::Test::StringInputStream;
+using QuorTest::readFile;
 using QuorTest::RecordingHandler;
-using QuorTest::TempFolder;
+using QuorTest::StringInputStream;
+using QuorTest::TempDir;
+using QuorTest::writeFile;
 
 namespace {
 
@@ -74,7 +77,9 @@ TEST_F(Parsing, MalformedDocumentsAreErrors) {
         RecordingHandler handler;
         EXPECT_EQ(saxParse(document, handler), "Malformed XML document") << document;
         StringInputStream stream(document);
-        EXPECT_THROW(Quor::parseDOMDocument(stream), const char*) << document;
+        EXPECT_EQ(QuorTest::thrownText([&] { Quor::parseDOMDocument(stream); }),
+                  "Malformed XML document")
+            << document;
     }
 }
 
@@ -91,9 +96,9 @@ TEST_F(Parsing, HandlerErrorsPassThrough) {
 }
 
 TEST_F(Parsing, ExternalEntitiesAreNeverRead) {
-    TempFolder tmp;
-    TempFolder::write("secret.txt", "SECRET");
-    TempFolder::write("evil.dtd", "<!ENTITY y \"SECRET\">");
+    TempDir tmp;
+    writeFile("secret.txt", "SECRET");
+    writeFile("evil.dtd", "<!ENTITY y \"SECRET\">");
     const std::string folder = "file://" + tmp.root().string() + "/";
     const std::string documents[] = {
         "<!DOCTYPE a [<!ENTITY x SYSTEM \"" + folder + "secret.txt\">]><a>[&x;]</a>",
@@ -130,7 +135,8 @@ TEST_F(Parsing, EntityExpansionIsLimited) {
     EXPECT_EQ(saxParse(document, handler), "Malformed XML document");
     EXPECT_LT(handler.text.size(), 10000000u);
     StringInputStream stream(document);
-    EXPECT_THROW(Quor::parseDOMDocument(stream), const char*);
+    EXPECT_EQ(QuorTest::thrownText([&] { Quor::parseDOMDocument(stream); }),
+              "Malformed XML document");
 }
 
 TEST_F(Parsing, DomDocumentsComeWhole) {

@@ -5,7 +5,7 @@
 #include "engine/input/MotionController.h"
 #include "engine/input/Mouse_Win32.h"
 #include "game/base/VantorEngineSubsystemFactory.h"
-#include "tests/engine/base/EngineFixture.h"
+#include "tests/support/EngineFixture.h"
 #include "tests/support/FakeHost.h"
 #include "tests/support/FakeJoysticks.h"
 

@@ -36,7 +36,7 @@ TEST(GameTypeTest, TheTypesInOrderAndByName) {
     EXPECT_EQ(GameType::LIGHTNING.getOrdinal(), 2u);
     EXPECT_EQ(&GameType::fromName("Classic"), &GameType::CLASSIC);
     EXPECT_EQ(GameType::find("classic"), nullptr);
-    EXPECT_EQ(Quor::Test::thrownText([] { GameType::fromName("Horseshoes"); }),
+    EXPECT_EQ(QuorTest::thrownText([] { GameType::fromName("Horseshoes"); }),
               "Unknown enumeration");
 }
 

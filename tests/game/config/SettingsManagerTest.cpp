@@ -19,7 +19,8 @@
 #include <unistd.h>
 
 using Quor::Entities::EntityHandle;
-using QuorTest::TempFolder;
+using QuorTest::readFile;
+using QuorTest::writeFile;
 using Vantor::Difficulty;
 using Vantor::GameType;
 using Vantor::ThrowingStyle;
@@ -87,7 +88,7 @@ protected:
     // A fresh manager loaded from a file of that text (none when null).
     std::unique_ptr<SettingsManager> loaded(const std::string* file, bool* result = nullptr) {
         if (file)
-            TempFolder::write("Settings.xml", *file);
+            writeFile("Settings.xml", *file);
         auto manager = std::make_unique<SettingsManager>();
         const bool ok = manager->load();
         if (result)
@@ -448,13 +449,13 @@ TEST_F(GameSettingsTest, AFileThatCantBeLoadedWholeIsKeptAndNothingOfItIsUsed) {
         auto manager = loaded(&c.file, &ok);
         EXPECT_FALSE(ok) << c.what;
         EXPECT_NE(logText().find(c.reason), std::string::npos) << c.what;
-        EXPECT_EQ(TempFolder::read("Settings.xml.bad"), c.file) << c.what;
-        EXPECT_EQ(TempFolder::read("Settings.xml"), c.file) << c.what;
+        EXPECT_EQ(readFile("Settings.xml.bad"), c.file) << c.what;
+        EXPECT_EQ(readFile("Settings.xml"), c.file) << c.what;
         // Nothing of the file is used: no player made before the error stays alive.
         EXPECT_TRUE(manager->getPlayers().empty()) << c.what;
         EXPECT_EQ(newEntities(), 0u) << c.what;
         EXPECT_EQ(written(*manager), kDefaultFile) << c.what;
-        EXPECT_EQ(TempFolder::read("Settings.xml.bad"), c.file) << c.what;
+        EXPECT_EQ(readFile("Settings.xml.bad"), c.file) << c.what;
     }
 }
 
@@ -471,10 +472,10 @@ TEST_F(GameSettingsTest, OddNamesAndFileNamesAreKeptAsTheyAre) {
         .add(HighScore(PersistentID(0), highBytes, 1, 1, hostile, 1));
     ASSERT_TRUE(manager->save());
     // The file names a model nobody has: reading stores the name and opens nothing.
-    std::string file = TempFolder::read("Settings.xml");
+    std::string file = readFile("Settings.xml");
     const std::string red = "Levels/QZRed.3ds";
     file.replace(file.find(red), red.size(), hostile);
-    TempFolder::write("Settings.xml", file);
+    writeFile("Settings.xml", file);
 
     auto again = loaded(nullptr);
     ASSERT_EQ(again->getPlayers().size(), 4u);
@@ -521,7 +522,7 @@ TEST_F(GameSettingsTest, PlayersAreListedFoundAndRemovedByTheirIds) {
     EXPECT_EQ(ann.getPersistentID(), PersistentID(7));
     EXPECT_EQ(twin->getPersistentID(), PersistentID(8));
     EXPECT_EQ(
-        Quor::Test::thrownText([&] { manager->addPlayer(SettingsManager::PlayerHandle(twin)); }),
+        QuorTest::thrownText([&] { manager->addPlayer(SettingsManager::PlayerHandle(twin)); }),
         "Can't change a persistent ID");
     EXPECT_EQ(manager->getPlayers().size(), 2u);
 
@@ -561,7 +562,7 @@ TEST_F(GameSettingsTest, EachGameTypeHasOneListMadeOnFirstUse) {
 }
 
 TEST_F(GameSettingsTest, TheSingletonLoadsOnFirstUseAndSavesOnceAtShutdown) {
-    TempFolder::write("Settings.xml", settings(kPlayerAnn));
+    writeFile("Settings.xml", settings(kPlayerAnn));
     SettingsManager& manager = SettingsManager::getInstance();
     EXPECT_EQ(&SettingsManager::getInstance(), &manager);
     ASSERT_EQ(namesOf(manager), "Ann");
@@ -570,10 +571,10 @@ TEST_F(GameSettingsTest, TheSingletonLoadsOnFirstUseAndSavesOnceAtShutdown) {
 
     SettingsManager::shutdown();
     EXPECT_NE(canonical("Settings.xml").find("name=\"Anna\""), std::string::npos);
-    TempFolder::write("Settings.xml", "changed");
+    writeFile("Settings.xml", "changed");
     SettingsManager::shutdown();
-    EXPECT_EQ(TempFolder::read("Settings.xml"), "changed");
-    EXPECT_EQ(Quor::Test::thrownText([] { SettingsManager::getInstance(); }),
+    EXPECT_EQ(readFile("Settings.xml"), "changed");
+    EXPECT_EQ(QuorTest::thrownText([] { SettingsManager::getInstance(); }),
               "SettingsManager was already shutdown.  Can't access singleton.");
 }
 
@@ -592,7 +593,7 @@ public:
 };
 
 TEST_F(GameSettingsTest, AProcessKilledBeforeTheRenameLeavesTheOldFileWhole) {
-    TempFolder::write("Settings.xml", kEveryElement);
+    writeFile("Settings.xml", kEveryElement);
     auto manager = loaded(nullptr);
     addPlayer(*manager, "Cleo");
 
@@ -607,7 +608,7 @@ TEST_F(GameSettingsTest, AProcessKilledBeforeTheRenameLeavesTheOldFileWhole) {
     int status = 0;
     ASSERT_EQ(::waitpid(child, &status, 0), child);
     ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL) << status;
-    EXPECT_EQ(TempFolder::read("Settings.xml"), kEveryElement);
+    EXPECT_EQ(readFile("Settings.xml"), kEveryElement);
 
     // The next run reads the old file, and its save still works.
     auto next = loaded(nullptr);

@@ -177,6 +177,10 @@ TEST_F(LevelFixture, BrokenVariantsOfARealLevelFailWithTheirErrorText) {
     for (int i = 0; i < 257; ++i)
         manyCorners += "<BorderVertex position=\"(" + std::to_string(i) + ", 0)\"/>";
 
+    std::string manyFields = "</HeightField>";
+    for (int i = 0; i < 16; ++i)
+        manyFields += "<HeightField dimensions=\"(80, 80, 7)\"><heightmap "
+                      "filename=\"MeadowHeight.pgm\"/></HeightField>";
     struct Case {
         const char* what;
         std::string text;
@@ -251,6 +255,8 @@ TEST_F(LevelFixture, BrokenVariantsOfARealLevelFailWithTheirErrorText) {
          "Too many BorderVertex elements in a Pit"},
         {"100,000 nested actors", nested(100000), "Actors nested too deeply in the level file"},
         {"10,001 actors", manyActors, "Too many actors in the level file"},
+        {"17 height fields", replaced(meadow, "</HeightField>", manyFields),
+         "Too many HeightField elements in the level file"},
         {"a missing height map", replaced(meadow, "MeadowHeight.pgm", "Nothing.pgm"),
          "Can't load the height map"},
         {"a height map outside the game",
@@ -286,7 +292,7 @@ TEST_F(LevelFixture, BrokenVariantsOfARealLevelFailWithTheirErrorText) {
     const uint32_t entities = app->getEntityCount();
     for (const Case& c : cases) {
         write("Levels/Broken.xml", c.text);
-        QuorTest::LogCapture log;
+        QuorTest::LogCapture log(2);
         EXPECT_EQ(startError("Levels/Broken.xml"), c.error) << c.what;
         // The reason is logged; nothing the reader made outlives the failed start.
         EXPECT_NE(log.text.find(std::string("Can't set up the level Levels/Broken.xml: ") +
@@ -313,7 +319,7 @@ TEST_F(LevelFixture, FileNamesOutsideTheGamesFoldersAreRefused) {
                     "<Level><Horseshoe><Construct filename=\"../QZRed.3ds\"/><Construct "
                     "filename=\"Levels/QZBlue.3ds\"/></Horseshoe>");
     write("Levels/Outside.xml", text);
-    QuorTest::LogCapture log;
+    QuorTest::LogCapture log(2);
     Level& level = load("Levels/Outside.xml");
     for (const char* name :
          {"/work/Stake.3ds", "..\\Levels\\Detail.bmp", "C:Sky.bmp", "../QZRed.3ds"})

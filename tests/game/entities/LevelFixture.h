@@ -1,7 +1,6 @@
-// A running engine for the level tests: a recording render context, a keyboard the test
-// scripts, and a fresh current folder whose "Levels" holds the run folder's data files (by
-// link) and whatever level files a test writes there. A basic game plays rules that the
-// test's levels belong to.
+// A running engine for the level tests: a recording render context and a fresh current folder whose
+// "Levels" holds the run folder's data files (by link) and whatever level files a test writes
+// there. A basic game plays rules that the test's levels belong to.
 #pragma once
 #include "engine/base/Engine.h"
 #include "engine/entities/BasicGame.h"
@@ -46,9 +45,7 @@ class LevelFixture : public QuorTest::EngineTest {
 protected:
     void SetUp() override {
         EngineTest::SetUp();
-        std::ofstream("Quor.ini") << "engine.loglevel = 1\n"
-                                  << "engine.randseed = 1\n"
-                                  << "engine.devmode = " << (devMode() ? "true" : "false") << "\n";
+        std::ofstream("Quor.ini") << "engine.loglevel = 1\nengine.randseed = 1\n";
         linkShippedData();
         engine = Engine::createInstance(factory);
         app = QuorTest::RecordingApplication::current();
@@ -60,8 +57,6 @@ protected:
         app->setGame(game.get());
         rules = makeRules();
     }
-
-    virtual bool devMode() const { return false; }
 
     // Rules of the game, made its level.
     EntityHandle<Vantor::Entities::Rules> makeRules() {
@@ -80,17 +75,12 @@ protected:
 
     // What starting a level of the file throws; "<nothing thrown>" when it starts.
     std::string startError(const std::string& file) {
-        return Quor::Test::thrownText([&] { load(file); });
+        return QuorTest::thrownText([&] { load(file); });
     }
 
     // Writes a level file below the current folder.
     static void write(const std::string& file, const std::string& text) {
         std::ofstream(file, std::ios::binary) << text;
-    }
-
-    QuorTest::ScriptedKeyboard& keyboard() {
-        auto* input = dynamic_cast<Quor::Input::InputSubsystem*>(engine->getInputSubsystem());
-        return *static_cast<QuorTest::ScriptedKeyboard*>(input->getKeyboard());
     }
 
     QuorTest::ActorFactory factory;

@@ -1,6 +1,6 @@
 // The level entity: what it builds around a file, its round's state with the switching
-// rule, its check pass and its end, its names and horseshoe models, the list of level files
-// and the keys of developer mode.
+// rule, its check pass and its end, its names and horseshoe models, and the list of level
+// files.
 #include "engine/entities/CameraInfluence.h"
 #include "engine/geometry/Skybox.h"
 #include "engine/graphics/BlendFactor.h"
@@ -22,7 +22,6 @@ using Quor::Vector3f;
 using Quor::Entities::Actor;
 using Quor::Entities::Entity;
 using Quor::Filesystem::Path;
-using Quor::Input::KeyEnumeration;
 using Vantor::Entities::Camera;
 using Vantor::Entities::Level;
 using Vantor::Entities::State;
@@ -156,7 +155,7 @@ TEST_F(LevelFixture, SettingUpAgainReplacesEverythingButTheLight) {
 
     // A file that fails leaves the level as it was.
     write("Levels/Broken.xml", "<Level>");
-    EXPECT_EQ(Quor::Test::thrownText([&] { level.setup(Path("Levels/Broken.xml")); }),
+    EXPECT_EQ(QuorTest::thrownText([&] { level.setup(Path("Levels/Broken.xml")); }),
               "Malformed XML document");
     EXPECT_EQ(childIds(level), after);
     EXPECT_EQ(level.getName(), "Highlands");
@@ -291,106 +290,4 @@ TEST_F(LevelFixture, LevelFilesAreTheXmlFilesOfTheLevelsFolder) {
     Path untouched("keep");
     EXPECT_FALSE(Level::chooseRandomLevelFile(untouched));
     EXPECT_EQ(untouched.getText(), "keep");
-}
-
-class DeveloperLevel : public LevelFixture {
-protected:
-    bool devMode() const override { return true; }
-
-    // A level whose camera rig stands in a group, with a state that stays.
-    Level& levelWithGroupedCamera() {
-        write("Levels/Group.xml",
-              replaced(shippedFile("Levels/Meadow.xml"),
-                       "<Actor class=\"Camera\" position=\"(0, -8, 3.2)\" angle=\"0\"/>",
-                       "<Actor class=\"Dummy\"><Actor class=\"Camera\" position=\"(0, -8, "
-                       "3.2)\" angle=\"0\"/></Actor>"));
-        Level& level = load("Levels/Group.xml");
-        log.clear();
-        level.setState(new LoggedState("play", log));
-        return level;
-    }
-    Vector3f eye() {
-        Vector3f at;
-        rules.get()->getCamera().get()->localToWorldPoint(at);
-        return at;
-    }
-    void press(std::initializer_list<const KeyEnumeration*> keys) {
-        keyboard().pressed = std::set<const KeyEnumeration*>(keys);
-    }
-
-    Log log;
-};
-
-// "I", "K", "L", "J" move the rig 2 cm along y and x, "U" down and "O" up; SHIFT moves
-// ten times as far; the rig stays on the ground.
-TEST_F(DeveloperLevel, TheMoveKeysShiftTheCameraRig) {
-    Level& level = levelWithGroupedCamera();
-    struct Case {
-        std::initializer_list<const KeyEnumeration*> keys;
-        Vector3f move;
-    };
-    const Case cases[] = {
-        {{&KeyEnumeration::I}, Vector3f(0, 0.02f, 0)},
-        {{&KeyEnumeration::K}, Vector3f(0, -0.02f, 0)},
-        {{&KeyEnumeration::L}, Vector3f(0.02f, 0, 0)},
-        {{&KeyEnumeration::J}, Vector3f(-0.02f, 0, 0)},
-        {{&KeyEnumeration::SHIFT, &KeyEnumeration::I, &KeyEnumeration::L}, Vector3f(0.2f, 0.2f, 0)},
-        {{&KeyEnumeration::I, &KeyEnumeration::K}, Vector3f(0, 0, 0)},
-    };
-    for (const Case& c : cases) {
-        const Vector3f before = eye();
-        press(c.keys);
-        EXPECT_TRUE(level.update());
-        const Vector3f after = eye();
-        for (int i = 0; i < 2; ++i)
-            EXPECT_NEAR(after[i] - before[i], c.move[i], 1e-4f) << "axis " << i;
-        // The group moves by the key; the rig inside it is set down on the ground again,
-        // and the camera's height above the ground doesn't change.
-        const float ground = level.getHeightField()->getHeight(Quor::Vector2f(after[0], after[1]));
-        EXPECT_NEAR(after[2] - ground, 3.2f, 1e-3f);
-    }
-}
-
-// A camera at the file's top level has the level itself around its rig: "U" lowers the
-// level and "O" raises it, camera and all.
-TEST_F(DeveloperLevel, UpAndDownMoveTheActorAroundATopLevelRig) {
-    Level& level = load("Levels/Meadow.xml");
-    level.setState(new LoggedState("play", log));
-    const Vector3f start = eye();
-    press({&KeyEnumeration::U});
-    level.update();
-    EXPECT_NEAR(eye()[2] - start[2], -0.02f, 1e-4f);
-    EXPECT_NEAR(level.getTransform().getTranslation()[2], -0.02f, 1e-6f);
-    press({&KeyEnumeration::SHIFT, &KeyEnumeration::O});
-    level.update();
-    EXPECT_NEAR(eye()[2] - start[2], 0.18f, 1e-4f);
-}
-
-TEST_F(DeveloperLevel, SlowMotionTogglesOnlyBetweenOneAndATenth) {
-    Level& level = levelWithGroupedCamera();
-    Quor::Base::GameClock& clock = game.get()->getClock();
-    press({&KeyEnumeration::S});
-    level.update();
-    EXPECT_FLOAT_EQ(clock.getTimeScale(), 0.1f);
-    level.update();
-    EXPECT_FLOAT_EQ(clock.getTimeScale(), 1.0f);
-    clock.setTimeScale(0.5f);
-    level.update();
-    EXPECT_FLOAT_EQ(clock.getTimeScale(), 1.0f);
-}
-
-TEST_F(LevelFixture, OutsideDeveloperModeTheKeysDoNothing) {
-    Level& level = load("Levels/Meadow.xml");
-    Log log;
-    level.setState(new LoggedState("play", log));
-    Quor::Entities::Camera* camera = rules.get()->getCamera().get();
-    Vector3f before;
-    camera->localToWorldPoint(before);
-    keyboard().pressed = {&KeyEnumeration::SHIFT, &KeyEnumeration::I, &KeyEnumeration::S};
-    EXPECT_TRUE(level.update());
-    Vector3f after;
-    camera->localToWorldPoint(after);
-    EXPECT_EQ(after, before);
-    EXPECT_EQ(game.get()->getClock().getTimeScale(), 1.0f);
-    level.setState(nullptr); // before the log goes
 }

@@ -264,7 +264,7 @@ TEST(PitPainting, TexelsFollowTheFieldExtentOnEachAxis) {
 TEST(PitPainting, OnlyAnRGBMapIsPainted) {
     Quor::Std::Ref<Quor::Image::SoftwareSurface> grey(
         new Quor::Image::SoftwareSurface(8, 8, Quor::Image::FORMAT_GREY8));
-    EXPECT_EQ(Quor::Test::thrownText([&] {
+    EXPECT_EQ(QuorTest::thrownText([&] {
                   Handler::paintPit(*grey, border({{0, 0}, {1, 0}, {0, 1}}), Transform(),
                                     Vector2f(8, 8), PIT_COLOUR);
               }),

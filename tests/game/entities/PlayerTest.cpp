@@ -12,7 +12,7 @@
 
 #include <gtest/gtest.h>
 
-using QuorTest::TempFolder;
+using QuorTest::writeFile;
 using Vantor::Difficulty;
 using Vantor::ThrowArcade;
 using Vantor::ThrowingStyle;
@@ -158,7 +158,7 @@ TEST_F(PlayerTest, APersistentIDIsGivenOnceAndNeverTheInvalidOne) {
         if (c.first != none)
             Player::setPersistentID(player, PersistentID(c.first));
         EXPECT_EQ(
-            Quor::Test::thrownText([&] { Player::setPersistentID(player, PersistentID(c.next)); }),
+            QuorTest::thrownText([&] { Player::setPersistentID(player, PersistentID(c.next)); }),
             c.thrown)
             << c.first << " then " << c.next;
         EXPECT_EQ(player.getPersistentID().getValue(), c.after) << c.first << " then " << c.next;
@@ -166,10 +166,9 @@ TEST_F(PlayerTest, APersistentIDIsGivenOnceAndNeverTheInvalidOne) {
 }
 
 TEST_F(PlayerTest, DefaultNamesSkipTakenNamesAndNeverRepeat) {
-    TempFolder::write("Settings.xml",
-                      "<Vantor><Player id=\"1\" name=\"Player 2\" throwingStyle=\"Arcade\" "
-                      "difficulty=\"Easy\"/><Player id=\"2\" name=\"Player 1\" "
-                      "throwingStyle=\"Arcade\" difficulty=\"Easy\"/></Vantor>");
+    writeFile("Settings.xml", "<Vantor><Player id=\"1\" name=\"Player 2\" throwingStyle=\"Arcade\" "
+                              "difficulty=\"Easy\"/><Player id=\"2\" name=\"Player 1\" "
+                              "throwingStyle=\"Arcade\" difficulty=\"Easy\"/></Vantor>");
     EXPECT_EQ(Player::makeDefaultName(), "Player 3");
     EXPECT_EQ(Player::makeDefaultName(), "Player 4") << "3 was tried, though never saved";
     Vantor::Config::SettingsManager::shutdown();
@@ -189,10 +188,9 @@ TEST_F(PlayerTest, StylesAndDifficultiesByName) {
     EXPECT_EQ(difficulties[0], &Difficulty::EASY);
     EXPECT_EQ(difficulties[2]->getName(), "Hard");
     EXPECT_EQ(ThrowingStyle::find("real mouse"), nullptr);
-    EXPECT_EQ(Quor::Test::thrownText([] { ThrowingStyle::fromName("real mouse"); }),
+    EXPECT_EQ(QuorTest::thrownText([] { ThrowingStyle::fromName("real mouse"); }),
               "Unknown enumeration");
-    EXPECT_EQ(Quor::Test::thrownText([] { Difficulty::fromName("Expert"); }),
-              "Unknown enumeration");
+    EXPECT_EQ(QuorTest::thrownText([] { Difficulty::fromName("Expert"); }), "Unknown enumeration");
 }
 
 } // namespace

@@ -5,7 +5,7 @@
 #include "engine/input/InputSubsystem_Win32.h"
 #include "engine/input/MotionController.h"
 
-#include "tests/engine/base/EngineFixture.h"
+#include "tests/support/EngineFixture.h"
 #include "tests/game/throws/ThrowTrace.h"
 #include "tests/support/FakeJoysticks.h"
 

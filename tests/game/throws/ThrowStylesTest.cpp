@@ -124,7 +124,7 @@ struct TargetCase {
 
 class ThrowTarget : public ThrowTest, public ::testing::WithParamInterface<TargetCase> {
 protected:
-    LogCapture log;
+    LogCapture log{4};
 };
 
 } // namespace
@@ -195,7 +195,7 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(ThrowTest, UnreachableTargetIsLoggedAsAWarning) {
-    LogCapture log;
+    LogCapture log(4);
     ThrowArcade style;
     for (int level : {2, 3}) {
         theLogger.setLevel(level);
@@ -206,7 +206,7 @@ TEST_F(ThrowTest, UnreachableTargetIsLoggedAsAWarning) {
 }
 
 TEST_F(ThrowTest, TargetExactlyOnTheLaunchLineLaunchesAtFiveMetresASecond) {
-    LogCapture log;
+    LogCapture log(4);
     for (Style kind : {Style::MOUSE, Style::ARCADE}) {
         auto style = make(kind);
         float t, c;

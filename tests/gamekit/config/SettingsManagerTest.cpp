@@ -6,8 +6,8 @@
 #include "gamekit/config/AttributeWriters.h"
 #include "gamekit/config/SoundClip.h"
 #include "gamekit/config/SoundSet.h"
-#include "tests/gamekit/config/SettingsFixture.h"
 #include "tests/support/ForwardingStorage.h"
+#include "tests/support/SettingsFixture.h"
 
 #include <xercesc/dom/DOMNodeList.hpp>
 
@@ -17,7 +17,9 @@
 
 using QuorGK::Config::SettingsManager;
 using QuorGK::Config::SoundSet;
-using QuorTest::TempFolder;
+using QuorTest::readFile;
+using QuorTest::TempDir;
+using QuorTest::writeFile;
 
 namespace {
 
@@ -71,7 +73,7 @@ class SettingsManagerTest : public QuorTest::SettingsFixture {
 protected:
     SettingsManagerTest() {
         for (const char* clip : {"Sounds/Whoosh1.wav", "Sounds/Whoosh2.wav", "Sounds/Yay.wav"})
-            TempFolder::write(clip, "x");
+            writeFile(clip, "x");
     }
 };
 
@@ -85,7 +87,7 @@ const std::string kKitFile =
              "<Player id=\"3\"/>");
 
 TEST_F(SettingsManagerTest, TheKitsElementsRoundTripInTheKitsOrder) {
-    TempFolder::write("Settings.xml", kKitFile);
+    writeFile("Settings.xml", kKitFile);
     GameSettings manager;
     ASSERT_TRUE(manager.load());
     EXPECT_EQ(manager.peekNextObjectID(), 7u);
@@ -113,7 +115,7 @@ TEST_F(SettingsManagerTest, TheWrittenFileStartsWithAByteOrderMarkAndTheDeclarat
     manager.getSoundSet()->addClip("Apple", "Sounds/Yay.wav");
     manager.getSoundSet()->addClip("apple", "Sounds/Yay.wav");
     ASSERT_TRUE(manager.save());
-    const std::string file = TempFolder::read("Settings.xml");
+    const std::string file = readFile("Settings.xml");
     EXPECT_EQ(file.substr(0, 3), "\xEF\xBB\xBF");
     EXPECT_EQ(file.substr(3, 5), "<?xml");
     EXPECT_NE(file.find("\r\n"), std::string::npos);
@@ -164,7 +166,7 @@ TEST_F(SettingsManagerTest, ReadingFollowsTheKitsRules) {
     };
     for (const Case& c : cases) {
         QuorGK::Config::setSoundMute(false);
-        TempFolder::write("Settings.xml", settings(c.inside));
+        writeFile("Settings.xml", settings(c.inside));
         SettingsManager manager("Vantor");
         EXPECT_TRUE(manager.load()) << c.what;
         EXPECT_EQ(manager.peekNextObjectID(), c.nextID) << c.what;
@@ -178,15 +180,15 @@ TEST_F(SettingsManagerTest, ReadingFollowsTheKitsRules) {
 }
 
 TEST_F(SettingsManagerTest, IdsCountUpFromTheFileAndAboveEveryIdInUse) {
-    TempFolder::write("Settings.xml",
-                      settings("<NextObjectID value=\"5\"/><Player id=\"12\"/><Player id=\"2\"/>"));
+    writeFile("Settings.xml",
+              settings("<NextObjectID value=\"5\"/><Player id=\"12\"/><Player id=\"2\"/>"));
     GameSettings manager;
     EXPECT_EQ(manager.nextObjectID(), 0xFFFFFFFFu); // none before load
     ASSERT_TRUE(manager.load());
     EXPECT_EQ(manager.nextObjectID(), 13u);
     EXPECT_EQ(manager.nextObjectID(), 14u);
 
-    TempFolder::write("Settings.xml", settings("<NextObjectID value=\"4294967295\"/>"));
+    writeFile("Settings.xml", settings("<NextObjectID value=\"4294967295\"/>"));
     ASSERT_TRUE(manager.load());
     EXPECT_EQ(manager.nextObjectID(), 0xFFFFFFFFu);
     EXPECT_EQ(manager.nextObjectID(), 0xFFFFFFFFu);
@@ -217,13 +219,13 @@ TEST_F(SettingsManagerTest, AFileThatCantBeLoadedIsKeptAndTheDefaultsStand) {
     };
     for (const Case& c : cases) {
         std::filesystem::remove("Settings.xml.bad");
-        TempFolder::write("Settings.xml", c.file);
+        writeFile("Settings.xml", c.file);
         QuorGK::Config::setSoundMute(false);
         GameSettings manager;
         EXPECT_FALSE(manager.load()) << c.what;
         EXPECT_NE(logText().find(c.reason), std::string::npos) << c.what;
-        EXPECT_EQ(TempFolder::read("Settings.xml.bad"), c.file) << c.what;
-        EXPECT_EQ(TempFolder::read("Settings.xml"), c.file) << c.what;
+        EXPECT_EQ(readFile("Settings.xml.bad"), c.file) << c.what;
+        EXPECT_EQ(readFile("Settings.xml"), c.file) << c.what;
         // The defaults, with nothing of what was read before the failure.
         EXPECT_EQ(manager.peekNextObjectID(), 0u) << c.what;
         EXPECT_TRUE(manager.getPlaySounds()) << c.what;
@@ -234,7 +236,7 @@ TEST_F(SettingsManagerTest, AFileThatCantBeLoadedIsKeptAndTheDefaultsStand) {
         // The next save writes the defaults; the user's file stays kept.
         EXPECT_TRUE(manager.save()) << c.what;
         EXPECT_FALSE(canonical("Settings.xml").empty()) << c.what;
-        EXPECT_EQ(TempFolder::read("Settings.xml.bad"), c.file) << c.what;
+        EXPECT_EQ(readFile("Settings.xml.bad"), c.file) << c.what;
     }
 }
 
@@ -260,7 +262,7 @@ public:
 };
 
 TEST_F(SettingsManagerTest, AFailedSaveLeavesTheOldFileWhole) {
-    TempFolder::write("Settings.xml", kKitFile);
+    writeFile("Settings.xml", kKitFile);
     FaultyStorage faulty;
     services_.storage = &faulty;
     SettingsManager manager("Vantor");
@@ -269,7 +271,7 @@ TEST_F(SettingsManagerTest, AFailedSaveLeavesTheOldFileWhole) {
 
     faulty.interruptBeforeRename = true;
     EXPECT_FALSE(manager.save());
-    EXPECT_EQ(TempFolder::read("Settings.xml"), kKitFile);
+    EXPECT_EQ(readFile("Settings.xml"), kKitFile);
     size_t files = 0;
     for (const auto& entry : std::filesystem::directory_iterator("."))
         files += entry.is_regular_file();
@@ -278,31 +280,31 @@ TEST_F(SettingsManagerTest, AFailedSaveLeavesTheOldFileWhole) {
 
     ::chmod("Settings.xml", 0444);
     EXPECT_FALSE(manager.save());
-    EXPECT_EQ(TempFolder::read("Settings.xml"), kKitFile);
+    EXPECT_EQ(readFile("Settings.xml"), kKitFile);
     EXPECT_EQ(logCount("Couldn't save Settings.xml"), 2u);
     ::chmod("Settings.xml", 0644);
     EXPECT_TRUE(manager.save());
 }
 
 TEST_F(SettingsManagerTest, AFileThatFailsAndCantBeKeptIsNeverOverwritten) {
-    TempFolder::write("Settings.xml", kKitFile);
+    writeFile("Settings.xml", kKitFile);
     FaultyStorage faulty;
     faulty.failReading = true;
     services_.storage = &faulty;
     SettingsManager manager("Vantor");
     EXPECT_FALSE(manager.load());
-    EXPECT_FALSE(TempFolder::exists("Settings.xml.bad"));
+    EXPECT_FALSE(std::filesystem::exists("Settings.xml.bad"));
     EXPECT_FALSE(manager.save());
-    EXPECT_EQ(TempFolder::read("Settings.xml"), kKitFile);
+    EXPECT_EQ(readFile("Settings.xml"), kKitFile);
 }
 
 TEST_F(SettingsManagerTest, NoFileKeepsTheDefaultsAndTheClipsPlayTheirFiles) {
     SettingsManager manager("Vantor");
     ASSERT_TRUE(manager.load());
     EXPECT_EQ(manager.peekNextObjectID(), 0u);
-    EXPECT_FALSE(TempFolder::exists("Settings.xml"));
+    EXPECT_FALSE(std::filesystem::exists("Settings.xml"));
 
-    TempFolder::write("Settings.xml", kKitFile);
+    writeFile("Settings.xml", kKitFile);
     ASSERT_TRUE(manager.load());
     manager.getSoundSet()->setEnabled(true);
     manager.setPlaySounds(true);

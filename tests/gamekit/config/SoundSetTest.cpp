@@ -1,6 +1,6 @@
 #include "engine/math/Random.h"
 #include "gamekit/config/SoundClip.h"
-#include "tests/gamekit/config/KitFixture.h"
+#include "tests/support/KitFixture.h"
 
 #include <set>
 #include <vector>
@@ -14,7 +14,7 @@ class SoundSetTest : public QuorTest::KitFixture {
 protected:
     SoundSetTest() {
         for (const char* name : {"a.wav", "b.wav", "c.wav", "one.wav"})
-            QuorTest::TempFolder::write(name, "x");
+            QuorTest::writeFile(name, "x");
         for (const char* name : {"a.wav", "b.wav", "c.wav"})
             set_.addClip("Whoosh", name);
         set_.addClip("Yay", "one.wav");
@@ -57,7 +57,7 @@ TEST_F(SoundSetTest, SilenceWhereverTheSetMayNotPlay) {
          "Eh"},
         {"unreadable file",
          [](SoundSet& s) {
-             QuorTest::TempFolder::write("broken.wav", "x");
+             QuorTest::writeFile("broken.wav", "x");
              s.clear();
              s.addClip("Eh", "broken.wav");
          },

@@ -12,9 +12,10 @@
 #include <set>
 #include <sstream>
 
+#include "tests/support/TempDir.h"
 #include "tests/tools/data/GameFiles.h"
 
-using namespace GameFiles;
+using namespace QuorTest;
 namespace fs = std::filesystem;
 
 namespace {
@@ -416,9 +417,8 @@ TEST(GameData, GeneratorGivesTheSameBytesAgain) {
     const fs::path generator =
         fs::path(gameDir()).parent_path() / "tools" / "makedata" / "makedata";
     ASSERT_TRUE(fs::exists(generator)) << generator;
-    char pattern[] = "/tmp/makedata-again-XXXXXX";
-    ASSERT_NE(mkdtemp(pattern), nullptr);
-    const std::string again = pattern;
+    QuorTest::TempDir folder(QuorTest::TempDir::Aside);
+    const std::string again = folder.root().string();
     // The build speaks the announcements over the generator's clips; so does this run.
     const std::string command = "\"" + generator.string() + "\" \"" + again +
                                 "\" > /dev/null && cmake \"-DOUT=" + again + "\" -P \"" +
@@ -432,5 +432,4 @@ TEST(GameData, GeneratorGivesTheSameBytesAgain) {
         EXPECT_TRUE(readBytes(again + "/" + file) == readBytes(gameDir() + "/" + file)) << file;
     }
     EXPECT_GT(files, 40);
-    fs::remove_all(again);
 }

@@ -7,7 +7,7 @@
 #include <iterator>
 #include <stdexcept>
 
-namespace GameFiles {
+namespace QuorTest {
 
 std::string gameDir() {
     const char* d = std::getenv("QUOR_GAME_DIR");
@@ -194,4 +194,4 @@ std::string cString(const Bytes& b, std::size_t at) {
     return s;
 }
 
-} // namespace GameFiles
+} // namespace QuorTest

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-namespace GameFiles {
+namespace QuorTest {
 
 using Bytes = std::vector<std::uint8_t>;
 
@@ -56,4 +56,4 @@ std::vector<Chunk> find(const Bytes& b, const Chunk& parent, std::uint16_t id,
                         std::size_t skip = 0);
 std::string cString(const Bytes& b, std::size_t at);
 
-} // namespace GameFiles
+} // namespace QuorTest

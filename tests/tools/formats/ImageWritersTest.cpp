@@ -11,8 +11,8 @@
 #include "tools/formats/Tga.h"
 
 using namespace Tools::Formats;
-using FormatsTest::u16At;
-using FormatsTest::u32At;
+using QuorTest::u16At;
+using QuorTest::u32At;
 
 namespace {
 

@@ -5,7 +5,7 @@
 
 #include "tools/formats/ByteWriter.h"
 
-namespace FormatsTest {
+namespace QuorTest {
 
 inline std::uint32_t u32At(const Tools::Formats::Bytes& b, std::size_t at) {
     return b.at(at) | (b.at(at + 1) << 8) | (b.at(at + 2) << 16) |
@@ -16,4 +16,4 @@ inline std::uint16_t u16At(const Tools::Formats::Bytes& b, std::size_t at) {
     return static_cast<std::uint16_t>(b.at(at) | (b.at(at + 1) << 8));
 }
 
-} // namespace FormatsTest
+} // namespace QuorTest

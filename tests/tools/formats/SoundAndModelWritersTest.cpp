@@ -12,8 +12,8 @@
 #include "tools/formats/Wav.h"
 
 using namespace Tools::Formats;
-using FormatsTest::u16At;
-using FormatsTest::u32At;
+using QuorTest::u16At;
+using QuorTest::u32At;
 
 namespace {
 

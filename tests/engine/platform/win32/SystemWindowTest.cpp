@@ -1,0 +1,234 @@
+// The platform-neutral window: its rectangles and insets, what it asks of the system and
+// when, the minimum size while sizing, centring, the full-screen mode switch, and the
+// graphics settings it loads and saves.
+#include "engine/graphics/SystemWindow.h"
+#include "engine/base/Settings.h"
+#include "engine/filesystem/NativeStorage_Win.h"
+#include "engine/graphics/Adapter.h"
+#include "tests/support/TempDir.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace QuorTest {
+namespace {
+
+using namespace Quor;
+using namespace Quor::Graphics;
+using Quor::Std::Ref;
+
+BoundingBox2i rect(int x0, int y0, int x1, int y1) {
+    return BoundingBox2i(TVectorN<2, int>(x0, y0), TVectorN<2, int>(x1, y1));
+}
+
+std::string text(const BoundingBox2i& r) {
+    if (!r.valid)
+        return "invalid";
+    return std::to_string(r.min[0]) + "," + std::to_string(r.min[1]) + "-" +
+           std::to_string(r.max[0]) + "," + std::to_string(r.max[1]);
+}
+
+class FakeAdapter : public Adapter {
+public:
+    explicit FakeAdapter(const DisplayMode& mode, std::vector<DisplayMode>* calls = nullptr)
+        : Adapter(nullptr, mode), calls_(calls) {}
+    void enumerateDisplayModes(DisplayModeVisitor&) override {}
+    bool setDisplayMode(const DisplayMode& mode) override {
+        if (calls_)
+            calls_->push_back(mode);
+        return Adapter::setDisplayMode(mode);
+    }
+    void readCurrentDisplayMode(DisplayMode& out) override { out = getCurrentMode(); }
+
+private:
+    std::vector<DisplayMode>* calls_;
+};
+
+// Records what it asks of the system; the system answers as told.
+class TestWindow : public SystemWindow {
+public:
+    TestWindow(Adapter* adapter, const BoundingBox2i& client, bool fullScreen = false)
+        : SystemWindow(adapter, nullptr, client, fullScreen) {}
+    void applyTitle(const std::string& t) override { calls.push_back("title " + t); }
+    bool applyRect(const BoundingBox2i& outer) override {
+        calls.push_back("rect " + text(outer));
+        return accept;
+    }
+    std::vector<std::string> calls;
+    bool accept = true;
+};
+
+class SystemWindowTest : public ::testing::Test {
+protected:
+    std::vector<DisplayMode> modeCalls; // outlives the adapter, which restores its mode
+    Ref<FakeAdapter> adapter{new FakeAdapter({1024, 768, 24, 60}, &modeCalls)};
+};
+
+TEST_F(SystemWindowTest, OuterRectangleCarriesTheFrameInsets) {
+    Ref<TestWindow> w(new TestWindow(adapter.get(), rect(100, 100, 900, 700)));
+    EXPECT_EQ(text(w->getOuterRect()), "100,100-900,700");
+    w->setMinCornerInset(-4, -30);
+    w->setMaxCornerInset(4, 4);
+    EXPECT_EQ(text(w->getOuterRect()), "96,70-904,704");
+    EXPECT_EQ(text(w->outerToClient(w->getOuterRect())), "100,100-900,700");
+    EXPECT_EQ(w->getSize(), (TVectorN<2, int>(800, 600)));
+    EXPECT_EQ(w->getTitle(), "Quor Engine Window");
+}
+
+TEST_F(SystemWindowTest, RequestsReachTheSystemOnlyForChanges) {
+    Ref<TestWindow> w(new TestWindow(adapter.get(), rect(0, 0, 800, 600)));
+    EXPECT_TRUE(w->setRect(rect(0, 0, 800, 600)));
+    w->setTitle("Quor Engine Window");
+    EXPECT_TRUE(w->calls.empty());
+
+    w->setTitle("Vantor");
+    EXPECT_EQ(w->getTitle(), "Vantor");
+    EXPECT_TRUE(w->setRect(rect(10, 20, 810, 620)));
+    EXPECT_EQ(w->calls, (std::vector<std::string>{"title Vantor", "rect 10,20-810,620"}));
+    // The client rectangle waits for the system's answer: size first, then place.
+    EXPECT_EQ(text(w->getClientRect()), "0,0-800,600");
+    EXPECT_TRUE(w->onSized(800, 600));
+    EXPECT_EQ(text(w->getClientRect()), "10,20-810,620");
+    EXPECT_FALSE(w->getRequestedRect().valid);
+
+    w->accept = false;
+    EXPECT_FALSE(w->setRect(rect(5, 5, 700, 600)));
+    EXPECT_FALSE(w->getRequestedRect().valid);
+}
+
+TEST_F(SystemWindowTest, SizeAndMoveNotificationsUpdateTheClientRectangle) {
+    Ref<TestWindow> w(new TestWindow(adapter.get(), rect(50, 60, 850, 660)));
+    EXPECT_TRUE(w->onSized(800, 600));
+    EXPECT_EQ(text(w->getClientRect()), "50,60-850,660") << "nothing changed, nothing asked";
+    w->onMoved(-20, -5);
+    EXPECT_EQ(text(w->getClientRect()), "-20,-5-780,595");
+    // A size nobody asked for: the system reports the place next.
+    w->onSized(700, 500);
+    EXPECT_EQ(text(w->getClientRect()), "0,0-700,500");
+    EXPECT_EQ(w->getSize(), (TVectorN<2, int>(700, 500)));
+}
+
+TEST_F(SystemWindowTest, SizingKeepsTheMinimumClientSize) {
+    struct Case {
+        BoundingBox2i outer;
+        int edges;
+        const char* expected;
+    };
+    const Case cases[] = {
+        {rect(100, 100, 600, 700), SystemWindow::EDGE_LEFT, "-60,100-600,700"},
+        {rect(100, 100, 600, 700), SystemWindow::EDGE_RIGHT, "100,100-760,700"},
+        {rect(100, 100, 800, 400), SystemWindow::EDGE_BOTTOM, "100,100-800,600"},
+        {rect(100, 100, 800, 400), SystemWindow::EDGE_TOP | SystemWindow::EDGE_LEFT,
+         "100,-100-800,400"},
+        {rect(100, 100, 900, 700), SystemWindow::EDGE_RIGHT, "100,100-900,700"},
+    };
+    for (const Case& c : cases) {
+        Ref<TestWindow> w(new TestWindow(adapter.get(), rect(0, 0, 800, 600)));
+        BoundingBox2i outer = c.outer;
+        w->onSizing(outer, c.edges);
+        EXPECT_EQ(text(outer), c.expected) << text(c.outer) << " edges " << c.edges;
+        EXPECT_EQ(text(w->getRequestedRect()), c.expected);
+    }
+}
+
+TEST_F(SystemWindowTest, CentringUsesTheAdaptersModeAndOnlyInAWindow) {
+    Ref<TestWindow> windowed(new TestWindow(adapter.get(), rect(0, 0, 800, 600)));
+    windowed->centerOnScreen();
+    EXPECT_EQ(windowed->calls, (std::vector<std::string>{"rect 112,84-912,684"}));
+    Ref<TestWindow> full(new TestWindow(adapter.get(), rect(0, 0, 800, 600), true));
+    full->centerOnScreen();
+    EXPECT_TRUE(full->calls.empty());
+}
+
+TEST_F(SystemWindowTest, AFullScreenWindowSwitchesTheDisplayWhileShown) {
+    Ref<TestWindow> full(new TestWindow(adapter.get(), rect(0, 0, 800, 600), true));
+    full->showOnce();
+    full->showOnce();
+    full->show(false);
+    ASSERT_EQ(modeCalls.size(), 2u);
+    EXPECT_EQ(modeCalls[0], (DisplayMode{800, 600, 24, 60}));
+    EXPECT_EQ(modeCalls[1], (DisplayMode{1024, 768, 24, 60}));
+    Ref<TestWindow> windowed(new TestWindow(adapter.get(), rect(0, 0, 800, 600)));
+    windowed->show(true);
+    EXPECT_EQ(modeCalls.size(), 2u);
+}
+
+TEST_F(SystemWindowTest, TheLastReleaseOfAnAdapterRestoresItsInitialMode) {
+    std::vector<DisplayMode> calls;
+    {
+        Ref<FakeAdapter> a(new FakeAdapter({1024, 768, 24, 0}, &calls));
+        a->setDisplayMode({800, 600, 24, 0});
+        EXPECT_EQ(a->getCurrentMode().width, 800u);
+    }
+    ASSERT_EQ(calls.size(), 2u);
+    EXPECT_EQ(calls.back(), (DisplayMode{1024, 768, 24, 0}));
+}
+
+TEST_F(SystemWindowTest, AStoredSizeLargerThanTheScreenIsFittedToIt) {
+    struct Case {
+        BoundingBox2i stored;
+        bool changed;
+        const char* expected;
+    };
+    const Case cases[] = {
+        {rect(0, 0, 800, 600), false, "0,0-800,600"},
+        {rect(0, 0, 2000, 600), true, "0,0-1024,600"},
+        {rect(30, 40, 1030, 1540), true, "30,40-1030,808"},
+    };
+    for (const Case& c : cases) {
+        BoundingBox2i r = c.stored;
+        EXPECT_EQ(SystemWindow::fitToScreen(r, adapter->getCurrentMode()), c.changed) << c.expected;
+        EXPECT_EQ(text(r), c.expected);
+    }
+}
+
+class WindowSettingsTest : public ::testing::Test {
+protected:
+    void TearDown() override { SystemWindow::setSaveSettings(true); }
+    TempDir folder;
+    Filesystem::NativeStorage_Win device;
+};
+
+TEST_F(WindowSettingsTest, LoadingPlacesTheWindowAndAFullScreenOneAtTheOrigin) {
+    struct Case {
+        const char* file;
+        const char* expected;
+        bool fullScreen;
+    };
+    const Case cases[] = {
+        {"graphics.min.x = 10\ngraphics.min.y = 20\n", "10,20-810,620", false},
+        {"graphics.min.x = 100\ngraphics.min.y = 50\ngraphics.fullscreen = true\n", "0,0-800,600",
+         true},
+        {"graphics.size.x = -5\n", "invalid", false},
+    };
+    for (const Case& c : cases) {
+        writeFile("Quor.ini", c.file);
+        Base::Settings settings(device, "Quor.ini");
+        BoundingBox2i r;
+        bool full = false;
+        SystemWindow::loadSettings(settings, r, full);
+        EXPECT_EQ(text(r), c.expected) << c.file;
+        EXPECT_EQ(full, c.fullScreen) << c.file;
+    }
+}
+
+TEST_F(WindowSettingsTest, SavingWritesTheFiveKeysUntilItIsSwitchedOff) {
+    Base::Settings settings(device, "Quor.ini");
+    SystemWindow::saveSettings(settings, rect(5, 6, 665, 506), true);
+    EXPECT_EQ(settings.getInt("graphics.min.x"), 5);
+    EXPECT_EQ(settings.getInt("graphics.size.y"), 500);
+    EXPECT_TRUE(settings.getBool("graphics.fullscreen"));
+    EXPECT_NE(readFile("Quor.ini").find("graphics.size.x = 660"), std::string::npos);
+
+    SystemWindow::saveSettings(settings, BoundingBox2i(), false);
+    EXPECT_EQ(settings.getInt("graphics.size.x"), 0) << "an invalid rectangle has no size";
+
+    SystemWindow::setSaveSettings(false);
+    SystemWindow::saveSettings(settings, rect(1, 1, 801, 601), false);
+    EXPECT_EQ(settings.getInt("graphics.min.x"), 0);
+}
+
+} // namespace
+} // namespace QuorTest
