@@ -9,6 +9,7 @@
 //     cmake -S . -B build/release -DCMAKE_BUILD_TYPE=Release &&
 //     cmake --build build/release -j16 --target bench_ThrowToRest gamedata &&
 //     build/release/bench/bench_ThrowToRest
+// (on SDL's offscreen driver unless the environment names another)
 // The run folder is QUOR_GAME_DIR, else the build's "game" folder beside "bench".
 #include "engine/base/BasicApplication.h"
 #include "engine/base/DefaultEngineSubsystemFactory.h"
@@ -20,6 +21,7 @@
 #include "game/entities/Stake.h"
 
 #include "bench/BenchSupport.h"
+#include "tests/support/TempDir.h"
 
 #include <benchmark/benchmark.h>
 
@@ -71,7 +73,7 @@ std::vector<Launch> launches() {
 }
 
 void ThrowToRest(benchmark::State& state) {
-    Bench::TemporaryCurrentFolder folder("quor-bench");
+    QuorTest::TempDir folder;
     fs::create_directory("Levels");
     for (const auto& entry : fs::directory_iterator(Bench::runFolder() / "Levels"))
         fs::create_symlink(fs::absolute(entry.path()),
@@ -155,4 +157,4 @@ BENCHMARK(ThrowToRest)->UseManualTime()->Unit(benchmark::kMicrosecond)->Iteratio
 
 } // namespace
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv) { return Bench::runOffscreen(argc, argv); }

@@ -170,8 +170,7 @@ TEST_F(Flight, NoGroundImpactGainsEnergy) {
 // game time: nothing becomes NaN, nothing needs stopping for bad state, no frame comes
 // near the cap of events.
 TEST_F(Flight, EveryThrowComesToRest) {
-    QuorTest::LogCapture log;
-    theLogger.setLevel(3);
+    QuorTest::LogCapture log(3);
     const TQuaternion orientations[] = {TQuaternion(), turn(-90, Vector3f(1, 0, 0)),
                                         turn(35, Vector3f(0.3f, 1, 0)),
                                         turn(150, Vector3f(0, 0, 1))};

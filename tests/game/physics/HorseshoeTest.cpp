@@ -2,7 +2,7 @@
 #include "game/entities/Horseshoe.h"
 
 #include "engine/graphics/LineState.h"
-#include "tests/engine/base/EngineFixture.h"
+#include "tests/support/EngineFixture.h"
 
 #include <gtest/gtest.h>
 

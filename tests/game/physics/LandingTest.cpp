@@ -195,13 +195,12 @@ TEST_F(Landing, HorseshoesInAStateThePhysicsCantUseStop) {
          "its placement is no finite number"},
     };
     for (const auto& c : cases) {
-        QuorTest::LogCapture log;
+        QuorTest::LogCapture log(4);
         Horseshoe& h = launch(c.position, TQuaternion(), c.velocity, c.spin, c.scale);
         level->simulate();
         EXPECT_FALSE(h.isInFlight()) << c.what;
         EXPECT_TRUE(level->hasNoHorseshoesInMotion()) << c.what;
-        EXPECT_NE(log.text.find(std::string(" stopped: ") + c.logged), std::string::npos)
-            << c.what << ": " << log.text;
+        EXPECT_EQ(log.count(std::string(" stopped: ") + c.logged), 1) << c.what << ": " << log.text;
         EXPECT_TRUE(finite(h.getTransform().getTranslation())) << c.what;
     }
 }
@@ -209,7 +208,7 @@ TEST_F(Landing, HorseshoesInAStateThePhysicsCantUseStop) {
 // A paused game (a step of 0) moves nothing; a horseshoe off the terrain falls onto the
 // floor under it and rests there.
 TEST_F(Landing, APausedGameMovesNothingAndAHorseshoeOffTheTerrainLandsOnTheFloor) {
-    QuorTest::LogCapture log;
+    QuorTest::LogCapture log(4);
     Horseshoe& away = launch(Vector3f(30, 0, GROUND + 1), TQuaternion(), Vector3f(1, 0, 0));
     rules.get()->getGame()->getClock().step = 0;
     level->simulate();
@@ -221,5 +220,5 @@ TEST_F(Landing, APausedGameMovesNothingAndAHorseshoeOffTheTerrainLandsOnTheFloor
     runUntilRest(20);
     EXPECT_FALSE(away.isInFlight());
     EXPECT_NEAR(away.getTransform().getTranslation()[2], FIELD_SHIFT, 1e-3f);
-    EXPECT_NE(log.text.find("off the terrain"), std::string::npos);
+    EXPECT_GE(log.count("is off the terrain and lands on the floor"), 1);
 }
