@@ -12,6 +12,7 @@
 #include "game/entities/Stake.h"
 
 #include "tests/game/entities/LevelFixture.h"
+#include "tests/support/LevelStakes.h"
 #include "tests/support/RecordingSoundSet.h"
 
 #include <gtest/gtest.h>
@@ -66,9 +67,7 @@ protected:
         LevelFixture::SetUp();
         writeFlatLevel("Levels/Flat.xml");
         level = &load("Levels/Flat.xml");
-        for (int32_t i = 0; i < level->getChildCount(); ++i)
-            if (auto* stake = EntityHandle<Vantor::Entities::Stake>(level->getChild(i)).get())
-                rules.get()->getStakes().emplace_back(stake);
+        QuorTest::findStakes(*level, rules.get()->getStakes());
         ASSERT_EQ(rules.get()->getStakes().size(), 1u);
         ASSERT_EQ(rules.get()->getGame()->getClock().step, STEP);
         cues = std::make_unique<QuorTest::RecordingSoundSet>(
