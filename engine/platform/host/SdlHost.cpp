@@ -206,6 +206,16 @@ public:
         return true;
     }
 
+    GLContextId currentGLContext() override {
+        if (!videoUp_)
+            return kNoContext;
+        const SDL_GLContext current = SDL_GL_GetCurrentContext();
+        for (const auto& [id, context] : contexts_)
+            if (current && context == current)
+                return id;
+        return kNoContext;
+    }
+
     bool swapBuffers(WindowId id) override {
         WindowRecord* rec = find(id);
         if (!rec)

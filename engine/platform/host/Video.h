@@ -88,6 +88,9 @@ public:
     // Makes the context current on the window; (kNoWindow, kNoContext) makes nothing current.
     virtual bool makeCurrent(WindowId window, GLContextId context) = 0;
     virtual bool deleteGLContext(GLContextId context) = 0;
+    // The context current on this thread; kNoContext when none is. An id is never handed out
+    // again, so a deleted context is never taken for a later one.
+    virtual GLContextId currentGLContext() = 0;
     virtual bool swapBuffers(WindowId window) = 0;
     // An OpenGL entry point by name; null when the library doesn't have it.
     virtual void* glProcAddress(const char* name) = 0;
