@@ -23,7 +23,7 @@ BasicApplication::~BasicApplication() {
     // The window may outlive the application in the desktop's tree: it must not keep
     // drawing through this object.
     if (appWindow_)
-        appWindow_->setBackgroundRenderer(nullptr, false);
+        appWindow_->setBackgroundRenderer(nullptr);
 }
 
 Interface::Desktop* BasicApplication::getEngineDesktop() const {
@@ -39,7 +39,7 @@ bool BasicApplication::getDefaultFont(Fonts::FontKey& key) {
 }
 
 BasicAppWindow* BasicApplication::createAppWindow() {
-    return new BasicAppWindow(getEngineDesktop(), true);
+    return new BasicAppWindow(getEngineDesktop());
 }
 
 bool BasicApplication::initialize() {
@@ -50,10 +50,8 @@ bool BasicApplication::initialize() {
         return true;
     appWindow_ = createAppWindow();
     appWindow_->attach(this); // so that a window ended by its desktop is forgotten here
-    appWindow_->setBackgroundRenderer(
-        new Interface::FilterBackgroundRenderer(static_cast<Interface::BackgroundRenderer3D*>(this),
-                                                false),
-        true);
+    appWindow_->setBackgroundRenderer(new Interface::FilterBackgroundRenderer(
+        static_cast<Interface::BackgroundRenderer3D*>(this), false));
     appWindow_->setFillParent(true);
     appWindow_->setFrameVisible(false);
     desktop->getDesktopWindow()->addChild(appWindow_, Interface::ParentWindow::FRONT);
@@ -72,7 +70,7 @@ bool BasicApplication::initialize() {
         }
     }
     if (engine && engine->isDevMode()) {
-        auto* text = new Interface::FrameRateText(appWindow_->getDesktop(), 0, 0, true);
+        auto* text = new Interface::FrameRateText(appWindow_->getDesktop(), Vector2i(0, 0));
         text->setHorizontalAlignment(&Interface::Alignment::MAX);
         text->setVerticalAlignment(&Interface::Alignment::MIN);
         appWindow_->addControl(text);

@@ -34,6 +34,8 @@ public:
     // A window made bare by its driver is tied to the context made for it.
     void setRenderContext(RenderContext* context) { renderContext = context; }
     const TVectorN<2, int>& getSize() const { return size; }
+    // The screen pixel of the client area's top-left corner; a target off screen is at (0, 0).
+    virtual TVectorN<2, int> getScreenPosition() const { return TVectorN<2, int>(0, 0); }
     // A new size goes to onResize first and is stored afterwards.
     void setSize(const TVectorN<2, int>& newSize);
     Interface::Desktop* getDesktop() const { return desktop.get(); }

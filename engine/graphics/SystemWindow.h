@@ -77,6 +77,7 @@ public:
 
     Adapter* getAdapter() const { return adapter; }
     const BoundingBox2i& getClientRect() const { return clientRect; }
+    TVectorN<2, int> getScreenPosition() const override { return clientRect.min; }
     const BoundingBox2i& getOuterRect() const { return outerRect; }
     const BoundingBox2i& getRequestedRect() const { return requestedRect; }
     bool isFullScreen() const { return fullScreen; }

@@ -4,6 +4,7 @@
 #include "engine/geometry/Model.h"
 #include "engine/graphics/MatrixMode.h"
 #include "engine/graphics/RenderContext.h"
+#include "engine/interface/ClientWindow.h"
 
 namespace Quor::Interface {
 
@@ -15,6 +16,9 @@ BackgroundRenderer3D* current = nullptr;
 void BackgroundRenderer3D::render(ClientWindow* window) {
     if (current)
         throw "Can't recursively render 3D scenes yet";
+    // The scene is the first thing drawn each frame.
+    if (Graphics::RenderContext* context = window ? window->getRenderContext() : nullptr)
+        context->clear();
     struct Running {
         BackgroundRenderer3D& self;
         explicit Running(BackgroundRenderer3D& r) : self(r) {

@@ -1,16 +1,27 @@
 #include "engine/interface/ClientWindow.h"
 
+#include "engine/interface/BackgroundRenderer.h"
+
 namespace Quor::Interface {
 
-ClientWindow::~ClientWindow() { setBackgroundRenderer(nullptr, false); }
+ClientWindow::ClientWindow(Desktop* desktop) : Component(desktop), Window(desktop, false) {}
 
-void ClientWindow::setBackgroundRenderer(BackgroundRenderer* renderer, bool owned) {
+ClientWindow::~ClientWindow() { setBackgroundRenderer(nullptr); }
+
+void ClientWindow::setBackgroundRenderer(BackgroundRenderer* renderer) {
+    if (renderer == renderer_)
+        return;
     BackgroundRenderer* old = renderer_;
-    bool ownedOld = owned_;
     renderer_ = renderer;
-    owned_ = owned;
-    if (ownedOld && old != renderer)
-        delete old;
+    delete old;
+}
+
+void ClientWindow::renderBackground() {
+    if (!renderer_) {
+        Window::renderBackground();
+        return;
+    }
+    renderer_->render(this);
 }
 
 } // namespace Quor::Interface

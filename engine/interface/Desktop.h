@@ -1,10 +1,15 @@
-// The user interface of one render target: the root of its window tree. The render target
-// holds it by reference count; the interface subsystem lists it while it lives.
+// The user interface of one render target: the root of its window tree. Once a frame it
+// turns the state of the mouse and the keyboard into interface events and sends them down
+// the tree (no event queue: every event follows from the devices' previous and current
+// states); at the end of the frame it draws the tree in a pixel-exact orthographic
+// projection. The render target holds it by reference count; the interface subsystem lists
+// it while it lives.
 #pragma once
+#include "engine/interface/KeyCharacterMap.h"
+#include "engine/interface/MouseTracker.h"
 #include "engine/std/Observer.h"
+#include "engine/std/Ref.h"
 #include "engine/std/ReferencedObject.h"
-
-#include <memory>
 
 namespace Quor::Graphics {
 class RenderTarget;
@@ -12,44 +17,104 @@ class RenderTarget;
 namespace Quor::Base {
 class Subsystem;
 }
+namespace Quor::Input {
+class InputSubsystem;
+}
 
 namespace Quor::Interface {
 
+class Component;
 class DesktopWindow;
 class InterfaceSubsystem;
+class ToolTip;
 
-class Desktop : public Quor::Std::ReferencedObjectImpl, public Quor::Std::Observer {
+class Desktop : public Std::ReferencedObjectImpl, public Std::Observer {
 public:
-    Desktop(InterfaceSubsystem* interfaceSubsystem, Quor::Base::Subsystem* input,
-            Quor::Graphics::RenderTarget* target);
+    // How long the cursor rests on an element before its tool tip shows.
+    static constexpr float TOOL_TIP_DELAY = 1.0f;
+    // The tool tip's top edge below the cursor.
+    static constexpr int TOOL_TIP_OFFSET = 11;
+
+    static Std::Ref<Desktop> create(InterfaceSubsystem* interfaceSubsystem,
+                                    Base::Subsystem* inputSubsystem,
+                                    Graphics::RenderTarget* renderTarget);
+    // Any of the three may be none: without an input subsystem no event arrives, without a
+    // render target nothing is drawn.
+    Desktop(InterfaceSubsystem* interfaceSubsystem, Base::Subsystem* inputSubsystem,
+            Graphics::RenderTarget* renderTarget);
+    // The tool tip, then the window tree, then the remaining observations.
     ~Desktop() override;
 
+    // Event 1: a dying tool-tip subject or capture holder is forgotten.
+    void notify(Std::Subject* subject, int event) override;
+    // The frame's input: the mouse (only while the cursor is shown), then the keys.
+    virtual void update();
     // Leaves the interface subsystem's list, then ends the object.
     void destroy() override;
 
-    // The desktop window takes the new size of the render target.
-    void onResize(int width, int height);
-    // Draws the window tree into the current render target.
+    // Draws the window tree, then the tool tip; nothing for a target without area.
     void render();
-    // A counted request to show (true) or to stop showing (false) the cursor; a release with
-    // no request outstanding does nothing.
+    // The desktop window takes the size; a negative side leaves it without valid bounds.
+    void onResize(int width, int height);
+    // A counted request to show the cursor (true) or the release of one (false); while no
+    // request stands the desktop sends no mouse events at all.
     void showCursor(bool show);
 
-    DesktopWindow* getDesktopWindow() const { return window_.get(); }
+    // Every mouse event goes to the holder of the capture (none releases it); the element
+    // that held it before is told it lost it.
+    void setMouseCapture(Component* component);
+    // False when the component does not hold the capture.
+    bool releaseMouseCapture(Component* component);
+    Component* getMouseCapture() const { return capture_; }
+    bool isCaptureInside() const { return captureInside_; }
+
+    // The element whose tool tip may show; a change restarts the rest and hides the tip.
+    void setToolTipSubject(Component* component);
+    Component* getToolTipSubject() const { return toolTipSubject_; }
+    ToolTip* getToolTip() const { return toolTip_; }
+    float getHoverTime() const { return hoverTime_; }
+
+    // The next frame sends a mouse move even when the cursor stays put, so the element under
+    // it is found again; nothing without a desktop.
+    static void setMouseDirty(Desktop* desktop);
+    bool isMouseDirty() const { return mouseDirty_; }
+
+    DesktopWindow* getDesktopWindow() const { return window_; }
     InterfaceSubsystem* getInterfaceSubsystem() const { return interfaceSubsystem_; }
-    Quor::Base::Subsystem* getInputSubsystem() const { return input_; }
-    Quor::Graphics::RenderTarget* getRenderTarget() const { return target_; }
+    Base::Subsystem* getInputSubsystem() const { return inputSubsystem_; }
+    Graphics::RenderTarget* getRenderTarget() const { return renderTarget_; }
+    const KeyCharacterMap& getKeyCharacterMap() const { return keyCharacterMap_; }
+    const MouseTracker& getMouseTracker() const { return mouseTracker_; }
     unsigned getCursorShowCount() const { return cursorShowCount_; }
 
     // Called by a dying interface subsystem.
     void forgetInterfaceSubsystem() { interfaceSubsystem_ = nullptr; }
 
 private:
+    // The capture holder, else the desktop window; looked up again before every event, since
+    // an event may end the element that held the capture.
+    Component* getMouseTarget() const;
+    // The cursor in the coordinates of the target's bounds.
+    Vector2i positionFor(const Component* target) const;
+    void processMouse();
+    void processKeys();
+    void showToolTip();
+    void dropToolTip();
+
     InterfaceSubsystem* interfaceSubsystem_;
-    Quor::Base::Subsystem* input_;
-    Quor::Graphics::RenderTarget* target_;
-    std::unique_ptr<DesktopWindow> window_;
+    Base::Subsystem* inputSubsystem_;
+    Input::InputSubsystem* input_; // the same, when it is the engine's input subsystem
+    Graphics::RenderTarget* renderTarget_;
+    DesktopWindow* window_ = nullptr; // owned
+    KeyCharacterMap keyCharacterMap_;
+    MouseTracker mouseTracker_;
     unsigned cursorShowCount_ = 1;
+    Component* capture_ = nullptr;
+    bool captureInside_ = false;
+    Component* toolTipSubject_ = nullptr;
+    ToolTip* toolTip_ = nullptr; // owned
+    float hoverTime_ = 0.0f;
+    bool mouseDirty_ = false;
 };
 
 } // namespace Quor::Interface

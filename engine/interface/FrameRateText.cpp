@@ -5,27 +5,23 @@
 #include "engine/fonts/FontKey.h"
 #include "engine/fonts/FontManager.h"
 #include "engine/graphics/RenderContext.h"
-#include "engine/graphics/RenderTarget.h"
-#include "engine/interface/Desktop.h"
 
 #include <cstdio>
 
 namespace Quor::Interface {
 
-FrameRateText::FrameRateText(Desktop* desktop, int x, int y, bool)
-    : Component(desktop), Control(desktop), x_(x), y_(y) {
+FrameRateText::FrameRateText(Desktop* desktop, const Vector2i& position)
+    : Component(desktop), Control(desktop) {
     if (Fonts::FontManager* fonts = getFontManager()) {
         int32_t id = -1;
         fonts->loadFont(id, Fonts::FontKey("Garamond", 24, true, false, false, 0));
         style_.setFont(id);
     }
-    setBounds(TBoundingBox<2, int>({x, y}, {x + 65, y + 1}));
+    setBounds(TBoundingBox<2, int>(position, position + Vector2i(65, 1)));
 }
 
 Fonts::FontManager* FrameRateText::getFontManager() const {
-    Desktop* desktop = getDesktop();
-    Graphics::RenderTarget* target = desktop ? desktop->getRenderTarget() : nullptr;
-    Graphics::RenderContext* context = target ? target->getRenderContext() : nullptr;
+    Graphics::RenderContext* context = getRenderContext();
     return context ? context->getFontManager().get() : nullptr;
 }
 
@@ -50,7 +46,7 @@ void FrameRateText::setBounds(const TBoundingBox<2, int>& bounds) {
     Control::setBounds(box);
 }
 
-void FrameRateText::render() {
+void FrameRateText::renderContent() {
     Fonts::FontManager* fonts = getFontManager();
     const TBoundingBox<2, int>& bounds = getBounds();
     if (!fonts || fonts->getFontCount() == 0 || !bounds.valid)

@@ -15,7 +15,7 @@ class FrameRateText : public Control {
 public:
     // Loads its font through the desktop's render context; without one it keeps the
     // default font. The bounds start at the position, 65 wide and one line high.
-    FrameRateText(Desktop* desktop, int x, int y, bool visible);
+    FrameRateText(Desktop* desktop, const Vector2i& position);
 
     // "%.0ffps" of the engine's frame rate.
     std::string getText() const;
@@ -24,16 +24,11 @@ public:
     // Never lower than the font's line.
     void setBounds(const TBoundingBox<2, int>& bounds) override;
     // Draws the text at the bounds' corner, cut to the characters that fit in them.
-    void render();
-
-    int getX() const { return x_; }
-    int getY() const { return y_; }
+    void renderContent() override;
 
 private:
     Fonts::FontManager* getFontManager() const;
 
-    int x_;
-    int y_;
     Fonts::TextStyle style_;
 };
 

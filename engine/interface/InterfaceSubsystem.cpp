@@ -14,9 +14,15 @@ InterfaceSubsystem::~InterfaceSubsystem() {
         d->forgetInterfaceSubsystem();
 }
 
+void InterfaceSubsystem::render() {
+    Subsystem::render();
+    for (size_t i = 0; i < desktops_.size(); ++i)
+        desktops_[i]->update();
+}
+
 Quor::Std::Ref<Desktop> InterfaceSubsystem::createDesktop(Quor::Base::Subsystem* input,
                                                           Quor::Graphics::RenderTarget* target) {
-    Quor::Std::Ref<Desktop> desktop(new Desktop(this, input, target));
+    Quor::Std::Ref<Desktop> desktop = Desktop::create(this, input, target);
     desktops_.push_back(desktop.get());
     return desktop;
 }

@@ -1,5 +1,6 @@
-// The engine's user-interface subsystem: it keeps the desktops of the render targets and
-// the font used where a text style names none.
+// The engine's "Interface Subsystem": it makes the desktops of the render targets, keeps
+// them in the order they were made, runs their input processing in its render step, and
+// holds the font used where a text style names none.
 #pragma once
 #include "engine/base/Subsystem.h"
 #include "engine/std/Ref.h"
@@ -17,7 +18,11 @@ class Desktop;
 class InterfaceSubsystem : public Quor::Base::Subsystem {
 public:
     InterfaceSubsystem();
+    // The desktops are not deleted here; each one only forgets the subsystem.
     ~InterfaceSubsystem() override;
+
+    // The update list, then every desktop's input processing.
+    void render() override;
 
     // A new desktop for the render target, also kept in this subsystem's list.
     Quor::Std::Ref<Desktop> createDesktop(Quor::Base::Subsystem* input,

@@ -1,5 +1,6 @@
 #include "gamekit/config/AttributeWriters.h"
 
+#include "engine/io/Logger.h"
 #include "engine/math/Transform.h"
 #include "engine/xml/XercesString.h"
 
@@ -9,9 +10,38 @@ namespace QuorGK::Config {
 
 using Quor::XercesString;
 
+xercesc::DOMElement* appendElement(xercesc::DOMDocument* document, xercesc::DOMElement* parent,
+                                   const char* name) {
+    xercesc::DOMElement* element = document->createElement(XercesString(name));
+    parent->appendChild(element);
+    return element;
+}
+
+namespace {
+
+// The control characters that the XML library can't write into a file.
+bool isUnwritable(unsigned char c) { return c < 0x20 && c != '\t' && c != '\n' && c != '\r'; }
+
+} // namespace
+
+// A text that could not be written would stop the whole file from being saved: such a
+// character (only an XML 1.1 file brings one in) is written as '?' instead.
 void writeStringAttribute(xercesc::DOMElement* element, const char* name,
                           const std::string& value) {
-    element->setAttribute(XercesString(name), XercesString(value));
+    std::string text = value;
+    bool replaced = false;
+    for (char& c : text) {
+        if (isUnwritable(static_cast<unsigned char>(c))) {
+            c = '?';
+            replaced = true;
+        }
+    }
+    if (replaced)
+        theLogger.print(3, "A control character in '")
+            .print(3, name)
+            .print(3, "' is written as '?'")
+            .println(3);
+    element->setAttribute(XercesString(name), XercesString(text));
 }
 
 void writeBoolAttribute(xercesc::DOMElement* element, const char* name, bool value) {
@@ -21,6 +51,12 @@ void writeBoolAttribute(xercesc::DOMElement* element, const char* name, bool val
 void writeUIntAttribute(xercesc::DOMElement* element, const char* name, unsigned value) {
     char text[16];
     std::snprintf(text, sizeof text, "%u", value);
+    writeStringAttribute(element, name, text);
+}
+
+void writeIntAttribute(xercesc::DOMElement* element, const char* name, int value) {
+    char text[16];
+    std::snprintf(text, sizeof text, "%d", value);
     writeStringAttribute(element, name, text);
 }
 

@@ -3,6 +3,7 @@
 #include "engine/math/TQuaternion.h"
 #include "engine/math/TVectorN.h"
 
+#include <xercesc/dom/DOMDocument.hpp>
 #include <xercesc/dom/DOMElement.hpp>
 
 #include <string>
@@ -13,10 +14,16 @@ class Transform;
 
 namespace QuorGK::Config {
 
+// A new element of the document, appended to parent's children.
+xercesc::DOMElement* appendElement(xercesc::DOMDocument* document, xercesc::DOMElement* parent,
+                                   const char* name);
+
 // "true" or "false".
 void writeBoolAttribute(xercesc::DOMElement* element, const char* name, bool value);
 // "%u".
 void writeUIntAttribute(xercesc::DOMElement* element, const char* name, unsigned value);
+// "%d": decimal, with "-" when negative.
+void writeIntAttribute(xercesc::DOMElement* element, const char* name, int value);
 // "%f".
 void writeFloatAttribute(xercesc::DOMElement* element, const char* name, float value);
 // "(%f, %f, %f)".

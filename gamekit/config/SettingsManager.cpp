@@ -75,12 +75,6 @@ std::string describe(std::exception_ptr error) {
     }
 }
 
-DOMElement* appendElement(DOMDocument* document, DOMElement* parent, const char* name) {
-    DOMElement* element = document->createElement(XercesString(name));
-    parent->appendChild(element);
-    return element;
-}
-
 } // namespace
 
 SettingsManager::SettingsManager(const std::string& rootName) : rootName_(rootName) {}

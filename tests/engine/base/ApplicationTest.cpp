@@ -125,7 +125,7 @@ TEST(BasicApplication, ClosingTheFatalDialogEndsTheProgram) {
     Quor::Std::Ref<Quor::Interface::Desktop> desktop(
         new Quor::Interface::Desktop(nullptr, nullptr, nullptr));
     BasicApplication app("Test");
-    Quor::Base::BasicAppWindow window(desktop.get(), true);
+    Quor::Base::BasicAppWindow window(desktop.get());
 
     auto* other = new Quor::Interface::FatalDialog(desktop.get(), "x", true);
     other->setId(665);

@@ -85,10 +85,11 @@ TEST_F(DefaultFontTest, TheFrameRateTextDrawsInItsOwnFont) {
     EXPECT_EQ(font.getKey().name, "Garamond");
     EXPECT_EQ(font.getKey().size, 24u);
     EXPECT_TRUE(font.getKey().flagA);
-    // Its bounds are at least one line of that font high, so the text fits and is drawn.
+    // Its bounds are at least one line of that font high, so the text fits and is drawn; it
+    // sits in the top-right corner of the 800-pixel-wide window.
     const TBoundingBox<2, int>& bounds = text->getBounds();
-    EXPECT_EQ(bounds.min, Vector2i(0, 0));
-    EXPECT_EQ(bounds.max[0], 65);
+    EXPECT_EQ(bounds.min, Vector2i(800 - 65, 0));
+    EXPECT_EQ(bounds.max[0], 800);
     EXPECT_EQ(bounds.max[1], font.getVariant(0).getHeight());
     text->render();
     EXPECT_TRUE(messages.texts.empty());

@@ -1,6 +1,3 @@
-#include "engine/io/Logger.h"
-#include "engine/io/MultiPrintWriter.h"
-#include "engine/io/Writer.h"
 #include "engine/math/TCircularAverage.h"
 #include "engine/math/TRunningAverage.h"
 #include "engine/math/TVectorN.h"

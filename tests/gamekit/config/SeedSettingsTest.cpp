@@ -5,8 +5,8 @@
 #include "engine/audio/directx/Sound_DS8.h"
 #include "gamekit/config/SettingsManager.h"
 #include "gamekit/config/SoundClip.h"
-#include "tests/gamekit/config/SettingsFixture.h"
 #include "tests/support/AudioWindow.h"
+#include "tests/support/SettingsFixture.h"
 
 #include <cstdlib>
 #include <filesystem>

@@ -7,7 +7,8 @@
 #include "gamekit/config/AttributeWriters.h"
 #include "gamekit/config/SoundClip.h"
 #include "gamekit/config/SoundSet.h"
-#include "tests/gamekit/config/SettingsFixture.h"
+#include "tests/support/ForwardingStorage.h"
+#include "tests/support/SettingsFixture.h"
 
 #include <filesystem>
 #include <functional>
@@ -258,29 +259,15 @@ TEST_F(SettingsManagerTest, AFileThatCantBeLoadedIsKeptAndTheDefaultsStand) {
 }
 
 // Storage that fails where a test asks, passing everything else to the native device.
-class FaultyStorage : public Quor::Filesystem::StorageDevice {
+class FaultyStorage : public QuorTest::ForwardingStorage {
 public:
     bool failReading = false;
     bool interruptBeforeRename = false;
 
-    void getFileInfo(const Quor::Filesystem::Path& path,
-                     Quor::Filesystem::FileInfo& result) override {
-        native_.getFileInfo(path, result);
-        if (result.exists())
-            result.device = this;
-    }
-    bool list(const Quor::Filesystem::Path& folder, std::set<Quor::Filesystem::Path>& result,
-              const Quor::Filesystem::ListOptions& options) override {
-        return native_.list(folder, result, options);
-    }
     InputStream* createInputStream(const Quor::Filesystem::Path& path, bool littleEndian) override {
         if (failReading)
             throw IOException();
         return native_.createInputStream(path, littleEndian);
-    }
-    OutputStream* createOutputStream(const Quor::Filesystem::Path& path,
-                                     bool littleEndian) override {
-        return native_.createOutputStream(path, littleEndian);
     }
     bool saveFile(const Quor::Filesystem::Path& path,
                   const std::function<void(OutputStream&)>& write) override {
@@ -290,9 +277,6 @@ public:
                 throw "interrupted";
         });
     }
-
-private:
-    Quor::Filesystem::NativeStorage_Win native_;
 };
 
 TEST_F(SettingsManagerTest, AFailedSaveLeavesTheOldFileWhole) {

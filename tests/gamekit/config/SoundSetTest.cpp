@@ -1,6 +1,6 @@
 #include "engine/math/Random.h"
 #include "gamekit/config/SoundClip.h"
-#include "tests/gamekit/config/KitFixture.h"
+#include "tests/support/KitFixture.h"
 
 #include <set>
 #include <vector>

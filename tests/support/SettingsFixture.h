@@ -5,7 +5,7 @@
 #include "engine/io/InputStream.h"
 #include "engine/xml/XMLParsing.h"
 #include "engine/xml/XercesString.h"
-#include "tests/gamekit/config/KitFixture.h"
+#include "tests/support/KitFixture.h"
 #include "tests/support/LogCapture.h"
 
 #include <xercesc/dom/DOMAttr.hpp>

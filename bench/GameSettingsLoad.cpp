@@ -1,0 +1,114 @@
+// Loading and saving the game's settings: a file as a player's would be after many matches
+// (20 players, full halls of fame), and a 10 MB file of players and scores. Each load makes
+// its players as entities of a running engine without subsystems; they are destroyed
+// between the runs. Files live in a temporary folder.
+//     bench_GameSettingsLoad --benchmark_repetitions=5 --benchmark_report_aggregates_only
+#include "engine/audio/NullAudioSubsystem.h"
+#include "engine/base/DefaultApplication.h"
+#include "engine/base/Engine.h"
+#include "engine/base/EngineSubsystemFactory.h"
+#include "engine/filesystem/NativeStorage_Win.h"
+#include "engine/io/Logger.h"
+#include "game/config/SettingsManager.h"
+#include "gamekit/config/EngineServices.h"
+
+#include "tests/support/TempDir.h"
+
+#include <benchmark/benchmark.h>
+
+#include <fstream>
+#include <string>
+
+namespace {
+
+class NoSubsystems : public EngineSubsystemFactory {
+public:
+    Quor::Filesystem::StorageSubsystem*
+    createStorageSubsystem(Engine&, std::unique_ptr<Quor::Filesystem::StorageDevice>&) override {
+        return nullptr;
+    }
+    Quor::Base::Subsystem* createAudioSubsystem(Engine&) override { return nullptr; }
+    Quor::Base::Subsystem* createGraphicsSubsystem(Engine&) override { return nullptr; }
+    Quor::Base::Subsystem* createGeometrySubsystem(Engine&) override { return nullptr; }
+    Quor::Base::Subsystem* createInputSubsystem(Engine&) override { return nullptr; }
+    Quor::Interface::InterfaceSubsystem* createInterfaceSubsystem(Engine&) override {
+        return nullptr;
+    }
+};
+
+Quor::Base::Application* makeApplication() { return new Quor::Base::DefaultApplication("Bench"); }
+
+// A temporary folder as the current directory, with an engine and the settings' services.
+class Setup {
+public:
+    Setup() {
+        Engine::setApplicationMaker(&makeApplication);
+        Engine::createInstance(factory_);
+        theLogger.setLevel(1);
+        services_.audio = &audio_;
+        services_.storage = &storage_;
+        QuorGK::Config::installEngineServices(&services_);
+    }
+    ~Setup() {
+        QuorGK::Config::installEngineServices(nullptr);
+        Engine::destroyInstance();
+    }
+
+private:
+    QuorTest::TempDir folder_;
+    NoSubsystems factory_;
+    Quor::Filesystem::NativeStorage_Win storage_;
+    Quor::Audio::NullAudioSubsystem audio_;
+    QuorGK::Config::EngineServices services_;
+};
+
+// Players, then records for every game type until the file reaches size bytes.
+std::string settingsFile(int players, int recordsPerType, size_t size) {
+    std::string text = "<?xml version=\"1.0\"?>\n<Vantor>\n<NextObjectID value=\"100000\"/>\n";
+    for (int i = 0; i < players; ++i)
+        text += "<Player id=\"" + std::to_string(i) +
+                "\" ask=\"true\" showHints=\"false\" name=\"" + "Player " + std::to_string(i) +
+                "\" throwingStyle=\"Arcade\" difficulty=\"Hard\" roundsPlayed=\"12\" "
+                "gamesPlayed=\"40\"/>\n";
+    text += "<DefaultPlayer defaultIndex=\"0\" playerID=\"0\"/>\n<HighScoreLists>\n";
+    for (const char* type : {"Official", "Classic", "Lightning"}) {
+        text += std::string("<HighScores type=\"") + type + "\">\n";
+        for (int i = 0; i < recordsPerType || text.size() < size; ++i)
+            text += "<Score playerID=\"" + std::to_string(i % 20) + "\" playerName=\"Player " +
+                    std::to_string(i % 20) + "\" score=\"" + std::to_string(i % 30) +
+                    "\" numThrown=\"" + std::to_string(10 + i % 50) +
+                    "\" levelName=\"Meadow\" time=\"" + std::to_string(i) + "\"/>\n";
+        text += "</HighScores>\n";
+    }
+    return text + "</HighScoreLists>\n</Vantor>\n";
+}
+
+void run(benchmark::State& state, const std::string& file) {
+    Setup setup;
+    for (auto _ : state) {
+        state.PauseTiming();
+        std::ofstream("Settings.xml", std::ios::binary) << file;
+        state.ResumeTiming();
+        {
+            Vantor::Config::SettingsManager manager;
+            if (!manager.load() || !manager.save())
+                state.SkipWithError("the settings didn't load or save");
+        }
+        state.PauseTiming();
+        Engine::getInstance()->getApplication()->shutdown();
+        state.ResumeTiming();
+    }
+    state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * file.size()));
+}
+
+void TypicalFile(benchmark::State& state) { run(state, settingsFile(20, 5, 0)); }
+void TenMegabyteFile(benchmark::State& state) {
+    run(state, settingsFile(2000, 0, 10u * 1024 * 1024));
+}
+
+BENCHMARK(TypicalFile)->Unit(benchmark::kMillisecond);
+BENCHMARK(TenMegabyteFile)->Unit(benchmark::kMillisecond);
+
+} // namespace
+
+BENCHMARK_MAIN();

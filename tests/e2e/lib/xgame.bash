@@ -1,0 +1,72 @@
+# What the end-to-end scripts that drive the game under X servers of their own share: a
+# work folder that the game runs in, the servers (Xvfb, no window manager), starting the
+# game and finding its window, reading the screen, and waiting for a check to hold. A script
+# sources this after `set -euo pipefail`; everything it started is ended on exit.
+
+work=$(mktemp -d)
+pid=
+xpids=()
+cleanup() {
+  if [ -n "$pid" ] && kill -0 "$pid" 2>/dev/null; then
+    kill -KILL "$pid" 2>/dev/null || true
+  fi
+  for x in "${xpids[@]}"; do
+    kill "$x" 2>/dev/null || true
+  done
+  rm -rf "$work"
+}
+trap cleanup EXIT
+
+export SDL_VIDEODRIVER=x11 SDL_AUDIODRIVER=dummy QUOR_NO_MESSAGE_BOX=1
+unset WAYLAND_DISPLAY
+
+fail() {
+  echo "FAIL: $*"
+  [ -f debug.txt ] && { echo "--- debug.txt"; tail -n 12 debug.txt | cut -c 1-200; }
+  [ -f stderr.txt ] && { echo "--- stderr"; tail -n 12 stderr.txt | cut -c 1-200; }
+  exit 1
+}
+
+# Starts an X server with a white root (so that a window nobody drew stands out) and sets
+# DISPLAY to it.
+start_x() {
+  local screen=$1 fdfile=$work/display.$RANDOM
+  Xvfb -displayfd 9 -screen 0 "$screen" -nolisten tcp -wr 9>"$fdfile" 2>/dev/null &
+  xpids+=($!)
+  for _ in $(seq 1 100); do
+    [ -s "$fdfile" ] && break
+    sleep 0.05
+  done
+  [ -s "$fdfile" ] || fail "no X server for $screen"
+  export DISPLAY=:$(head -n 1 "$fdfile")
+}
+
+# Starts the game in the current folder, waits for its window and sets window to its id.
+start_game() {
+  ./vantor >stdout.txt 2>stderr.txt &
+  pid=$!
+  window=
+  for _ in $(seq 1 200); do
+    window=$(xdotool search --name '^Vantor$' 2>/dev/null | head -n 1 || true)
+    [ -n "$window" ] && break
+    kill -0 "$pid" 2>/dev/null || fail "the game ended before its window opened"
+    sleep 0.05
+  done
+  [ -n "$window" ] || fail "no window titled Vantor"
+  sleep 0.5 # its first frames
+}
+
+# The colour of one screen pixel as "R,G,B".
+pixel() {
+  import -display "$DISPLAY" -window root -crop "1x1+$1+$2" -depth 8 txt:- 2>/dev/null |
+    sed -n '2s/^[^(]*(\([0-9]*\),\([0-9]*\),\([0-9]*\).*/\1,\2,\3/p'
+}
+
+# Runs a check until it holds, for up to 5 s: under load the first frames come late.
+eventually() {
+  for _ in $(seq 1 50); do
+    "$@" && return 0
+    sleep 0.1
+  done
+  return 1
+}
