@@ -3,6 +3,7 @@
 #include "engine/graphics/AccessMode.h"
 #include "engine/graphics/BufferAccess.h"
 #include "engine/graphics/DrawMode.h"
+#include "engine/graphics/LineState.h"
 #include "engine/graphics/MatrixMode.h"
 #include "engine/graphics/RenderTarget.h"
 
@@ -102,6 +103,8 @@ void InterfaceRenderContext::draw(const DrawMode& mode, uint32_t first, uint32_t
     d.count = count;
     d.colour = colour_;
     d.depthMode = getDepthMode().getName();
+    d.lineWidth = getLineState() ? getLineState()->getWidth() : 1.0f;
+    d.scissor = scissor_;
     d.view = top(MatrixMode::VIEW);
     d.projection = top(MatrixMode::PROJECTION);
     d.size = getViewport();
@@ -117,6 +120,12 @@ void InterfaceRenderContext::draw(const DrawMode& mode, uint32_t first, uint32_t
     }
     draws.push_back(d);
     RecordingRenderContext::draw(mode, first, count);
+}
+
+void InterfaceRenderContext::setScissor(const Quor::TBoundingBox<2, int>& box) {
+    RecordingRenderContext::setScissor(box);
+    scissor_ = box;
+    scissors.push_back(box);
 }
 
 void InterfaceRenderContext::pushTransform(const MatrixMode& mode,
