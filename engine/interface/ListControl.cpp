@@ -14,7 +14,8 @@ void ListControl::setItem(int index, const Item& item) {
 }
 
 void ListControl::clear() {
-    select(-1);
+    // The store's own selection: a list that tells others of its selections does not here.
+    ListControl::select(-1);
     items_.clear();
 }
 

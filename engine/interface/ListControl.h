@@ -23,7 +23,8 @@ public:
     virtual int addItem(const Item& item);
     // Replaces the item at the index; an index that holds no item changes nothing.
     virtual void setItem(int index, const Item& item);
-    // Nothing selected, then no items.
+    // Nothing selected (as the store records it, whatever select a list adds), then no
+    // items.
     virtual void clear();
     // An index that holds no item (any negative one too) selects nothing.
     virtual void select(int index);
