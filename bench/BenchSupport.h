@@ -2,6 +2,8 @@
 #pragma once
 #include "engine/io/InputStream.h"
 
+#include <benchmark/benchmark.h>
+
 #include <algorithm>
 #include <cstdint>
 #include <cstdlib>
@@ -43,6 +45,18 @@ inline std::filesystem::path runFolder(const char* argv0 = "") {
     if (ec)
         self = std::filesystem::absolute(argv0);
     return self.parent_path().parent_path() / "game";
+}
+
+// Runs the registered benchmarks on SDL's offscreen driver with no sound device and no
+// message box, unless the environment says otherwise.
+inline int runOffscreen(int argc, char** argv) {
+    ::setenv("SDL_VIDEODRIVER", "offscreen", 0);
+    ::setenv("SDL_AUDIODRIVER", "dummy", 0);
+    ::setenv("QUOR_NO_MESSAGE_BOX", "1", 0);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
 }
 
 } // namespace Bench

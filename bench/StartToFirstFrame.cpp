@@ -62,12 +62,4 @@ BENCHMARK(StartToFirstFrame)->UseManualTime()->Unit(benchmark::kMillisecond)->It
 
 } // namespace
 
-int main(int argc, char** argv) {
-    ::setenv("SDL_VIDEODRIVER", "offscreen", 0);
-    ::setenv("SDL_AUDIODRIVER", "dummy", 0);
-    ::setenv("QUOR_NO_MESSAGE_BOX", "1", 0);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
+int main(int argc, char** argv) { return Bench::runOffscreen(argc, argv); }

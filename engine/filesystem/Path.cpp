@@ -73,4 +73,19 @@ std::string removeExtension(const std::string& text) {
     return text.substr(0, dot);
 }
 
+bool isSafeRelativeName(const std::string& name) {
+    if (name.empty() || name[0] == '/' || name[0] == '\\' || name.find(':') != std::string::npos)
+        return false;
+    size_t start = 0;
+    while (start <= name.size()) {
+        size_t stop = name.find_first_of("/\\", start);
+        if (stop == std::string::npos)
+            stop = name.size();
+        if (name.compare(start, stop - start, "..") == 0)
+            return false;
+        start = stop + 1;
+    }
+    return true;
+}
+
 } // namespace Quor::Filesystem

@@ -45,5 +45,9 @@ private:
 std::string getFileName(const std::string& text);
 // The text without its last extension; unchanged when the last "." is in a folder name.
 std::string removeExtension(const std::string& text);
+// Whether a name taken from a data file stays below the folder it is read relative to: not
+// empty, no leading "/" or "\", no ":" (a drive), no ".." component. A file must not decide
+// which files outside the game's own data are opened.
+bool isSafeRelativeName(const std::string& name);
 
 } // namespace Quor::Filesystem

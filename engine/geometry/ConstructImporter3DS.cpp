@@ -8,6 +8,7 @@
 #include <unordered_map>
 #include <vector>
 #include "engine/base/Engine.h"
+#include "engine/filesystem/Path.h"
 #include "engine/geometry/AutoSmoothingGroups.h"
 #include "engine/geometry/ConstructAnimation.h"
 #include "engine/geometry/DataSmoothingGroups.h"
@@ -162,23 +163,6 @@ void walk(ChunkReader& reader, Handler&& handle) {
     }
 }
 
-// A texture name that would leave the model's folder is refused: the model file must not
-// decide which files outside its own data are opened.
-bool isSafeTextureName(const std::string& name) {
-    if (name.empty() || name[0] == '/' || name[0] == '\\' || name.find(':') != std::string::npos)
-        return false;
-    size_t start = 0;
-    while (start <= name.size()) {
-        size_t stop = name.find_first_of("/\\", start);
-        if (stop == std::string::npos)
-            stop = name.size();
-        if (name.compare(start, stop - start, "..") == 0)
-            return false;
-        start = stop + 1;
-    }
-    return true;
-}
-
 class Import {
 public:
     Import(InputStream& stream, const Filesystem::Path& path,
@@ -260,7 +244,7 @@ private:
             const std::string name = reader.string();
             if (name.empty())
                 return;
-            if (!isSafeTextureName(name)) {
+            if (!Filesystem::isSafeRelativeName(name)) {
                 theLogger.print(2, "Texture file name refused: ").print(2, name).println(2);
                 return;
             }

@@ -90,3 +90,14 @@ TEST(Path, ListingOrder) {
     // "A.XML" and "a.xml" are one name: the first one inserted stays.
     EXPECT_EQ(order, (std::vector<std::string>{"A.XML", "b.xml", "c", "Levels"}));
 }
+
+TEST(Path, SafeRelativeNames) {
+    const std::pair<const char*, bool> cases[] = {
+        {"Meadow.bmp", true}, {"sub/dir/x.bmp", true}, {"a..b/x", true},      {"...", true},
+        {"", false},          {"/etc/passwd", false},  {"\\share\\x", false}, {"C:x.bmp", false},
+        {"..", false},        {"../x.bmp", false},     {"a/../../x", false},  {"a\\..\\x", false},
+        {"a/..", false},
+    };
+    for (const auto& [name, safe] : cases)
+        EXPECT_EQ(Quor::Filesystem::isSafeRelativeName(name), safe) << name;
+}

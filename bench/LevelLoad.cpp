@@ -1,0 +1,130 @@
+// The time from a level start to the level's first drawn frame, on the game's "Meadow": the
+// level read from its file (the reader, the height and colour maps, the painted pit, the
+// models, the sky), set down on its terrain, one engine frame, and the scene drawn as the
+// application window's 3-D background (which uploads its textures and builds the terrain's
+// geometry), timed to glFinish. The engine (800 x 600, SDL's offscreen driver, software GL)
+// starts before the clock runs.
+//
+// Cold: a fresh engine each time, so nothing is cached yet, as for the first level a game
+// shows. Warm: one engine, so the models, the height map and the sky's faces come from the
+// caches, as for every later level of play. Report the medians:
+//     bench_LevelLoad --benchmark_repetitions=9 --benchmark_report_aggregates_only
+#include "engine/base/BasicApplication.h"
+#include "engine/base/DefaultEngineSubsystemFactory.h"
+#include "engine/base/Engine.h"
+#include "engine/entities/BasicGame.h"
+#include "engine/io/Logger.h"
+#include "game/entities/Level.h"
+#include "game/entities/Rules.h"
+
+#include "bench/BenchSupport.h"
+#include "tests/support/Background3D.h"
+
+#include <GL/gl.h>
+#include <benchmark/benchmark.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <unistd.h>
+
+namespace {
+
+namespace fs = std::filesystem;
+using Quor::Entities::EntityHandle;
+
+// A folder of its own as the current directory, its "Levels" linking the run folder's.
+class BenchFolder {
+public:
+    BenchFolder() : previous_(fs::current_path()) {
+        std::string pattern = (fs::temp_directory_path() / "quor-bench-XXXXXX").string();
+        if (!::mkdtemp(pattern.data()))
+            throw "can't make a temporary folder";
+        root_ = pattern;
+        fs::create_directory_symlink(fs::absolute(Bench::runFolder() / "Levels"), root_ / "Levels");
+        std::ofstream(root_ / "Quor.ini") << "engine.loglevel = 1\ngraphics.size.x = 800\n"
+                                             "graphics.size.y = 600\n";
+        fs::current_path(root_);
+    }
+    ~BenchFolder() {
+        std::error_code ec;
+        fs::current_path(previous_, ec);
+        fs::remove_all(root_, ec); // the link goes, never what it points at
+    }
+
+private:
+    fs::path previous_;
+    fs::path root_;
+};
+
+// The engine with a game whose level of play shows the level made in it.
+class Running {
+public:
+    Running() {
+        Engine::setApplicationMaker([]() -> Quor::Base::Application* {
+            return new Quor::Base::BasicApplication("Vantor");
+        });
+        engine = Engine::createInstance(factory);
+        theLogger.setLevel(1);
+        app = dynamic_cast<Quor::Base::BasicApplication*>(engine->getApplication());
+        game = new Quor::Entities::BasicGame(app);
+        app->addChild(EntityHandle<Quor::Entities::Entity>(game));
+        app->setGame(game);
+    }
+    ~Running() {
+        Engine::destroyInstance();
+        Engine::setApplicationMaker(nullptr);
+    }
+
+    // Starts the level and draws its first frame; the seconds it took.
+    double startAndDraw(const char* file) {
+        const auto start = std::chrono::steady_clock::now();
+        auto* rules = new Vantor::Entities::Rules(game);
+        game->addChild(EntityHandle<Quor::Entities::Entity>(rules));
+        game->setLevel(rules);
+        EntityHandle<Vantor::Entities::Level> level = Vantor::Entities::createLevel(rules, file);
+        rules->addChild(EntityHandle<Quor::Entities::Entity>(level));
+        engine->update();
+        engine->render();
+        engine->postRender();
+        // The scene as the application window frames it once its 3-D background sets up its
+        // own view (the window's frame doesn't yet).
+        QuorTest::drawBackground3D(*app);
+        glFinish();
+        const auto end = std::chrono::steady_clock::now();
+        game->setLevel(nullptr);
+        rules->getCamera().destroy();
+        rules->destroy();
+        return std::chrono::duration<double>(end - start).count();
+    }
+
+    DefaultEngineSubsystemFactory factory;
+    Engine* engine = nullptr;
+    Quor::Base::BasicApplication* app = nullptr;
+    Quor::Entities::BasicGame* game = nullptr;
+};
+
+void MeadowColdToFirstFrame(benchmark::State& state) {
+    BenchFolder folder;
+    for (auto _ : state) {
+        Running running;
+        state.SetIterationTime(running.startAndDraw("Levels/Meadow.xml"));
+    }
+}
+
+void MeadowWarmToFirstFrame(benchmark::State& state) {
+    BenchFolder folder;
+    Running running;
+    running.startAndDraw("Levels/Meadow.xml"); // fills the caches
+    for (auto _ : state)
+        state.SetIterationTime(running.startAndDraw("Levels/Meadow.xml"));
+}
+
+BENCHMARK(MeadowColdToFirstFrame)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(MeadowWarmToFirstFrame)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(5);
+
+} // namespace
+
+int main(int argc, char** argv) { return Bench::runOffscreen(argc, argv); }

@@ -1,0 +1,106 @@
+// A running engine for the level tests: a recording render context and a fresh current folder whose
+// "Levels" holds the run folder's data files (by link) and whatever level files a test writes
+// there. A basic game plays rules that the test's levels belong to.
+#pragma once
+#include "engine/base/Engine.h"
+#include "engine/entities/BasicGame.h"
+#include "engine/entities/EntityHandle.h"
+#include "game/entities/Level.h"
+#include "game/entities/Rules.h"
+
+#include "tests/engine/entities/ActorTestFixture.h"
+#include "tests/support/ThrownText.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+
+namespace LevelTest {
+
+namespace fs = std::filesystem;
+using Quor::Entities::EntityHandle;
+
+// The run folder's file, read whole.
+inline std::string shippedFile(const std::string& name) {
+    const char* dir = std::getenv("QUOR_GAME_DIR");
+    std::ifstream in(fs::path(dir ? dir : "") / name, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+// The text with its first "from" replaced by "to"; the test fails when there is none.
+inline std::string replaced(std::string text, const std::string& from, const std::string& to) {
+    const size_t at = text.find(from);
+    if (at == std::string::npos) {
+        ADD_FAILURE() << "no \"" << from << "\" in the level text";
+        return text;
+    }
+    return text.replace(at, from.size(), to);
+}
+
+class LevelFixture : public QuorTest::EngineTest {
+protected:
+    void SetUp() override {
+        EngineTest::SetUp();
+        std::ofstream("Quor.ini") << "engine.loglevel = 1\nengine.randseed = 1\n";
+        linkShippedData();
+        engine = Engine::createInstance(factory);
+        app = QuorTest::RecordingApplication::current();
+        ASSERT_NE(app, nullptr);
+        context = static_cast<QuorTest::PlacementRecorder*>(engine->getRenderContext());
+        ASSERT_TRUE(context->initialize());
+        game = new Quor::Entities::BasicGame(app);
+        app->addChild(EntityHandle<Quor::Entities::Entity>(game.get()));
+        app->setGame(game.get());
+        rules = makeRules();
+    }
+
+    // Rules of the game, made its level.
+    EntityHandle<Vantor::Entities::Rules> makeRules() {
+        auto* made = new Vantor::Entities::Rules(game.get());
+        game.get()->addChild(EntityHandle<Quor::Entities::Entity>(made));
+        game.get()->setLevel(made);
+        return made;
+    }
+
+    // A level of the file, added to the rules as the game does.
+    Vantor::Entities::Level& load(const std::string& file) {
+        EntityHandle<Vantor::Entities::Level> level = Vantor::Entities::createLevel(rules, file);
+        rules.get()->addChild(EntityHandle<Quor::Entities::Entity>(level));
+        return *level.get();
+    }
+
+    // What starting a level of the file throws; "<nothing thrown>" when it starts.
+    std::string startError(const std::string& file) {
+        return QuorTest::thrownText([&] { load(file); });
+    }
+
+    // Writes a level file below the current folder.
+    static void write(const std::string& file, const std::string& text) {
+        std::ofstream(file, std::ios::binary) << text;
+    }
+
+    QuorTest::ActorFactory factory;
+    Engine* engine = nullptr;
+    QuorTest::RecordingApplication* app = nullptr;
+    QuorTest::PlacementRecorder* context = nullptr;
+    EntityHandle<Quor::Entities::BasicGame> game;
+    EntityHandle<Vantor::Entities::Rules> rules;
+
+private:
+    // Each file of the run folder's "Levels" by link, so that a test's own level files
+    // never reach the run folder.
+    static void linkShippedData() {
+        const char* dir = std::getenv("QUOR_GAME_DIR");
+        ASSERT_NE(dir, nullptr) << "QUOR_GAME_DIR is not set";
+        fs::create_directory("Levels");
+        for (const auto& entry : fs::directory_iterator(fs::path(dir) / "Levels"))
+            fs::create_symlink(fs::absolute(entry.path()),
+                               fs::path("Levels") / entry.path().filename());
+    }
+};
+
+} // namespace LevelTest
