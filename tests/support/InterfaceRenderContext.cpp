@@ -7,6 +7,7 @@
 #include "engine/graphics/MatrixMode.h"
 #include "engine/graphics/RenderTarget.h"
 #include "engine/graphics/VertexFormat.h"
+#include "engine/image/SoftwareSurface.h"
 
 #include <cstring>
 
@@ -138,6 +139,14 @@ void InterfaceRenderContext::setScissor(const Quor::TBoundingBox<2, int>& box) {
     RecordingRenderContext::setScissor(box);
     scissor_ = box;
     scissors.push_back(box);
+}
+
+void InterfaceRenderContext::drawPixels(const Quor::Image::SoftwareSurface& surface,
+                                        const TVectorN<2, int>& position) {
+    RecordingRenderContext::drawPixels(surface, position);
+    pixelDraws.push_back(PixelDraw{
+        Vector2i(static_cast<int>(surface.getWidth()), static_cast<int>(surface.getHeight())),
+        position, top(MatrixMode::VIEW), draws.size()});
 }
 
 void InterfaceRenderContext::pushTransform(const MatrixMode& mode,

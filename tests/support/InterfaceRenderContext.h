@@ -42,6 +42,15 @@ public:
     InterfaceRenderContext();
 
     std::vector<Draw> draws;
+    // Every pixel copy: the surface's size, the position and the view it was drawn with, and
+    // how many draws came before it.
+    struct PixelDraw {
+        Vector2i size;
+        Vector2i position;
+        Matrix44f view;
+        size_t drawsBefore = 0;
+    };
+    std::vector<PixelDraw> pixelDraws;
     // Every scissor box set, in order (invalid: scissoring switched off).
     std::vector<Quor::TBoundingBox<2, int>> scissors;
     // The window size the projection maps to; the current target's size when unset.
@@ -58,6 +67,8 @@ public:
 
     void draw(const Quor::Graphics::DrawMode& mode, uint32_t first, uint32_t count) override;
     void setScissor(const Quor::TBoundingBox<2, int>& box) override;
+    void drawPixels(const Quor::Image::SoftwareSurface& surface,
+                    const TVectorN<2, int>& position) override;
     void pushTransform(const Quor::Graphics::MatrixMode& mode,
                        const Quor::Transform& transform) override;
     void pushInverseTransform(const Quor::Graphics::MatrixMode& mode,
