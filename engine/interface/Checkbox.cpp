@@ -1,16 +1,11 @@
 #include "engine/interface/Checkbox.h"
 
-#include "engine/graphics/BufferAccess.h"
-#include "engine/graphics/BufferUsage.h"
 #include "engine/graphics/RenderContext.h"
 #include "engine/graphics/VertexBuffer.h"
-#include "engine/graphics/VertexFormat.h"
 
 namespace Quor::Interface {
 
 namespace {
-
-constexpr uint32_t TICK_BYTES = Checkbox::TICK_VERTICES * 2 * sizeof(float);
 
 // The tick's corners from the box's min corner (y down): a short stroke down to the right
 // and a long one up to the right, as triangles (P0 P1 P2), (P0 P2 P3), (P3 P2 P4),
@@ -35,22 +30,15 @@ void Checkbox::onBoundsChanged() {
 }
 
 void Checkbox::buildTick() {
-    Graphics::RenderContext* context = getRenderContext();
     const TBoundingBox<2, int>& b = getBounds();
-    if (!context || !b.valid)
+    if (!b.valid)
         return;
-    if (!tick_)
-        tick_ = context->createVertexBuffer(TICK_BYTES, Graphics::BufferUsage::STATIC_DRAW,
-                                            Graphics::VertexFormat::V2F.getOrdinal());
-    void* data = tick_->lock(Graphics::BufferAccess::OVERWRITE);
-    if (!data)
-        return;
-    auto* out = static_cast<float*>(data);
+    float vertices[TICK_VERTICES * 2];
     for (int i = 0; i < TICK_VERTICES; ++i) {
-        out[2 * i] = static_cast<float>(b.min[0] + CORNERS[TRIANGLES[i]][0]);
-        out[2 * i + 1] = static_cast<float>(b.min[1] + CORNERS[TRIANGLES[i]][1]);
+        vertices[2 * i] = static_cast<float>(b.min[0] + CORNERS[TRIANGLES[i]][0]);
+        vertices[2 * i + 1] = static_cast<float>(b.min[1] + CORNERS[TRIANGLES[i]][1]);
     }
-    tick_->unlock(data);
+    writeVertices(tick_, vertices, TICK_VERTICES);
 }
 
 void Checkbox::renderContent() {

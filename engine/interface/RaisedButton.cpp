@@ -1,20 +1,14 @@
 #include "engine/interface/RaisedButton.h"
 
-#include "engine/graphics/BufferAccess.h"
-#include "engine/graphics/BufferUsage.h"
 #include "engine/graphics/DrawMode.h"
 #include "engine/graphics/RenderContext.h"
 #include "engine/graphics/VertexBuffer.h"
-#include "engine/graphics/VertexFormat.h"
-
-#include <algorithm>
 
 namespace Quor::Interface {
 
 namespace {
 const Colour LIGHT(0.75f, 0.75f, 0.75f, 1.0f);
 const Colour DARK(0.25f, 0.25f, 0.25f, 1.0f);
-constexpr uint32_t BEVEL_BYTES = RaisedButton::BEVEL_VERTICES * 2 * sizeof(float);
 
 void setColour(Graphics::RenderContext& context, const Colour& c) {
     context.setColor(c[0], c[1], c[2], c[3]);
@@ -29,27 +23,18 @@ RaisedButton::~RaisedButton() = default;
 
 void RaisedButton::onBoundsChanged() {
     Button::onBoundsChanged();
-    Graphics::RenderContext* context = getRenderContext();
     const TBoundingBox<2, int>& b = getBounds();
-    if (!context || !b.valid)
-        return;
-    if (!bevel_)
-        bevel_ = context->createVertexBuffer(BEVEL_BYTES, Graphics::BufferUsage::STATIC_DRAW,
-                                             Graphics::VertexFormat::V2F.getOrdinal());
-    void* data = bevel_->lock(Graphics::BufferAccess::OVERWRITE);
-    if (!data)
+    if (!b.valid)
         return;
     const float x0 = static_cast<float>(b.min[0]), y0 = static_cast<float>(b.min[1]);
     const float x1 = static_cast<float>(b.max[0]), y1 = static_cast<float>(b.max[1]);
     // Lines leave out their last pixel: the exclusive max corner stays undrawn along the
     // top and left edges, and the bottom and right edges lie on the last row and column.
     const float vertices[BEVEL_VERTICES * 2] = {
-        x0,     y0,     x1,     y0,     x0, y0, x0, y1, // top, left
-        x0,     y1 - 1, x1,     y1 - 1,                 // bottom
-        x1 - 1, y0,     x1 - 1, y1,                     // right
+        x0, y0,     x1, y0,     x0,     y0, x0,     y1, // top, left
+        x0, y1 - 1, x1, y1 - 1, x1 - 1, y0, x1 - 1, y1, // bottom, right
     };
-    std::copy(vertices, vertices + BEVEL_VERTICES * 2, static_cast<float*>(data));
-    bevel_->unlock(data);
+    writeVertices(bevel_, vertices, BEVEL_VERTICES);
 }
 
 void RaisedButton::renderContent() {

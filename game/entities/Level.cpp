@@ -209,10 +209,6 @@ void Level::renderContents() {
     renderShadows();
 }
 
-void Level::simulate() {}
-
-void Level::renderShadows() {}
-
 void Level::applyDeveloperKeys() {
     Quor::Input::Keyboard* keyboard = gameKeyboard();
     if (!keyboard)

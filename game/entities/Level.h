@@ -63,10 +63,43 @@ public:
 
     // Sets every child that follows the terrain down on it and the light high above it.
     void placeOnTerrain();
-    // The physics step over the game clock's step.
-    void simulate();
     // Builds and draws every horseshoe's shadow on the terrain.
     void renderShadows();
+
+    // ---- The physics of the horseshoes in motion.
+
+    // Most collision events one frame answers: far above any throw's, so reaching it means
+    // a horseshoe is caught; it is stopped and the frame ends.
+    static constexpr uint32_t MAX_EVENTS_PER_FRAME = 10000;
+
+    // The physics step over the game clock's step: from event to event, then the rest of
+    // the frame with the force step. A step that is not positive (a paused game) moves
+    // nothing.
+    void simulate();
+    // The earliest contact of any horseshoe in motion within tMax: true, with tMax set to
+    // its time and the contacts pending on eventHorseshoe. Horseshoes no longer flying
+    // leave the list; one whose state is no finite number, or whose outline has no
+    // positive size, is stopped, logged and dropped.
+    bool findNextCollision(float& tMax);
+    // Moves every horseshoe and the camera by t; last adds the force step.
+    void advanceAll(float t, bool last);
+    // Gathers the event's contacts in world space and answers them.
+    void resolveEvent();
+    // A bounce at one or two contacts (with dust and a sound on a hard hit), or a stop.
+    void respondToImpact();
+    // The event's contacts that stay on the ground become resting contacts.
+    void registerRestingContacts(Horseshoe& horseshoe);
+    // Carries every horseshoe of the round back to its waiting place under the camera rig
+    // along an arc.
+    void retrieveHorseshoes();
+    // Moves the actor under the parent without moving it in the world.
+    void reparentKeepingPlacement(Quor::Entities::ActorParent* parent,
+                                  Quor::Entities::EntityHandle<Quor::Entities::Actor> actor);
+
+    Quor::Entities::EntityHandle<Horseshoe> getEventHorseshoe() const { return eventHorseshoe_; }
+    uint32_t getEventCount() const { return eventCount_; }
+    // The events the last physics step answered.
+    uint32_t getLastFrameEventCount() const { return lastFrameEvents_; }
 
     Quor::Entities::EntityHandle<Rules> getRules() const { return rules_; }
     // The file's name without folders and extension.
@@ -119,6 +152,24 @@ private:
     float horseshoeModelScale_ = 1.0f;
     std::vector<Config::HorseshoeDescription> horseshoeModels_;
     Quor::Vector3f dustColour_;
+
+    // ---- The physics step's working state: the search's scratch lists and the event.
+    struct EventPlane {
+        Quor::Vector3f normal; // normal . x + offset = 0
+        float offset = 0.0f;
+    };
+    // Stops the horseshoe whose state the physics can't use; false then.
+    bool checkPhysicsState(Horseshoe& horseshoe);
+    Quor::Entities::EntityHandle<Horseshoe> eventHorseshoe_;
+    Quor::BoundingBox3f sweepBox_;
+    std::vector<Quor::Geometry::HeightField::Triangle> groundTriangles_;
+    std::vector<Quor::Geometry::HeightField::Plane> groundPlanes_;
+    std::vector<Quor::Geometry::HeightField::Edge> groundEdges_;
+    uint32_t eventCount_ = 0;
+    uint32_t eventPoints_[3] = {};
+    EventPlane eventPlanes_[3];
+    Quor::Geometry::HeightField::Triangle eventTriangles_[3];
+    uint32_t lastFrameEvents_ = 0;
 };
 
 // Makes the level of the file for the rules; what its construction throws passes on.

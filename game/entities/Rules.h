@@ -6,11 +6,16 @@
 #include "engine/entities/CameraController.h"
 #include "engine/entities/EntityHandle.h"
 
+#include <vector>
+
 namespace Quor::Entities {
 class Game;
 }
 
 namespace Vantor::Entities {
+
+class Horseshoe;
+class Stake;
 
 class Rules : public Quor::Entities::BasicLevel {
 public:
@@ -23,8 +28,16 @@ public:
         return getCamera();
     }
 
+    // The horseshoes of a round, one per throw in throw order; the physics moves them and
+    // the level draws their shadows.
+    std::vector<Quor::Entities::EntityHandle<Horseshoe>>& getHorseshoes() { return horseshoes_; }
+    // The stakes of the level; the first is the one horseshoes collide with.
+    std::vector<Quor::Entities::EntityHandle<Stake>>& getStakes() { return stakes_; }
+
 private:
     Quor::Entities::CameraController cameraController_;
+    std::vector<Quor::Entities::EntityHandle<Horseshoe>> horseshoes_;
+    std::vector<Quor::Entities::EntityHandle<Stake>> stakes_;
 };
 
 } // namespace Vantor::Entities
