@@ -18,15 +18,12 @@ namespace Quor::Interface {
 
 namespace {
 
-constexpr uint32_t ARROW_BYTES = 3 * 2 * sizeof(float);
+constexpr uint32_t ARROW_VERTICES = 3;
 
 // The raised button with a white triangle pointing down (dark grey while disabled).
 class DDButton : public RaisedButton {
 public:
     explicit DDButton(Desktop* desktop) : Component(desktop), RaisedButton(desktop) {
-        if (Graphics::RenderContext* context = getRenderContext())
-            arrow_ = context->createVertexBuffer(ARROW_BYTES, Graphics::BufferUsage::STATIC_DRAW,
-                                                 Graphics::VertexFormat::V2F.getOrdinal());
         rebuildArrow();
     }
 
@@ -44,13 +41,11 @@ public:
         context->setColorRGB(level, level, level);
         context->setVertexBuffer(arrow_.get());
         context->setIndexBuffer(nullptr);
-        drawFill(0, 3);
+        drawFill(0, ARROW_VERTICES);
     }
 
 private:
     void rebuildArrow() {
-        if (!arrow_)
-            return;
         const TBoundingBox<2, int>& bounds = getBounds();
         const int x0 = bounds.min[0], y0 = bounds.min[1];
         const int w = bounds.valid ? bounds.max[0] - x0 : 0;
@@ -58,14 +53,10 @@ private:
         const Vector2i a(x0 + 2 * w / 6, y0 + 2 * h / 6);
         const Vector2i b(a[0] + w / 6, a[1] + h / 3);
         const Vector2i c(a[0] + w / 3, a[1]);
-        void* data = arrow_->lock(Graphics::BufferAccess::OVERWRITE);
-        if (!data)
-            return;
-        const float points[6] = {static_cast<float>(a[0]), static_cast<float>(a[1]),
-                                 static_cast<float>(b[0]), static_cast<float>(b[1]),
-                                 static_cast<float>(c[0]), static_cast<float>(c[1])};
-        std::copy(points, points + 6, static_cast<float*>(data));
-        arrow_->unlock(data);
+        const float points[2 * ARROW_VERTICES] = {
+            static_cast<float>(a[0]), static_cast<float>(a[1]), static_cast<float>(b[0]),
+            static_cast<float>(b[1]), static_cast<float>(c[0]), static_cast<float>(c[1])};
+        writeVertices(arrow_, points, ARROW_VERTICES);
     }
 
     std::unique_ptr<Graphics::VertexBuffer> arrow_;

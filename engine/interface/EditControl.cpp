@@ -19,7 +19,7 @@ namespace Quor::Interface {
 namespace {
 
 constexpr int LEFT_BUTTON = 0;
-constexpr uint32_t CARET_BYTES = 6 * 2 * sizeof(float);
+constexpr uint32_t CARET_VERTICES = 6;
 
 } // namespace
 
@@ -27,9 +27,6 @@ EditControl::EditControl(Desktop* desktop) : Component(desktop), TextControl(des
     setFrameVisible(true);
     setFrameColour(Colour(1.0f, 1.0f, 1.0f, 1.0f));
     setFrameOnTop(true);
-    if (Graphics::RenderContext* context = getRenderContext())
-        caretQuad_ = context->createVertexBuffer(CARET_BYTES, Graphics::BufferUsage::STATIC_DRAW,
-                                                 Graphics::VertexFormat::V2F.getOrdinal());
     rebuildCaret();
 }
 
@@ -60,17 +57,12 @@ void EditControl::onBoundsChanged() {
 }
 
 void EditControl::rebuildCaret() {
-    if (!caretQuad_)
-        return;
     const TBoundingBox<2, int>& bounds = getBounds();
     const int height = bounds.valid ? bounds.max[1] - bounds.min[1] : 0;
-    void* data = caretQuad_->lock(Graphics::BufferAccess::OVERWRITE);
-    if (!data)
-        return;
+    float quad[2 * CARET_VERTICES];
     Graphics::buildRectTriangles(
-        TBoundingBox<2, int>(Vector2i(0, 0), Vector2i(CARET_WIDTH, height)),
-        static_cast<float*>(data));
-    caretQuad_->unlock(data);
+        TBoundingBox<2, int>(Vector2i(0, 0), Vector2i(CARET_WIDTH, height)), quad);
+    writeVertices(caretQuad_, quad, CARET_VERTICES);
 }
 
 bool EditControl::isCaretShown() const {
@@ -98,7 +90,7 @@ void EditControl::renderContent() {
         context->setVertexBuffer(caretQuad_.get());
         context->setIndexBuffer(nullptr);
         context->pushTransform(Graphics::MatrixMode::VIEW, at);
-        drawFill(0, 6);
+        drawFill(0, CARET_VERTICES);
         context->popTransform(Graphics::MatrixMode::VIEW, at);
     }
     TextControl::renderContent();

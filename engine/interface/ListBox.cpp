@@ -20,7 +20,7 @@ namespace Quor::Interface {
 namespace {
 
 constexpr int LEFT_BUTTON = 0;
-constexpr uint32_t QUAD_BYTES = 6 * 2 * sizeof(float);
+constexpr uint32_t QUAD_VERTICES = 6;
 
 // The fonts of the list's context, when they hold a font to measure with.
 Fonts::FontManager* fontsOf(const Component& component) {
@@ -36,9 +36,7 @@ int lineSpacing(const Fonts::FontManager* fonts, const Fonts::TextStyle& style, 
 } // namespace
 
 ListBox::ListBox(Desktop* desktop) : Component(desktop), Control(desktop), ScrolledArea(desktop) {
-    if (Graphics::RenderContext* context = getRenderContext())
-        highlightQuad_ = context->createVertexBuffer(QUAD_BYTES, Graphics::BufferUsage::STATIC_DRAW,
-                                                     Graphics::VertexFormat::V2F.getOrdinal());
+    rebuildHighlight();
 }
 
 ListBox::~ListBox() = default;
@@ -76,17 +74,13 @@ void ListBox::onBoundsChanged() {
 }
 
 void ListBox::rebuildHighlight() {
-    if (!highlightQuad_)
-        return;
     const TBoundingBox<2, int>& bounds = getBounds();
     const int width = bounds.valid ? bounds.max[0] - bounds.min[0] : 0;
     const int height = lineSpacing(fontsOf(*this), textStyle_, textStyle_.getVariantIndex());
-    void* data = highlightQuad_->lock(Graphics::BufferAccess::OVERWRITE);
-    if (!data)
-        return;
+    float quad[2 * QUAD_VERTICES];
     Graphics::buildRectTriangles(TBoundingBox<2, int>(Vector2i(0, 0), Vector2i(width, height)),
-                                 static_cast<float*>(data));
-    highlightQuad_->unlock(data);
+                                 quad);
+    writeVertices(highlightQuad_, quad, QUAD_VERTICES);
 }
 
 int ListBox::rowAt(const Vector2i& point) const {
@@ -123,7 +117,7 @@ void ListBox::renderScrolled(const Vector2i& scroll, const TBoundingBox<2, int>&
             context->setVertexBuffer(highlightQuad_.get());
             context->setIndexBuffer(nullptr);
             context->pushTransform(Graphics::MatrixMode::VIEW, at);
-            drawFill(0, 6);
+            drawFill(0, QUAD_VERTICES);
             context->popTransform(Graphics::MatrixMode::VIEW, at);
             style.setColor(0.0f, 0.0f, 0.0f);
         }

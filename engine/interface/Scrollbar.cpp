@@ -21,7 +21,7 @@ namespace {
 
 constexpr int LEFT_BUTTON = 0;
 constexpr int RIGHT_BUTTON = 1;
-constexpr uint32_t OUTLINE_BYTES = 8 * 2 * sizeof(float);
+constexpr uint32_t OUTLINE_VERTICES = 8;
 
 const Colour LONGER_COLOUR(0.0f, 0.0f, 1.0f, 1.0f);
 const Colour FITTING_COLOUR(0.6f, 0.6f, 0.8f, 1.0f);
@@ -31,10 +31,6 @@ const Colour DRAGGED_COLOUR(1.0f, 1.0f, 1.0f, 1.0f);
 
 Scrollbar::Scrollbar(Desktop* desktop, bool vertical)
     : Component(desktop), Control(desktop), axis_(vertical ? 1 : 0) {
-    if (Graphics::RenderContext* context = getRenderContext())
-        thumbOutline_ =
-            context->createVertexBuffer(OUTLINE_BYTES, Graphics::BufferUsage::STATIC_DRAW,
-                                        Graphics::VertexFormat::V2F.getOrdinal());
     setFrameVisible(true);
     layoutThumb();
 }
@@ -93,14 +89,10 @@ void Scrollbar::layoutThumb() {
     track_.max = track_.min + available - length;
     track_.valid = track_.min <= track_.max;
 
-    if (!thumbOutline_)
-        return;
-    void* data = thumbOutline_->lock(Graphics::BufferAccess::OVERWRITE);
-    if (!data)
-        return;
-    const TBoundingBox<2, int> outline(Vector2i(0, 0), thumb_.max - thumb_.min);
-    Graphics::buildRectOutline(outline, static_cast<float*>(data));
-    thumbOutline_->unlock(data);
+    float outline[2 * OUTLINE_VERTICES];
+    Graphics::buildRectOutline(TBoundingBox<2, int>(Vector2i(0, 0), thumb_.max - thumb_.min),
+                               outline);
+    writeVertices(thumbOutline_, outline, OUTLINE_VERTICES);
 }
 
 int Scrollbar::getValue() const {
@@ -188,7 +180,7 @@ void Scrollbar::renderContent() {
     const Transform at(
         Vector3f(static_cast<float>(thumb_.min[0]), static_cast<float>(thumb_.min[1]), 0.0f));
     context->pushTransform(Graphics::MatrixMode::VIEW, at);
-    context->draw(Graphics::DrawMode::LINES, 0, 8);
+    context->draw(Graphics::DrawMode::LINES, 0, OUTLINE_VERTICES);
     context->popTransform(Graphics::MatrixMode::VIEW, at);
 }
 

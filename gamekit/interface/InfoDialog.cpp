@@ -1,4 +1,5 @@
 #include "gamekit/interface/InfoDialog.h"
+#include "gamekit/interface/TextMargin.h"
 
 #include "engine/fonts/FontKey.h"
 #include "engine/fonts/FontManager.h"
@@ -106,7 +107,7 @@ void InfoDialog::layoutText() {
         box.translate(Vector2i(0, y - box.min[1]));
         line->setId(id);
         controlIds_.push_back(id);
-        line->setBounds(box);
+        line->setBounds(withTextMargin(box));
         addControl(line);
         const int width = box.valid ? box.max[0] - box.min[0] : 0;
         const int height = box.valid ? box.max[1] - box.min[1] : 0;
@@ -146,7 +147,8 @@ void InfoDialog::layoutText() {
         if (!line)
             continue;
         TBoundingBox<2, int> box = line->getBounds();
-        const int width = box.valid ? box.max[0] - box.min[0] : 0;
+        const int width =
+            box.valid ? box.max[0] - box.min[0] - Quor::Interface::JustifyText::MARGIN : 0;
         box.translate(Vector2i(MARGIN + (maxWidth - width) / 2 - box.min[0], 0));
         line->setBounds(box);
     }

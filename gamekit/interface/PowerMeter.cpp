@@ -106,15 +106,11 @@ void PowerMeter::renderContent() {
                          ? 0
                          : static_cast<int>(std::trunc(static_cast<float>(span) * x / fullScale_));
 
-    void* data = barLines_->lock(Graphics::BufferAccess::OVERWRITE);
-    if (!data)
-        return;
     const float vertices[8] = {static_cast<float>(x0),         static_cast<float>(reference),
                                static_cast<float>(x0 + width), static_cast<float>(reference),
                                static_cast<float>(cx),         static_cast<float>(base),
                                static_cast<float>(cx),         static_cast<float>(base - fill)};
-    std::copy(vertices, vertices + 8, static_cast<float*>(data));
-    barLines_->unlock(data);
+    writeVertices(barLines_, vertices, 4);
 
     context->setVertexBuffer(barLines_.get());
     context->setIndexBuffer(nullptr);

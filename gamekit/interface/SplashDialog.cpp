@@ -1,4 +1,5 @@
 #include "gamekit/interface/SplashDialog.h"
+#include "gamekit/interface/TextMargin.h"
 
 #include "engine/base/Engine.h"
 #include "engine/fonts/FontManager.h"
@@ -63,7 +64,7 @@ SplashDialog::SplashDialog(Quor::Interface::Desktop* desktop, const std::string&
     const int h = box.valid ? box.max[1] - box.min[1] : 0;
     box.translate(Vector2i(size[0] - 2 * margin_ - w, size[1] - margin_ - h));
     auto* text = new Quor::Interface::StaticText(desktop, caption);
-    text->setBounds(box);
+    text->setBounds(withTextMargin(box));
     addControl(text);
 }
 

@@ -6,6 +6,7 @@
 
 #include "engine/fonts/FontKey.h"
 #include "engine/fonts/FontManager.h"
+#include "engine/interface/ParentWindow.h"
 #include "engine/interface/StaticText.h"
 
 #include "tests/support/InterfaceEngine.h"
@@ -64,11 +65,11 @@ TEST_F(InfoDialogTest, ATitleAndALineStackInsideTheMarginsEachCentred) {
     const int titleW = title.max[0] - title.min[0], titleH = title.max[1] - title.min[1];
     const int lineW = line.max[0] - line.min[0], lineH = line.max[1] - line.min[1];
     const int widest = std::max(titleW, lineW);
-    EXPECT_EQ(boundsOf(*dialog, 787), box(30 + (widest - titleW) / 2, 30,
-                                          30 + (widest - titleW) / 2 + titleW, 30 + titleH));
+    // Each box is its text's, centred, with room for the text control's 3-pixel margin.
+    const int titleX = 30 + (widest - titleW) / 2, lineX = 30 + (widest - lineW) / 2;
+    EXPECT_EQ(boundsOf(*dialog, 787), box(titleX, 30, titleX + titleW + 3, 30 + titleH));
     EXPECT_EQ(boundsOf(*dialog, 788),
-              box(30 + (widest - lineW) / 2, 30 + titleH + 15, 30 + (widest - lineW) / 2 + lineW,
-                  30 + titleH + 15 + lineH));
+              box(lineX, 30 + titleH + 15, lineX + lineW + 3, 30 + titleH + 15 + lineH));
     const auto& bounds = dialog->getBounds();
     EXPECT_EQ(bounds.min[1], 50);
     EXPECT_EQ(bounds.max[0] - bounds.min[0], widest + 60);
@@ -78,6 +79,13 @@ TEST_F(InfoDialogTest, ATitleAndALineStackInsideTheMarginsEachCentred) {
     EXPECT_EQ(dynamic_cast<StaticText*>(dialog->findControl(788))->getTextStyle().getFont(),
               lineFont);
     EXPECT_EQ(dialog->getBackgroundColour(), Vector4f(0.2f, 0.2f, 0.2f, 0.6f));
+    // Every glyph of both lines is drawn: none is cut at the right edge.
+    root().addChild(dialog, ParentWindow::FRONT);
+    draw();
+    int glyphs = 0;
+    for (const auto& d : context->draws)
+        glyphs += d.mode == "TRIANGLE_STRIP" ? 1 : 0;
+    EXPECT_EQ(glyphs, 4 + 27);
     dialog->destroy();
 }
 
@@ -115,6 +123,7 @@ TEST_F(InfoDialogTest, AParagraphIsBrokenAtTheLastWhiteSpaceThatFits) {
     }
     const auto& first = boundsOf(*dialog, 788);
     EXPECT_EQ(first.min[1], 30) << "no title: the first line at the top margin";
+    EXPECT_EQ(first.max[0] - first.min[0], widthOf(pieces[0], lineFont) + 3);
     EXPECT_EQ(first.min[0], 30 + (widest - widthOf(pieces[0], lineFont)) / 2);
     EXPECT_EQ(dialog->getBounds().max[0] - dialog->getBounds().min[0], widest + 60);
     dialog->destroy();

@@ -34,6 +34,7 @@ protected:
         context->getFontManager()->getTextBounds(caption, Quor::Fonts::TextStyle(font), b);
         b.translate(
             Vector2i(width - 20 - (b.max[0] - b.min[0]), height - 10 - (b.max[1] - b.min[1])));
+        b.max[0] += 3; // room for the text control's margin before the text
         return b;
     }
     int32_t font = -1;
