@@ -43,26 +43,26 @@ protected:
 TEST_F(SplashDialogTest, ThePictureIsFramedByItsMarginWithTheCaptionAtTheLowerRight) {
     auto* splash = new SplashDialog(desktop, "Levels/Splash.bmp", "v1.0");
     ASSERT_NE(splash->getImage(), nullptr);
-    EXPECT_EQ(splash->getImage()->getWidth(), 40u);
-    EXPECT_EQ(splash->getBounds(), box(0, 0, 60, 50));
+    EXPECT_EQ(splash->getImage()->getWidth(), 80u);
+    EXPECT_EQ(splash->getBounds(), box(0, 0, 100, 80));
     ASSERT_EQ(splash->getControlCount(), 1);
     auto* caption = dynamic_cast<StaticText*>(splash->getControls()[0]);
     ASSERT_NE(caption, nullptr);
     EXPECT_EQ(caption->getCurrentText(), "v1.0");
-    EXPECT_EQ(caption->getBounds(), captionBox("v1.0", 60, 50));
+    EXPECT_EQ(caption->getBounds(), captionBox("v1.0", 100, 80));
 
     root().addChild(splash, ParentWindow::FRONT);
-    EXPECT_EQ(splash->getBounds(), box(370, 275, 430, 325)) << "centred";
+    EXPECT_EQ(splash->getBounds(), box(350, 260, 450, 340)) << "centred";
     context->pixelDraws.clear();
     draw();
     ASSERT_EQ(context->pixelDraws.size(), 1u);
     const auto& pixels = context->pixelDraws[0];
-    EXPECT_EQ(pixels.size, Vector2i(40, 30));
+    EXPECT_EQ(pixels.size, Vector2i(80, 60));
     EXPECT_EQ(pixels.position, Vector2i(10, 10));
     // In the dialog's coordinates, half a pixel up and left of the lines' grid: on the
     // pixels' edges.
-    EXPECT_FLOAT_EQ(pixels.view.at(0, 3), 370.0f);
-    EXPECT_FLOAT_EQ(pixels.view.at(1, 3), 274.0f);
+    EXPECT_FLOAT_EQ(pixels.view.at(0, 3), 350.0f);
+    EXPECT_FLOAT_EQ(pixels.view.at(1, 3), 259.0f);
     // Right after the dialog's background, before the caption's glyphs.
     ASSERT_GT(pixels.drawsBefore, 0u);
     const auto& background = context->draws[pixels.drawsBefore - 1];

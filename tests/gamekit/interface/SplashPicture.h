@@ -1,4 +1,4 @@
-// A 40 x 30 picture in quarters written as a 24-bit BMP (bottom row first, as the format
+// An 80 x 60 picture in quarters written as a 24-bit BMP (bottom row first, as the format
 // stores it): red at the top left, green at the top right, blue at the bottom left, white at
 // the bottom right, as the picture is seen.
 #pragma once
@@ -9,8 +9,8 @@
 
 namespace QuorTest {
 
-constexpr int SPLASH_WIDTH = 40;
-constexpr int SPLASH_HEIGHT = 30;
+constexpr int SPLASH_WIDTH = 80;
+constexpr int SPLASH_HEIGHT = 60;
 
 inline void writeSplashPicture(const std::string& path) {
     using Tools::Formats::Rgb;
