@@ -79,8 +79,11 @@ TEST_F(InfoDialogTest, ATitleAndALineStackInsideTheMarginsEachCentred) {
     EXPECT_EQ(dynamic_cast<StaticText*>(dialog->findControl(788))->getTextStyle().getFont(),
               lineFont);
     EXPECT_EQ(dialog->getBackgroundColour(), Vector4f(0.2f, 0.2f, 0.2f, 0.6f));
-    // Every glyph of both lines is drawn: none is cut at the right edge.
+    // Not centred vertically, it stands 50 pixels below its parent's top, centred across.
+    dialog->setCentredVertically(false);
     root().addChild(dialog, ParentWindow::FRONT);
+    EXPECT_EQ(dialog->getBounds().min, Vector2i((800 - widest - 60) / 2, 50));
+    // Every glyph of both lines is drawn: none is cut at the right edge.
     draw();
     int glyphs = 0;
     for (const auto& d : context->draws)
