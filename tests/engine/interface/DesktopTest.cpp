@@ -282,7 +282,7 @@ TEST_F(DesktopInput, TheToolTipShowsOnceTheRestReachesOneSecond) {
     for (int i = 0; i < 49; ++i)
         frame(20);
     EXPECT_EQ(desktop->getToolTip(), nullptr); // 0.98 s
-    frame(20); // exactly 1.0 s, however the frames split it
+    frame(20);                                 // exactly 1.0 s, however the frames split it
     ToolTip* tip = desktop->getToolTip();
     ASSERT_NE(tip, nullptr);
     EXPECT_EQ(tip->getCurrentText(), "Throws harder");
