@@ -106,22 +106,19 @@ void ScrolledArea::updateScrollbars() {
                                      height - (horizontalNeeded ? thicknessOf(horizontal) : 0));
     view.valid = bounds.valid && view.min[0] <= view.max[0] && view.min[1] <= view.max[1];
 
-    if (horizontal) {
+    // Each bar along the view's length on its axis, over the content's length.
+    auto place = [&](Scrollbar* bar, int axis, bool needed) {
+        if (!bar)
+            return;
         TBoundingBox<2, int> rect = bounds;
-        rect.max[0] = view.max[0];
+        rect.max[axis] = view.max[axis];
         rect.valid = view.valid;
-        horizontal->setArea(rect);
-        horizontal->setContentLength(contentSize_[0]);
-        horizontal->setVisible(horizontalNeeded);
-    }
-    if (vertical) {
-        TBoundingBox<2, int> rect = bounds;
-        rect.max[1] = view.max[1];
-        rect.valid = view.valid;
-        vertical->setArea(rect);
-        vertical->setContentLength(contentSize_[1]);
-        vertical->setVisible(verticalNeeded);
-    }
+        bar->setArea(rect);
+        bar->setContentLength(contentSize_[axis]);
+        bar->setVisible(needed);
+    };
+    place(horizontal, 0, horizontalNeeded);
+    place(vertical, 1, verticalNeeded);
     // The bars' thumbs start again at their value: the view follows them, so no content is
     // left out of reach when it shrinks.
     scrollPosition_[0] = horizontal && horizontalNeeded ? horizontal->getValue() : 0;

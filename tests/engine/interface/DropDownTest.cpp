@@ -51,13 +51,6 @@ protected:
             drop->addItem(Item(text));
         frame();
     }
-    void click(int x, int y) {
-        mouse(x, y);
-        button(0, true);
-        frame();
-        button(0, false);
-        frame();
-    }
     void clickLabel() { click(100 + 20 + 50, 100 + 30 + 10); }
     void clickArrow() { click(100 + 20 + 190, 100 + 30 + 10); }
     // The pop-up's row in the desktop.

@@ -35,13 +35,6 @@ protected:
         window->addControl(other);
         frame();
     }
-    void click(int x, int y) {
-        mouse(x, y);
-        button(0, true);
-        frame();
-        button(0, false);
-        frame();
-    }
     // Frames until the engine clock's milliseconds reach the time.
     void runTo(uint32_t elapsed) {
         const uint32_t now = engine->getFrameClock().getElapsedMilliseconds();

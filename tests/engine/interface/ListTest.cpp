@@ -56,16 +56,6 @@ TEST(ListControlTest, ItemsAreFoundByTextOrIdAndOnlyAnExistingOneIsSelected) {
     EXPECT_EQ(list.getSelectedItem(), nullptr);
 }
 
-// Counts the change events of what it watches and can end a subject on the first one.
-class Changes : public Quor::Std::Observer {
-public:
-    void notify(Quor::Std::Subject*, int event) override {
-        if (event == Quor::Std::Subject::EVENT_CHANGED)
-            ++count;
-    }
-    int count = 0;
-};
-
 class ListBoxTest : public InterfaceEngineTest {
 protected:
     void SetUp() override {
@@ -91,13 +81,7 @@ protected:
     Vector2i rowPoint(int row) const {
         return Vector2i(100 + 10 + 20, 100 + 10 + row * rowHeight + rowHeight / 2);
     }
-    void click(const Vector2i& at) {
-        mouse(at[0], at[1]);
-        button(0, true);
-        frame();
-        button(0, false);
-        frame();
-    }
+    void click(const Vector2i& at) { InterfaceEngineTest::click(at[0], at[1]); }
 
     struct Row {
         int glyphs = 0;
@@ -127,7 +111,7 @@ protected:
     int32_t font = -1;
     Window* window = nullptr;
     ListBox* list = nullptr;
-    Changes changes;
+    ChangeCount changes;
     int rowHeight = 0;
 };
 
@@ -229,10 +213,10 @@ TEST_F(ListBoxTest, ALeftPressOnARowSelectsItOnce) {
     };
     for (const Step& s : steps) {
         list->setNotifyOnReselect(s.reselect);
-        const int before = changes.count;
+        const int before = changes.changes;
         click(rowPoint(s.row));
         EXPECT_EQ(list->getSelectedIndex(), s.selected) << s.row;
-        EXPECT_EQ(changes.count - before, s.changes) << s.row;
+        EXPECT_EQ(changes.changes - before, s.changes) << s.row;
     }
     // The right button selects nothing.
     mouse(rowPoint(0)[0], rowPoint(0)[1]);
@@ -252,7 +236,7 @@ TEST_F(ListBoxTest, AChoiceClosesTheParentThatAsksForIt) {
     window->attach(&deleted);
     list->attach(&deleted);
     click(rowPoint(2));
-    EXPECT_EQ(changes.count, 1);
+    EXPECT_EQ(changes.changes, 1);
     EXPECT_EQ(deleted.ids, (std::vector<int>{55, 56}));
     EXPECT_TRUE(root().getChildWindows().empty());
     frame(); // nothing of the window is touched again

@@ -120,6 +120,16 @@ public:
 using LoggedWindow = LoggedWindowOf<Quor::Interface::Window>;
 using LoggedParent = LoggedWindowOf<Quor::Interface::ParentWindow>;
 
+// Counts the change events (0) of the subjects it watches.
+class ChangeCount : public Quor::Std::Observer {
+public:
+    void notify(Quor::Std::Subject*, int event) override {
+        if (event == Quor::Std::Subject::EVENT_CHANGED)
+            ++changes;
+    }
+    int changes = 0;
+};
+
 // Event 1 of each subject it watches, as "<id> deleted".
 class DeletionLog : public Quor::Std::Observer {
 public:

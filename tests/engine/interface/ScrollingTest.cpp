@@ -17,16 +17,6 @@ namespace {
 
 using namespace Quor::Interface;
 
-// Counts the change events of one subject.
-class ChangeCount : public Quor::Std::Observer {
-public:
-    void notify(Quor::Std::Subject*, int event) override {
-        if (event == Quor::Std::Subject::EVENT_CHANGED)
-            ++changes;
-    }
-    int changes = 0;
-};
-
 // Writes down the scroll position and the scissor of every content drawing.
 class ProbeArea : public ScrolledArea {
 public:
@@ -65,10 +55,6 @@ protected:
     void release(int index) {
         button(index, false);
         frame();
-    }
-    void click(int x, int y) {
-        press(0, x, y);
-        release(0);
     }
     void moveTo(int x, int y) {
         mouse(x, y);
