@@ -19,7 +19,7 @@
 #include <iterator>
 #include <string>
 
-namespace LevelTest {
+namespace QuorTest {
 
 namespace fs = std::filesystem;
 using Quor::Entities::EntityHandle;
@@ -103,4 +103,4 @@ private:
     }
 };
 
-} // namespace LevelTest
+} // namespace QuorTest
