@@ -22,10 +22,6 @@ namespace QuorTest {
 using Quor::TBoundingBox;
 using Quor::Vector2i;
 
-inline TBoundingBox<2, int> box(int x0, int y0, int x1, int y1) {
-    return TBoundingBox<2, int>(Vector2i(x0, y0), Vector2i(x1, y1));
-}
-
 // The subjects it watches that have ended.
 struct Endings : Quor::Std::Observer {
     void notify(Quor::Std::Subject* subject, int event) override {
@@ -53,15 +49,6 @@ protected:
         InterfaceEngineTest::TearDown();
     }
 
-    // A press and a release of the left button at (x, y) of the desktop, a frame each.
-    void click(int x, int y) {
-        mouse(x, y);
-        frame();
-        button(0, true);
-        frame();
-        button(0, false);
-        frame();
-    }
     void clickCentreOf(const Quor::Interface::Component& c) {
         const TBoundingBox<2, int> b = c.getAbsoluteBounds();
         click((b.min[0] + b.max[0]) / 2, (b.min[1] + b.max[1]) / 2);
