@@ -4,8 +4,10 @@
 #include "engine/interface/Component.h"
 #include "engine/interface/ParentWindow.h"
 #include "engine/std/Subject.h"
+#include "game/interface/CreditDialog.h"
 #include "game/interface/HallOfFameDialog.h"
 #include "game/interface/MenuHooks.h"
+#include "game/interface/SettingsDialog.h"
 #include "game/interface/SoundCue.h"
 
 #include <memory>
@@ -28,11 +30,15 @@ const int IN_GAME_IDS[] = {MainMenu::RESUME_GAME, MainMenu::NEW_GAME, MainMenu::
 constexpr int MAIN_COUNT = int(sizeof MAIN_IDS / sizeof MAIN_IDS[0]);
 constexpr int IN_GAME_COUNT = int(sizeof IN_GAME_IDS / sizeof IN_GAME_IDS[0]);
 
-// The dialogs of the custom game, the settings and the credits are not part of the program
-// yet: their buttons open nothing until these make them.
+// The custom game's dialog is not part of the program yet: its button opens nothing until
+// this makes it.
 Quor::Interface::Window* makeCustomGameDialog(Quor::Interface::Desktop*) { return nullptr; }
-Quor::Interface::Window* makeSettingsDialog(Quor::Interface::Desktop*) { return nullptr; }
-Quor::Interface::Window* makeCreditDialog(Quor::Interface::Desktop*) { return nullptr; }
+Quor::Interface::Window* makeSettingsDialog(Quor::Interface::Desktop* desktop) {
+    return new SettingsDialog(desktop);
+}
+Quor::Interface::Window* makeCreditDialog(Quor::Interface::Desktop* desktop) {
+    return new CreditDialog(desktop);
+}
 
 } // namespace
 
@@ -50,7 +56,7 @@ void MainMenu::notify(Quor::Std::Subject* subject, int event) {
     if (event == Quor::Std::Subject::EVENT_DELETED) {
         // The hall of fame's end shows the menu again (the nesting dialog already did, when
         // it was this menu's sub-dialog).
-        if (dynamic_cast<HallOfFameDialog*>(subject))
+        if (dynamic_cast<HallOfFameDialog*>(subject) || dynamic_cast<CreditDialog*>(subject))
             show();
         return;
     }

@@ -12,8 +12,9 @@
 // The commands: the random games, "New Game" and "Quit" go to the application through the
 // menu hooks (MenuHooks.h), "Quit" after playing "Quitter", and each of them closes the menu.
 // "Hall of Fame" opens the hall of fame as the menu's sub-dialog and plays
-// "EveryonesaWinner"; the menu hides meanwhile and comes back when it closes. "Choose Game",
-// "Settings" and "Credits" open nothing until their dialogs exist.
+// "EveryonesaWinner", "Credits" the credits with "ThanksForAsking", "Settings" the settings
+// dialog; the menu hides meanwhile and comes back when it closes. "Choose Game" opens
+// nothing until its dialog exists.
 #pragma once
 #include "game/interface/Menu.h"
 

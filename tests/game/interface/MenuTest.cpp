@@ -184,18 +184,6 @@ TEST_F(MenuTest, TheHallOfFameOpensOverTheHiddenMenuWithItsCueAndLeadsBack) {
     EXPECT_TRUE(asked.empty());
 }
 
-TEST_F(MenuTest, TheButtonsOfDialogsNotYetBuiltOpenNothing) {
-    MainMenu* menu = open(false);
-    const Quor::Std::Subject* subject = menu; // compared after the menu is gone
-    for (int command : {MainMenu::CHOOSE_GAME, MainMenu::SETTINGS, MainMenu::CREDITS}) {
-        clickCentreOf(*buttonOf(menu, command));
-        EXPECT_EQ(root().getChildWindows().size(), 1u) << command;
-        EXPECT_TRUE(menu->isVisible());
-    }
-    EXPECT_TRUE(cues->played.empty());
-    EXPECT_FALSE(endings.hasEnded(subject));
-}
-
 TEST_F(MenuTest, AClickAndEscapeInOneFrameEndTheInGameMenuOnce) {
     MainMenu* menu = open(true);
     const Quor::Std::Subject* subject = menu; // compared after the menu is gone
