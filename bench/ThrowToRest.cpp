@@ -14,7 +14,6 @@
 #include "engine/base/BasicApplication.h"
 #include "engine/base/DefaultEngineSubsystemFactory.h"
 #include "engine/base/Engine.h"
-#include "engine/entities/BasicGame.h"
 #include "game/entities/Horseshoe.h"
 #include "game/entities/Level.h"
 #include "game/entities/Rules.h"
@@ -22,6 +21,7 @@
 
 #include "bench/BenchSupport.h"
 #include "tests/support/TempDir.h"
+#include "tests/support/TestGame.h"
 
 #include <benchmark/benchmark.h>
 
@@ -84,9 +84,9 @@ void ThrowToRest(benchmark::State& state) {
     Engine::setApplicationMaker(&BenchApplication::make);
     Engine* engine = Engine::createInstance(factory);
     Quor::Base::Application* app = engine->getApplication();
-    auto* game = new Quor::Entities::BasicGame(app);
+    auto* game = new QuorTest::TestGame(app);
     app->addChild(EntityHandle<Quor::Entities::Entity>(game));
-    auto* rules = new Vantor::Entities::Rules(game);
+    auto* rules = QuorTest::newRules(game);
     game->addChild(EntityHandle<Quor::Entities::Entity>(rules));
     game->setLevel(rules);
     EntityHandle<Vantor::Entities::Level> made =

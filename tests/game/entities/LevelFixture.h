@@ -3,12 +3,12 @@
 // there. A basic game plays rules that the test's levels belong to.
 #pragma once
 #include "engine/base/Engine.h"
-#include "engine/entities/BasicGame.h"
 #include "engine/entities/EntityHandle.h"
 #include "game/entities/Level.h"
 #include "game/entities/Rules.h"
 
 #include "tests/engine/entities/ActorTestFixture.h"
+#include "tests/support/TestGame.h"
 #include "tests/support/ThrownText.h"
 
 #include <gtest/gtest.h>
@@ -47,20 +47,23 @@ protected:
         EngineTest::SetUp();
         std::ofstream("Quor.ini") << "engine.loglevel = 1\nengine.randseed = 1\n";
         linkShippedData();
-        engine = Engine::createInstance(factory);
+        engine = Engine::createInstance(engineFactory());
         app = QuorTest::RecordingApplication::current();
         ASSERT_NE(app, nullptr);
         context = static_cast<QuorTest::PlacementRecorder*>(engine->getRenderContext());
         ASSERT_TRUE(context->initialize());
-        game = new Quor::Entities::BasicGame(app);
+        game = new QuorTest::TestGame(app);
         app->addChild(EntityHandle<Quor::Entities::Entity>(game.get()));
         app->setGame(game.get());
         rules = makeRules();
     }
 
+    // The factory the engine is made with.
+    virtual QuorTest::RecordingFactory& engineFactory() { return factory; }
+
     // Rules of the game, made its level.
     EntityHandle<Vantor::Entities::Rules> makeRules() {
-        auto* made = new Vantor::Entities::Rules(game.get());
+        auto* made = QuorTest::newRules(game.get());
         game.get()->addChild(EntityHandle<Quor::Entities::Entity>(made));
         game.get()->setLevel(made);
         return made;
@@ -87,7 +90,7 @@ protected:
     Engine* engine = nullptr;
     QuorTest::RecordingApplication* app = nullptr;
     QuorTest::PlacementRecorder* context = nullptr;
-    EntityHandle<Quor::Entities::BasicGame> game;
+    EntityHandle<Vantor::Entities::Game> game;
     EntityHandle<Vantor::Entities::Rules> rules;
 
 private:
