@@ -34,14 +34,19 @@ bool Game::nextLevel() {
 
 bool Game::startLevel(const Quor::Filesystem::Path& levelFile, uint32_t gameTypeIndex) {
     // By handle: the previous level of play may be gone by the time it is restored.
-    const EntityHandle<Quor::Entities::Level> previous(
-        dynamic_cast<Quor::Entities::AbstractEntity*>(getLevel()));
+    const EntityHandle<Quor::Entities::Level> previous(getLevel());
     Rules* rules =
         RulesFactoryRegistry::getInstance().get(gameTypeIndex).createRules(this, levelFile);
     addChild(EntityHandle<Quor::Entities::Entity>(rules));
     setLevel(rules);
+    // A level that fails leaves the players' records as they were.
+    std::vector<size_t> records;
+    for (const PlayerRecord& player : players_)
+        records.push_back(player.getRecords().size());
     if (!rules->startLevel()) {
         rules->destroy();
+        for (size_t i = 0; i < players_.size(); ++i)
+            players_[i].dropRecordsAfter(records[i]);
         setLevel(previous.get());
         return false;
     }

@@ -28,6 +28,11 @@ public:
     // Appends the record, which now belongs to this player record.
     void addRecord(std::unique_ptr<ScoreRecord> record);
     const std::vector<std::unique_ptr<ScoreRecord>>& getRecords() const { return records_; }
+    // Deletes every record after the first count.
+    void dropRecordsAfter(size_t count) {
+        if (records_.size() > count)
+            records_.resize(count);
+    }
 
 private:
     void adoptRecords();
