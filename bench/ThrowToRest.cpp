@@ -20,6 +20,7 @@
 #include "game/entities/Stake.h"
 
 #include "bench/BenchSupport.h"
+#include "tests/support/LevelStakes.h"
 #include "tests/support/TempDir.h"
 #include "tests/support/TestGame.h"
 
@@ -30,7 +31,6 @@
 #include <cmath>
 #include <filesystem>
 #include <fstream>
-#include <functional>
 #include <vector>
 
 namespace {
@@ -93,17 +93,7 @@ void ThrowToRest(benchmark::State& state) {
         Vantor::Entities::createLevel(rules, "Levels/Meadow.xml");
     rules->addChild(EntityHandle<Quor::Entities::Entity>(made));
     Vantor::Entities::Level& level = *made.get();
-    std::function<void(Quor::Entities::ActorParent&)> findStakes =
-        [&](Quor::Entities::ActorParent& parent) {
-            for (int32_t i = 0; i < parent.getChildCount(); ++i) {
-                Quor::Entities::Entity* child = parent.getChild(i).get();
-                if (auto* stake = dynamic_cast<Vantor::Entities::Stake*>(child))
-                    rules->getStakes().emplace_back(stake);
-                if (auto* inner = dynamic_cast<Quor::Entities::ActorParent*>(child))
-                    findStakes(*inner);
-            }
-        };
-    findStakes(level);
+    QuorTest::findStakes(level, rules->getStakes());
     Vector3f stake;
     rules->getStakes().at(0).get()->localToWorldPoint(stake);
 

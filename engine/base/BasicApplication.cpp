@@ -113,7 +113,7 @@ void BasicApplication::showErrorDialog(const std::string& message) {
         requestQuit();
         return;
     }
-    auto* dialog = new Interface::FatalDialog(appWindow_->getDesktop(), message, true);
+    auto* dialog = new Interface::FatalDialog(appWindow_->getDesktop(), message);
     appWindow_->addChild(dialog, Interface::ParentWindow::FRONT);
     dialog->attach(this);
 }

@@ -15,6 +15,8 @@
 #include "engine/interface/Desktop.h"
 #include "engine/math/Transform.h"
 
+#include <cstring>
+
 namespace Quor::Interface {
 
 namespace {
@@ -150,6 +152,22 @@ void Component::setFrameVisible(bool visible) {
         return;
     frameVisible_ = visible;
     rebuildDecoration();
+}
+
+void Component::writeVertices(std::unique_ptr<Graphics::VertexBuffer>& buffer, const float* xy,
+                              uint32_t vertexCount) const {
+    Graphics::RenderContext* context = getRenderContext();
+    if (!context)
+        return;
+    const uint32_t bytes = vertexCount * 2 * sizeof(float);
+    if (!buffer)
+        buffer = context->createVertexBuffer(bytes, Graphics::BufferUsage::STATIC_DRAW,
+                                             Graphics::VertexFormat::V2F.getOrdinal());
+    void* data = buffer->lock(Graphics::BufferAccess::OVERWRITE);
+    if (!data)
+        return;
+    std::memcpy(data, xy, bytes);
+    buffer->unlock(data);
 }
 
 void Component::rebuildDecoration() {

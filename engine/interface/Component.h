@@ -116,6 +116,10 @@ public:
 protected:
     // Makes, rewrites or drops the decoration to match the bounds and the two flags.
     void rebuildDecoration();
+    // Writes the 2-D vertices (two floats each) into the buffer, making it first when there
+    // is none; nothing without a render context.
+    void writeVertices(std::unique_ptr<Graphics::VertexBuffer>& buffer, const float* xy,
+                       uint32_t vertexCount) const;
     void drawFrame();
     // Draws filled triangles from the current vertex buffer, half a pixel up and to the left
     // of where lines with the same coordinates go. The desktop's view puts whole coordinates

@@ -13,8 +13,12 @@
 #include "engine/input/MouseButtonEvent.h"
 #include "engine/interface/DesktopWindow.h"
 #include "engine/interface/InterfaceSubsystem.h"
+#include "engine/interface/TextAlignment.h"
 #include "engine/interface/ToolTip.h"
 #include "engine/math/Transform.h"
+
+#include <algorithm>
+#include <cstdint>
 
 namespace Quor::Interface {
 
@@ -22,10 +26,10 @@ namespace {
 
 const Std::Subject* asSubject(const Component* component) { return component; }
 
-// The seconds of the engine's last frame; none without an engine.
-float frameSeconds() {
+// The milliseconds of the engine's last frame; none without an engine.
+uint32_t frameMilliseconds() {
     Engine* engine = Engine::getInstance();
-    return engine ? engine->getFrameClock().getSeconds() : 0.0f;
+    return engine ? engine->getFrameClock().getDeltaMilliseconds() : 0;
 }
 
 } // namespace
@@ -75,7 +79,7 @@ void Desktop::notify(Std::Subject* subject, int event) {
     if (toolTipSubject_ && asSubject(toolTipSubject_) == subject) {
         toolTipSubject_ = nullptr;
         dropToolTip();
-        hoverTime_ = 0.0f;
+        hoverMs_ = 0;
     }
     if (capture_ && asSubject(capture_) == subject)
         capture_ = nullptr;
@@ -120,17 +124,19 @@ void Desktop::processMouse() {
     const Vector2i movement = mouseTracker_.getMovement();
     const bool moved = movement != Vector2i(0, 0);
     if (moved)
-        hoverTime_ = 0.0f;
+        hoverMs_ = 0;
     if (moved || mouseDirty_) {
         mouseDirty_ = false;
         if ((target = getMouseTarget()))
             target->onMouseMove(positionFor(target), movement);
     }
     if (!moved) {
-        const float rested = hoverTime_ + frameSeconds();
-        if (toolTipSubject_ && hoverTime_ < TOOL_TIP_DELAY && rested >= TOOL_TIP_DELAY && !toolTip_)
+        const uint32_t frame = frameMilliseconds();
+        const uint32_t rested = hoverMs_ + std::min(frame, UINT32_MAX - hoverMs_);
+        if (toolTipSubject_ && hoverMs_ < TOOL_TIP_DELAY_MS && rested >= TOOL_TIP_DELAY_MS &&
+            !toolTip_)
             showToolTip();
-        hoverTime_ = rested;
+        hoverMs_ = rested;
     }
 
     Input::Mouse* mouse = mouseTracker_.getMouse();
@@ -179,8 +185,10 @@ void Desktop::showToolTip() {
     const int font = interfaceSubsystem_ ? interfaceSubsystem_->getDefaultFont()
                                          : Fonts::TextStyle::DEFAULT_FONT;
     fonts->getTextBounds(text, Fonts::TextStyle(font), box);
-    // Under the cursor in the desktop's coordinates, where the tip is drawn.
+    // Under the cursor in the desktop's coordinates, where the tip is drawn; as wide as the
+    // text with its margin on both sides, so the text is neither cut nor runs off the white.
     box.moveTo(mouseTracker_.getPosition() + Vector2i(0, TOOL_TIP_OFFSET));
+    box.max[0] += 2 * JustifyText::MARGIN;
     toolTip_->setBounds(box);
 }
 
@@ -200,7 +208,7 @@ void Desktop::setToolTipSubject(Component* component) {
     if (component)
         component->attach(this);
     dropToolTip();
-    hoverTime_ = 0.0f;
+    hoverMs_ = 0;
 }
 
 void Desktop::setMouseCapture(Component* component) {

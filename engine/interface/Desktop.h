@@ -11,6 +11,8 @@
 #include "engine/std/Ref.h"
 #include "engine/std/ReferencedObject.h"
 
+#include <cstdint>
+
 namespace Quor::Graphics {
 class RenderTarget;
 }
@@ -32,6 +34,7 @@ class Desktop : public Std::ReferencedObjectImpl, public Std::Observer {
 public:
     // How long the cursor rests on an element before its tool tip shows.
     static constexpr float TOOL_TIP_DELAY = 1.0f;
+    static constexpr uint32_t TOOL_TIP_DELAY_MS = 1000;
     // The tool tip's top edge below the cursor.
     static constexpr int TOOL_TIP_OFFSET = 11;
 
@@ -72,7 +75,9 @@ public:
     void setToolTipSubject(Component* component);
     Component* getToolTipSubject() const { return toolTipSubject_; }
     ToolTip* getToolTip() const { return toolTip_; }
-    float getHoverTime() const { return hoverTime_; }
+    // Seconds of rest; summed in the frame clock's whole milliseconds, so frames that add up
+    // to the delay reach it exactly.
+    float getHoverTime() const { return static_cast<float>(hoverMs_) / 1000.0f; }
 
     // The next frame sends a mouse move even when the cursor stays put, so the element under
     // it is found again; nothing without a desktop.
@@ -113,7 +118,7 @@ private:
     bool captureInside_ = false;
     Component* toolTipSubject_ = nullptr;
     ToolTip* toolTip_ = nullptr; // owned
-    float hoverTime_ = 0.0f;
+    uint32_t hoverMs_ = 0;
     bool mouseDirty_ = false;
 };
 

@@ -3,17 +3,19 @@
 namespace Quor::Interface {
 
 ToolTip::ToolTip(Desktop* desktop, const std::string& text)
-    : Component(desktop), Control(desktop), text_(text) {
-    setTextStyle(style_);
+    : Component(desktop), StaticText(desktop) {
+    setTextStyle(getTextStyle());
     setBackgroundVisible(true);
     setBackgroundColour(Colour(1.0f, 1.0f, 1.0f, 1.0f));
     setFrameVisible(true);
     setFrameColour(Colour(0.0f, 0.0f, 0.0f, 0.0f));
+    setText(text);
 }
 
 void ToolTip::setTextStyle(const Fonts::TextStyle& style) {
-    style_ = style;
-    style_.setColor(0.0f, 0.0f, 0.0f);
+    Fonts::TextStyle black = style;
+    black.setColor(0.0f, 0.0f, 0.0f);
+    StaticText::setTextStyle(black);
 }
 
 } // namespace Quor::Interface

@@ -34,9 +34,9 @@ Vector3f cross(const Vector3f& a, const Vector3f& b) {
     return out;
 }
 
-Vector3f diagonalTimes(const Matrix33f& d, const Vector3f& v) {
+Vector3f times(const Matrix33f& M, const Vector3f& v) {
     Vector3f out;
-    d.transformVector(out, v);
+    M.transformVector(out, v);
     return out;
 }
 
@@ -55,12 +55,6 @@ Matrix33f pointMatrix(const Vector3f& p, const Matrix33f& D, float m) {
     M.at(1, 1) = (1.0f + m * D8 * Y * Y) / K;
     M.at(2, 2) = 1.0f / L;
     return M;
-}
-
-Vector3f times(const Matrix33f& M, const Vector3f& v) {
-    Vector3f out;
-    M.transformVector(out, v);
-    return out;
 }
 
 Vector3f transposeTimes(const Matrix33f& M, const Vector3f& v) {
@@ -236,11 +230,18 @@ void Horseshoe::stop() {
     inFlight_ = false;
 }
 
+Vector3f Horseshoe::toWorld(Vector3f v) const {
+    getTransform().getRotation().rotate(v);
+    return v;
+}
+
+Vector3f Horseshoe::toBody(Vector3f v) const {
+    getTransform().getRotation().inverseRotate(v);
+    return v;
+}
+
 Vector3f Horseshoe::samplePointInWorld(uint32_t index) const {
-    Vector3f p = samplePoints_[index];
-    const Transform& transform = getTransform();
-    transform.getRotation().rotate(p);
-    return p + transform.getTranslation();
+    return toWorld(samplePoints_[index]) + getTransform().getTranslation();
 }
 
 void Horseshoe::advance(float dt) {
@@ -282,15 +283,6 @@ bool Horseshoe::contactTimeRunsOut(float h) {
 void Horseshoe::applyForces(float h) {
     if (!inFlight_ || !(h > 0.0f))
         return;
-    const TQuaternion& q = getTransform().getRotation();
-    auto toWorld = [&q](Vector3f v) {
-        q.rotate(v);
-        return v;
-    };
-    auto toBody = [&q](Vector3f v) {
-        q.inverseRotate(v);
-        return v;
-    };
     const float m = mass_, g = gravity_;
     const Vector3f down(0.0f, 0.0f, -g);
 
@@ -308,8 +300,8 @@ void Horseshoe::applyForces(float h) {
         const Vector3f du = toBody(-u) - toBody(down) * h;
         const Vector3f dv = times(pointMatrix(p, inertia_, m), du);
         const Vector3f wb = toBody(angularVelocity_);
-        const Vector3f torque = cross(p, dv) - cross(wb, diagonalTimes(inertia_, wb)) * h;
-        angularVelocity_ += toWorld(diagonalTimes(inverseInertia_, torque));
+        const Vector3f torque = cross(p, dv) - cross(wb, times(inertia_, wb)) * h;
+        angularVelocity_ += toWorld(times(inverseInertia_, torque));
         velocity_ += toWorld(dv);
         velocity_[2] -= g * h;
         return;
@@ -322,14 +314,13 @@ void Horseshoe::applyForces(float h) {
         const Vector3f u0 = velocity_ + cross(angularVelocity_, toWorld(p0));
         const Vector3f u1 = velocity_ + cross(angularVelocity_, toWorld(p1));
         const Vector3f wb = toBody(angularVelocity_);
-        const Vector3f G = diagonalTimes(inverseInertia_, cross(wb, diagonalTimes(inertia_, wb)));
+        const Vector3f G = times(inverseInertia_, cross(wb, times(inertia_, wb)));
         const Vector3f lift(0.0f, 0.0f, g * h);
         const Vector3f du0 = toBody(lift - u0) - cross(p0, G) * h;
         const Vector3f du1 = toBody(lift - u1) - cross(p1, G) * h;
         Vector3f P0, P1;
         solveTwoPoints(p0, p1, du0, du1, P0, P1);
-        angularVelocity_ +=
-            toWorld(diagonalTimes(inverseInertia_, (cross(p0, P0) + cross(p1, P1)) * m));
+        angularVelocity_ += toWorld(times(inverseInertia_, (cross(p0, P0) + cross(p1, P1)) * m));
         velocity_ += toWorld(P0 + P1);
         velocity_[2] -= g * h;
         return;
@@ -345,13 +336,8 @@ Vector3f Horseshoe::pointImpulse(const Vector3f& p, const Vector3f& du) const {
 }
 
 void Horseshoe::applyImpulse(const Vector3f& p, const Vector3f& P) {
-    const TQuaternion& q = getTransform().getRotation();
-    Vector3f turn = diagonalTimes(inverseInertia_, cross(p, P) * mass_);
-    q.rotate(turn);
-    angularVelocity_ += turn;
-    Vector3f push = P;
-    q.rotate(push);
-    velocity_ += push;
+    angularVelocity_ += toWorld(times(inverseInertia_, cross(p, P) * mass_));
+    velocity_ += toWorld(P);
 }
 
 // The coupling matrix C below is the change at the second point per impulse at the first,

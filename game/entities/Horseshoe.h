@@ -145,6 +145,9 @@ public:
 
     // The sample point in world space for the current placement.
     Quor::Vector3f samplePointInWorld(uint32_t index) const;
+    // A vector turned from the horseshoe's own axes to the world's, and back.
+    Quor::Vector3f toWorld(Quor::Vector3f bodyVector) const;
+    Quor::Vector3f toBody(Quor::Vector3f worldVector) const;
 
     // ---- Impulses, in body space and over the mass.
 

@@ -373,17 +373,8 @@ void Level::respondToImpact() {
     Horseshoe* h = eventHorseshoe_.get();
     if (!h || eventCount_ == 0)
         return;
-    const TQuaternion& q = h->getTransform().getRotation();
     const Vector3f& x = h->getTransform().getTranslation();
     const Vector3f v = h->getVelocity(), spin = h->getAngularVelocity();
-    auto toWorld = [&q](Vector3f p) {
-        q.rotate(p);
-        return p;
-    };
-    auto toBody = [&q](Vector3f p) {
-        q.inverseRotate(p);
-        return p;
-    };
     // The change that bounces the point off its surface with restitution e and keeps the
     // share k of its sliding, in body space.
     auto wanted = [&](const Vector3f& u, const Vector3f& n, float e, float k) {
@@ -392,7 +383,7 @@ void Level::respondToImpact() {
         slide.subtractScaled(n, un);
         Vector3f change = n * (-(1.0f + e) * un);
         change.addScaled(slide, k - 1.0f);
-        return toBody(change);
+        return h->toBody(change);
     };
 
     // Three contacts hold a horseshoe still only when the ground carries it; against the
@@ -408,7 +399,7 @@ void Level::respondToImpact() {
         const uint32_t index = eventPoints_[0];
         const Vector3f& p = h->getSamplePoints()[index];
         const Vector3f& n = eventPlanes_[0].normal;
-        const Vector3f r = toWorld(p);
+        const Vector3f r = h->toWorld(p);
         const Vector3f u = v + cross(spin, r);
         const bool hard = u.lengthSquared() > HARD_HIT;
         if (hard && index < CORNERS) {
@@ -425,8 +416,8 @@ void Level::respondToImpact() {
     } else if (eventCount_ == 2 || !groundHolds()) {
         const Vector3f& p0 = h->getSamplePoints()[eventPoints_[0]];
         const Vector3f& p1 = h->getSamplePoints()[eventPoints_[1]];
-        const Vector3f u0 = v + cross(spin, toWorld(p0));
-        const Vector3f u1 = v + cross(spin, toWorld(p1));
+        const Vector3f u0 = v + cross(spin, h->toWorld(p0));
+        const Vector3f u1 = v + cross(spin, h->toWorld(p1));
         const bool ground = eventPlanes_[0].normal[2] > 0.1f;
         const float e = ground ? 0.2f : 0.7f, k = ground ? 0.1f : 0.7f;
         Vector3f P0, P1;
@@ -444,12 +435,10 @@ void Level::respondToImpact() {
 }
 
 void Level::registerRestingContacts(Horseshoe& h) {
-    const TQuaternion& q = h.getTransform().getRotation();
     const Vector3f& x = h.getTransform().getTranslation();
     bool added = false;
     for (uint32_t i = 0; i < eventCount_ && i < 3; ++i) {
-        Vector3f r = h.getSamplePoints()[eventPoints_[i]];
-        q.rotate(r);
+        const Vector3f r = h.toWorld(h.getSamplePoints()[eventPoints_[i]]);
         const Vector3f u = h.getVelocity() + cross(h.getAngularVelocity(), r);
         const Quor::Geometry::HeightField::Triangle& triangle = eventTriangles_[i];
         if (eventPlanes_[i].normal.dot(u) <= RESTING_SPEED &&

@@ -94,7 +94,7 @@ eventually has_geometry "0 0 800 600" || fail "full screen on 1024x768 gives $(g
 stop_game
 
 # Keys and clicks reach the input devices.
-env QUOR_X_INPUT_TEST=1 "$build"/tests/test_engine_win32 \
+env QUOR_X_INPUT_TEST=1 "$build"/tests/test_engine_platform \
   --gtest_filter='XInputTest.*' >xinput.txt 2>&1 || { cat xinput.txt; fail "keys and clicks"; }
 grep -q "\[  PASSED  \] 1 test" xinput.txt || { cat xinput.txt; fail "the input test didn't run"; }
 

@@ -13,14 +13,15 @@
 #include "engine/interface/DesktopWindow.h"
 #include "engine/interface/InterfaceSubsystem.h"
 
-#include "tests/support/TempDir.h"
 #include "tests/support/FakeClock.h"
 #include "tests/support/FakeHost.h"
 #include "tests/support/FakeMessageBox.h"
 #include "tests/support/InterfaceRenderContext.h"
+#include "tests/support/TempDir.h"
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <initializer_list>
 
 namespace QuorTest {
@@ -45,7 +46,12 @@ public:
     }
     Quor::Base::Subsystem* createGraphicsSubsystem(Engine&) override { return nullptr; }
     Quor::Base::Subsystem* createAudioSubsystem(Engine&) override { return nullptr; }
-    Quor::Base::Subsystem* createGeometrySubsystem(Engine&) override { return nullptr; }
+    // None unless the test gives a maker.
+    Quor::Base::Subsystem* createGeometrySubsystem(Engine&) override {
+        return makeGeometry ? makeGeometry() : nullptr;
+    }
+
+    std::function<Quor::Base::Subsystem*()> makeGeometry;
 };
 
 class InterfaceEngineTest : public ::testing::Test {

@@ -5,6 +5,9 @@
 #include "engine/graphics/DrawMode.h"
 #include "engine/graphics/MatrixMode.h"
 #include "engine/graphics/RenderTarget.h"
+#include "engine/graphics/VertexFormat.h"
+
+#include <cstring>
 
 namespace QuorTest {
 
@@ -106,11 +109,20 @@ void InterfaceRenderContext::draw(const DrawMode& mode, uint32_t first, uint32_t
     d.projection = top(MatrixMode::PROJECTION);
     d.size = getViewport();
     if (VertexBuffer* buffer = getVertexBuffer()) {
+        // Every standard format ends with the position, of two or three floats.
+        const VertexFormat& format = getVertexFormat(buffer->getVertexDefinition());
+        const std::string& name = format.getName();
+        const uint32_t stride = format.getStride() ? format.getStride() : 2 * sizeof(float);
+        const uint32_t position =
+            stride - (name.size() >= 3 && name.compare(name.size() - 3, 3, "V3F") == 0 ? 3 : 2) *
+                         static_cast<uint32_t>(sizeof(float));
         void* data = buffer->lock(BufferAccess::READ_ONLY);
-        const auto* floats = static_cast<const float*>(data);
-        const uint32_t available = buffer->getSize() / (2 * sizeof(float));
-        for (uint32_t i = first; floats && i < first + count && i < available; ++i) {
-            d.vertices.emplace_back(floats[2 * i], floats[2 * i + 1]);
+        const auto* bytes = static_cast<const unsigned char*>(data);
+        const uint32_t available = buffer->getSize() / stride;
+        for (uint32_t i = first; bytes && i < first + count && i < available; ++i) {
+            float xy[2];
+            std::memcpy(xy, bytes + i * stride + position, sizeof xy);
+            d.vertices.emplace_back(xy[0], xy[1]);
             d.window.push_back(d.toWindow(d.vertices.back()));
         }
         buffer->unlock(data);

@@ -22,7 +22,7 @@ public:
         std::string mode;
         uint32_t first = 0;
         uint32_t count = 0;
-        // Two floats a vertex from the current vertex buffer, [first, first + count).
+        // The x and y of each vertex of the current vertex buffer, [first, first + count).
         std::vector<Vector2f> vertices;
         std::vector<Vector2f> window;
         Vector4f colour;
@@ -48,6 +48,8 @@ public:
     // A point through VIEW, then PROJECTION, then the viewport, as they stand now.
     Vector2f toWindow(const Vector2f& point) const;
     Vector2i getViewport() const;
+    // The colour the next draw gets.
+    const Vector4f& getColour() const { return colour_; }
 
     void draw(const Quor::Graphics::DrawMode& mode, uint32_t first, uint32_t count) override;
     void pushTransform(const Quor::Graphics::MatrixMode& mode,

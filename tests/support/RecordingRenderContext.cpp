@@ -147,7 +147,12 @@ void RecordingRenderContext::setTexture(uint32_t unit, Texture* texture) {
     getUnitLayer(unit).setTexture(texture);
 }
 
-void RecordingRenderContext::setScissor(const TBoundingBox<2, int>&) { record("setScissor"); }
+void RecordingRenderContext::setScissor(const TBoundingBox<2, int>& box) {
+    record(box.valid
+               ? "setScissor(" + std::to_string(box.min[0]) + "," + std::to_string(box.min[1]) +
+                     "," + std::to_string(box.max[0]) + "," + std::to_string(box.max[1]) + ")"
+               : std::string("setScissor(off)"));
+}
 
 void RecordingRenderContext::setDepthRange(float nearValue, float farValue) {
     record("setDepthRange(" + str(nearValue) + "," + str(farValue) + ")");

@@ -127,7 +127,7 @@ TEST(BasicApplication, ClosingTheFatalDialogEndsTheProgram) {
     BasicApplication app("Test");
     Quor::Base::BasicAppWindow window(desktop.get());
 
-    auto* other = new Quor::Interface::FatalDialog(desktop.get(), "x", true);
+    auto* other = new Quor::Interface::FatalDialog(desktop.get(), "x");
     other->setId(665);
     window.addChild(other, 0);
     other->attach(&app);
@@ -135,7 +135,7 @@ TEST(BasicApplication, ClosingTheFatalDialogEndsTheProgram) {
     EXPECT_FALSE(app.isQuitRequested());
     EXPECT_TRUE(window.getChildWindows().empty());
 
-    auto* fatal = new Quor::Interface::FatalDialog(desktop.get(), "Error starting level.", true);
+    auto* fatal = new Quor::Interface::FatalDialog(desktop.get(), "Error starting level.");
     EXPECT_EQ(fatal->getId(), 666);
     window.addChild(fatal, 0);
     fatal->attach(&app);

@@ -10,6 +10,7 @@
 #include "engine/interface/FatalDialog.h"
 #include "engine/interface/FilterBackgroundRenderer.h"
 #include "engine/interface/FrameRateText.h"
+#include "engine/interface/StaticText.h"
 
 #include "tests/support/EngineFixture.h"
 #include "tests/support/FakeMessageBox.h"
@@ -83,7 +84,10 @@ TEST_F(ApplicationWindowTest, ClosingTheFatalDialogOnTheWindowEndsTheProgram) {
     auto* dialog = dynamic_cast<FatalDialog*>(window->getChildWindows().front());
     ASSERT_NE(dialog, nullptr);
     EXPECT_EQ(dialog->getId(), 666);
-    EXPECT_EQ(dialog->getMessage(), "Error starting level.");
+    ASSERT_FALSE(dialog->getControls().empty());
+    auto* message = dynamic_cast<Quor::Interface::StaticText*>(dialog->getControls().front());
+    ASSERT_NE(message, nullptr);
+    EXPECT_EQ(message->getCurrentText(), "Error starting level.");
     EXPECT_EQ(dialog->getDesktop(), window->getDesktop());
 
     Engine* engine = Engine::getInstance();

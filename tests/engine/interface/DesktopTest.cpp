@@ -13,6 +13,7 @@
 #include "engine/interface/ToolTip.h"
 
 #include "tests/engine/interface/DesktopFixture.h"
+#include "tests/engine/interface/Glyphs.h"
 #include "tests/engine/interface/Probes.h"
 #include "tests/support/InterfaceEngine.h"
 
@@ -69,7 +70,7 @@ TEST(Desktop, ItsWindowCoversTheRenderTargetsSize) {
 
 TEST(Desktop, EndsItsWindowTreeWithIt) {
     Ref<Desktop> d(new Desktop(nullptr, nullptr, nullptr));
-    auto* dialog = new FatalDialog(d.get(), "gone", true);
+    auto* dialog = new FatalDialog(d.get(), "gone");
     d->getDesktopWindow()->addChild(dialog, 0);
     struct Watcher : Quor::Std::Observer {
         void notify(Quor::Std::Subject*, int event) override { deleted |= event == 1; }
@@ -278,27 +279,35 @@ TEST_F(DesktopInput, TheToolTipShowsOnceTheRestReachesOneSecond) {
     mouse(40, 30);
     frame(); // moved: the rest starts here
     EXPECT_EQ(desktop->getToolTipSubject(), a);
-    for (int i = 0; i < 9; ++i)
-        frame(100);
-    frame(90); // 0.99 s
-    EXPECT_EQ(desktop->getToolTip(), nullptr);
-    frame(20); // 1.01 s
+    for (int i = 0; i < 49; ++i)
+        frame(20);
+    EXPECT_EQ(desktop->getToolTip(), nullptr); // 0.98 s
+    frame(20);                                 // exactly 1.0 s, however the frames split it
     ToolTip* tip = desktop->getToolTip();
     ASSERT_NE(tip, nullptr);
-    EXPECT_EQ(tip->getText(), "Throws harder");
+    EXPECT_EQ(tip->getCurrentText(), "Throws harder");
+    // 11 pixels under the cursor, as wide as the text with its margin on both sides.
     TBoundingBox<2, int> measured;
     context->getFontManager()->getTextBounds("Throws harder", Quor::Fonts::TextStyle(font),
                                              measured);
     measured.moveTo(Vector2i(40, 30 + 11));
+    measured.max[0] += 6;
     EXPECT_EQ(tip->getBounds(), measured);
     EXPECT_EQ(tip->getTextStyle().getColor(), Vector4f(0, 0, 0, 1));
-    // It is drawn last, over the tree.
+    // It is drawn last, over the tree, its whole text on its white.
     draw();
     ASSERT_FALSE(context->draws.empty());
     const auto& last = context->draws.back();
     EXPECT_EQ(last.vertices[0],
               Vector2f(static_cast<float>(measured.min[0]), static_cast<float>(measured.min[1])));
+    const Glyphs glyphs = glyphsOf(context->draws);
+    EXPECT_EQ(glyphs.count, 12);
+    EXPECT_TRUE(inside(glyphs, measured));
 
+    // Resting on, it is not made again.
+    for (int i = 0; i < 20; ++i)
+        frame(100);
+    EXPECT_EQ(desktop->getToolTip(), tip);
     mouse(60, 50); // moving inside the subject keeps it
     frame();
     EXPECT_EQ(desktop->getToolTip(), tip);

@@ -4,12 +4,11 @@
 // stake models), a game whose basic level holds the camera and the sky, and inside it a
 // scene with the level's light, the camera rig, the stake, both horseshoes standing on the
 // ground, a puff of dust and the terrain drawn after them as the game's level draws it.
-// A line of text in the interface's default font goes over the picture.
+// The application window shows it as its 3-D background, with a line of text in the
+// interface's default font and an OK dialog over it.
 //
 // The engine's frames run on a scripted clock, each one step long, so every run draws the
-// same picture. Until the interface draws its windows, frame() frames the 3-D background
-// the way the application window does (a 50-degree perspective, the view turned from z-up
-// to the eye's y-up) and draws the text in the desktop's pixel projection itself.
+// same picture; each frame's picture is the desktop drawn into the back buffer.
 //
 // Used by the scene test and the frame benchmark; it needs no test framework.
 #pragma once
@@ -25,12 +24,9 @@
 #include "engine/entities/DefaultActorParent.h"
 #include "engine/entities/Light.h"
 #include "engine/entities/Scene.h"
-#include "engine/fonts/FontManager.h"
-#include "engine/fonts/TextStyle.h"
 #include "engine/geometry/ConstructManager.h"
 #include "engine/geometry/HeightField.h"
 #include "engine/geometry/Skybox.h"
-#include "engine/graphics/AccessMode.h"
 #include "engine/graphics/FullMaterial.h"
 #include "engine/graphics/MatrixMode.h"
 #include "engine/graphics/RenderContext.h"
@@ -38,8 +34,12 @@
 #include "engine/graphics/Texture.h"
 #include "engine/graphics/TextureManager.h"
 #include "engine/image/SoftwareSurface.h"
+#include "engine/interface/BackgroundRenderer3D.h"
 #include "engine/interface/ClientWindow.h"
+#include "engine/interface/Desktop.h"
 #include "engine/interface/InterfaceSubsystem.h"
+#include "engine/interface/OkDialog.h"
+#include "engine/interface/StaticText.h"
 #include "engine/io/Logger.h"
 #include "engine/platform/host/Clock.h"
 #include "tests/engine/scene/Picture.h"
@@ -143,11 +143,13 @@ public:
     static constexpr int WIDTH = 800;
     static constexpr int HEIGHT = 600;
     static constexpr uint32_t STEP_MS = 20;
-    static constexpr float NEAR = 0.55f;
-    static constexpr float FAR = 500.0f;
-    static constexpr float HALF_FOV = 0.4363323f; // 25 degrees
+    // The application window's 3-D background frames the scene so.
+    static constexpr float NEAR = Quor::Interface::BackgroundRenderer3D::NEAR;
+    static constexpr float HALF_FOV = Quor::Interface::BackgroundRenderer3D::HALF_FIELD_OF_VIEW;
 
     static constexpr const char* TEXT = "Zozizo 0    Durirara 0";
+    static constexpr Quor::Vector2i DIALOG_SIZE{160, 70};
+    static constexpr Quor::Vector2i OK_AT{40, 20};
     static Vector3f dustColor() { return Vector3f(169.0f, 139.0f, 81.0f); }
 
     // The run folder from QUOR_GAME_DIR.
@@ -237,6 +239,11 @@ public:
     Quor::Effects::Dust* getDust() const { return dust.get(); }
     // Where the text went in the last frame, in pixels from the top left.
     const Quor::TBoundingBox<2, int>& getTextBox() const { return textBox; }
+    // The OK dialog over the scene and its button, in pixels from the top left.
+    Quor::TBoundingBox<2, int> getDialogBox() const { return dialog->getAbsoluteBounds(); }
+    Quor::TBoundingBox<2, int> getOkButtonBox() const {
+        return dialog->findControl(Quor::Interface::OkDialog::OK_ID)->getAbsoluteBounds();
+    }
     // Whether each frame keeps its picture as it stood before the text went on it.
     void setKeepUnderText(bool keep) { keepUnderText = keep; }
     const Picture& getUnderText() const { return underText; }
@@ -294,6 +301,19 @@ private:
         rules->setSkyModel(sky.get());
 
         raiseDust();
+
+        // The interface over the scene: the text's box starts at (12, 10), 3 pixels into its
+        // control, and a small OK dialog sits in the middle of the window.
+        Quor::Base::BasicAppWindow* window = application->getAppWindow();
+        if (!window)
+            throw std::runtime_error("the application has no window");
+        text = new Quor::Interface::StaticText(window->getDesktop(), TEXT);
+        text->setBounds(Quor::TBoundingBox<2, int>(Quor::Vector2i(9, 10), Quor::Vector2i(400, 10)));
+        window->addControl(text);
+        dialog = new Quor::Interface::OkDialog(window->getDesktop());
+        dialog->setBounds(Quor::TBoundingBox<2, int>(Quor::Vector2i(0, 0), DIALOG_SIZE));
+        dialog->addOkButton(OK_AT);
+        window->addChild(dialog, Quor::Interface::ParentWindow::FRONT);
     }
 
     void add(Entities::Actor* actor) {
@@ -374,43 +394,20 @@ private:
     }
 
     void draw() {
-        Graphics::RenderContext& rc = *context;
-        const Quor::Vector2i size = rc.getCurrentTarget()->getSize();
+        const Quor::Vector2i size = context->getCurrentTarget()->getSize();
         glViewport(0, 0, size[0], size[1]);
-
-        // The 3-D background of the application window, which fills the target.
-        rc.setDepthRange(0.0f, 1.0f);
-        rc.clear();
-        // The scene writes depth: the level draws the terrain after its actors.
-        rc.setDepthMode(Graphics::AccessMode::READ_WRITE);
-        const float top = NEAR * std::tan(HALF_FOV);
-        const float right = top * float(size[0]) / float(size[1]);
-        Quor::Matrix44f projection;
-        projection.at(0, 0) = 2.0f * NEAR / (2.0f * right);
-        projection.at(1, 1) = 2.0f * NEAR / (2.0f * top);
-        projection.at(2, 2) = -(FAR + NEAR) / (FAR - NEAR);
-        projection.at(3, 2) = -1.0f;
-        projection.at(2, 3) = -2.0f * FAR * NEAR / (FAR - NEAR);
-        rc.setMatrix(Graphics::MatrixMode::PROJECTION, projection);
-        Transform zUpToYUp;
-        zUpToYUp.setRotation(TQuaternion::fromAxisAngle(-90.0f, Vector3f(1.0f, 0.0f, 0.0f)));
-        rc.setTransform(Graphics::MatrixMode::VIEW, zUpToYUp);
-        application->Quor::Interface::BackgroundRenderer3D::render(application->getAppWindow());
-        rc.setDepthMode(Graphics::AccessMode::NONE);
-        rc.useMaterial(nullptr);
-
-        // The desktop: pixels with y down, the row y = 0 at the top.
-        Quor::Matrix44f pixels = Quor::Matrix44f::identity();
-        pixels.at(0, 0) = 2.0f / float(size[0]);
-        pixels.at(1, 1) = -2.0f / float(size[1]);
-        pixels.at(0, 3) = -1.0f;
-        pixels.at(1, 3) = 1.0f;
-        rc.setMatrix(Graphics::MatrixMode::PROJECTION, pixels);
-        rc.setMatrix(Graphics::MatrixMode::VIEW, Quor::Matrix44f::identity());
-        if (keepUnderText)
+        Quor::Interface::Desktop& desktop = *application->getAppWindow()->getDesktop();
+        if (keepUnderText) {
+            text->hide();
+            desktop.render();
             underText = grab();
-        Quor::Fonts::TextStyle style(engine->getInterfaceSubsystem()->getDefaultFont());
-        rc.getFontManager()->drawText(TEXT, Quor::Vector2i(12, 10), style, &textBox);
+            text->show();
+        }
+        desktop.render();
+        const Quor::TBoundingBox<2, int>& extent = text->getTextExtent();
+        textBox.min = text->getBounds().min + text->getTextPosition();
+        textBox.max = textBox.min + (extent.max - extent.min);
+        textBox.valid = extent.valid;
     }
 
     SceneFolder folder;
@@ -429,6 +426,8 @@ private:
     Entities::EntityHandle<Entities::ConstructActor> blueShoe;
     Entities::EntityHandle<Quor::Effects::Dust> dust;
     Ref<Geometry::Skybox> sky;
+    Quor::Interface::StaticText* text = nullptr; // the application window's
+    Quor::Interface::OkDialog* dialog = nullptr; // the application window's
     Quor::TBoundingBox<2, int> textBox;
     bool keepUnderText = false;
     Picture underText;

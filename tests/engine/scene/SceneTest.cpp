@@ -1,8 +1,10 @@
 // The whole renderer on the game's own data: the Meadow scenery drawn through the engine on
-// a real (software) OpenGL context at 800 x 600, saved as <build>/tests/scene/Meadow.png,
-// and checked two ways: probes of what a player must see where it must be (sky, terrain,
-// each horseshoe, the dust, the stake, the text), and a comparison with the reference in
-// tests/engine/scene/reference/ (the picture shrunk to blocks of 8 x 8 pixels).
+// a real (software) OpenGL context at 800 x 600, as the application window's 3-D background
+// behind a line of text and an OK dialog, saved as <build>/tests/scene/Meadow.png, and
+// checked two ways: probes of what a player must see where it must be (sky, terrain, each
+// horseshoe in front of the terrain, the dust, the stake, the text, the dialog), and a
+// comparison with the reference in tests/engine/scene/reference/ (the picture shrunk to
+// blocks of 8 x 8 pixels).
 //
 // After a deliberate change to the picture, regenerate the reference with
 //     QUOR_UPDATE_SCENE_REFERENCE=1 ctest --test-dir build/debug -R '^engine[.]scene[.]'
@@ -165,6 +167,7 @@ TEST_F(MeadowSceneTest, ShowsSkyAboveTheHorizonAndTerrainBelowIt) {
 }
 
 // Each thing stands where the world puts it: the probes follow the actors' own placements.
+// The horseshoes show only because the scene writes depth: the terrain is drawn after them.
 TEST_F(MeadowSceneTest, ShowsBothHorseshoesTheStakeAndTheDustWhereTheyStand) {
     struct Probe {
         const char* name;
@@ -268,6 +271,36 @@ TEST_F(MeadowSceneTest, ShowsTheLineOfTextWhereItWasDrawn) {
         }
     EXPECT_GE(inside, 150);
     EXPECT_EQ(outside, 0);
+}
+
+// The dialog goes over the scene, centred: its translucent black darkens what lies behind
+// it, its frame is white, its OK button grey with a white label.
+TEST_F(MeadowSceneTest, ShowsTheOkDialogOverTheScene) {
+    const Quor::TBoundingBox<2, int> dialog = scene->getDialogBox();
+    const Quor::TBoundingBox<2, int> ok = scene->getOkButtonBox();
+    EXPECT_EQ(dialog.min, Quor::Vector2i(320, 265));
+    EXPECT_EQ(dialog.max, Quor::Vector2i(480, 335));
+    auto white = [](const uint8_t* p) { return p[0] > 240 && p[1] > 240 && p[2] > 240; };
+    const int midX = (dialog.min[0] + dialog.max[0]) / 2,
+              midY = (dialog.min[1] + dialog.max[1]) / 2;
+    EXPECT_TRUE(white(picture->at(dialog.min[0], midY)));
+    EXPECT_TRUE(white(picture->at(dialog.max[0] - 1, midY)));
+    EXPECT_TRUE(white(picture->at(midX, dialog.min[1])));
+    EXPECT_TRUE(white(picture->at(midX, dialog.max[1] - 1)));
+    int bright = 0;
+    for (int y = dialog.min[1] + 1; y < dialog.max[1] - 1; ++y)
+        for (int x = dialog.min[0] + 1; x < dialog.max[0] - 1; ++x) {
+            const bool onButton =
+                x >= ok.min[0] && x < ok.max[0] && y >= ok.min[1] && y < ok.max[1];
+            const uint8_t* p = picture->at(x, y);
+            bright += !onButton && (p[0] > 105 || p[1] > 105 || p[2] > 105);
+        }
+    EXPECT_EQ(bright, 0); // at most 40% of any scene colour
+    const uint8_t* face = picture->at(ok.min[0] + 4, ok.min[1] + 4);
+    for (int c = 0; c < 3; ++c)
+        EXPECT_NEAR(face[c], 128, 2);
+    auto label = [](const uint8_t* p) { return p[0] > 190 && p[1] > 190 && p[2] > 190; };
+    EXPECT_GE(count(ok.min[0] + 1, ok.min[1] + 1, ok.max[0] - 1, ok.max[1] - 1, label), 20);
 }
 
 TEST_F(MeadowSceneTest, MatchesTheReferencePicture) {

@@ -222,3 +222,36 @@ TEST_F(Landing, APausedGameMovesNothingAndAHorseshoeOffTheTerrainLandsOnTheFloor
     EXPECT_NEAR(away.getTransform().getTranslation()[2], FIELD_SHIFT, 1e-3f);
     EXPECT_GE(log.count("is off the terrain and lands on the floor"), 1);
 }
+
+// However it is turned, the terrain under every corner is searched: on a field of 5 cm
+// cells, a corner far out from the horseshoe's middle lands on the cell under it instead
+// of sinking through.
+TEST_F(Landing, EveryCornerFindsTheTerrainUnderIt) {
+    writeFlatLevel("Levels/Fine.xml", 41, 2);
+    rules = makeRules();
+    level = &load("Levels/Fine.xml");
+    Horseshoe& h = launch(Vector3f(0.015f, 0.1f, GROUND + 0.3f),
+                          turn(-15, Vector3f(0, 1, 0)) * turn(45, Vector3f(0, 0, 1)), Vector3f());
+    float lowest = 1e9f;
+    for (int frame = 0; frame < 1200 && h.isInFlight(); ++frame) {
+        level->simulate();
+        for (uint32_t corner = 0; corner < 4; ++corner)
+            lowest = std::min(lowest, h.samplePointInWorld(corner)[2]);
+    }
+    EXPECT_FALSE(h.isInFlight());
+    EXPECT_GT(lowest, GROUND + 0.025f) << "the skin's 0.03 above the ground, never below";
+}
+
+// Each horseshoe meets the floor in time, also when another one touches the terrain later
+// in the same stretch of the frame.
+TEST_F(Landing, AHorseshoeOffTheTerrainMeetsTheFloorWhileAnotherLands) {
+    Horseshoe& onField =
+        launch(Vector3f(-4, -4, GROUND + 0.06f), TQuaternion(), Vector3f(0, 0, -3));
+    Horseshoe& offField =
+        launch(Vector3f(30, 0, FIELD_SHIFT + 0.015f), TQuaternion(), Vector3f(0, 0, -3));
+    level->simulate();
+    EXPECT_FALSE(onField.isInFlight());
+    EXPECT_FALSE(offField.isInFlight());
+    EXPECT_NEAR(onField.getTransform().getTranslation()[2], GROUND + 0.03f, 1e-4f);
+    EXPECT_NEAR(offField.getTransform().getTranslation()[2], FIELD_SHIFT, 1e-4f);
+}

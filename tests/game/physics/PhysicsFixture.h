@@ -12,6 +12,7 @@
 #include "game/entities/Stake.h"
 
 #include "tests/game/entities/LevelFixture.h"
+#include "tests/support/LevelStakes.h"
 #include "tests/support/RecordingSoundSet.h"
 
 #include <gtest/gtest.h>
@@ -66,9 +67,7 @@ protected:
         LevelFixture::SetUp();
         writeFlatLevel("Levels/Flat.xml");
         level = &load("Levels/Flat.xml");
-        for (int32_t i = 0; i < level->getChildCount(); ++i)
-            if (auto* stake = EntityHandle<Vantor::Entities::Stake>(level->getChild(i)).get())
-                rules.get()->getStakes().emplace_back(stake);
+        QuorTest::findStakes(*level, rules.get()->getStakes());
         ASSERT_EQ(rules.get()->getStakes().size(), 1u);
         ASSERT_EQ(rules.get()->getGame()->getClock().step, STEP);
         cues = std::make_unique<QuorTest::RecordingSoundSet>(
@@ -80,23 +79,30 @@ protected:
         LevelFixture::TearDown();
     }
 
-    // A flat field, the stake, and the camera the level needs.
-    static void writeFlatLevel(const std::string& file) {
+    // A flat field of the extent with samples x samples heights, the stake, and the camera
+    // the level needs.
+    static void writeFlatLevel(const std::string& file, int samples = 21, int extent = 20) {
         std::ostringstream map;
-        map << "P2\n21 21\n255\n";
-        for (int i = 0; i < 21 * 21; ++i)
+        map << "P2\n" << samples << " " << samples << "\n255\n";
+        for (int i = 0; i < samples * samples; ++i)
             map << "255 ";
-        write("Levels/FlatHeight.pgm", map.str());
+        const std::string heights = "Height" + std::to_string(samples) + ".pgm";
+        write("Levels/" + heights, map.str());
+        const std::string size = std::to_string(extent);
         write(file, "<Level>\n"
                     "  <DustColor color=\"(10, 20, 30)\"/>\n"
-                    "  <HeightField dimensions=\"(20, 20, 1)\" position=\"(0, 0, 0.5)\">\n"
-                    "    <heightmap filename=\"FlatHeight.pgm\"/>\n"
-                    "    <colormap filename=\"MeadowGround.bmp\"/>\n"
-                    "    <detailmap filename=\"Detail.bmp\"/>\n"
-                    "  </HeightField>\n"
-                    "  <Actor class=\"Stake\" position=\"(0, 3, 0)\"/>\n"
-                    "  <Actor class=\"Camera\" position=\"(0, -6, 3)\" angle=\"0\"/>\n"
-                    "</Level>\n");
+                    "  <HeightField dimensions=\"(" +
+                        size + ", " + size +
+                        ", 1)\" position=\"(0, 0, 0.5)\">\n"
+                        "    <heightmap filename=\"" +
+                        heights +
+                        "\"/>\n"
+                        "    <colormap filename=\"MeadowGround.bmp\"/>\n"
+                        "    <detailmap filename=\"Detail.bmp\"/>\n"
+                        "  </HeightField>\n"
+                        "  <Actor class=\"Stake\" position=\"(0, 3, 0)\"/>\n"
+                        "  <Actor class=\"Camera\" position=\"(0, -6, 3)\" angle=\"0\"/>\n"
+                        "</Level>\n");
     }
 
     // A horseshoe of the round, in flight from the placement with the velocities.

@@ -11,10 +11,10 @@
 
 #include "tests/game/entities/WindowedLevel.h"
 #include "tests/support/GLPixels.h"
+#include "tests/support/LevelStakes.h"
 
 #include <GL/gl.h>
 
-#include <functional>
 #include <vector>
 
 namespace {
@@ -60,17 +60,7 @@ protected:
 
 TEST_F(ShadowGL, AHorseshoeRestingOnMeadowDarkensTheTerrainUnderItsOutline) {
     level = &load("Levels/Meadow.xml");
-    std::function<void(Quor::Entities::ActorParent&)> findStakes =
-        [&](Quor::Entities::ActorParent& parent) {
-            for (int32_t i = 0; i < parent.getChildCount(); ++i) {
-                Quor::Entities::Entity* child = parent.getChild(i).get();
-                if (auto* stake = dynamic_cast<Vantor::Entities::Stake*>(child))
-                    rules->getStakes().emplace_back(stake);
-                if (auto* inner = dynamic_cast<Quor::Entities::ActorParent*>(child))
-                    findStakes(*inner);
-            }
-        };
-    findStakes(*level);
+    QuorTest::findStakes(*level, rules->getStakes());
     ASSERT_EQ(rules->getStakes().size(), 1u);
 
     // The red model, dropped beside the pit and left to come to rest.

@@ -1,0 +1,40 @@
+// The glyphs among the recorded draws of a frame, back in the desktop's pixels (x right,
+// y down): how many were drawn, the box that holds them all, and the colour of the last.
+#pragma once
+#include "tests/support/InterfaceRenderContext.h"
+
+#include <vector>
+
+namespace QuorTest {
+
+struct Glyphs {
+    int count = 0;
+    Quor::TBoundingBox<2, float> box;
+    Vector4f colour;
+};
+
+inline Glyphs glyphsOf(const std::vector<InterfaceRenderContext::Draw>& draws) {
+    Glyphs out;
+    for (const InterfaceRenderContext::Draw& d : draws) {
+        if (d.mode != "TRIANGLE_STRIP") // a glyph is one quad strip
+            continue;
+        ++out.count;
+        out.colour = d.colour;
+        // The desktop's view puts a pixel's centre on whole coordinates.
+        for (const Vector2f& w : d.window)
+            out.box.include(Vector2f(w[0] - 0.5f, static_cast<float>(d.size[1]) - w[1] - 0.5f));
+    }
+    return out;
+}
+
+// Whether the glyphs lie inside the rectangle (desktop pixels, max corner exclusive), to a
+// hundredth of a pixel.
+inline bool inside(const Glyphs& glyphs, const Quor::TBoundingBox<2, int>& rect) {
+    constexpr float e = 0.01f;
+    return glyphs.box.valid && glyphs.box.min[0] >= float(rect.min[0]) - e &&
+           glyphs.box.min[1] >= float(rect.min[1]) - e &&
+           glyphs.box.max[0] <= float(rect.max[0]) + e &&
+           glyphs.box.max[1] <= float(rect.max[1]) + e;
+}
+
+} // namespace QuorTest
