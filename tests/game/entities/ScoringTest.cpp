@@ -345,8 +345,9 @@ TEST_F(Scoring, LightningPlayersTakeTurnsForThreeRoundsSeeingTheirOwnRings) {
             for (uint32_t shoe = 0; shoe < 15; ++shoe) {
                 EXPECT_EQ(rules.isLastThrow(), shoe == 14) << what << " shoe " << shoe;
                 rules.onHorseshoeThrown(rules.getHorseshoes()[15 * player + shoe]);
-                if (shoe < 14)
+                if (shoe < 14) {
                     ASSERT_TRUE(rules.advanceThrow()) << what << " shoe " << shoe;
+                }
             }
             EXPECT_FALSE(rules.advanceThrow()) << what << ": the turn is over";
             EXPECT_TRUE(rules.isRoundOver()) << what;
