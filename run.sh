@@ -7,10 +7,5 @@ top=$(cd "$(dirname "$0")" && pwd)
 dir=$top/build/release
 "$top/scripts/build.sh" "$dir" -DCMAKE_BUILD_TYPE=Release -DQUOR_TESTS=OFF
 
-game=$dir/game
-if [ ! -x "$game/vantor" ]; then
-  echo "The game can't be started yet: the executable is not built."
-  exit 0
-fi
-cd "$game"
+cd "$dir/game"
 exec ./vantor "$@"

@@ -6,7 +6,8 @@ top=$(cd "$(dirname "$0")" && pwd)
 "$top/scripts/deps.sh" test
 
 dir=$top/build/debug
-"$top/scripts/build.sh" "$dir" -DCMAKE_BUILD_TYPE=Debug -DQUOR_SANITIZE=ON
+# Warnings are errors here, so none creeps in.
+"$top/scripts/build.sh" "$dir" -DCMAKE_BUILD_TYPE=Debug -DQUOR_SANITIZE=ON -DQUOR_WERROR=ON
 
 status=0
 (cd "$dir" && ctest -j "$(nproc)" --output-on-failure --timeout 300) || status=1

@@ -18,6 +18,7 @@
 
 #include "bench/BenchSupport.h"
 #include "tests/support/Background3D.h"
+#include "tests/support/TempDir.h"
 #include "tests/support/TestGame.h"
 
 #include <GL/gl.h>
@@ -36,27 +37,14 @@ namespace fs = std::filesystem;
 using Quor::Entities::EntityHandle;
 
 // A folder of its own as the current directory, its "Levels" linking the run folder's.
-class BenchFolder {
+class BenchFolder : public QuorTest::TempDir {
 public:
-    BenchFolder() : previous_(fs::current_path()) {
-        std::string pattern = (fs::temp_directory_path() / "quor-bench-XXXXXX").string();
-        if (!::mkdtemp(pattern.data()))
-            throw "can't make a temporary folder";
-        root_ = pattern;
-        fs::create_directory_symlink(fs::absolute(Bench::runFolder() / "Levels"), root_ / "Levels");
-        std::ofstream(root_ / "Quor.ini") << "engine.loglevel = 1\ngraphics.size.x = 800\n"
-                                             "graphics.size.y = 600\n";
-        fs::current_path(root_);
+    BenchFolder() {
+        fs::create_directory_symlink(fs::absolute(previous() / Bench::runFolder() / "Levels"),
+                                     root() / "Levels");
+        QuorTest::writeFile("Quor.ini",
+                            "engine.loglevel = 1\ngraphics.size.x = 800\ngraphics.size.y = 600\n");
     }
-    ~BenchFolder() {
-        std::error_code ec;
-        fs::current_path(previous_, ec);
-        fs::remove_all(root_, ec); // the link goes, never what it points at
-    }
-
-private:
-    fs::path previous_;
-    fs::path root_;
 };
 
 // The engine with a game whose level of play shows the level made in it.

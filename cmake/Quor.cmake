@@ -3,6 +3,9 @@
 
 add_library(quor_options INTERFACE)
 target_compile_options(quor_options INTERFACE -Wall -Wextra)
+if(QUOR_WERROR)
+  target_compile_options(quor_options INTERFACE -Werror)
+endif()
 target_include_directories(quor_options INTERFACE ${PROJECT_SOURCE_DIR})
 
 if(QUOR_SANITIZE)
@@ -20,11 +23,6 @@ endif()
 # quor_glob_library(name folder [deps...]): a static library of every .cpp below folder.
 function(quor_glob_library name folder)
   file(GLOB_RECURSE _srcs CONFIGURE_DEPENDS ${folder}/*.cpp)
-  if(NOT _srcs)
-    set(_empty ${CMAKE_CURRENT_BINARY_DIR}/${name}_empty.cpp)
-    file(WRITE ${_empty} "// ${name} has no sources yet\n")
-    set(_srcs ${_empty})
-  endif()
   add_library(${name} STATIC ${_srcs})
   target_link_libraries(${name} PUBLIC quor_options ${ARGN})
 endfunction()

@@ -1,7 +1,10 @@
-// Arbitrary bytes as "Quor.ini": loading must never crash, and what it saves must load
-// back to the same entries.
+// Arbitrary bytes as "Quor.ini": loading must never crash, what it saves must load back to
+// the same entries, and the window's place and size taken from it, fitted to a screen as the
+// start-up does, must stay on that screen's size without overflowing.
 #include "engine/base/Settings.h"
 #include "engine/filesystem/StorageDevice.h"
+#include "engine/graphics/DisplayMode.h"
+#include "engine/graphics/SystemWindow.h"
 #include "engine/io/InputStream.h"
 #include "engine/io/Logger.h"
 #include "engine/io/OutputStream.h"
@@ -72,8 +75,18 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         settings.tryGetBool(entry.first, b);
     }
     // The window's getters must never throw after a load.
-    settings.getInt("graphics.size.x");
-    settings.getBool("graphics.fullscreen");
+    Quor::BoundingBox2i rect;
+    bool fullScreen = false;
+    Quor::Graphics::SystemWindow::loadSettings(settings, rect, fullScreen);
+    for (const Quor::Graphics::DisplayMode& screen :
+         {Quor::Graphics::DisplayMode{1024, 768, 32, 60}, Quor::Graphics::DisplayMode{1, 1, 32, 0},
+          Quor::Graphics::DisplayMode{16384, 16384, 32, 0}}) {
+        Quor::BoundingBox2i fitted = rect;
+        Quor::Graphics::SystemWindow::fitToScreen(fitted, screen);
+        if (fitted.valid && (fitted.max[0] - fitted.min[0] > int(screen.width) ||
+                             fitted.max[1] - fitted.min[1] > int(screen.height)))
+            std::abort();
+    }
 
     if (!settings.save(device))
         std::abort();

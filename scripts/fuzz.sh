@@ -4,10 +4,10 @@
 set -euo pipefail
 top=$(cd "$(dirname "$0")/.." && pwd)
 seconds=${QUOR_FUZZ_SECONDS:-5}
-ls "$top"/fuzz/*.cpp >/dev/null 2>&1 || { echo "fuzz: no targets"; exit 0; }
 
 dir=$top/build/fuzz
-CC=clang CXX=clang++ "$top/scripts/build.sh" "$dir" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DQUOR_FUZZ=ON
+CC=clang CXX=clang++ "$top/scripts/build.sh" "$dir" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DQUOR_FUZZ=ON \
+  -DQUOR_WERROR=ON
 
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT

@@ -74,9 +74,10 @@ Quor::Base::Subsystem* DefaultEngineSubsystemFactory::createGraphicsSubsystem(En
         throw "No OpenGL graphics driver";
     Adapter* adapter = driver->getAdapter(0);
 
-    // A stored size that the screen can't hold would refuse every later start.
+    // A stored size that the screen can't hold would refuse every later start, in a window
+    // and full screen alike.
     const int width = rect.max[0] - rect.min[0], height = rect.max[1] - rect.min[1];
-    if (!fullScreen && SystemWindow::fitToScreen(rect, adapter->getCurrentMode()))
+    if (SystemWindow::fitToScreen(rect, adapter->getCurrentMode()))
         theLogger.print(3, "The window of ")
             .print(3, width)
             .print(3, "x")

@@ -14,6 +14,7 @@
 #include "engine/image/DefaultImageLoader.h"
 #include "engine/image/PixelFormatRegistry.h"
 #include "engine/interface/InterfaceSubsystem.h"
+#include "engine/io/IOException.h"
 #include "engine/io/Logger.h"
 #include "engine/io/MultiPrintWriter.h"
 #include "engine/io/OutputStream.h"
@@ -21,6 +22,7 @@
 #include "engine/math/Random.h"
 #include "engine/math/TCircularAverage.h"
 #include "engine/platform/host/Clock.h"
+#include "engine/platform/host/Files.h"
 
 #include <xercesc/util/PlatformUtils.hpp>
 
@@ -77,7 +79,13 @@ bool Engine::initialize(EngineSubsystemFactory& factory) {
     std::unique_ptr<Quor::Filesystem::StorageDevice> device(
         new Quor::Filesystem::NativeStorage_Win);
 
-    OutputStream* log = device->createOutputStream(Quor::Filesystem::Path("debug.txt"), true);
+    OutputStream* log = nullptr;
+    try {
+        log = device->createOutputStream(Quor::Filesystem::Path("debug.txt"), true);
+    } catch (const IOException&) {
+        // Nothing can be logged yet: this text is all the user will see.
+        throw "Couldn't open debug.txt for writing: " + Quor::Platform::Host::lastErrorText();
+    }
     log->setAutoFlush(true);
     logWriter_ = new OutputStreamWriter(log, true);
     theSystemPrintWriter.addWriter(logWriter_, false);

@@ -4,7 +4,6 @@
 #include FT_FREETYPE_H
 
 #include <algorithm>
-#include <cstdio>
 #include <set>
 #include <string>
 
@@ -13,6 +12,7 @@
 #include "engine/fonts/GlyphImage.h"
 #include "engine/graphics/Texture.h"
 #include "engine/image/SoftwareSurface.h"
+#include "engine/platform/host/Files.h"
 
 namespace Quor::Fonts {
 
@@ -26,11 +26,8 @@ const char* keepMessage(const std::string& text) {
 }
 
 bool fileExists(const std::string& path) {
-    std::FILE* file = std::fopen(path.c_str(), "rb");
-    if (!file)
-        return false;
-    std::fclose(file);
-    return true;
+    Platform::Host::FileAttributes attributes;
+    return Platform::Host::getFileAttributes(path, attributes) && !attributes.isDirectory;
 }
 
 int32_t toPixels(FT_Pos value) { return static_cast<int32_t>(value / 64); }

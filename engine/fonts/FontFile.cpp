@@ -1,9 +1,9 @@
 #include "engine/fonts/FontFile.h"
 
+#include "engine/platform/host/Fonts.h"
+
 namespace Quor::Fonts {
 
-std::string resolveFontFile(const std::string& name) {
-    return name == FONT_FILE ? std::string(FONT_FILE_SUBSTITUTE) : name;
-}
+std::string resolveFontFile(const std::string& name) { return Platform::Host::fontFilePath(name); }
 
 } // namespace Quor::Fonts

@@ -5,6 +5,10 @@
 #include "engine/graphics/Adapter.h"
 #include "engine/graphics/GraphicsConstants.h"
 
+#include <algorithm>
+#include <cstdint>
+#include <limits>
+
 namespace Quor::Graphics {
 
 namespace {
@@ -13,6 +17,14 @@ bool saveSettingsOn = true;
 
 bool sameRect(const BoundingBox2i& a, const BoundingBox2i& b) {
     return a.valid == b.valid && a.min == b.min && a.max == b.max;
+}
+
+// A corner plus a size from the settings, which may hold any int: summed in 64 bits and
+// kept in the int range, so that the far corner never wraps and max - min always fits.
+int farCorner(int corner, int size) {
+    const int64_t sum = int64_t(corner) + size;
+    return int(
+        std::clamp<int64_t>(sum, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
 }
 
 int widthOf(const BoundingBox2i& r) { return r.valid ? r.max[0] - r.min[0] : 0; }
@@ -213,7 +225,7 @@ void SystemWindow::loadSettings(const Base::Settings& settings, BoundingBox2i& r
         rect.min = TVectorN<2, int>(0, 0);
     else
         rect.min = TVectorN<2, int>(minX, minY);
-    rect.max = TVectorN<2, int>(rect.min[0] + sizeX, rect.min[1] + sizeY);
+    rect.max = TVectorN<2, int>(farCorner(rect.min[0], sizeX), farCorner(rect.min[1], sizeY));
     rect.validate();
 }
 

@@ -64,7 +64,8 @@ public:
     static bool fitToScreen(BoundingBox2i& rect, const DisplayMode& mode);
 
     // The window's place from the engine's settings; a full-screen rectangle starts at (0, 0).
-    // The typed getters' errors pass on.
+    // A far corner beyond the int range is held at its end. The typed getters' errors pass
+    // on.
     static void loadSettings(BoundingBox2i& rect, bool& fullScreen);
     static void loadSettings(const Base::Settings& settings, BoundingBox2i& rect, bool& fullScreen);
     // Writes the five keys (each rewriting the file) while saving is switched on.

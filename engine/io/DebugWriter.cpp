@@ -1,11 +1,14 @@
 #include "engine/io/DebugWriter.h"
 
-#include <cstdio>
+#include "engine/platform/host/DebugOutput.h"
+
 #include <cstring>
 #include <memory>
 
 namespace {
-void debugOutput(const char* text) { std::fputs(text, stderr); }
+void debugOutput(const char* text) {
+    Quor::Platform::Host::theDebugOutput().write(text, std::strlen(text));
+}
 } // namespace
 
 void DebugWriter::write(const std::string& text) { debugOutput(text.c_str()); }

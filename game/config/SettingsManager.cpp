@@ -3,10 +3,10 @@
 #include "engine/io/Logger.h"
 #include "engine/math/Constants.h"
 #include "engine/xml/BaseSAX2Handler.h"
+#include "engine/xml/FindElements.h"
 #include "engine/xml/XercesString.h"
 #include "game/Difficulty.h"
 #include "game/ThrowingStyle.h"
-#include "game/config/ElementSearch.h"
 #include "game/entities/Player.h"
 #include "gamekit/config/AttributeWriters.h"
 
@@ -54,7 +54,7 @@ Quor::Transform readTransform(BaseSAX2Handler& reader, const DOMNamedNodeMap* at
 
 // The one element of a kind there may be, or null; throws tooMany when there are more.
 const DOMElement* findSingle(const DOMElement* root, const char* name, const char* tooMany) {
-    const std::vector<const DOMElement*> found = findElements(root, XercesString(name));
+    const std::vector<const DOMElement*> found = Quor::findElements(root, XercesString(name));
     if (found.size() > 1)
         throw tooMany;
     return found.empty() ? nullptr : found.front();
@@ -232,7 +232,8 @@ void SettingsManager::readHorseshoe(const DOMElement* root, Reading& reading) {
     float scale = 1.0f;
     if (reader.getDOMFloatAttribute(reading.horseshoe->getAttributes(), "scale", scale))
         reading.horseshoeModelScale = scale;
-    for (const DOMElement* construct : findElements(reading.horseshoe, XercesString("Construct"))) {
+    for (const DOMElement* construct :
+         Quor::findElements(reading.horseshoe, XercesString("Construct"))) {
         const DOMNamedNodeMap* attributes = construct->getAttributes();
         HorseshoeDescription model;
         if (!BaseSAX2Handler::getDOMStringAttribute(attributes, "filename", model.filename))
@@ -244,7 +245,8 @@ void SettingsManager::readHorseshoe(const DOMElement* root, Reading& reading) {
 
 void SettingsManager::readPlayers(const DOMElement* root, Reading& reading) {
     BaseSAX2Handler reader;
-    const std::vector<const DOMElement*> elements = findElements(root, XercesString("Player"));
+    const std::vector<const DOMElement*> elements =
+        Quor::findElements(root, XercesString("Player"));
     // Every id of the file is taken before a player without one is given the next id.
     for (const DOMElement* element : elements) {
         unsigned id = 0;
@@ -288,7 +290,7 @@ void SettingsManager::readPlayers(const DOMElement* root, Reading& reading) {
 
 void SettingsManager::readDefaultPlayers(const DOMElement* root, Reading& reading) {
     BaseSAX2Handler reader;
-    for (const DOMElement* element : findElements(root, XercesString("DefaultPlayer"))) {
+    for (const DOMElement* element : Quor::findElements(root, XercesString("DefaultPlayer"))) {
         const DOMNamedNodeMap* attributes = element->getAttributes();
         unsigned slot = 0, id = 0;
         if (!reader.getDOMUnsignedAttribute(attributes, "defaultIndex", slot) ||
@@ -334,14 +336,14 @@ void SettingsManager::readHighScores(const DOMElement* root, Reading& reading) {
         return;
     BaseSAX2Handler reader;
     const XercesString scoreName("Score");
-    for (const DOMElement* scores : findElements(lists, XercesString("HighScores"))) {
+    for (const DOMElement* scores : Quor::findElements(lists, XercesString("HighScores"))) {
         std::string typeName;
         if (!BaseSAX2Handler::getDOMStringAttribute(scores->getAttributes(), "type", typeName)) {
             theLogger.print(3, "A 'HighScores' tag without a 'type' is skipped").println(3);
             continue;
         }
         HighScoreList& list = listOf(reading.highScoreLists, GameType::fromName(typeName));
-        for (const DOMElement* score : findElements(scores, scoreName)) {
+        for (const DOMElement* score : Quor::findElements(scores, scoreName)) {
             const DOMNamedNodeMap* attributes = score->getAttributes();
             unsigned playerID = 0, numThrown = 0;
             std::string playerName, levelName;

@@ -1,4 +1,5 @@
-// "Horseshoes Thrown": the in-game heading over the players' horseshoes thrown in the lightning game.
+// "Horseshoes Thrown": the in-game heading over the players' horseshoes thrown in the lightning
+// game.
 #pragma once
 #include "engine/interface/StaticText.h"
 #include "engine/math/TVectorN.h"

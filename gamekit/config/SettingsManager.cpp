@@ -7,6 +7,7 @@
 #include "engine/io/OutputStream.h"
 #include "engine/std/ErrorText.h"
 #include "engine/xml/BaseSAX2Handler.h"
+#include "engine/xml/FindElements.h"
 #include "engine/xml/XMLParsing.h"
 #include "engine/xml/XercesString.h"
 #include "gamekit/config/AttributeWriters.h"
@@ -18,7 +19,6 @@
 #include <xercesc/dom/DOMImplementationRegistry.hpp>
 #include <xercesc/dom/DOMLSOutput.hpp>
 #include <xercesc/dom/DOMLSSerializer.hpp>
-#include <xercesc/dom/DOMNodeList.hpp>
 #include <xercesc/framework/MemBufFormatTarget.hpp>
 #include <xercesc/util/XMLUni.hpp>
 #include <xercesc/util/XMLUniDefs.hpp>
@@ -90,23 +90,23 @@ void SettingsManager::resetDefaults() {
 void SettingsManager::readElement(const DOMElement* root) {
     Quor::BaseSAX2Handler reader;
 
-    DOMNodeList* ids = root->getElementsByTagName(XercesString("NextObjectID"));
-    if (ids->getLength() > 1)
+    const auto ids = Quor::findElements(root, "NextObjectID");
+    if (ids.size() > 1)
         throw "Too many NextObjectID tags";
     nextObjectID_ = 0;
-    if (ids->getLength() == 1) {
+    if (ids.size() == 1) {
         unsigned value = 0;
-        if (reader.getDOMUnsignedAttribute(ids->item(0)->getAttributes(), "value", value))
+        if (reader.getDOMUnsignedAttribute(ids[0]->getAttributes(), "value", value))
             nextObjectID_ = value;
     }
 
-    DOMNodeList* play = root->getElementsByTagName(XercesString("PlaySounds"));
-    if (play->getLength() > 1)
+    const auto play = Quor::findElements(root, "PlaySounds");
+    if (play.size() > 1)
         throw "Too many <PlaySounds> tags";
     playSounds_ = true;
-    if (play->getLength() == 1) {
+    if (play.size() == 1) {
         bool value = true;
-        if (reader.getDOMBoolAttribute(play->item(0)->getAttributes(), "value", value))
+        if (reader.getDOMBoolAttribute(play[0]->getAttributes(), "value", value))
             playSounds_ = value;
     }
     setSoundMute(!playSounds_);
@@ -127,19 +127,16 @@ void SettingsManager::readElement(const DOMElement* root) {
     bool enabled = true;
     if (reader.getDOMBoolAttribute(sounds->getAttributes(), "enabled", enabled))
         soundSet_->setEnabled(enabled);
-    DOMNodeList* cues = sounds->getElementsByTagName(soundName());
-    for (XMLSize_t i = 0; i < cues->getLength(); ++i) {
-        const auto* sound = static_cast<const DOMElement*>(cues->item(i));
+    for (const DOMElement* sound : Quor::findElements(sounds, soundName())) {
         std::string cue;
         if (!Quor::BaseSAX2Handler::getDOMStringAttribute(sound->getAttributes(), "name", cue)) {
             theLogger.print(3, "Malformed <Sound> tag").println(3);
             continue;
         }
-        DOMNodeList* clips = sound->getElementsByTagName(clipName());
-        for (XMLSize_t j = 0; j < clips->getLength(); ++j) {
+        for (const DOMElement* clip : Quor::findElements(sound, clipName())) {
             std::string file;
-            if (!Quor::BaseSAX2Handler::getDOMStringAttribute(clips->item(j)->getAttributes(),
-                                                              "filename", file)) {
+            if (!Quor::BaseSAX2Handler::getDOMStringAttribute(clip->getAttributes(), "filename",
+                                                              file)) {
                 theLogger.print(3, "Malformed <Clip> tag").println(3);
                 continue;
             }

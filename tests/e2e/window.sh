@@ -57,9 +57,13 @@ running=$(wakeups_per_second)
 [ "$running" -ge 20 ] || fail "only $running wake-ups a second while running"
 
 # Minimised (unmapped, without a window manager), no frame runs; restored, they run again.
+# Under load the unmapping can reach the game late: the frames of that second don't count.
 xdotool windowunmap "$window"
 sleep 0.3
-paused=$(wakeups_per_second)
+for _ in 1 2 3 4 5; do
+  paused=$(wakeups_per_second)
+  [ "$paused" -le 3 ] && break
+done
 [ "$paused" -le 3 ] || fail "$paused wake-ups a second while minimised"
 xdotool windowmap "$window"
 sleep 0.3

@@ -112,6 +112,7 @@ public:
     GLContextId createGLContext(WindowId id) override;
     bool makeCurrent(WindowId id, GLContextId context) override;
     bool deleteGLContext(GLContextId context) override;
+    GLContextId currentGLContext() override { return currentContext; }
     bool swapBuffers(WindowId id) override;
     void* glProcAddress(const char*) override { return nullptr; }
 

@@ -6,12 +6,15 @@
 
 namespace QuorTest {
 
-// Runs f and returns the bare text it threw, or "<nothing thrown>" when it returned.
+// Runs f and returns the text it threw (bare or a string object), or "<nothing thrown>"
+// when it returned.
 template <class F>
 std::string thrownText(F&& f) {
     try {
         f();
     } catch (const char* text) {
+        return text;
+    } catch (const std::string& text) {
         return text;
     }
     return "<nothing thrown>";

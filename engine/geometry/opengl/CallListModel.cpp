@@ -1,11 +1,11 @@
 #include "engine/geometry/opengl/CallListModel.h"
 
 #include <GL/gl.h>
-#include <SDL.h>
 #include "engine/graphics/Layer.h"
 #include "engine/graphics/Material.h"
 #include "engine/graphics/MatrixMode.h"
 #include "engine/graphics/RenderContext.h"
+#include "engine/platform/host/Video.h"
 
 namespace Quor::Geometry::OpenGL {
 
@@ -27,11 +27,13 @@ void selectViewMatrix(Graphics::RenderContext& context) {
 
 } // namespace
 
-CallListModel::CallListModel() : listName(glGenLists(1)), glContext(SDL_GL_GetCurrentContext()) {}
+CallListModel::CallListModel()
+    : listName(glGenLists(1)), glContext(Platform::Host::theVideo().currentGLContext()) {}
 
 CallListModel::~CallListModel() {
     // The list went with its context when that is gone or not current.
-    if (listName != 0 && glContext && SDL_GL_GetCurrentContext() == glContext)
+    if (listName != 0 && glContext != Platform::Host::kNoContext &&
+        Platform::Host::theVideo().currentGLContext() == glContext)
         glDeleteLists(listName, 1);
 }
 

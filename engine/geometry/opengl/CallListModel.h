@@ -4,6 +4,7 @@
 #pragma once
 #include <cstdint>
 #include "engine/geometry/SingleMaterialModelImpl.h"
+#include "engine/platform/host/Video.h"
 
 namespace Quor::Geometry::OpenGL {
 
@@ -40,7 +41,7 @@ private:
     uint32_t listName;
     bool smoothNormals = true;
     bool dirty = true;
-    void* glContext; // the context the list belongs to
+    Platform::Host::GLContextId glContext; // the context the list belongs to
 };
 
 } // namespace Quor::Geometry::OpenGL

@@ -20,6 +20,7 @@
 #include <GL/glu.h>
 
 #include <algorithm>
+#include <cmath>
 #include <stdexcept>
 
 namespace Quor::Graphics::OpenGL {
@@ -191,6 +192,9 @@ bool RenderContext_OpenGL::initialize() {
     glLightModelfv(GL_LIGHT_MODEL_AMBIENT, ambient);
     glEnable(GL_NORMALIZE);
     glDisable(GL_BLEND);
+    GLint lights = 0;
+    glGetIntegerv(GL_MAX_LIGHTS, &lights);
+    maxLights = lights > 0 ? lights : 8;
     // Image rows have no padding, whatever their width: every upload, read-back and scaling
     // takes them as they are.
     glPixelStorei(GL_PACK_ALIGNMENT, 1);
@@ -704,11 +708,40 @@ void RenderContext_OpenGL::addLight(const Entities::Light& light) {
     addLight(describeLight(light));
 }
 
+float RenderContext_OpenGL::clampSpotCutoff(float degrees) {
+    // OpenGL takes [0, 90] or exactly 180 (no spot) and refuses anything else.
+    if (degrees == 180.0f || std::isnan(degrees) || degrees > 180.0f)
+        return 180.0f;
+    return std::clamp(degrees, 0.0f, 90.0f);
+}
+
 void RenderContext_OpenGL::addLight(const LightParameters& light) {
-    const GLenum id = static_cast<GLenum>(GL_LIGHT0 + getLightCount());
-    if (light.range != -1.0f && light.range < 0.000001f) {
-        setLightCount(getLightCount() + 1);
+    const int index = getLightCount();
+    // Every light is counted, so that a scene's removeLights takes away its own, but only
+    // those the library has are set; the warnings come once a context, not every frame.
+    setLightCount(index + 1);
+    if (index >= maxLights) {
+        if (!warnedTooManyLights) {
+            warnedTooManyLights = true;
+            theLogger.print(3, "Only ")
+                .print(3, maxLights)
+                .print(3, " lights can shine at once; the others are left out")
+                .println(3);
+        }
         return;
+    }
+    if (light.range != -1.0f && light.range < 0.000001f)
+        return;
+    const GLenum id = static_cast<GLenum>(GL_LIGHT0 + index);
+    const float cutoff = clampSpotCutoff(light.spotCutoff);
+    if (cutoff != light.spotCutoff && !warnedSpotCutoff) {
+        warnedSpotCutoff = true;
+        theLogger.print(3, "A spot cut-off of ")
+            .print(3, light.spotCutoff)
+            .print(3, " degrees is outside [0, 90] and 180; ")
+            .print(3, cutoff)
+            .print(3, " is used")
+            .println(3);
     }
     glLightfv(id, GL_AMBIENT, light.ambient);
     glLightfv(id, GL_DIFFUSE, light.diffuse);
@@ -718,19 +751,18 @@ void RenderContext_OpenGL::addLight(const LightParameters& light) {
     glLightf(id, GL_CONSTANT_ATTENUATION, 1.0f);
     glLightf(id, GL_LINEAR_ATTENUATION, linear);
     glLightf(id, GL_QUADRATIC_ATTENUATION, quadratic);
-    glLightf(id, GL_SPOT_CUTOFF, light.spotCutoff);
-    glLightf(id, GL_SPOT_EXPONENT, light.spotCutoff == 180.0f ? 0.0f : 50.0f);
+    glLightf(id, GL_SPOT_CUTOFF, cutoff);
+    glLightf(id, GL_SPOT_EXPONENT, cutoff == 180.0f ? 0.0f : 50.0f);
     const GLfloat position[4] = {light.position[0], light.position[1], light.position[2],
                                  light.directional ? 0.0f : 1.0f};
     glLightfv(id, GL_POSITION, position);
     glEnable(id);
-    setLightCount(getLightCount() + 1);
 }
 
 void RenderContext_OpenGL::removeLights(int count) {
     const int lights = getLightCount();
     count = std::clamp(count, 0, lights);
-    for (int i = lights - count; i < lights; ++i)
+    for (int i = lights - count; i < std::min(lights, maxLights); ++i)
         glDisable(static_cast<GLenum>(GL_LIGHT0 + i));
     setLightCount(lights - count);
 }

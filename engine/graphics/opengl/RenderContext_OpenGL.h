@@ -249,8 +249,12 @@ public:
     // The current matrix mode stays as it is.
     void getMatrix(const MatrixMode& mode, Matrix44f& out) override;
     void addLight(const Entities::Light& light) override;
-    // The light as the next OpenGL light; a range below 1e-6 (but not -1) only counts it.
+    // The light as the next OpenGL light; a range below 1e-6 (but not -1) only counts it, as
+    // does a light beyond the library's GL_MAX_LIGHTS. The spot cut-off is clamped to what
+    // the library takes (clampSpotCutoff). Each of the two is logged at level 3, once.
     void addLight(const LightParameters& light);
+    // 180 (no spot) for 180, anything above it or NaN; else the degrees held in [0, 90].
+    static float clampSpotCutoff(float degrees);
     void removeLights(int count) override;
     void initializeTextureUnits() override;
     void setRenderTarget(RenderTarget* target) override;
@@ -333,6 +337,9 @@ private:
     int activeUnit = -1;
     int clientActiveUnit = -1;
     TVectorN<2, int> viewportSize{-1, -1};
+    int maxLights = 8; // the library's GL_MAX_LIGHTS, read at initialize
+    bool warnedTooManyLights = false;
+    bool warnedSpotCutoff = false;
 };
 
 // ---- EnabledList

@@ -4,6 +4,7 @@
 #include <cstring>
 #include <fcntl.h>
 #include <limits.h>
+#include <signal.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -79,6 +80,42 @@ std::string folderOf(const std::string& path) {
 }
 
 bool isReadOnly(const struct stat& st) { return (st.st_mode & S_IWUSR) == 0; }
+
+// The process id in a temporary file's name ".<name>.<pid>.<n>.tmp", or 0 when the entry
+// isn't one of name's.
+pid_t temporaryFileOwner(const std::string& entry, const std::string& name) {
+    const std::string prefix = "." + name + ".";
+    const std::string suffix = ".tmp";
+    if (entry.size() <= prefix.size() + suffix.size() || entry.compare(0, prefix.size(), prefix) ||
+        entry.compare(entry.size() - suffix.size(), suffix.size(), suffix))
+        return 0;
+    const std::string middle =
+        entry.substr(prefix.size(), entry.size() - prefix.size() - suffix.size());
+    const size_t dot = middle.find('.');
+    if (dot == 0 || dot == std::string::npos || dot + 1 == middle.size() || dot > 9 ||
+        middle.find_first_not_of("0123456789.") != std::string::npos ||
+        middle.find('.', dot + 1) != std::string::npos)
+        return 0;
+    return static_cast<pid_t>(std::stol(middle.substr(0, dot)));
+}
+
+// Removes what saves of name cut short left in the folder: temporary files whose process
+// is gone (killed between making and renaming them). Those of a running process, another
+// copy of the program saving the same file among them, stay.
+void removeLeftoverTemporaryFiles(const std::string& folder, const std::string& name) {
+    DIR* dir = ::opendir(folder.empty() ? "." : folder.c_str());
+    if (!dir)
+        return;
+    std::vector<std::string> leftovers;
+    while (const dirent* e = ::readdir(dir)) {
+        const pid_t owner = temporaryFileOwner(e->d_name, name);
+        if (owner > 0 && owner != ::getpid() && ::kill(owner, 0) != 0 && errno == ESRCH)
+            leftovers.push_back(folder + e->d_name);
+    }
+    ::closedir(dir);
+    for (const std::string& path : leftovers)
+        ::unlink(path.c_str());
+}
 
 } // namespace
 
@@ -261,6 +298,7 @@ bool createTemporaryFile(const std::string& target, std::string& temporaryPath) 
     }
     const std::string folder = folderOf(resolved);
     const std::string name = resolved.substr(folder.size());
+    removeLeftoverTemporaryFiles(folder, name);
     for (int attempt = 0; attempt < 100; ++attempt) {
         const std::string candidate = folder + "." + name + "." + std::to_string(::getpid()) + "." +
                                       std::to_string(++counter) + ".tmp";

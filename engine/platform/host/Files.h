@@ -64,7 +64,8 @@ bool closeFile(FileHandle file);
 
 // Safe replacement of a file: a fresh, empty temporary file is made in the target's folder
 // (so that the rename stays within one file system) and its path returned. False when the
-// target is a folder or read-only, or the temporary file can't be made.
+// target is a folder or read-only, or the temporary file can't be made. Temporary files of
+// the same target that a killed process left behind are removed first.
 bool createTemporaryFile(const std::string& target, std::string& temporaryPath);
 // Renames the temporary file over the target in one step, keeping the target's permission
 // bits. False (and nothing renamed) when the target is read-only or the rename fails.

@@ -18,6 +18,16 @@ namespace Quor::Platform::Host {
 
 namespace {
 
+// The farthest a window's corner goes from the screen's origin. X11 carries positions in 16
+// bits and SDL takes some large values for "centred" and "undefined"; a stored place beyond
+// this is held here, and the window reports where it really went.
+constexpr int32_t kMaxWindowPosition = 16384;
+
+int32_t heldPosition(int32_t p) {
+    return p < -kMaxWindowPosition ? -kMaxWindowPosition
+                                   : (p > kMaxWindowPosition ? kMaxWindowPosition : p);
+}
+
 struct WindowRecord {
     SDL_Window* window = nullptr;
     bool fullScreen = false;   // made as a full-screen window
@@ -102,9 +112,9 @@ public:
         setContextAttributes();
         Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_HIDDEN |
                        (spec.fullScreen ? SDL_WINDOW_BORDERLESS : SDL_WINDOW_RESIZABLE);
-        SDL_Window* w =
-            SDL_CreateWindow(spec.title.c_str(), spec.x, spec.y, spec.width > 0 ? spec.width : 1,
-                             spec.height > 0 ? spec.height : 1, flags);
+        SDL_Window* w = SDL_CreateWindow(spec.title.c_str(), heldPosition(spec.x),
+                                         heldPosition(spec.y), spec.width > 0 ? spec.width : 1,
+                                         spec.height > 0 ? spec.height : 1, flags);
         if (!w)
             return kNoWindow;
         WindowId id = SDL_GetWindowID(w);
@@ -158,7 +168,7 @@ public:
         WindowRecord* rec = find(id);
         if (!rec)
             return false;
-        SDL_SetWindowPosition(rec->window, x, y);
+        SDL_SetWindowPosition(rec->window, heldPosition(x), heldPosition(y));
         SDL_SetWindowSize(rec->window, width > 0 ? width : 1, height > 0 ? height : 1);
         queuePlace(id, rec->window);
         return true;
@@ -204,6 +214,16 @@ public:
         SDL_GL_DeleteContext(c->second);
         contexts_.erase(c);
         return true;
+    }
+
+    GLContextId currentGLContext() override {
+        if (!videoUp_)
+            return kNoContext;
+        const SDL_GLContext current = SDL_GL_GetCurrentContext();
+        for (const auto& [id, context] : contexts_)
+            if (current && context == current)
+                return id;
+        return kNoContext;
     }
 
     bool swapBuffers(WindowId id) override {

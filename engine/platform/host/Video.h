@@ -66,7 +66,8 @@ public:
     // desktop's own mode gives every full-screen window its frameless form back (true).
     virtual bool setDisplayMode(const DisplayMode& mode) = 0;
 
-    // Makes a hidden window. The handler receives Create before this returns (and is kept for
+    // Makes a hidden window; a corner farther than 16384 pixels from the screen's origin is
+    // held at that distance. The handler receives Create before this returns (and is kept for
     // dispatchMessage); when it answers false the window is destroyed again. kNoWindow on
     // failure.
     virtual WindowId createWindow(const WindowSpec& spec, MessageHandler* handler) = 0;
@@ -76,7 +77,8 @@ public:
     // client area, as the system would report a newly shown window.
     virtual void showWindow(WindowId window, bool visible) = 0;
     virtual void setWindowTitle(WindowId window, const std::string& title) = 0;
-    // Moves and sizes the client area; queues Size and Move messages for the new place.
+    // Moves and sizes the client area (the corner held as in createWindow); queues Size and
+    // Move messages for the new place.
     virtual bool setWindowRect(WindowId window, int32_t x, int32_t y, int32_t width,
                                int32_t height) = 0;
 
@@ -88,6 +90,9 @@ public:
     // Makes the context current on the window; (kNoWindow, kNoContext) makes nothing current.
     virtual bool makeCurrent(WindowId window, GLContextId context) = 0;
     virtual bool deleteGLContext(GLContextId context) = 0;
+    // The context current on this thread; kNoContext when none is. An id is never handed out
+    // again, so a deleted context is never taken for a later one.
+    virtual GLContextId currentGLContext() = 0;
     virtual bool swapBuffers(WindowId window) = 0;
     // An OpenGL entry point by name; null when the library doesn't have it.
     virtual void* glProcAddress(const char* name) = 0;

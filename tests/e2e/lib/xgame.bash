@@ -28,10 +28,11 @@ fail() {
 }
 
 # Starts an X server with a white root (so that a window nobody drew stands out) and sets
-# DISPLAY to it.
+# DISPLAY to it. -noreset: a server resets when its last client leaves, and a game connecting
+# during that reset is refused (seen as "x11 not available" on a loaded machine).
 start_x() {
   local screen=$1 fdfile=$work/display.$RANDOM
-  Xvfb -displayfd 9 -screen 0 "$screen" -nolisten tcp -wr 9>"$fdfile" 2>/dev/null &
+  Xvfb -displayfd 9 -screen 0 "$screen" -nolisten tcp -noreset -wr 9>"$fdfile" 2>/dev/null &
   xpids+=($!)
   for _ in $(seq 1 100); do
     [ -s "$fdfile" ] && break

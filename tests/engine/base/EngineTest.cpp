@@ -7,6 +7,10 @@
 #include "tests/support/ThrownText.h"
 
 #include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <functional>
 
 using namespace QuorTest;
 using QuorTest::thrownText;
@@ -56,6 +60,41 @@ TEST_F(EngineTest, AFactoryThatThrowsLeavesNoEngineAndEndsWhatWasMade) {
     engineLog().clear();
     factory.failAt.clear();
     EXPECT_NE(Engine::createInstance(factory), nullptr);
+}
+
+TEST_F(EngineTest, ALogFileThatCantBeWrittenEndsTheStartNamingItAndWhy) {
+    namespace fs = std::filesystem;
+    struct Case {
+        const char* what;
+        std::function<void()> make;
+        const char* reason;
+        bool asRootToo; // root writes into a read-only folder regardless
+    };
+    const Case cases[] = {
+        {"a read-only debug.txt",
+         [] {
+             writeFile("debug.txt", "old");
+             fs::permissions("debug.txt", fs::perms::owner_read);
+         },
+         "Permission denied", true},
+        {"a folder named debug.txt", [] { fs::create_directory("debug.txt"); }, "Is a directory",
+         true},
+        {"a read-only run folder",
+         [] { fs::permissions(".", fs::perms::owner_read | fs::perms::owner_exec); },
+         "Permission denied", false},
+    };
+    for (const Case& c : cases) {
+        if (!c.asRootToo && ::geteuid() == 0)
+            continue;
+        TempDir run;
+        c.make();
+        RecordingFactory factory;
+        EXPECT_EQ(thrownText([&] { Engine::createInstance(factory); }),
+                  std::string("Couldn't open debug.txt for writing: ") + c.reason)
+            << c.what;
+        EXPECT_EQ(Engine::getInstance(), nullptr) << c.what;
+        EXPECT_TRUE(engineLog().empty()) << c.what << ": nothing is made without a log";
+    }
 }
 
 TEST_F(EngineTest, ASecondCreateInstanceReturnsTheEngineAndIgnoresItsFactory) {

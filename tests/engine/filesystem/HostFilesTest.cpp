@@ -139,6 +139,37 @@ TEST(HostFiles, ListsEveryEntryButDanglingLinks) {
     EXPECT_FALSE(Host::listFolder("Levels/a.xml", entries));
 }
 
+TEST(HostFiles, ASaveRemovesWhatKilledSavesOfTheSameFileLeft) {
+    TempDir tmp;
+    // Process ids stay below the system's limit: no process has that one.
+    const std::string gone = std::to_string(std::stol(readFile("/proc/sys/kernel/pid_max")));
+    const std::string self = std::to_string(::getpid());
+    struct Case {
+        std::string name;
+        bool removed;
+    };
+    const Case cases[] = {
+        {".Quor.ini." + gone + ".3.tmp", true},
+        {".Quor.ini." + gone + ".12.tmp", true},
+        {".Quor.ini.1.4.tmp", false}, // a running process's save
+        {".Quor.ini." + self + ".9.tmp", false},
+        {".Settings.xml." + gone + ".1.tmp", false}, // another file's
+        {".Quor.ini.x.1.tmp", false},
+        {".Quor.ini." + gone + ".tmp", false},
+        {"Quor.ini." + gone + ".1.tmp", false},
+    };
+    for (const Case& c : cases)
+        writeFile(c.name, "leftover");
+    writeFile("Quor.ini", "old");
+
+    std::string temporary;
+    ASSERT_TRUE(Host::createTemporaryFile("Quor.ini", temporary));
+    for (const Case& c : cases)
+        EXPECT_EQ(std::filesystem::exists(c.name), !c.removed) << c.name;
+    EXPECT_TRUE(std::filesystem::exists(temporary));
+    EXPECT_EQ(readFile("Quor.ini"), "old");
+}
+
 TEST(HostFiles, ReplacesFilesInOneStep) {
     TempDir tmp;
     writeFile("Quor.ini", "old");

@@ -33,8 +33,10 @@ TEST(HostGL, AContextIsMadeWithoutBecomingCurrentAndDrawsIntoItsWindow) {
     GLContextId context = theVideo().createGLContext(window);
     ASSERT_NE(context, kNoContext) << SDL_GetError();
     EXPECT_EQ(SDL_GL_GetCurrentContext(), nullptr);
+    EXPECT_EQ(theVideo().currentGLContext(), kNoContext);
 
     ASSERT_TRUE(theVideo().makeCurrent(window, context));
+    EXPECT_EQ(theVideo().currentGLContext(), context);
     const char* version = reinterpret_cast<const char*>(glGetString(GL_VERSION));
     ASSERT_NE(version, nullptr);
     EXPECT_NE(std::strstr(version, "Compatibility"), nullptr) << version;
@@ -53,6 +55,7 @@ TEST(HostGL, AContextIsMadeWithoutBecomingCurrentAndDrawsIntoItsWindow) {
 
     EXPECT_TRUE(theVideo().makeCurrent(kNoWindow, kNoContext));
     EXPECT_EQ(SDL_GL_GetCurrentContext(), nullptr);
+    EXPECT_EQ(theVideo().currentGLContext(), kNoContext);
     EXPECT_FALSE(theVideo().makeCurrent(kNoWindow, context)) << "a context needs a window";
     EXPECT_FALSE(theVideo().makeCurrent(window, context + 100));
 
@@ -60,5 +63,12 @@ TEST(HostGL, AContextIsMadeWithoutBecomingCurrentAndDrawsIntoItsWindow) {
     EXPECT_TRUE(theVideo().deleteGLContext(context));
     EXPECT_EQ(SDL_GL_GetCurrentContext(), nullptr) << "a deleted context is no longer current";
     EXPECT_FALSE(theVideo().deleteGLContext(context));
+
+    // A new context never takes a deleted one's id, whatever SDL hands out.
+    GLContextId again = theVideo().createGLContext(window);
+    ASSERT_TRUE(theVideo().makeCurrent(window, again));
+    EXPECT_NE(again, context);
+    EXPECT_EQ(theVideo().currentGLContext(), again);
+    EXPECT_TRUE(theVideo().deleteGLContext(again));
     theVideo().destroyWindow(window);
 }

@@ -181,6 +181,28 @@ TEST_F(HostSdlEvents, ShowingAndMovingReportTheClientAreaSizeFirst) {
     EXPECT_TRUE(handler.seen.size() == 1u) << "messages are handed out, never handled, by peek";
 }
 
+TEST_F(HostSdlEvents, APlaceBeyondWhatTheWindowSystemHoldsIsHeldAtItsEdge) {
+    ASSERT_TRUE(theVideo().setWindowRect(window, 2147483000, -2147483000, 400, 300));
+    std::vector<std::string> moved = describe(drain());
+    ASSERT_GE(moved.size(), 2u);
+    EXPECT_EQ(moved[1], "Move 16384,-16384");
+
+    WindowSpec spec;
+    spec.x = 2147483000;
+    spec.y = 536805376; // what SDL would take for "undefined"
+    spec.width = 64;
+    spec.height = 64;
+    Recorder other;
+    const WindowId far = theVideo().createWindow(spec, &other);
+    ASSERT_NE(far, kNoWindow);
+    drain();
+    theVideo().showWindow(far, true);
+    std::vector<std::string> shown = describe(drain());
+    ASSERT_GE(shown.size(), 2u);
+    EXPECT_EQ(shown[1], "Move 16384,16384");
+    theVideo().destroyWindow(far);
+}
+
 TEST_F(HostSdlEvents, WindowEventsBecomeTheirMessages) {
     pushWindowEvent(SDL_WINDOWEVENT_FOCUS_GAINED);
     pushWindowEvent(SDL_WINDOWEVENT_FOCUS_LOST);

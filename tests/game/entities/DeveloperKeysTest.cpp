@@ -13,7 +13,7 @@
 #include <initializer_list>
 #include <string>
 
-using namespace LevelTest;
+using namespace QuorTest;
 using Quor::Vector3f;
 using Quor::Input::KeyEnumeration;
 using Vantor::Entities::Level;

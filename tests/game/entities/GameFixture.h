@@ -12,7 +12,7 @@
 #include "tests/support/FakeJoysticks.h"
 #include "tests/support/TestGame.h"
 
-namespace GameTest {
+namespace QuorTest {
 
 using Quor::Entities::EntityHandle;
 
@@ -29,7 +29,7 @@ public:
     }
 };
 
-class GameFixture : public LevelTest::LevelFixture {
+class GameFixture : public QuorTest::LevelFixture {
 protected:
     explicit GameFixture(bool withMotionController = false) {
         inputFactory.withMotionController = withMotionController;
@@ -63,4 +63,4 @@ protected:
     SystemInputFactory inputFactory;
 };
 
-} // namespace GameTest
+} // namespace QuorTest

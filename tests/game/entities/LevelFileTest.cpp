@@ -22,7 +22,7 @@
 #include <string>
 #include <vector>
 
-using namespace LevelTest;
+using namespace QuorTest;
 using Quor::Transform;
 using Quor::Vector3f;
 using Quor::Entities::Actor;

@@ -19,7 +19,7 @@
 #include <iterator>
 #include <string>
 
-namespace LevelTest {
+namespace QuorTest {
 
 namespace fs = std::filesystem;
 using Quor::Entities::EntityHandle;
@@ -106,4 +106,4 @@ private:
     }
 };
 
-} // namespace LevelTest
+} // namespace QuorTest

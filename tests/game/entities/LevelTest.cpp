@@ -17,7 +17,7 @@
 #include <string>
 #include <vector>
 
-using namespace LevelTest;
+using namespace QuorTest;
 using Quor::Vector3f;
 using Quor::Entities::Actor;
 using Quor::Entities::Entity;

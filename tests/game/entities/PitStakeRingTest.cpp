@@ -15,7 +15,7 @@
 #include <cstring>
 #include <vector>
 
-using namespace LevelTest;
+using namespace QuorTest;
 using Quor::Vector3f;
 using Quor::Entities::Entity;
 using Vantor::Pit;

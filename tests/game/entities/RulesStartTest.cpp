@@ -16,10 +16,10 @@
 
 #include <string>
 
-using namespace GameTest;
-using LevelTest::replaced;
-using LevelTest::shippedFile;
+using namespace QuorTest;
 using Quor::Vector3f;
+using QuorTest::replaced;
+using QuorTest::shippedFile;
 using Vantor::Entities::Horseshoe;
 using Vantor::Entities::Rules;
 using Vantor::Entities::ScoreRecord;

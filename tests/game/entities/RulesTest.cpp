@@ -19,7 +19,7 @@
 #include <stdexcept>
 #include <string>
 
-using namespace GameTest;
+using namespace QuorTest;
 using Vantor::GameType;
 using Vantor::RulesFactoryRegistry;
 using Vantor::Entities::Horseshoe;

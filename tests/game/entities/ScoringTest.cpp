@@ -21,7 +21,7 @@
 #include <string>
 #include <vector>
 
-using namespace GameTest;
+using namespace QuorTest;
 using Quor::Vector3f;
 using Vantor::Entities::Horseshoe;
 using Vantor::Entities::LightningRules;

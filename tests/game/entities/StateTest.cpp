@@ -16,7 +16,7 @@
 #include <string>
 #include <vector>
 
-using namespace GameTest;
+using namespace QuorTest;
 using Vantor::Entities::DefaultGameState;
 using Vantor::Entities::DirectableState;
 using Vantor::Entities::Level;

@@ -21,7 +21,7 @@
 #include <memory>
 #include <string>
 
-using namespace GameTest;
+using namespace QuorTest;
 using Quor::Vector2i;
 using Quor::Vector4f;
 using Vantor::Entities::Rules;
@@ -63,8 +63,8 @@ protected:
         return out;
     }
     // The look every in-game text has: colour, font, the bounds' corner and width, no frame.
-    void expectLook(const Quor::Interface::TextControl& text, const Vector4f& colour,
-                    int32_t font, const Vector2i& at, int width, const std::string& what) const {
+    void expectLook(const Quor::Interface::TextControl& text, const Vector4f& colour, int32_t font,
+                    const Vector2i& at, int width, const std::string& what) const {
         for (int i = 0; i < 4; ++i)
             EXPECT_FLOAT_EQ(text.getTextStyle().getColor()[i], colour[i]) << what;
         EXPECT_EQ(text.getTextStyle().getFont(), font) << what;
@@ -93,7 +93,8 @@ TEST_F(InGameTexts, EachTextHasItsColourFontAndPlace) {
     Vantor::Interface::TimeRemainingText time(desktop, {9, 10}, &rules);
     expectLook(time, {1.0f, 0.3f, 0.1f, 1.0f}, fontOf(32, 0), {9, 10}, 370, "time");
 
-    const Vector4f colours[3] = {{0.97f, 0.1f, 0.0f, 1.0f}, {0.0f, 0.1f, 0.97f, 1.0f}, {0, 1, 0, 1}};
+    const Vector4f colours[3] = {
+        {0.97f, 0.1f, 0.0f, 1.0f}, {0.0f, 0.1f, 0.97f, 1.0f}, {0, 1, 0, 1}};
     for (int32_t p = 0; p < 3; ++p) {
         const std::string what = "player " + std::to_string(p);
         Vantor::Interface::PlayerScoreText points(desktop, {0, 40 * p}, &rules, p);
@@ -150,8 +151,7 @@ TEST_F(InGameTexts, TheEndOfRoundTableCentresItsNonEmptyRows) {
         EXPECT_TRUE(table.isCentredHorizontally()) << c.what;
         EXPECT_FALSE(table.isCentredVertically()) << c.what;
         // No application window here: one of no height puts the table's bottom on its top.
-        EXPECT_EQ(table.getBounds(),
-                  Quor::BoundingBox2i(Vector2i(0, -100), Vector2i(300, 0)))
+        EXPECT_EQ(table.getBounds(), Quor::BoundingBox2i(Vector2i(0, -100), Vector2i(300, 0)))
             << c.what;
         EXPECT_FLOAT_EQ(table.getBackgroundColour()[0], 1.0f);
         EXPECT_FLOAT_EQ(table.getBackgroundColour()[1], 0.5f);

@@ -6,7 +6,7 @@
 #include <algorithm>
 #include <random>
 
-using namespace PhysicsTest;
+using namespace QuorTest;
 using Vantor::Entities::ContactEvent;
 
 namespace {

@@ -6,7 +6,7 @@
 
 #include <limits>
 
-using namespace PhysicsTest;
+using namespace QuorTest;
 
 namespace {
 

@@ -22,7 +22,7 @@
 #include <sstream>
 #include <string>
 
-namespace PhysicsTest {
+namespace QuorTest {
 
 using Quor::TQuaternion;
 using Quor::Vector3f;
@@ -61,7 +61,7 @@ inline Vector3f pointVelocity(const Horseshoe& h, const Vector3f& bodyPoint) {
     return h.getVelocity() + spin;
 }
 
-class PhysicsFixture : public LevelTest::LevelFixture {
+class PhysicsFixture : public QuorTest::LevelFixture {
 protected:
     void SetUp() override {
         LevelFixture::SetUp();
@@ -154,4 +154,4 @@ protected:
     std::unique_ptr<QuorTest::RecordingSoundSet> cues;
 };
 
-} // namespace PhysicsTest
+} // namespace QuorTest

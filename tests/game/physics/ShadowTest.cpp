@@ -4,7 +4,7 @@
 #include "engine/graphics/LineState.h"
 #include "tests/game/physics/PhysicsFixture.h"
 
-using namespace PhysicsTest;
+using namespace QuorTest;
 
 namespace {
 

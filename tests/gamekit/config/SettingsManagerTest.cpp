@@ -3,13 +3,12 @@
 #include "engine/io/OutputStream.h"
 #include "engine/math/Random.h"
 #include "engine/xml/BaseSAX2Handler.h"
+#include "engine/xml/FindElements.h"
 #include "gamekit/config/AttributeWriters.h"
 #include "gamekit/config/SoundClip.h"
 #include "gamekit/config/SoundSet.h"
 #include "tests/support/ForwardingStorage.h"
 #include "tests/support/SettingsFixture.h"
-
-#include <xercesc/dom/DOMNodeList.hpp>
 
 #include <filesystem>
 #include <functional>
@@ -49,10 +48,9 @@ public:
     void readElement(const xercesc::DOMElement* root) override {
         SettingsManager::readElement(root);
         Quor::BaseSAX2Handler reader;
-        xercesc::DOMNodeList* list = root->getElementsByTagName(Quor::XercesString("Player"));
-        for (XMLSize_t i = 0; i < list->getLength(); ++i) {
+        for (const xercesc::DOMElement* player : Quor::findElements(root, "Player")) {
             unsigned id = 0;
-            if (!reader.getDOMUnsignedAttribute(list->item(i)->getAttributes(), "id", id))
+            if (!reader.getDOMUnsignedAttribute(player->getAttributes(), "id", id))
                 throw "Player without an id";
             players.push_back(id);
             raiseNextObjectID(id);
@@ -177,6 +175,26 @@ TEST_F(SettingsManagerTest, ReadingFollowsTheKitsRules) {
     }
     EXPECT_EQ(logCount("Malformed <Sound> tag"), 1u);
     EXPECT_EQ(logCount("Malformed <Clip> tag"), 1u);
+}
+
+// Every node list of the library walks its subtree again on each pass of a loop over it; a
+// file this size took minutes that way.
+TEST_F(SettingsManagerTest, TwentyThousandSoundsAreAllRead) {
+    constexpr int kSounds = 20000;
+    std::string inside = "<Sounds>";
+    for (int i = 0; i < kSounds; ++i)
+        inside += "<Sound name=\"Cue" + std::to_string(i) +
+                  "\"><Clip filename=\"Sounds/Yay.wav\"/><Clip filename=\"Sounds/Whoosh1.wav\"/>"
+                  "</Sound>";
+    writeFile("Settings.xml", settings(inside + "</Sounds>"));
+    SettingsManager manager("Vantor");
+    ASSERT_TRUE(manager.load()) << logText();
+    const auto& cues = manager.getSoundSet()->getCues();
+    ASSERT_EQ(cues.size(), size_t(kSounds));
+    for (const auto& [cue, clips] : cues) {
+        ASSERT_EQ(clips.size(), 2u) << cue;
+        EXPECT_EQ(clips[1]->getPath().getText(), "Sounds/Whoosh1.wav") << cue;
+    }
 }
 
 TEST_F(SettingsManagerTest, IdsCountUpFromTheFileAndAboveEveryIdInUse) {

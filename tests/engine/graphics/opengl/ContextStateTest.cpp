@@ -171,6 +171,58 @@ TEST_F(GLTest, LightsTakeTheirAttenuationFromTheirRange) {
     EXPECT_EQ(glGetError(), static_cast<GLenum>(GL_NO_ERROR));
 }
 
+TEST_F(GLTest, LightsBeyondTheLibrarysOnesAreCountedButNotSet) {
+    using Quor::Graphics::OpenGL::LightParameters;
+    const int max = integer(GL_MAX_LIGHTS);
+    LogCapture log(3);
+    // An outer scene's lights, then an inner one's that go past the library's count.
+    for (int i = 0; i < max - 2; ++i)
+        gl->addLight(LightParameters());
+    for (int i = 0; i < 4; ++i)
+        gl->addLight(LightParameters());
+    EXPECT_EQ(gl->getLightCount(), max + 2);
+    for (int i = 0; i < max; ++i)
+        EXPECT_EQ(glIsEnabled(GLenum(GL_LIGHT0 + i)), GL_TRUE) << i;
+    EXPECT_EQ(glGetError(), static_cast<GLenum>(GL_NO_ERROR));
+    EXPECT_EQ(log.count("lights can shine at once"), 1) << log.text;
+
+    gl->removeLights(4); // the inner scene's
+    EXPECT_EQ(gl->getLightCount(), max - 2);
+    EXPECT_EQ(glIsEnabled(GLenum(GL_LIGHT0 + max - 3)), GL_TRUE);
+    EXPECT_EQ(glIsEnabled(GLenum(GL_LIGHT0 + max - 2)), GL_FALSE);
+    gl->removeLights(max - 2);
+    EXPECT_EQ(glIsEnabled(GL_LIGHT0), GL_FALSE);
+    EXPECT_EQ(glGetError(), static_cast<GLenum>(GL_NO_ERROR));
+    EXPECT_TRUE(box.texts.empty());
+}
+
+TEST_F(GLTest, ASpotCutoffIsClampedToWhatTheLibraryTakes) {
+    using Quor::Graphics::OpenGL::LightParameters;
+    struct Case {
+        float cutoff, set, exponent;
+    };
+    const Case cases[] = {
+        {45.0f, 45.0f, 50.0f},  {0.0f, 0.0f, 50.0f},           {90.0f, 90.0f, 50.0f},
+        {-5.0f, 0.0f, 50.0f},   {120.0f, 90.0f, 50.0f},        {180.0f, 180.0f, 0.0f},
+        {200.0f, 180.0f, 0.0f}, {std::nanf(""), 180.0f, 0.0f},
+    };
+    LogCapture log(3);
+    for (const Case& c : cases) {
+        LightParameters light;
+        light.spotCutoff = c.cutoff;
+        gl->addLight(light);
+        GLfloat v = -1;
+        glGetLightfv(GL_LIGHT0, GL_SPOT_CUTOFF, &v);
+        EXPECT_EQ(v, c.set) << c.cutoff;
+        glGetLightfv(GL_LIGHT0, GL_SPOT_EXPONENT, &v);
+        EXPECT_EQ(v, c.exponent) << c.cutoff;
+        EXPECT_EQ(glGetError(), static_cast<GLenum>(GL_NO_ERROR)) << c.cutoff;
+        gl->removeLights(1);
+    }
+    EXPECT_EQ(log.count("A spot cut-off of -5"), 1) << "once a context: " << log.text;
+    EXPECT_TRUE(box.texts.empty());
+}
+
 TEST_F(GLTest, ClearWritesDepthWhateverTheDepthModeAndRestoresIt) {
     gl->setDepthMode(AccessMode::NONE);
     EXPECT_EQ(integer(GL_DEPTH_WRITEMASK), GL_FALSE);

@@ -202,6 +202,15 @@ TEST_F(WindowSettingsTest, LoadingPlacesTheWindowAndAFullScreenOneAtTheOrigin) {
         {"graphics.min.x = 100\ngraphics.min.y = 50\ngraphics.fullscreen = true\n", "0,0-800,600",
          true},
         {"graphics.size.x = -5\n", "invalid", false},
+        // A far corner past the int range stays at its end, on either axis.
+        {"graphics.min.x = 2147483000\ngraphics.size.x = 800\n", "2147483000,0-2147483647,600",
+         false},
+        {"graphics.min.y = 2147483000\ngraphics.size.y = 800\n", "0,2147483000-800,2147483647",
+         false},
+        {"graphics.min.x = -2147483000\ngraphics.size.x = -800\n", "invalid", false},
+        {"graphics.fullscreen = true\ngraphics.size.x = 2147483647\ngraphics.size.y = "
+         "2147483647\n",
+         "0,0-2147483647,2147483647", true},
     };
     for (const Case& c : cases) {
         writeFile("Quor.ini", c.file);

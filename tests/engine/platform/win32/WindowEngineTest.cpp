@@ -82,6 +82,31 @@ TEST_F(WindowEngineTest, AStoredPlaceIsKeptAndAnOversizedWindowIsFittedToTheScre
     EXPECT_EQ(made().height, 700);
 }
 
+TEST_F(WindowEngineTest, StoredSizesTooLargeForTheScreenAreFittedInAWindowAndFullScreen) {
+    struct Case {
+        const char* ini;
+        int x, y, width, height;
+    };
+    const Case cases[] = {
+        {"graphics.fullscreen = true\ngraphics.size.x = 40000\ngraphics.size.y = 32768\n", 0, 0,
+         1024, 768},
+        {"graphics.fullscreen = true\ngraphics.size.x = 2147483647\n", 0, 0, 1024, 600},
+        // The far corner is held at the end of the int range, so nothing wraps.
+        {"graphics.min.x = 2147483000\ngraphics.size.x = 800\ngraphics.min.y = "
+         "2147483000\ngraphics.size.y = 900\n",
+         2147483000, 2147483000, 647, 647},
+    };
+    for (const Case& c : cases) {
+        start(c.ini);
+        EXPECT_EQ(made().x, c.x) << c.ini;
+        EXPECT_EQ(made().y, c.y) << c.ini;
+        EXPECT_EQ(made().width, c.width) << c.ini;
+        EXPECT_EQ(made().height, c.height) << c.ini;
+        Engine::destroyInstance();
+        host.windows.clear();
+    }
+}
+
 TEST_F(WindowEngineTest, AFullScreenWindowAsksForItsModeWhenShown) {
     host.modes.push_back({800, 600, 24, 0});
     start("graphics.fullscreen = true\ngraphics.min.x = 40\n");
