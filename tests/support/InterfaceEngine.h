@@ -90,6 +90,14 @@ protected:
         host.cursorY = y;
     }
     void button(int index, bool down) { host.buttons[index] = down; }
+    // A left press at (x, y) in one frame, its release in the next.
+    void click(int x, int y) {
+        mouse(x, y);
+        button(0, true);
+        frame();
+        button(0, false);
+        frame();
+    }
     void key(const Quor::Input::KeyEnumeration& k, bool down) {
         host.setKey(Quor::Input::Keyboard_Win32::getVirtualKey(k), down);
     }
