@@ -1,10 +1,14 @@
 #include "game/entities/LightningRules.h"
 
+#include "engine/interface/ParentWindow.h"
 #include "game/entities/Horseshoe.h"
 #include "game/entities/Player.h"
 #include "game/entities/ScoreRecord.h"
 #include "game/entities/ScoringRing.h"
 #include "game/entities/Stake.h"
+#include "game/interface/HorseshoesThrownText.h"
+#include "game/interface/NumberHorseshoesThrownText.h"
+#include "game/interface/TimeRemainingText.h"
 
 #include <algorithm>
 
@@ -166,6 +170,30 @@ void LightningRules::scoreRound() {
         }
     playCue(cue);
     setResultText(text);
+}
+
+void LightningRules::createInterface() {
+    Rules::createInterface();
+    Quor::Interface::ParentWindow* window = getApplicationWindow();
+    if (!window)
+        return;
+    const Quor::BoundingBox2i& bounds = window->getBounds();
+    const int32_t width = bounds.isValid() ? bounds.max.x() - bounds.min.x() : 0;
+    const int32_t height = bounds.isValid() ? bounds.max.y() - bounds.min.y() : 0;
+    const int32_t half = width / 2;
+    const int32_t players = int32_t(getNumPlayers());
+    Quor::Interface::Desktop* desktop = window->getDesktop();
+    addToInterface(*window,
+                   new Interface::TimeRemainingText(desktop, Quor::Vector2i(half - 170, 10), this));
+    addToInterface(*window, new Interface::NumberHorseshoesThrownText(
+                                desktop, Quor::Vector2i(2 * half - 260,
+                                                        height - LINE_HEIGHT * (players + 1))));
+    for (int32_t i = 0; i < players; ++i)
+        addToInterface(*window,
+                       new Interface::HorseshoesThrownText(
+                           desktop,
+                           Quor::Vector2i(2 * half - 260, height + LINE_HEIGHT * (i - players)),
+                           this, i));
 }
 
 bool LightningRules::update() {

@@ -13,13 +13,19 @@
 #include "game/RulesFactory.h"
 #include "game/config/SettingsManager.h"
 #include "game/entities/Camera.h"
+#include "game/entities/DescribingRulesState.h"
 #include "game/entities/Horseshoe.h"
 #include "game/entities/Level.h"
 #include "game/entities/Player.h"
 #include "game/entities/ScoreRecord.h"
 #include "game/entities/ScoringRing.h"
 #include "game/entities/Stake.h"
+#include "game/entities/WatchingHorseshoesState.h"
+#include "game/interface/EstimatedLaunchVelocity.h"
+#include "game/interface/PlayerScoreText.h"
+#include "game/interface/ScoreText.h"
 #include "gamekit/config/SoundSet.h"
+#include "gamekit/interface/PowerMeter.h"
 
 #include <climits>
 #include <memory>
@@ -168,7 +174,36 @@ void Rules::findStakes(Actor* actor) {
     }
 }
 
-Quor::Interface::ParentWindow* Rules::getInterfaceWindow() const {
+void Rules::startRoundStates(Vantor::Entities::Level& level) {
+    if (game_->isDemo())
+        level.setState(new WatchingHorseshoesState(&level));
+    else
+        level.setState(new DescribingRulesState(this));
+}
+
+void Rules::createInterface() {
+    Quor::Interface::ParentWindow* window = getApplicationWindow();
+    if (!window)
+        return;
+    const Quor::BoundingBox2i& bounds = window->getBounds();
+    const int32_t height = bounds.isValid() ? bounds.max.y() - bounds.min.y() : 0;
+    const int32_t players = int32_t(getNumPlayers());
+    Quor::Interface::Desktop* desktop = window->getDesktop();
+    addToInterface(*window, new Interface::ScoreText(
+                                desktop, Quor::Vector2i(0, height - LINE_HEIGHT * (players + 1))));
+    for (int32_t i = 0; i < players; ++i)
+        addToInterface(
+            *window,
+            new Interface::PlayerScoreText(
+                desktop, Quor::Vector2i(0, height - LINE_HEIGHT * (players - i)), this, i));
+    auto* meter =
+        new QuorGK::Interface::PowerMeter(desktop, new Interface::EstimatedLaunchVelocity(this),
+                                          Quor::Vector2i(10, height - LINE_HEIGHT * players - 330));
+    powerMeterId_ = meter->getId();
+    window->addControl(meter);
+}
+
+Quor::Interface::ParentWindow* Rules::getApplicationWindow() const {
     auto* application =
         dynamic_cast<Quor::Base::BasicApplication*>(game_ ? game_->getApplication() : nullptr);
     return application ? application->getAppWindow() : nullptr;
@@ -181,7 +216,7 @@ void Rules::addToInterface(Quor::Interface::ParentWindow& window,
 }
 
 void Rules::removeInterface() {
-    Quor::Interface::ParentWindow* window = getInterfaceWindow();
+    Quor::Interface::ParentWindow* window = getApplicationWindow();
     if (!window)
         return;
     if (powerMeterId_ != 0)

@@ -166,6 +166,9 @@ public:
     int32_t getPowerMeterId() const { return powerMeterId_; }
     void addInterfaceId(int32_t id) { interfaceIds_.push_back(id); }
     const std::vector<int32_t>& getInterfaceIds() const { return interfaceIds_; }
+    // The window of the game's application: the in-game interface and the round's dialogs
+    // go into it. Null without one.
+    Quor::Interface::ParentWindow* getApplicationWindow() const;
     // Walks the actor's subtree, children first, and makes each player's rings at every
     // stake it meets.
     void findStakes(Quor::Entities::Actor* actor);
@@ -193,8 +196,6 @@ public:
 protected:
     // Plays the sound cue through the game's sound set.
     static void playCue(const std::string& name);
-    // The application window that the in-game interface goes into; null without one.
-    Quor::Interface::ParentWindow* getInterfaceWindow() const;
     // Adds the control to the window as part of the in-game interface.
     void addToInterface(Quor::Interface::ParentWindow& window, Quor::Interface::Control* control);
 

@@ -5,8 +5,10 @@
 #include "engine/input/MotionController.h"
 #include "game/entities/DefaultGameState.h"
 #include "game/entities/DirectableState.h"
+#include "game/entities/InfoState.h"
 #include "game/entities/Level.h"
 #include "game/entities/TimerState.h"
+#include "gamekit/interface/InfoDialog.h"
 
 #include "tests/game/entities/GameFixture.h"
 #include "tests/support/LogCapture.h"
@@ -230,4 +232,16 @@ TEST_F(StateMachine, ARoundStateRefusesEveryStepOutOfOrder) {
     alone.exit();
     EXPECT_EQ(log, (Log{"onEnter -", "onExit"}));
     level.destroy();
+}
+
+TEST_F(StateMachine, AnInformationStateForgetsADialogEndedBeforeIt) {
+    auto* state = new Vantor::Entities::InfoState(nullptr, "text", "title", 1.0f, nullptr);
+    QuorGK::Interface::InfoDialog* dialog = state->getDialog();
+    ASSERT_NE(dialog, nullptr);
+    EXPECT_EQ(dialog->getTitle(), "title");
+    EXPECT_EQ(dialog->getLines(), std::vector<std::string>{"text"});
+    EXPECT_TRUE(dialog->isAutoUpdate());
+    dialog->destroy();
+    EXPECT_EQ(state->getDialog(), nullptr);
+    delete state; // destroys no dialog a second time
 }

@@ -5,14 +5,17 @@
 #include "engine/interface/StaticText.h"
 #include "game/entities/Level.h"
 #include "game/entities/LightningRules.h"
+#include "game/entities/Player.h"
 #include "game/entities/Rules.h"
 #include "game/entities/ScoreRecord.h"
 #include "game/interface/EndOfRoundUI.h"
+#include "game/interface/EstimatedLaunchVelocity.h"
 #include "game/interface/HorseshoesThrownText.h"
 #include "game/interface/NumberHorseshoesThrownText.h"
 #include "game/interface/PlayerScoreText.h"
 #include "game/interface/ScoreText.h"
 #include "game/interface/TimeRemainingText.h"
+#include "game/throws/Throw.h"
 
 #include "tests/game/entities/GameFixture.h"
 
@@ -188,4 +191,18 @@ TEST_F(InGameTexts, TheEndOfRoundTableCentresItsNonEmptyRows) {
             EXPECT_EQ(table.getControls()[i]->getBounds().min.y(), tops[i]) << c.what;
         made->destroy();
     }
+}
+
+TEST_F(InGameTexts, ThePowerMeterWatchesTheCurrentThrowersStyle) {
+    Rules& rules = start(0, 2);
+    Vantor::Interface::EstimatedLaunchVelocity watcher(&rules);
+    EXPECT_EQ(watcher.getValue(), 0.0f) << "no throw is current";
+    for (uint32_t i = 0; i < 4; ++i) {
+        ASSERT_TRUE(rules.advanceThrow());
+        Vantor::Entities::Player* thrower = rules.getCurrentThrowerHandle().get();
+        ASSERT_NE(thrower, nullptr);
+        EXPECT_EQ(watcher.getValue(), thrower->getThrow()->getLaunchSpeed()) << i;
+    }
+    EXPECT_FALSE(rules.advanceThrow());
+    EXPECT_EQ(watcher.getValue(), 0.0f) << "the round is over";
 }
