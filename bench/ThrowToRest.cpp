@@ -20,7 +20,6 @@
 #include "game/entities/Stake.h"
 
 #include "bench/BenchSupport.h"
-#include "tests/support/LevelStakes.h"
 #include "tests/support/TempDir.h"
 #include "tests/support/TestGame.h"
 
@@ -93,7 +92,7 @@ void ThrowToRest(benchmark::State& state) {
         Vantor::Entities::createLevel(rules, "Levels/Meadow.xml");
     rules->addChild(EntityHandle<Quor::Entities::Entity>(made));
     Vantor::Entities::Level& level = *made.get();
-    QuorTest::findStakes(level, rules->getStakes());
+    rules->findStakes(&level);
     Vector3f stake;
     rules->getStakes().at(0).get()->localToWorldPoint(stake);
 

@@ -35,8 +35,8 @@ DescribingRulesState::DescribingRulesState(Rules* rules)
 
 void DescribingRulesState::exit() {
     InfoState::exit();
-    if (rules_)
-        rules_->setRulesDescribed(true);
+    if (Rules* rules = rules_.get())
+        rules->setRulesDescribed(true);
 }
 
 } // namespace Vantor::Entities

@@ -1,6 +1,7 @@
 // The first state of a level of play: the rules' description under the level's name for 5
 // seconds (or until a click), then the players watch the waiting horseshoes.
 #pragma once
+#include "engine/entities/EntityHandle.h"
 #include "game/entities/InfoState.h"
 
 namespace Vantor::Entities {
@@ -18,7 +19,8 @@ public:
     void exit() override;
 
 private:
-    Rules* rules_;
+    // By handle: the rules may end before the state does.
+    Quor::Entities::EntityHandle<Rules> rules_;
 };
 
 } // namespace Vantor::Entities

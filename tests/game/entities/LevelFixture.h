@@ -41,6 +41,28 @@ inline std::string replaced(std::string text, const std::string& from, const std
     return text.replace(at, from.size(), to);
 }
 
+// The Meadow file's camera line, as the shipped file has it.
+inline const std::string MEADOW_CAMERA =
+    "<Actor class=\"Camera\" position=\"(0, -8, 3.2)\" angle=\"0\"/>";
+
+// The shipped Meadow file without what a level can't start without.
+inline std::string withoutHeightField(const std::string& meadow) {
+    const size_t from = meadow.find("<HeightField");
+    const size_t to = meadow.find("</HeightField>");
+    if (from == std::string::npos || to == std::string::npos)
+        return replaced(meadow, "<HeightField", ""); // fails the test
+    return replaced(meadow, meadow.substr(from, to + 14 - from), "");
+}
+inline std::string withoutCamera(const std::string& meadow) {
+    return replaced(meadow, MEADOW_CAMERA, "");
+}
+inline std::string withoutStake(const std::string& meadow) {
+    return replaced(meadow,
+                    "<Actor class=\"Stake\">\n      <Actor class=\"Construct\" "
+                    "file=\"Levels/Stake.3ds\"/>\n    </Actor>",
+                    "");
+}
+
 class LevelFixture : public QuorTest::EngineTest {
 protected:
     void SetUp() override {

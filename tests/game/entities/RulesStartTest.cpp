@@ -128,7 +128,6 @@ TEST_F(StartingALevel, LightningRingsGrowByDifficultyAtEveryStakeInTheOrderMet) 
 TEST_F(StartingALevel, ABrokenLevelFailsAndThePreviousLevelOfPlayStaysWithItsScores) {
     const std::string meadow = shippedFile("Levels/Meadow.xml");
     ASSERT_FALSE(meadow.empty());
-    const std::string camera = "<Actor class=\"Camera\" position=\"(0, -8, 3.2)\" angle=\"0\"/>";
     const std::string level = "<Level>";
     struct Case {
         const char* what;
@@ -136,19 +135,9 @@ TEST_F(StartingALevel, ABrokenLevelFailsAndThePreviousLevelOfPlayStaysWithItsSco
         const char* error;
     };
     const Case cases[] = {
-        {"no height field",
-         replaced(meadow,
-                  meadow.substr(meadow.find("<HeightField"),
-                                meadow.find("</HeightField>") + 14 - meadow.find("<HeightField")),
-                  ""),
-         "The level file has no HeightField"},
-        {"no camera", replaced(meadow, camera, ""), "The level file has no Camera actor"},
-        {"no stake",
-         replaced(meadow,
-                  "<Actor class=\"Stake\">\n      <Actor class=\"Construct\" "
-                  "file=\"Levels/Stake.3ds\"/>\n    </Actor>",
-                  ""),
-         "The level file has no Stake actor"},
+        {"no height field", withoutHeightField(meadow), "The level file has no HeightField"},
+        {"no camera", withoutCamera(meadow), "The level file has no Camera actor"},
+        {"no stake", withoutStake(meadow), "The level file has no Stake actor"},
         {"a missing colour map", replaced(meadow, "MeadowGround.bmp", "Nothing.bmp"),
          "Can't load the colour map"},
         {"a cut file", meadow.substr(0, meadow.size() / 2), "Malformed XML document"},

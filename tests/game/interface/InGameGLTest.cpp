@@ -19,8 +19,8 @@
 #include "gamekit/interface/InfoDialog.h"
 #include "gamekit/interface/PowerMeter.h"
 
-#include "tests/engine/scene/Picture.h"
 #include "tests/game/entities/WindowedLevel.h"
+#include "tests/support/FramePicture.h"
 #include "tests/support/TestGame.h"
 
 #include <GL/gl.h>
@@ -67,20 +67,10 @@ protected:
         glViewport(0, 0, WIDTH, HEIGHT);
         engine->getRenderContext()->clear();
         app->getAppWindow()->getDesktop()->render();
-        glFinish();
-        glPixelStorei(GL_PACK_ALIGNMENT, 1);
-        QuorTest::Picture bottomUp(WIDTH, HEIGHT), out(WIDTH, HEIGHT);
-        glReadPixels(0, 0, WIDTH, HEIGHT, GL_RGB, GL_UNSIGNED_BYTE, bottomUp.rgb.data());
-        for (int y = 0; y < HEIGHT; ++y)
-            std::copy_n(bottomUp.at(0, HEIGHT - 1 - y), WIDTH * 3, out.at(0, y));
-        return out;
+        return QuorTest::grabFrame(WIDTH, HEIGHT);
     }
     void save(const QuorTest::Picture& picture, const std::string& name) const {
-        fs::path folder = previous / "levels";
-        fs::create_directories(folder);
-        const std::string aside = (folder / name).string() + "." + std::to_string(::getpid());
-        if (QuorTest::Png::write(aside, picture))
-            fs::rename(aside, folder / name);
+        QuorTest::keepPicture(picture, previous / "levels", name);
     }
     Quor::Interface::Control* control(int32_t id) const {
         return app->getAppWindow()->findControl(id);
