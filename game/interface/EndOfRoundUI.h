@@ -20,6 +20,7 @@ public:
     // The level is not owned. Its rules give the texts; an empty text gets no row.
     EndOfRoundUI(Quor::Interface::Desktop* desktop, Entities::Level* level);
 
+    Entities::Level* getLevel() const { return level_; }
     const std::vector<std::string>& getLines() const { return lines_; }
 
 private:
