@@ -109,16 +109,22 @@ bool Rules::startLevel() {
             getRestPosition(i, side, rest);
             horseshoe->setRestPosition(rest);
             horseshoe->placeAtRest();
-            if (described && !description.filename.empty()) {
-                // The name may come from the settings file: it must stay in the game's data.
-                if (!Quor::Filesystem::isSafeRelativeName(description.filename))
-                    throw "A horseshoe model is named outside the game's folders";
-                const Quor::Std::Ref<Quor::Geometry::Construct>& model =
+            // The name may come from the settings file: like every name a file gives, it
+            // must stay within the game's data. A refused one leaves the outline.
+            bool model = described && !description.filename.empty();
+            if (model && !Quor::Filesystem::isSafeRelativeName(description.filename)) {
+                theLogger.print(2, "Refused the file name ")
+                    .print(2, description.filename)
+                    .println(2);
+                model = false;
+            }
+            if (model) {
+                const Quor::Std::Ref<Quor::Geometry::Construct>& construct =
                     Engine::getInstance()->getConstructManager()->get(
                         Quor::Filesystem::Path(description.filename));
-                if (!model)
+                if (!construct)
                     throw "Can't load a horseshoe model";
-                horseshoe->setConstruct(model.get());
+                horseshoe->setConstruct(construct.get());
             }
         }
 

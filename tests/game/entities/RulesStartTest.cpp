@@ -1,6 +1,7 @@
 // A level of play from its file: the rules' scene level, the horseshoes waiting in the
 // camera rig, the rings at the stakes, and levels that can't start.
 #include "game/Difficulty.h"
+#include "game/config/SettingsManager.h"
 #include "game/entities/Camera.h"
 #include "game/entities/Horseshoe.h"
 #include "game/entities/Level.h"
@@ -165,4 +166,22 @@ TEST_F(StartingALevel, ABrokenLevelFailsAndThePreviousLevelOfPlayStaysWithItsSco
         EXPECT_EQ(app->getEntityCount(), entities) << c.what << ": nothing is left behind";
     }
     EXPECT_EQ(first->getScoreRecord(1)->getTotals().points, 7);
+}
+
+TEST_F(StartingALevel, AHorseshoeModelNamedOutsideTheGamesDataIsRefusedForTheOutline) {
+    write("Settings.xml",
+          "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<Vantor><Horseshoe>"
+          "<Construct filename=\"../Outside.3ds\"/><Construct filename=\"Levels/QZBlue.3ds\"/>"
+          "</Horseshoe></Vantor>\n");
+    ASSERT_TRUE(Vantor::Config::SettingsManager::getInstance().load());
+    ASSERT_EQ(Vantor::Config::SettingsManager::getInstance().getHorseshoeModels()[0].filename,
+              "../Outside.3ds");
+    Vantor::Entities::Game& game = newGame(2);
+    QuorTest::LogCapture log(2);
+    ASSERT_TRUE(game.startLevel("Levels/Meadow.xml", 0));
+    Rules* rules = game.getRules();
+    EXPECT_EQ(log.count("Refused the file name ../Outside.3ds\r\n"), 2) << log.text;
+    EXPECT_EQ(rules->getHorseshoe(0)->getConstruct(), nullptr);
+    EXPECT_EQ(rules->getHorseshoe(1)->getConstruct(), nullptr);
+    EXPECT_NE(rules->getHorseshoe(2)->getConstruct(), nullptr);
 }
