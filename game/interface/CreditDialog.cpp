@@ -4,7 +4,7 @@
 #include "engine/interface/StaticText.h"
 #include "engine/interface/TextAlignment.h"
 #include "engine/interface/TextButton.h"
-#include "game/interface/DialogFont.h"
+#include "game/interface/DialogLayout.h"
 
 #include <algorithm>
 

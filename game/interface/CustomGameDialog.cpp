@@ -13,7 +13,7 @@
 #include "game/config/CustomGameSettings.h"
 #include "game/config/SettingsManager.h"
 #include "game/entities/Level.h"
-#include "game/interface/DialogFont.h"
+#include "game/interface/DialogLayout.h"
 
 #include <set>
 
@@ -26,10 +26,6 @@ using Quor::Interface::DropDown;
 using Quor::Interface::RadioButton;
 
 namespace {
-
-TBoundingBox<2, int> box(int x0, int y0, int x1, int y1) {
-    return TBoundingBox<2, int>(Vector2i(x0, y0), Vector2i(x1, y1));
-}
 
 // The selected item's text; the first item's without a selection.
 std::string choiceOf(const DropDown* list) {
@@ -50,7 +46,7 @@ CustomGameDialog::CustomGameDialog(Quor::Interface::Desktop* desktop)
     : Component(desktop), OkDialog(desktop) {
     const Config::CustomGameSettings stored =
         Config::SettingsManager::getInstance().getCustomGameSettings();
-    setBounds(box(0, 0, WIDTH, HEIGHT));
+    setBounds(rect(0, 0, WIDTH, HEIGHT));
     const int32_t font = loadDialogFont(*this);
 
     auto label = [&](const char* text, const TBoundingBox<2, int>& bounds) {
@@ -63,7 +59,7 @@ CustomGameDialog::CustomGameDialog(Quor::Interface::Desktop* desktop)
                       const std::string& current) {
         auto* list = new DropDown(getDesktop());
         list->setId(id);
-        list->setBounds(box(30, top, 190, top + 30));
+        list->setBounds(rect(30, top, 190, top + 30));
         for (const std::string& item : items)
             list->addItem(item);
         list->select(list->findItem(current));
@@ -85,7 +81,7 @@ CustomGameDialog::CustomGameDialog(Quor::Interface::Desktop* desktop)
             Quor::Filesystem::removeExtension(Quor::Filesystem::getFileName(file.getText())));
     choice(SCENERY_ID, 20, sceneries, stored.getScenery());
     check(CYCLE_SCENERY_ID, 58, stored.getCycleScenery());
-    label("Cycle Scenery", box(47, 49, 207, 79));
+    label("Cycle Scenery", rect(47, 49, 207, 79));
 
     // The game type: each rules factory's, in the registry's order.
     std::vector<std::string> games{Config::RANDOM_GAME};
@@ -94,17 +90,17 @@ CustomGameDialog::CustomGameDialog(Quor::Interface::Desktop* desktop)
         games.push_back(registry.get(i).getGameType().getName());
     choice(GAME_ID, 95, games, stored.getGame());
     check(CYCLE_GAME_ID, 133, stored.getCycleGame());
-    label("Cycle Game Type", box(47, 124, 207, 154));
+    label("Cycle Game Type", rect(47, 124, 207, 154));
 
     {
         Quor::Std::Ref<Quor::Interface::RadioGroup> group(new Quor::Interface::RadioGroup);
         auto* one = new RadioButton(getDesktop(), Vector2i(45, 173), group);
         one->setId(ONE_PLAYER_ID);
         addControl(one);
-        label("One Player", box(67, 163, 227, 193));
+        label("One Player", rect(67, 163, 227, 193));
         auto* two = new RadioButton(getDesktop(), Vector2i(45, 208), group);
         addControl(two);
-        label("Two Player", box(67, 198, 227, 228));
+        label("Two Player", rect(67, 198, 227, 228));
         (stored.getNumPlayers() == 1 ? one : two)->setChecked(true);
     }
 
@@ -112,7 +108,7 @@ CustomGameDialog::CustomGameDialog(Quor::Interface::Desktop* desktop)
          {addOkButton(Vector2i(0, 0)), addCancelButton(Vector2i(0, 0))}) {
         setFont(*button, font);
         const int left = button->getId() == OK_ID ? 120 : 15;
-        button->setBounds(box(left, 250, left + 90, 285));
+        button->setBounds(rect(left, 250, left + 90, 285));
     }
 }
 

@@ -6,6 +6,7 @@
 #include "engine/interface/TextButton.h"
 #include "game/config/SettingsManager.h"
 #include "game/entities/Player.h"
+#include "game/interface/DialogLayout.h"
 #include "game/interface/PlayerDialog.h"
 #include "game/interface/Subdialog.h"
 
@@ -19,10 +20,6 @@ using Quor::Interface::ListBox;
 using Quor::Interface::ListControl;
 
 namespace {
-
-TBoundingBox<2, int> box(int x0, int y0, int x1, int y1) {
-    return TBoundingBox<2, int>(Vector2i(x0, y0), Vector2i(x1, y1));
-}
 
 // A list item's id is its player's persistent id; none (-1) is the invalid id either way.
 int itemIdOf(PersistentID id) { return static_cast<int>(id.getValue()); }
@@ -44,7 +41,7 @@ PlayersDialog::PlayersDialog(Quor::Interface::Desktop* desktop)
     // The dialog observes the list as it does every control it holds.
     auto* list = new ListBox(desktop);
     list->setId(LIST_ID);
-    list->setBounds(box(15, 15, 190, 190));
+    list->setBounds(rect(15, 15, 190, 190));
     addControl(list);
 
     addButton(Vector2i(205, 15), "New", NEW_ID);
@@ -53,11 +50,11 @@ PlayersDialog::PlayersDialog(Quor::Interface::Desktop* desktop)
 
     auto column = [&](const char* label, int id, int left) {
         auto* text = new Quor::Interface::StaticText(desktop, label);
-        text->setBounds(box(left, 205, left + 127, 225));
+        text->setBounds(rect(left, 205, left + 127, 225));
         addControl(text);
         auto* players = new DropDown(desktop);
         players->setId(id);
-        players->setBounds(box(left, 240, left + 127, 260));
+        players->setBounds(rect(left, 240, left + 127, 260));
         addControl(players);
     };
     column("Default Player #1", DEFAULT_1_ID, 15);
@@ -69,7 +66,7 @@ PlayersDialog::PlayersDialog(Quor::Interface::Desktop* desktop)
         if (auto* players = dynamic_cast<DropDown*>(findControl(slotIds[slot])))
             players->select(players->findItemById(itemIdOf(settings().getDefaultPlayerID(slot))));
 
-    setBounds(box(0, 0, WIDTH, HEIGHT));
+    setBounds(rect(0, 0, WIDTH, HEIGHT));
 }
 
 void PlayersDialog::refreshLists() {

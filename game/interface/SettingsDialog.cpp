@@ -4,7 +4,7 @@
 #include "engine/interface/StaticText.h"
 #include "engine/interface/TextButton.h"
 #include "game/config/SettingsManager.h"
-#include "game/interface/DialogFont.h"
+#include "game/interface/DialogLayout.h"
 #include "game/interface/PlayersDialog.h"
 #include "game/interface/Subdialog.h"
 #include "gamekit/interface/GraphicsDialog.h"
@@ -14,14 +14,6 @@ namespace Vantor::Interface {
 using Quor::TBoundingBox;
 using Quor::Vector2i;
 
-namespace {
-
-TBoundingBox<2, int> box(int x0, int y0, int x1, int y1) {
-    return TBoundingBox<2, int>(Vector2i(x0, y0), Vector2i(x1, y1));
-}
-
-} // namespace
-
 SettingsDialog::SettingsDialog(Quor::Interface::Desktop* desktop)
     : Component(desktop), OkDialog(desktop) {
     const int32_t font = loadDialogFont(*this);
@@ -30,14 +22,14 @@ SettingsDialog::SettingsDialog(Quor::Interface::Desktop* desktop)
         button->setBounds(bounds);
         return button;
     };
-    place(addOkButton(Vector2i(0, 0)), box(127, 240, 217, 275));
-    place(addCancelButton(Vector2i(0, 0)), box(22, 240, 112, 275));
+    place(addOkButton(Vector2i(0, 0)), rect(127, 240, 217, 275));
+    place(addCancelButton(Vector2i(0, 0)), rect(22, 240, 112, 275));
 
     auto item = [&](const char* label, int id, int top) {
         auto* button = new Quor::Interface::TextButton(getDesktop());
         button->setLabel(label);
         button->setId(id);
-        place(button, box(20, top, 220, top + 45));
+        place(button, rect(20, top, 220, top + 45));
         addControl(button);
         return button;
     };
@@ -51,10 +43,10 @@ SettingsDialog::SettingsDialog(Quor::Interface::Desktop* desktop)
     addControl(sound);
     auto* label = new Quor::Interface::StaticText(getDesktop(), "Play sound effects");
     setFont(*label, font);
-    label->setBounds(box(39, 187, 239, 232));
+    label->setBounds(rect(39, 187, 239, 232));
     addControl(label);
 
-    setBounds(box(0, 0, WIDTH, HEIGHT));
+    setBounds(rect(0, 0, WIDTH, HEIGHT));
 }
 
 void SettingsDialog::notify(Quor::Std::Subject* subject, int event) {

@@ -6,7 +6,7 @@
 #include "engine/interface/StaticText.h"
 #include "engine/interface/TextButton.h"
 
-#include "tests/game/interface/MenuFixture.h"
+#include "tests/game/interface/DialogFixture.h"
 
 #include <gtest/gtest.h>
 
@@ -20,15 +20,9 @@ using K = Quor::Input::KeyEnumeration;
 using Quor::Interface::StaticText;
 using Vantor::Interface::CreditDialog;
 
-class CreditDialogTest : public MenuFixture {
+class CreditDialogTest : public DialogFixture {
 protected:
-    CreditDialog* open() {
-        auto* dialog = new CreditDialog(desktop);
-        root().addChild(dialog, Quor::Interface::ParentWindow::FRONT);
-        dialog->attach(&endings);
-        mouse(400, 300);
-        return dialog;
-    }
+    CreditDialog* open() { return DialogFixture::open(new CreditDialog(desktop)); }
     static int widthOf(const TBoundingBox<2, int>& b) { return b.valid ? b.max[0] - b.min[0] : 0; }
     static int heightOf(const TBoundingBox<2, int>& b) { return b.valid ? b.max[1] - b.min[1] : 0; }
 };
@@ -90,12 +84,11 @@ TEST_F(CreditDialogTest, OkEnterAndEscapeCloseIt) {
     for (const char* how : {"OK", "ENTER", "ESCAPE"}) {
         SCOPED_TRACE(how);
         CreditDialog* dialog = open();
-        const Quor::Std::Subject* subject = dialog;
         if (std::string(how) == "OK")
             clickCentreOf(*dialog->findControl(1));
         else
             tap({std::string(how) == "ENTER" ? &K::ENTER : &K::ESCAPE});
-        EXPECT_TRUE(endings.hasEnded(subject));
+        EXPECT_TRUE(ended());
         EXPECT_TRUE(root().getChildWindows().empty());
     }
 }

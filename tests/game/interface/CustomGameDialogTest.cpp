@@ -11,8 +11,7 @@
 #include "engine/interface/TextButton.h"
 #include "game/config/CustomGameSettings.h"
 
-#include "tests/game/interface/MenuFixture.h"
-#include "tests/support/EngineFixture.h"
+#include "tests/game/interface/DialogFixture.h"
 
 #include <gtest/gtest.h>
 
@@ -30,10 +29,9 @@ using Vantor::Config::CustomGameSettings;
 using Vantor::Config::SettingsManager;
 using Vantor::Interface::CustomGameDialog;
 
-class CustomGameDialogTest : public MenuFixture {
+class CustomGameDialogTest : public DialogFixture {
 protected:
     CustomGameDialogTest() {
-        makeApplication = &RecordingApplication::make;
         // Level files in the order the listing gives, and what is not one.
         std::filesystem::create_directories("Levels/Sub");
         for (const char* name :
@@ -41,16 +39,7 @@ protected:
             writeFile(name, "<Level/>");
     }
 
-    static SettingsManager& settings() { return SettingsManager::getInstance(); }
-    CustomGameDialog* open() {
-        auto* dialog = new CustomGameDialog(desktop);
-        root().addChild(dialog, Quor::Interface::ParentWindow::FRONT);
-        dialog->attach(&endings);
-        subject = dialog;
-        mouse(400, 300);
-        return dialog;
-    }
-    bool ended() const { return endings.hasEnded(subject); }
+    CustomGameDialog* open() { return DialogFixture::open(new CustomGameDialog(desktop)); }
     static DropDown& listOf(CustomGameDialog& d, int id) {
         return *dynamic_cast<DropDown*>(d.findControl(id));
     }
@@ -79,8 +68,6 @@ protected:
                (checked(d, CustomGameDialog::CYCLE_GAME_ID) ? " cycle" : "") + "|" +
                (checked(d, CustomGameDialog::ONE_PLAYER_ID) ? "1" : "2");
     }
-
-    const Quor::Std::Subject* subject = nullptr;
 };
 
 TEST_F(CustomGameDialogTest, ItsControlsStandInPlaceWithTheDefaultChoices) {

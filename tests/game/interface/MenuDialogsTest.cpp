@@ -6,8 +6,7 @@
 #include "game/interface/MainMenu.h"
 #include "game/interface/SettingsDialog.h"
 
-#include "tests/game/interface/MenuFixture.h"
-#include "tests/support/EngineFixture.h"
+#include "tests/game/interface/DialogFixture.h"
 
 #include <gtest/gtest.h>
 
@@ -20,10 +19,9 @@ namespace {
 using K = Quor::Input::KeyEnumeration;
 using Vantor::Interface::MainMenu;
 
-class MenuDialogsTest : public MenuFixture {
+class MenuDialogsTest : public DialogFixture {
 protected:
-    MenuDialogsTest() { makeApplication = &RecordingApplication::make; }
-    MainMenu* open(bool inGame) {
+    MainMenu* openMenu(bool inGame) {
         auto* menu = new MainMenu(inGame, &root());
         menu->attach(&endings);
         mouse(400, 300);
@@ -46,7 +44,7 @@ TEST_F(MenuDialogsTest, SettingsAndCreditsOpenOverTheHiddenMenuAndLeadBack) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.command);
         cues->played.clear();
-        MainMenu* menu = open(c.inGame);
+        MainMenu* menu = openMenu(c.inGame);
         const Quor::Std::Subject* subject = menu; // compared after the menu is gone
         clickCentreOf(*menu->findControl(c.command));
         Quor::Interface::Window* dialog = menu->getSubdialog();

@@ -12,8 +12,7 @@
 #include "game/entities/Player.h"
 #include "game/interface/PlayerDialog.h"
 
-#include "tests/game/interface/MenuFixture.h"
-#include "tests/support/EngineFixture.h"
+#include "tests/game/interface/DialogFixture.h"
 
 #include <gtest/gtest.h>
 
@@ -33,11 +32,8 @@ using Vantor::Entities::Player;
 using Vantor::Interface::PlayerDialog;
 using Vantor::Interface::PlayersDialog;
 
-class PlayersDialogTest : public MenuFixture {
+class PlayersDialogTest : public DialogFixture {
 protected:
-    PlayersDialogTest() { makeApplication = &RecordingApplication::make; }
-
-    static SettingsManager& settings() { return SettingsManager::getInstance(); }
     // A known player of the name; its persistent id.
     static uint32_t addPlayer(const std::string& name) {
         auto* player = new Player;
@@ -48,15 +44,7 @@ protected:
     static uint32_t defaultOf(uint32_t slot) {
         return settings().getDefaultPlayerID(slot).getValue();
     }
-    PlayersDialog* open() {
-        auto* dialog = new PlayersDialog(desktop);
-        root().addChild(dialog, Quor::Interface::ParentWindow::FRONT);
-        dialog->attach(&endings);
-        subject = dialog;
-        mouse(400, 300);
-        return dialog;
-    }
-    bool ended() const { return endings.hasEnded(subject); }
+    PlayersDialog* open() { return DialogFixture::open(new PlayersDialog(desktop)); }
 
     static ListBox& listOf(PlayersDialog& d) {
         return *dynamic_cast<ListBox*>(d.findControl(PlayersDialog::LIST_ID));
@@ -87,8 +75,6 @@ protected:
         click(b.min[0] + 20, b.min[1] + height * row + height / 2);
     }
     void clickButton(PlayersDialog& d, int id) { clickCentreOf(*d.findControl(id)); }
-
-    const Quor::Std::Subject* subject = nullptr;
 };
 
 TEST_F(PlayersDialogTest, TheListAndBothSlotsShowThePlayersWithTheDefaultsChosen) {

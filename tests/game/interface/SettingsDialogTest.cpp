@@ -12,8 +12,7 @@
 #include "game/interface/SoundCue.h"
 #include "gamekit/interface/GraphicsDialog.h"
 
-#include "tests/game/interface/MenuFixture.h"
-#include "tests/support/EngineFixture.h"
+#include "tests/game/interface/DialogFixture.h"
 
 #include <gtest/gtest.h>
 
@@ -29,25 +28,12 @@ using Vantor::Config::SettingsManager;
 using Vantor::Interface::PlayersDialog;
 using Vantor::Interface::SettingsDialog;
 
-class SettingsDialogTest : public MenuFixture {
+class SettingsDialogTest : public DialogFixture {
 protected:
-    SettingsDialogTest() { makeApplication = &RecordingApplication::make; }
-
-    static SettingsManager& settings() { return SettingsManager::getInstance(); }
-    SettingsDialog* open() {
-        auto* dialog = new SettingsDialog(desktop);
-        root().addChild(dialog, Quor::Interface::ParentWindow::FRONT);
-        dialog->attach(&endings);
-        subject = dialog;
-        mouse(400, 300);
-        return dialog;
-    }
+    SettingsDialog* open() { return DialogFixture::open(new SettingsDialog(desktop)); }
     static TextButton& buttonOf(SettingsDialog& d, int id) {
         return *dynamic_cast<TextButton*>(d.findControl(id));
     }
-    bool ended() const { return endings.hasEnded(subject); }
-
-    const Quor::Std::Subject* subject = nullptr;
 };
 
 TEST_F(SettingsDialogTest, ItsItemsStandInAColumnAboveCancelAndOk) {

@@ -1,4 +1,4 @@
-#include "game/interface/DialogFont.h"
+#include "game/interface/DialogLayout.h"
 
 #include "engine/fonts/FontKey.h"
 #include "engine/fonts/FontManager.h"
