@@ -10,6 +10,7 @@
 #include "game/GameType.h"
 #include "game/RulesFactory.h"
 #include "game/RulesFactoryRegistry.h"
+#include "game/base/CustomGameFactory.h"
 #include "game/config/CustomGameSettings.h"
 #include "game/config/SettingsManager.h"
 #include "game/entities/Level.h"
@@ -120,6 +121,15 @@ Config::CustomGameSettings CustomGameDialog::getChoices() const {
     choices.setCycleGame(isChecked(findControl(CYCLE_GAME_ID)));
     choices.setNumPlayers(isChecked(findControl(ONE_PLAYER_ID)) ? 1 : 2);
     return choices;
+}
+
+std::unique_ptr<Base::CustomGameFactory>
+CustomGameDialog::createGameFactory(const Config::CustomGameSettings& choices) {
+    const GameType* type = GameType::find(choices.getGame());
+    const int32_t typeIndex = type ? RulesFactoryRegistry::getInstance().indexOf(*type) : -1;
+    return std::make_unique<Base::CustomGameFactory>(
+        choices.getNumPlayers(), Quor::Filesystem::Path("Levels/" + choices.getScenery() + ".xml"),
+        choices.getCycleScenery(), typeIndex, choices.getCycleGame());
 }
 
 void CustomGameDialog::notifyDeleted() {

@@ -6,6 +6,11 @@
 #pragma once
 #include "engine/interface/OkDialog.h"
 
+#include <memory>
+
+namespace Vantor::Base {
+class CustomGameFactory;
+}
 namespace Vantor::Config {
 class CustomGameSettings;
 }
@@ -32,6 +37,11 @@ public:
     // What the controls say now. A drop-down without a selection (a stored scenery or game
     // that no longer exists, not chosen again) counts as its first item, the random one.
     Config::CustomGameSettings getChoices() const;
+    // The game of the choices: the scenery "Levels/<name>.xml" (for "[Random Scenery]" a file
+    // that does not exist, so every scenery), the game type's index in the registry (-1 for
+    // "[Random Game]", every type), the cycling and the number of players.
+    static std::unique_ptr<Base::CustomGameFactory>
+    createGameFactory(const Config::CustomGameSettings& choices);
 };
 
 } // namespace Vantor::Interface

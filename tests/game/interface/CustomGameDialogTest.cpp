@@ -9,6 +9,7 @@
 #include "engine/interface/RadioButton.h"
 #include "engine/interface/StaticText.h"
 #include "engine/interface/TextButton.h"
+#include "game/base/CustomGameFactory.h"
 #include "game/config/CustomGameSettings.h"
 
 #include "tests/game/interface/DialogFixture.h"
@@ -178,6 +179,42 @@ TEST_F(CustomGameDialogTest, AStoredChoiceThatIsGoneShowsNothingAndOkTakesTheRan
     tap({&K::ENTER});
     ASSERT_TRUE(ended());
     EXPECT_EQ(textOf(settings().getCustomGameSettings()), "[Random Scenery]|[Random Game] cycle|2");
+}
+
+TEST_F(CustomGameDialogTest, TheChoicesMakeTheCustomGameOfTheirFileTypeCyclingAndPlayers) {
+    struct Case {
+        const char* scenery;
+        bool cycleScenery;
+        const char* game;
+        bool cycleGame;
+        uint32_t players;
+        const char* path;
+        int32_t typeIndex;
+    };
+    const Case cases[] = {
+        {"Meadow", false, "Classic", false, 2, "Levels/Meadow.xml", 1},
+        {"Beach", true, "Lightning", true, 1, "Levels/Beach.xml", 2},
+        {"[Random Scenery]", true, "[Random Game]", true, 1, "Levels/[Random Scenery].xml", -1},
+        {"[Random Scenery]", false, "Official", false, 2, "Levels/[Random Scenery].xml", 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.scenery) + "|" + c.game);
+        CustomGameSettings choices;
+        choices.setScenery(c.scenery);
+        choices.setCycleScenery(c.cycleScenery);
+        choices.setGame(c.game);
+        choices.setCycleGame(c.cycleGame);
+        choices.setNumPlayers(c.players);
+        const auto factory = CustomGameDialog::createGameFactory(choices);
+        ASSERT_NE(factory, nullptr);
+        EXPECT_EQ(factory->getScenery().getText(), c.path);
+        EXPECT_EQ(factory->getCycleScenery(), c.cycleScenery);
+        EXPECT_EQ(factory->getGameTypeIndex(), c.typeIndex);
+        EXPECT_EQ(factory->getCycleGame(), c.cycleGame);
+        EXPECT_EQ(factory->getNumPlayers(), c.players);
+    }
+    // The random scenery names no file, which the custom game takes for every scenery.
+    EXPECT_FALSE(std::filesystem::exists("Levels/[Random Scenery].xml"));
 }
 
 } // namespace
