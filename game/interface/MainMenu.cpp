@@ -5,6 +5,7 @@
 #include "engine/interface/ParentWindow.h"
 #include "engine/std/Subject.h"
 #include "game/interface/CreditDialog.h"
+#include "game/interface/CustomGameDialog.h"
 #include "game/interface/HallOfFameDialog.h"
 #include "game/interface/MenuHooks.h"
 #include "game/interface/SettingsDialog.h"
@@ -30,9 +31,9 @@ const int IN_GAME_IDS[] = {MainMenu::RESUME_GAME, MainMenu::NEW_GAME, MainMenu::
 constexpr int MAIN_COUNT = int(sizeof MAIN_IDS / sizeof MAIN_IDS[0]);
 constexpr int IN_GAME_COUNT = int(sizeof IN_GAME_IDS / sizeof IN_GAME_IDS[0]);
 
-// The custom game's dialog is not part of the program yet: its button opens nothing until
-// this makes it.
-Quor::Interface::Window* makeCustomGameDialog(Quor::Interface::Desktop*) { return nullptr; }
+Quor::Interface::Window* makeCustomGameDialog(Quor::Interface::Desktop* desktop) {
+    return new CustomGameDialog(desktop);
+}
 Quor::Interface::Window* makeSettingsDialog(Quor::Interface::Desktop* desktop) {
     return new SettingsDialog(desktop);
 }
@@ -58,6 +59,10 @@ void MainMenu::notify(Quor::Std::Subject* subject, int event) {
         // it was this menu's sub-dialog).
         if (dynamic_cast<HallOfFameDialog*>(subject) || dynamic_cast<CreditDialog*>(subject))
             show();
+        // An accepted custom game has started its game: the menu's work is done.
+        if (auto* custom = dynamic_cast<CustomGameDialog*>(subject))
+            if (custom->isAccepted())
+                destroy();
         return;
     }
     if (event != Quor::Std::Subject::EVENT_CHANGED)

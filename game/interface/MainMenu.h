@@ -13,8 +13,9 @@
 // menu hooks (MenuHooks.h), "Quit" after playing "Quitter", and each of them closes the menu.
 // "Hall of Fame" opens the hall of fame as the menu's sub-dialog and plays
 // "EveryonesaWinner", "Credits" the credits with "ThanksForAsking", "Settings" the settings
-// dialog; the menu hides meanwhile and comes back when it closes. "Choose Game" opens
-// nothing until its dialog exists.
+// dialog, "Choose Game" the custom-game dialog; the menu hides meanwhile and comes back when
+// it closes, but for an accepted custom-game dialog, which has started its game: the menu
+// then closes.
 #pragma once
 #include "game/interface/Menu.h"
 

@@ -2,6 +2,7 @@
 // style edited and the other player removed while the horseshoe is in the hand. The match
 // goes on (the new style throws, the removed player's throws pass), ends with a result for
 // the player who stayed, and the settings save and load again with what the dialogs made.
+// And one player chosen for both default players plays both sides of a match.
 #include "engine/input/KeyEnumeration.h"
 #include "engine/interface/DropDown.h"
 #include "engine/interface/ListBox.h"
@@ -42,8 +43,9 @@ class InGamePlayers : public MatchFixture {
 protected:
     // A custom game of the two default players on Meadow under the official rules, one
     // round long, the description clicked away.
-    void start() {
-        addDefaultPlayers(2);
+    void start(bool addPlayers = true) {
+        if (addPlayers)
+            addDefaultPlayers(2);
         Vantor::Base::CustomGameFactory factory(2, "Levels/Meadow.xml", false, 0, false);
         play(factory.create(app), "", 0, true);
         ASSERT_TRUE(waitFor<Vantor::Entities::DescribingRulesState>(1.0f));
@@ -165,6 +167,48 @@ TEST_F(InGamePlayers, TheThrowersStyleEditedAndHisOpponentRemovedMidThrowLeaveAM
     EXPECT_EQ(loaded.getDefaultPlayerID(0), stayed->getPersistentID());
     EXPECT_FALSE(loaded.getDefaultPlayerID(1).isValid());
     EXPECT_EQ(loaded.getHighScoreList(Vantor::GameType::OFFICIAL).getEntries().size(), 1u);
+}
+
+TEST_F(InGamePlayers, OnePlayerChosenForBothDefaultPlayersPlaysBothSidesAndIsSavedOnce) {
+    addDefaultPlayers(2);
+    SettingsManager& settings = SettingsManager::getInstance();
+    const Vantor::Entities::PersistentID first = settings.getDefaultPlayerID(0);
+    auto* players = new PlayersDialog(window().getDesktop());
+    window().addChild(players, Quor::Interface::ParentWindow::FRONT);
+    auto& second = *dynamic_cast<Quor::Interface::DropDown*>(
+        players->findControl(PlayersDialog::DEFAULT_2_ID));
+    second.select(second.findItemById(int(first.getValue())));
+    clickOn(*players->findControl(Quor::Interface::OkDialog::OK_ID));
+    ASSERT_EQ(settings.getDefaultPlayerID(1), first);
+
+    start(false);
+    ASSERT_EQ(rules()->getPlayerHandle(0).get(), rules()->getPlayerHandle(1).get());
+    for (int shoe = 0; shoe < 4; ++shoe) {
+        SCOPED_TRACE(shoe);
+        ASSERT_TRUE(waitFor<WatchingHorseshoesState>(20.0f));
+        click();
+        ASSERT_TRUE(waitFor<ThrowingState>(2.0f));
+        ASSERT_TRUE(swing(40));
+    }
+    EXPECT_EQ(cues->count("Whoosh"), 4);
+    ASSERT_TRUE(waitFor<ScoreCheckState>(30.0f));
+    ASSERT_TRUE(rules()->hasGameEnded());
+    EXPECT_EQ(rules()->getScoreRecord(0)->getTotals().thrown, 2);
+    EXPECT_EQ(rules()->getScoreRecord(1)->getTotals().thrown, 2);
+    EXPECT_EQ(settings.getHighScoreList(Vantor::GameType::OFFICIAL).getEntries().size(), 2u);
+
+    ASSERT_TRUE(settings.save());
+    SettingsManager loaded;
+    ASSERT_TRUE(loaded.load());
+    ASSERT_EQ(loaded.getPlayers().size(), 2u);
+    EXPECT_EQ(loaded.getDefaultPlayerID(0), first);
+    EXPECT_EQ(loaded.getDefaultPlayerID(1), first);
+    const Player* both = loaded.getPlayerByID(first).get();
+    ASSERT_NE(both, nullptr);
+    EXPECT_EQ(both->getRoundsPlayed(), 2u) << "once for each side";
+    const auto& entries = loaded.getHighScoreList(Vantor::GameType::OFFICIAL).getEntries();
+    ASSERT_EQ(entries.size(), 2u);
+    EXPECT_EQ(entries[0].getPlayerName(), entries[1].getPlayerName());
 }
 
 } // namespace

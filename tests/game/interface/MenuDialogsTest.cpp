@@ -1,8 +1,11 @@
-// The dialogs the main menu opens from "Settings" and "Credits": each over the hidden menu,
-// the credits with their cue once, after opening, and the menu back in front when they close.
+// The dialogs the main menu opens from "Settings", "Credits" and "Choose Game": each over the
+// hidden menu, the credits with their cue once, after opening, and the menu back in front
+// when they close, but for an accepted custom game, which closes the menu.
 #include "engine/input/KeyEnumeration.h"
+#include "engine/interface/RadioButton.h"
 #include "engine/interface/TextButton.h"
 #include "game/interface/CreditDialog.h"
+#include "game/interface/CustomGameDialog.h"
 #include "game/interface/MainMenu.h"
 #include "game/interface/SettingsDialog.h"
 
@@ -64,6 +67,31 @@ TEST_F(MenuDialogsTest, SettingsAndCreditsOpenOverTheHiddenMenuAndLeadBack) {
         EXPECT_FALSE(endings.hasEnded(subject));
         EXPECT_EQ(cues->played, c.cues);
         menu->destroy();
+    }
+}
+
+TEST_F(MenuDialogsTest, ChooseGameCancelledBringsTheMenuBackAndAcceptedClosesIt) {
+    for (const K* close : {&K::ESCAPE, &K::ENTER}) {
+        const bool accepted = close == &K::ENTER;
+        SCOPED_TRACE(accepted ? "OK" : "Cancel");
+        MainMenu* menu = openMenu(false);
+        const Quor::Std::Subject* subject = menu;
+        clickCentreOf(*menu->findControl(MainMenu::CHOOSE_GAME));
+        auto* dialog = dynamic_cast<Vantor::Interface::CustomGameDialog*>(menu->getSubdialog());
+        ASSERT_NE(dialog, nullptr);
+        EXPECT_FALSE(menu->isVisible());
+        dynamic_cast<Quor::Interface::RadioButton*>(dialog->getControls()[8])->setChecked(true);
+
+        tap({close});
+        EXPECT_EQ(endings.hasEnded(subject), accepted);
+        EXPECT_EQ(settings().getCustomGameSettings().getNumPlayers(), accepted ? 2u : 1u);
+        if (!accepted) {
+            EXPECT_EQ(frontWindow<MainMenu>(), menu);
+            EXPECT_TRUE(menu->isVisible());
+            menu->destroy();
+        } else {
+            EXPECT_TRUE(root().getChildWindows().empty());
+        }
     }
 }
 
