@@ -97,9 +97,9 @@ TEST_F(PlayerDialogTest, ANewPlayersDialogShowsItsRowsFromThePlayersDefaults) {
         {"label", 0, box(10, 70, 120, 90), "Difficulty:"},
         {"list", 749, box(130, 70, 240, 90), "Easy"},
         {"check", 750, box(10, 103, 22, 115), "on"},
-        {"label", 0, box(22, 100, 230, 120), "Show hints during the game"},
+        {"label", 0, box(22, 100, 240, 120), "Show hints during the game"},
         {"check", 751, box(10, 133, 22, 145), "on"},
-        {"label", 0, box(22, 130, 230, 150), "Ask for settings before each game"},
+        {"label", 0, box(22, 130, 240, 150), "Ask for settings before each game"},
     };
     const auto& controls = dialog->getControls();
     ASSERT_EQ(controls.size(), std::size(rows));
@@ -107,9 +107,8 @@ TEST_F(PlayerDialogTest, ANewPlayersDialogShowsItsRowsFromThePlayersDefaults) {
         const Row& r = rows[i];
         SCOPED_TRACE(r.text);
         EXPECT_EQ(controls[i]->getBounds(), r.bounds);
-        if (r.id != 0) {
+        if (r.id != 0)
             EXPECT_EQ(controls[i]->getId(), r.id);
-        }
         std::string text;
         if (auto* button = dynamic_cast<Quor::Interface::TextButton*>(controls[i]))
             text = button->getLabel();
@@ -123,6 +122,21 @@ TEST_F(PlayerDialogTest, ANewPlayersDialogShowsItsRowsFromThePlayersDefaults) {
     }
     EXPECT_EQ(itemsOf(*dialog, PlayerDialog::DIFFICULTY_ID),
               (std::vector<std::string>{"Easy", "Medium", "Hard"}));
+}
+
+TEST_F(PlayerDialogTest, EveryLabelShowsWhole) {
+    PlayerDialog* dialog = show(new PlayerDialog(desktop));
+    Quor::Fonts::FontManager& fonts = *context->getFontManager();
+    for (Quor::Interface::Control* c : dialog->getControls()) {
+        auto* label = dynamic_cast<Quor::Interface::StaticText*>(c);
+        if (!label)
+            continue;
+        const TBoundingBox<2, int>& b = label->getBounds();
+        const Vector2i room = b.max - (b.min + label->getTextPosition());
+        EXPECT_EQ(fonts.getFittingLength(label->getCurrentText(), label->getTextStyle(), room),
+                  label->getCurrentText().size())
+            << label->getCurrentText();
+    }
 }
 
 TEST_F(PlayerDialogTest, TheMotionControllerStyleIsOfferedOnlyWithAController) {
