@@ -1,11 +1,14 @@
 #include "game/interface/MainMenu.h"
 
+#include "engine/base/Engine.h"
 #include "engine/input/KeyEnumeration.h"
 #include "engine/interface/Component.h"
 #include "engine/interface/ParentWindow.h"
 #include "engine/std/Subject.h"
+#include "game/base/Application.h"
+#include "game/base/GameFactory.h"
+#include "game/entities/CustomGame.h"
 #include "game/interface/HallOfFameDialog.h"
-#include "game/interface/MenuHooks.h"
 #include "game/interface/SoundCue.h"
 
 #include <memory>
@@ -33,6 +36,12 @@ constexpr int IN_GAME_COUNT = int(sizeof IN_GAME_IDS / sizeof IN_GAME_IDS[0]);
 Quor::Interface::Window* makeCustomGameDialog(Quor::Interface::Desktop*) { return nullptr; }
 Quor::Interface::Window* makeSettingsDialog(Quor::Interface::Desktop*) { return nullptr; }
 Quor::Interface::Window* makeCreditDialog(Quor::Interface::Desktop*) { return nullptr; }
+
+// The game's application; none while the engine runs another (in tests).
+Base::Application* application() {
+    Engine* engine = Engine::getInstance();
+    return engine ? dynamic_cast<Base::Application*>(engine->getApplication()) : nullptr;
+}
 
 } // namespace
 
@@ -77,23 +86,24 @@ void MainMenu::notify(Quor::Std::Subject* subject, int event) {
 }
 
 void MainMenu::runCommand(int command) {
-    MenuHooks& hooks = menuHooks();
+    Base::Application* app = application();
     switch (command) {
     case QUIT:
         playSoundCue("Quitter");
-        if (hooks.quit)
-            hooks.quit(QUIT_DELAY);
+        if (app)
+            app->quit(QUIT_DELAY);
         destroy();
         return;
     case NEW_GAME:
-        if (hooks.showMainMenu)
-            hooks.showMainMenu();
+        if (app)
+            app->showMainMenu();
         destroy();
         return;
     case RANDOM_ONE_PLAYER:
     case RANDOM_TWO_PLAYER:
-        if (hooks.startRandomGame)
-            hooks.startRandomGame(command == RANDOM_ONE_PLAYER ? 1u : 2u);
+        if (app)
+            app->startNewGame(new Base::TDefaultGameFactory<Entities::CustomGame>(
+                command == RANDOM_ONE_PLAYER ? 1u : 2u));
         destroy();
         return;
     case RESUME_GAME:

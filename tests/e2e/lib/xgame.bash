@@ -63,6 +63,21 @@ pixel() {
     sed -n '2s/^[^(]*(\([0-9]*\),\([0-9]*\),\([0-9]*\).*/\1,\2,\3/p'
 }
 
+# How many pixels of the screen rectangle W x H at (X, Y) are bright (every channel above 128).
+bright_pixels() {
+  import -display "$DISPLAY" -window root -crop "$3x$4+$1+$2" -depth 8 txt:- 2>/dev/null |
+    sed -n 's/^[^(]*(\([0-9]*\),\([0-9]*\),\([0-9]*\).*/\1 \2 \3/p' |
+    awk '$1 > 128 && $2 > 128 && $3 > 128 { n++ } END { print n + 0 }'
+}
+
+# The width of the bright part of the rectangle W x H at (X, Y): from its left edge to the
+# rightmost bright pixel; 0 when none is bright.
+bright_width() {
+  import -display "$DISPLAY" -window root -crop "$3x$4+$1+$2" -depth 8 txt:- 2>/dev/null |
+    sed -n 's/^\([0-9]*\),[0-9]*: *(\([0-9]*\),\([0-9]*\),\([0-9]*\).*/\1 \2 \3 \4/p' |
+    awk '$2 > 128 && $3 > 128 && $4 > 128 && $1 + 1 > w { w = $1 + 1 } END { print w + 0 }'
+}
+
 # Runs a check until it holds, for up to 5 s: under load the first frames come late.
 eventually() {
   for _ in $(seq 1 50); do

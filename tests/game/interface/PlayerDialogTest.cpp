@@ -107,8 +107,9 @@ TEST_F(PlayerDialogTest, ANewPlayersDialogShowsItsRowsFromThePlayersDefaults) {
         const Row& r = rows[i];
         SCOPED_TRACE(r.text);
         EXPECT_EQ(controls[i]->getBounds(), r.bounds);
-        if (r.id != 0)
+        if (r.id != 0) {
             EXPECT_EQ(controls[i]->getId(), r.id);
+        }
         std::string text;
         if (auto* button = dynamic_cast<Quor::Interface::TextButton*>(controls[i]))
             text = button->getLabel();
