@@ -6,7 +6,7 @@
 #include "engine/interface/ParentWindow.h"
 #include "engine/std/Subject.h"
 #include "game/base/Application.h"
-#include "game/base/GameFactory.h"
+#include "game/base/TDefaultGameFactory.h"
 #include "game/entities/CustomGame.h"
 #include "game/interface/HallOfFameDialog.h"
 #include "game/interface/SoundCue.h"
