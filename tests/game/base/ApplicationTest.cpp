@@ -19,6 +19,7 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -112,10 +113,13 @@ struct Press {
     const char* what;
     void (*press)(ApplicationFixture&);
 };
+void PrintTo(const Press& p, std::ostream* os) { *os << p.what; }
 
 class SplashSkip : public ApplicationTest, public ::testing::WithParamInterface<Press> {};
 
 TEST_P(SplashSkip, OnePressSkipsExactlyOneSplashScreen) {
+    joysticks.devices.resize(1); // a motion controller
+    factory.withMotionController = true;
     start();
     frames(3);
     GetParam().press(*this);
@@ -141,6 +145,13 @@ INSTANTIATE_TEST_SUITE_P(
                                 t.frame(16);
                                 t.key(K::ENTER, false);
                                 t.host.buttons[0] = false;
+                                t.frame(16);
+                            }},
+                      Press{"ControllerButton",
+                            [](ApplicationFixture& t) {
+                                t.joysticks.devices[0].state.buttons[0] = 0x80;
+                                t.frame(16);
+                                t.joysticks.devices[0].state.buttons[0] = 0;
                                 t.frame(16);
                             }}),
     [](const ::testing::TestParamInfo<Press>& info) { return std::string(info.param.what); });
