@@ -14,7 +14,8 @@ inline void linkShippedLevels() {
     ASSERT_NE(dir, nullptr) << "QUOR_GAME_DIR is not set";
     fs::create_directory("Levels");
     for (const auto& entry : fs::directory_iterator(fs::path(dir) / "Levels"))
-        fs::create_symlink(fs::absolute(entry.path()), fs::path("Levels") / entry.path().filename());
+        fs::create_symlink(fs::absolute(entry.path()),
+                           fs::path("Levels") / entry.path().filename());
 }
 
 } // namespace QuorTest

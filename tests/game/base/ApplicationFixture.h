@@ -54,7 +54,7 @@ public:
 
     // The engine's shut-down, which saves the settings; once.
     void stop() {
-        cues.reset(); // its sound set goes with the settings at shut-down
+        cues.reset();           // its sound set goes with the settings at shut-down
         factory.window.reset(); // the engine lets go of its window before its devices
         Engine::destroyInstance();
         Engine::setApplicationMaker(nullptr);

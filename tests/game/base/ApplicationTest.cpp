@@ -286,6 +286,53 @@ TEST_F(ApplicationTest, AQuitWhileAPlayerDialogIsOpenEndsInOrderWithoutThatPlaye
     EXPECT_EQ(saved.find("<Player "), std::string::npos);
 }
 
+// Every press there is, in every other frame, while the states change and the dialogs close
+// under it: the splash screens, a two-player match's player dialogs, the match, the in-game
+// menu's way back, Quit.
+TEST_F(ApplicationTest, PressesInEveryFrameOfTheStateChangesEndInOrder) {
+    joysticks.devices.resize(1);
+    factory.withMotionController = true;
+    start();
+    auto mash = [this](int n, bool escape = false) {
+        for (int i = 0; i < n; ++i) {
+            key(K::ENTER, true);
+            if (escape)
+                key(K::ESCAPE, true);
+            host.buttons[0] = host.buttons[1] = true;
+            joysticks.devices[0].state.buttons[0] = 0x80;
+            frame(16);
+            key(K::ENTER, false);
+            key(K::ESCAPE, false);
+            host.buttons[0] = host.buttons[1] = false;
+            joysticks.devices[0].state.buttons[0] = 0;
+            frame(16);
+        }
+    };
+    mouse(5, 5); // over no button
+    mash(4);
+    ASSERT_EQ(showing(), "menu");
+    MainMenu* menu = front<MainMenu>();
+    const Quor::TBoundingBox<2, int> b =
+        menu->findControl(MainMenu::RANDOM_TWO_PLAYER)->getAbsoluteBounds();
+    mouse((b.min[0] + b.max[0]) / 2, (b.min[1] + b.max[1]) / 2);
+    mash(12);
+    ASSERT_NE(game(), nullptr);
+    EXPECT_FALSE(game()->isDemo()) << "both player dialogs closed by ENTER";
+    EXPECT_EQ(settings().getPlayers().size(), 2u);
+    mouse(5, 5);
+    mash(20, true);
+    auto* inGame = dynamic_cast<MainMenu*>(window().findWindow(MainMenu::MENU_ID));
+    if (!inGame)
+        inGame = new MainMenu(true, &window());
+    clickCentreOf(*inGame->findControl(MainMenu::NEW_GAME));
+    mash(3);
+    ASSERT_EQ(showing(), "menu");
+    EXPECT_TRUE(game()->isDemo());
+    choose(MainMenu::QUIT);
+    mash(3);
+    EXPECT_TRUE(engine->isQuitting());
+}
+
 TEST_F(ApplicationTest, AGameThatCantStartShowsItsErrorInFrontUntilClosedWhichEndsTheProgram) {
     start(false);
     EXPECT_EQ(showing(), "fatal");
