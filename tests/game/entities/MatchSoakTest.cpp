@@ -151,23 +151,11 @@ TEST_F(MatchSoak, AThousandThrowsOfTwoPlayerMatches) {
             // Now and then the game is paused in the middle of the flight.
             if (throws % 37 == 0) {
                 ++pauses;
-                host->setKey(
-                    Quor::Input::Keyboard_Win32::getVirtualKey(Quor::Input::KeyEnumeration::P),
-                    true);
-                frame(MS);
-                host->setKey(
-                    Quor::Input::Keyboard_Win32::getVirtualKey(Quor::Input::KeyEnumeration::P),
-                    false);
+                tap(Quor::Input::KeyEnumeration::P);
                 for (int i = 0; i < 10; ++i)
                     frame(MS);
                 ASSERT_EQ(playing->getClock().getTimeScale(), 0.0f);
-                host->setKey(
-                    Quor::Input::Keyboard_Win32::getVirtualKey(Quor::Input::KeyEnumeration::P),
-                    true);
-                frame(MS);
-                host->setKey(
-                    Quor::Input::Keyboard_Win32::getVirtualKey(Quor::Input::KeyEnumeration::P),
-                    false);
+                tap(Quor::Input::KeyEnumeration::P);
                 ASSERT_EQ(playing->getClock().getTimeScale(), 1.0f);
             }
             cues->played.clear();
