@@ -40,9 +40,7 @@ start_and_stop() {
   sleep 1 # the loop runs
   kill -0 "$pid" 2>/dev/null || fail "the game ended by itself"
   kill -TERM "$pid"
-  status=0
-  wait "$pid" || status=$?
-  pid=
+  wait_game
 }
 
 cp -r "$run"/. "$work"/

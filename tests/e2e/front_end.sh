@@ -31,9 +31,7 @@ wait_end() {
   done
   kill -0 "$pid" 2>/dev/null &&
     fail "the game is still running after $1 (its log ends: $(tail -n 1 debug.txt | tr -d '\r'))"
-  status=0
-  wait "$pid" || status=$?
-  pid=
+  wait_game
   [ "$status" -eq 0 ] || fail "exit code $status after $1"
   last=$(tail -n 1 debug.txt | tr -d '\r')
   [ "$last" = "Logger shutting down..." ] || fail "debug.txt ends with '$last' after $1"

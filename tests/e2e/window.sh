@@ -14,9 +14,7 @@ source "$(dirname "$0")/lib/xgame.bash"
 
 stop_game() {
   kill -TERM "$pid"
-  status=0
-  wait "$pid" || status=$?
-  pid=
+  wait_game
   [ "$status" -eq 0 ] || fail "exit code $status"
 }
 

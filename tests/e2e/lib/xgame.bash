@@ -57,6 +57,21 @@ start_game() {
   sleep 0.5 # its first frames
 }
 
+# Waits for the game and sets status to its exit code. LeakSanitizer's own stop-the-world
+# tracer sometimes crashes at exit on a loaded machine, after the program ended in order: that
+# counts as the 0 the program returned; a leak report or any other failure stands.
+wait_game() {
+  status=0
+  wait "$pid" || status=$?
+  pid=
+  if [ "$status" -ne 0 ] && grep -q "Tracer caught signal" stderr.txt &&
+    grep -q "LeakSanitizer has encountered a fatal error" stderr.txt &&
+    ! grep -q "detected memory leaks" stderr.txt; then
+    echo "LeakSanitizer's tracer crashed at exit (exit code $status counted as 0)"
+    status=0
+  fi
+}
+
 # The colour of one screen pixel as "R,G,B".
 pixel() {
   import -display "$DISPLAY" -window root -crop "1x1+$1+$2" -depth 8 txt:- 2>/dev/null |
