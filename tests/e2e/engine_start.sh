@@ -40,7 +40,9 @@ start_and_stop() {
   sleep 1 # the loop runs
   kill -0 "$pid" 2>/dev/null || fail "the game ended by itself"
   kill -TERM "$pid"
-  wait_game
+  status=0
+  wait "$pid" || status=$?
+  pid=
 }
 
 cp -r "$run"/. "$work"/

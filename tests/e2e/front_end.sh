@@ -2,11 +2,11 @@
 # The game's front end under an X server of its own (Xvfb at 800 x 600, so the window's client
 # area sits at the screen's origin; no window manager), driven with xdotool. Return twice skips
 # both splash screens and the main menu shows over the demonstration level (its screenshot is
-# kept as build/e2e-artifacts/main_menu.png); Ctrl+Q and SIGTERM from the menu end the game in
-# order; a first "Random One Player" asks for player 1, whose name is typed over, and the
-# match starts; "Settings.xml" then holds that player as default player 0. "Hall of Fame",
-# Return, "Quit" ends the game after its wait with an empty hall of fame saved; an empty
-# "Levels" shows "Error starting level." and Return ends the game in order.
+# kept as build/e2e-artifacts/main_menu.png); Ctrl+Q, SIGTERM and SIGINT from the menu end
+# the game in order; a first "Random One Player" asks for player 1, whose name is typed over,
+# and the match starts; "Settings.xml" then holds that player as default player 0. "Hall of
+# Fame", Return, "Quit" ends the game after its wait with an empty hall of fame saved; an
+# empty "Levels" shows "Error starting level." and Return ends the game in order.
 # Usage: front_end.sh RUN_FOLDER BUILD_DIR
 set -euo pipefail
 run=$(cd "$1" && pwd)
@@ -15,11 +15,6 @@ build=$(cd "$2" && pwd)
 source "$(dirname "$0")/lib/xgame.bash"
 
 start_x 800x600x24
-
-start_pointed_game() {
-  start_game
-  xdotool mousemove 400 300
-}
 
 # Waits up to 60 s for the game to end (a sanitizer build checks its heap on the way out,
 # slowly on a loaded machine); its exit code must be 0, its log must end with the engine's
@@ -64,17 +59,6 @@ fatal_shows() { framed 225 575 220 380; }
 menu_hidden() { ! menu_shows; }
 player_dialog_gone() { ! player_dialog_shows; }
 
-# Presses the keys in order, holding each until the last is pressed, then lets them go.
-chord() {
-  for k in "$@"; do
-    xdotool keydown "$k"
-    sleep 0.2
-  done
-  for k in "$@"; do
-    xdotool keyup "$k"
-  done
-}
-
 click_at() {
   xdotool mousemove "$1" "$2"
   sleep 0.2
@@ -106,11 +90,13 @@ import -display "$DISPLAY" -window root "$build/e2e-artifacts/main_menu.png" 2>/
 chord ctrl q
 wait_end "Ctrl+Q"
 
-# ---- SIGTERM from the menu.
-start_pointed_game
-to_menu
-kill -TERM "$pid"
-wait_end "SIGTERM"
+# ---- SIGTERM and SIGINT from the menu.
+for signal in TERM INT; do
+  start_pointed_game
+  to_menu
+  kill -"$signal" "$pid"
+  wait_end "SIG$signal"
+done
 
 # ---- A first random match: player 1 renamed "Ann", kept as default player 0.
 rm -f Settings.xml

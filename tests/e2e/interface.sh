@@ -12,24 +12,6 @@ source "$(dirname "$0")/lib/xgame.bash"
 
 start_x 800x600x24
 
-# The game, with the pointer over its window: without a window manager the keyboard
-# follows the pointer.
-start_pointed_game() {
-  start_game
-  xdotool mousemove --window "$window" 400 300
-}
-
-# Presses the keys in order, holding each until the last is pressed, then lets them go.
-chord() {
-  for k in "$@"; do
-    xdotool keydown "$k"
-    sleep 0.2
-  done
-  for k in "$@"; do
-    xdotool keyup "$k"
-  done
-}
-
 # Waits up to 10 s for the game to end; its exit code must be 0 and its log must end with
 # the engine's last line.
 wait_end() {

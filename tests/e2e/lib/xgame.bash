@@ -72,6 +72,24 @@ wait_game() {
   fi
 }
 
+# The game, with the pointer in the middle of its window: without a window manager the
+# keyboard follows the pointer.
+start_pointed_game() {
+  start_game
+  xdotool mousemove --window "$window" 400 300
+}
+
+# Presses the keys in order, holding each until the last is pressed, then lets them go.
+chord() {
+  for k in "$@"; do
+    xdotool keydown "$k"
+    sleep 0.2
+  done
+  for k in "$@"; do
+    xdotool keyup "$k"
+  done
+}
+
 # The colour of one screen pixel as "R,G,B".
 pixel() {
   import -display "$DISPLAY" -window root -crop "1x1+$1+$2" -depth 8 txt:- 2>/dev/null |

@@ -286,6 +286,25 @@ TEST_F(ApplicationTest, AQuitWhileAPlayerDialogIsOpenEndsInOrderWithoutThatPlaye
     EXPECT_EQ(saved.find("<Player "), std::string::npos);
 }
 
+TEST_F(ApplicationTest, AMatchThatCantStartLeavesTheDemonstrationInPlaceAndCountsNoGame) {
+    seedTwoPlayers(false);
+    start();
+    toMenu();
+    Game* demo = game();
+    for (const auto& entry : std::filesystem::directory_iterator("Levels"))
+        if (entry.path().extension() == ".xml")
+            std::filesystem::remove(entry.path());
+    choose(MainMenu::RANDOM_ONE_PLAYER);
+    EXPECT_EQ(showing(), "fatal");
+    EXPECT_EQ(game(), demo);
+    EXPECT_TRUE(demo->isDemo());
+    EXPECT_EQ(settings().getDefaultPlayer(0).get()->getGamesPlayed(), 3u);
+    frames(3);
+    EXPECT_FALSE(app->isQuitRequested());
+    tap(K::ENTER);
+    EXPECT_TRUE(app->isQuitRequested());
+}
+
 // Every press there is, in every other frame, while the states change and the dialogs close
 // under it: the splash screens, a two-player match's player dialogs, the match, the in-game
 // menu's way back, Quit.
