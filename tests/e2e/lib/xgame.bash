@@ -43,8 +43,10 @@ start_x() {
 }
 
 # Starts the game in the current folder, waits for its window and sets window to its id.
+# Its interrupt signal is the default one, as from a terminal: a script's background command
+# would otherwise ignore it.
 start_game() {
-  ./vantor >stdout.txt 2>stderr.txt &
+  env --default-signal=INT ./vantor >stdout.txt 2>stderr.txt &
   pid=$!
   window=
   for _ in $(seq 1 200); do
