@@ -1,13 +1,16 @@
 #include "game/interface/MainMenu.h"
 
+#include "engine/base/Engine.h"
 #include "engine/input/KeyEnumeration.h"
 #include "engine/interface/Component.h"
 #include "engine/interface/ParentWindow.h"
 #include "engine/std/Subject.h"
+#include "game/base/Application.h"
+#include "game/base/TDefaultGameFactory.h"
+#include "game/entities/CustomGame.h"
 #include "game/interface/CreditDialog.h"
 #include "game/interface/CustomGameDialog.h"
 #include "game/interface/HallOfFameDialog.h"
-#include "game/interface/MenuHooks.h"
 #include "game/interface/SettingsDialog.h"
 #include "game/interface/SoundCue.h"
 
@@ -39,6 +42,12 @@ Quor::Interface::Window* makeSettingsDialog(Quor::Interface::Desktop* desktop) {
 }
 Quor::Interface::Window* makeCreditDialog(Quor::Interface::Desktop* desktop) {
     return new CreditDialog(desktop);
+}
+
+// The game's application; none while the engine runs another (in tests).
+Base::Application* application() {
+    Engine* engine = Engine::getInstance();
+    return engine ? dynamic_cast<Base::Application*>(engine->getApplication()) : nullptr;
 }
 
 } // namespace
@@ -88,23 +97,24 @@ void MainMenu::notify(Quor::Std::Subject* subject, int event) {
 }
 
 void MainMenu::runCommand(int command) {
-    MenuHooks& hooks = menuHooks();
+    Base::Application* app = application();
     switch (command) {
     case QUIT:
         playSoundCue("Quitter");
-        if (hooks.quit)
-            hooks.quit(QUIT_DELAY);
+        if (app)
+            app->quit(QUIT_DELAY);
         destroy();
         return;
     case NEW_GAME:
-        if (hooks.showMainMenu)
-            hooks.showMainMenu();
+        if (app)
+            app->showMainMenu();
         destroy();
         return;
     case RANDOM_ONE_PLAYER:
     case RANDOM_TWO_PLAYER:
-        if (hooks.startRandomGame)
-            hooks.startRandomGame(command == RANDOM_ONE_PLAYER ? 1u : 2u);
+        if (app)
+            app->startNewGame(new Base::TDefaultGameFactory<Entities::CustomGame>(
+                command == RANDOM_ONE_PLAYER ? 1u : 2u));
         destroy();
         return;
     case RESUME_GAME:

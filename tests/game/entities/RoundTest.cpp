@@ -9,15 +9,18 @@
 #include "game/config/SettingsManager.h"
 #include "game/entities/DescribingRulesState.h"
 #include "game/entities/Horseshoe.h"
+#include "game/entities/LightningRules.h"
 #include "game/entities/PreparingScoreCheckState.h"
 #include "game/entities/PreparingThrowState.h"
 #include "game/entities/RetrievingHorseshoesState.h"
 #include "game/entities/ScoreCheckState.h"
 #include "game/entities/ScoreRecord.h"
+#include "game/entities/ScoringRing.h"
 #include "game/entities/Stake.h"
 #include "game/entities/ThrowingState.h"
 #include "game/entities/WatchingHorseshoesState.h"
 #include "game/interface/EndOfRoundUI.h"
+#include "game/interface/HallOfFameDialog.h"
 #include "game/throws/Throw.h"
 #include "gamekit/interface/InfoDialog.h"
 #include "gamekit/interface/PowerMeter.h"
@@ -326,4 +329,49 @@ TEST_F(ARound, APlayerWhoLeavesTheMatchPassesHisThrowsAndGetsNoResult) {
     EXPECT_EQ(entries[0].getPlayerName(), "Player 1");
     EXPECT_EQ(entries[0].getNumThrown(), 4u);
     EXPECT_EQ(rules.getPlayerHandle(0).get()->getRoundsPlayed(), 1u);
+}
+
+TEST_F(ARound, LightningPlayersTakeTurnsAgainstTheClockEachSeeingHisOwnRings) {
+    auto& rules = dynamic_cast<Vantor::Entities::LightningRules&>(start(2, 2));
+    const auto ringsShown = [&](uint32_t player) {
+        int shown = 0;
+        for (const auto& ring : rules.getScoreRecord(player)->getRings())
+            shown += ring.get()->isVisible() ? 1 : 0;
+        return shown;
+    };
+    for (uint32_t round = 0; round < 3; ++round) {
+        for (uint32_t player = 0; player < 2; ++player) {
+            const std::string what =
+                "round " + std::to_string(round + 1) + ", player " + std::to_string(player + 1);
+            ASSERT_NE(stateIs<WatchingHorseshoesState>(), nullptr) << what;
+            click();
+            ASSERT_NE(stateIs<PreparingThrowState>(), nullptr) << what;
+            EXPECT_EQ(rules.getCurrentThrowIndex(), 15 * player) << what;
+            EXPECT_EQ(ringsShown(player), 3) << what;
+            EXPECT_EQ(ringsShown(1 - player), 0) << what;
+            EXPECT_FLOAT_EQ(rules.getTimeRemaining(), 10.0f) << what << ": not before a release";
+            ASSERT_TRUE(waitFor<ThrowingState>(2.0f)) << what;
+            ASSERT_TRUE(swing(40)) << what;
+            throwOnce();
+            // Two shoes thrown; the clock ends the turn once they lie still.
+            ASSERT_TRUE(waitFor<ScoreCheckState>(12.0f)) << what;
+            EXPECT_FLOAT_EQ(rules.getTimeRemaining(), 0.0f) << what;
+            EXPECT_EQ(rules.getScoreRecord(player)->getRoundTally().thrown, 2) << what;
+            const std::string name = "Player " + std::to_string(player + 1) + " scored ";
+            EXPECT_EQ(rules.getResultText().compare(0, name.size(), name), 0)
+                << what << ": " << rules.getResultText();
+            if (round == 2 && player == 1)
+                break;
+            click();
+            ASSERT_TRUE(waitFor<WatchingHorseshoesState>(3.0f)) << what;
+        }
+    }
+    EXPECT_TRUE(rules.hasGameEnded());
+    EXPECT_NE(dynamic_cast<Vantor::Interface::HallOfFameDialog*>(window().findComponent(201)),
+              nullptr);
+    EXPECT_EQ(Vantor::Config::SettingsManager::getInstance()
+                  .getHighScoreList(Vantor::GameType::LIGHTNING)
+                  .getEntries()
+                  .size(),
+              2u);
 }
