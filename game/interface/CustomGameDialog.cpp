@@ -1,5 +1,6 @@
 #include "game/interface/CustomGameDialog.h"
 
+#include "engine/base/Engine.h"
 #include "engine/filesystem/Path.h"
 #include "engine/interface/Checkbox.h"
 #include "engine/interface/DropDown.h"
@@ -10,6 +11,7 @@
 #include "game/GameType.h"
 #include "game/RulesFactory.h"
 #include "game/RulesFactoryRegistry.h"
+#include "game/base/Application.h"
 #include "game/base/CustomGameFactory.h"
 #include "game/config/CustomGameSettings.h"
 #include "game/config/SettingsManager.h"
@@ -138,6 +140,10 @@ void CustomGameDialog::notifyDeleted() {
         return;
     const Config::CustomGameSettings choices = getChoices();
     Config::SettingsManager::getInstance().setCustomGameSettings(choices);
+    Engine* engine = Engine::getInstance();
+    if (auto* application =
+            engine ? dynamic_cast<Base::Application*>(engine->getApplication()) : nullptr)
+        application->startNewGame(createGameFactory(choices).release());
 }
 
 } // namespace Vantor::Interface
