@@ -10,6 +10,7 @@ class Rules;
 
 class DescribingRulesState : public InfoState {
 public:
+    const char* getName() const override { return "DescribingRulesState"; }
     static constexpr float DURATION = 5.0f;
 
     // Throws "Bad state management!" when the rules have no scene level.

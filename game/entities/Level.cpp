@@ -172,7 +172,12 @@ void Level::kill() {
     DefaultActorParent::kill();
 }
 
-State* Level::setState(State* next) { return State::install(state_, next); }
+State* Level::setState(State* next) {
+    // A trace for whoever follows a match from its log (at the level of information only).
+    if (next != state_)
+        theLogger.print(4, "Round state: ").print(4, next ? next->getName() : "none").println(4);
+    return State::install(state_, next);
+}
 
 void Level::placeOnTerrain() {
     if (!heightField_)

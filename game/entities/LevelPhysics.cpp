@@ -1,18 +1,16 @@
 // The level's physics step: the collision search, the flight of the horseshoes from event
 // to event, the response to each contact, and the retrieval of the horseshoes.
-#include "engine/audio/Sound.h"
 #include "engine/effects/Dust.h"
 #include "engine/entities/Camera.h"
 #include "engine/entities/EntityParent.h"
 #include "engine/entities/Game.h"
 #include "engine/io/Logger.h"
-#include "game/config/SettingsManager.h"
 #include "game/entities/Horseshoe.h"
 #include "game/entities/Level.h"
 #include "game/entities/Rules.h"
 #include "game/entities/SinePath.h"
 #include "game/entities/Stake.h"
-#include "gamekit/config/SoundSet.h"
+#include "game/interface/SoundCue.h"
 
 #include <algorithm>
 #include <cmath>
@@ -107,15 +105,6 @@ float touchTime(const SinePath& path, float w, float tMax) {
     if (path.a + path.c < 0.0f && path.b + path.s * w < 0.0f)
         return 0.0f;
     return path.firstRoot(tMax);
-}
-
-void playCue(const char* cue) {
-    QuorGK::Config::SoundSet* sounds = Config::SettingsManager::getInstance().getSoundSet();
-    if (!sounds)
-        return;
-    Quor::Std::Ref<Quor::Audio::Sound> sound = sounds->play(cue);
-    if (sound)
-        sound->play();
 }
 
 } // namespace
@@ -411,7 +400,7 @@ void Level::respondToImpact() {
         const bool ground = n[2] > 0.01f;
         const Vector3f du = wanted(u, n, ground ? 0.25f : 0.5f, ground ? 0.2f : 0.7f);
         if (hard)
-            playCue(n[2] > 0.001f ? "HitGround" : "HitStake");
+            Interface::playSoundCue(n[2] > 0.001f ? "HitGround" : "HitStake");
         h->applyImpulse(p, h->pointImpulse(p, du));
     } else if (eventCount_ == 2 || !groundHolds()) {
         const Vector3f& p0 = h->getSamplePoints()[eventPoints_[0]];

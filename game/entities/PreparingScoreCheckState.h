@@ -7,6 +7,7 @@ namespace Vantor::Entities {
 
 class PreparingScoreCheckState : public DefaultGameState {
 public:
+    const char* getName() const override { return "PreparingScoreCheckState"; }
     explicit PreparingScoreCheckState(Level* level) : DefaultGameState(level) {}
 
     // The score check once the camera's move has ended.

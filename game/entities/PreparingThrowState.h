@@ -7,6 +7,7 @@ namespace Vantor::Entities {
 
 class PreparingThrowState : public TrackPendingHorseshoeState {
 public:
+    const char* getName() const override { return "PreparingThrowState"; }
     // Seconds the move to the hand takes.
     static constexpr float MOVE_SECONDS = 0.75f;
 

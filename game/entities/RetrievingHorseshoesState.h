@@ -7,6 +7,7 @@ namespace Vantor::Entities {
 
 class RetrievingHorseshoesState : public DefaultGameState {
 public:
+    const char* getName() const override { return "RetrievingHorseshoesState"; }
     static constexpr float MOVE_SECONDS = 1.5f;
 
     explicit RetrievingHorseshoesState(Level* level) : DefaultGameState(level) {}

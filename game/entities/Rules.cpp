@@ -1,6 +1,5 @@
 #include "game/entities/Rules.h"
 
-#include "engine/audio/Sound.h"
 #include "engine/base/BasicAppWindow.h"
 #include "engine/base/BasicApplication.h"
 #include "engine/base/Engine.h"
@@ -11,7 +10,6 @@
 #include "game/Difficulty.h"
 #include "game/GameType.h"
 #include "game/RulesFactory.h"
-#include "game/config/SettingsManager.h"
 #include "game/entities/Camera.h"
 #include "game/entities/DescribingRulesState.h"
 #include "game/entities/Horseshoe.h"
@@ -24,7 +22,7 @@
 #include "game/interface/EstimatedLaunchVelocity.h"
 #include "game/interface/PlayerScoreText.h"
 #include "game/interface/ScoreText.h"
-#include "gamekit/config/SoundSet.h"
+#include "game/interface/SoundCue.h"
 #include "gamekit/interface/PowerMeter.h"
 
 #include <climits>
@@ -453,13 +451,6 @@ std::string Rules::getLevelName() const {
 
 const GameType& Rules::getGameType() const { return factory_->getGameType(); }
 
-void Rules::playCue(const std::string& name) {
-    QuorGK::Config::SoundSet* sounds = Config::SettingsManager::getInstance().getSoundSet();
-    if (!sounds)
-        return;
-    Quor::Std::Ref<Quor::Audio::Sound> sound = sounds->play(name);
-    if (sound)
-        sound->play();
-}
+void Rules::playCue(const std::string& name) { Interface::playSoundCue(name); }
 
 } // namespace Vantor::Entities

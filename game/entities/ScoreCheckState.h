@@ -8,6 +8,7 @@ namespace Vantor::Entities {
 
 class ScoreCheckState : public DefaultGameState {
 public:
+    const char* getName() const override { return "ScoreCheckState"; }
     // The component id of the window the score check shows.
     static constexpr int WINDOW_ID = 201;
 

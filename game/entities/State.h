@@ -14,6 +14,8 @@ public:
     virtual void exit() = 0;
     // The next state: this one to stay, null to end the machine.
     virtual State* update() = 0;
+    // What the level's trace of its round states calls this state.
+    virtual const char* getName() const { return "State"; }
 
     // The owners' one switching rule. The same state again changes nothing; otherwise next
     // becomes current first, then the old state exits, the new one enters (when there is

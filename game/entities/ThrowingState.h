@@ -21,6 +21,7 @@ class Player;
 
 class ThrowingState : public DefaultGameState {
 public:
+    const char* getName() const override { return "ThrowingState"; }
     // Mouse pixels per metre of hand movement.
     static constexpr float PIXELS_PER_METRE = 2834.65f;
 

@@ -13,6 +13,7 @@ namespace Vantor::Entities {
 
 class WatchingHorseshoesState : public TrackPendingHorseshoeState {
 public:
+    const char* getName() const override { return "WatchingHorseshoesState"; }
     // The prompt's two lines.
     static const std::string PICK_UP_PROMPT;
     // The overhead view: where the camera goes in the first stake's frame, how it turns

@@ -121,3 +121,92 @@ eventually() {
   done
   return 1
 }
+
+# Moves the pointer to (X, Y) and clicks there with button B (1 the left, 3 the right; 1
+# unless given): a click needs its press and its release over its target.
+click_at() {
+  xdotool mousemove "$1" "$2"
+  sleep 0.2
+  xdotool click "${3:-1}"
+}
+
+# Waits up to 60 s for the game to end (a sanitizer build checks its heap on the way out,
+# slowly on a loaded machine); its exit code must be 0 and "Settings.xml" must have been
+# written; a log at the level of information must end with the engine's last line.
+wait_end() {
+  for _ in $(seq 1 600); do
+    kill -0 "$pid" 2>/dev/null || break
+    sleep 0.1
+  done
+  kill -0 "$pid" 2>/dev/null &&
+    fail "the game is still running after $1 (its log ends: $(tail -n 1 debug.txt | tr -d '\r'))"
+  wait_game
+  [ "$status" -eq 0 ] || fail "exit code $status after $1"
+  if grep -q '^engine.loglevel = 4' Quor.ini 2>/dev/null; then
+    local last
+    last=$(tail -n 1 debug.txt | tr -d '\r')
+    [ "$last" = "Logger shutting down..." ] || fail "debug.txt ends with '$last' after $1"
+  fi
+  grep -q "<Vantor>" Settings.xml || fail "no Settings.xml written after $1"
+}
+
+is_white() { [ "$(pixel "$1" "$2")" = "255,255,255" ]; }
+# A dialog's white one-pixel frame down its left and right edges, at x0 and x1 - 1, between
+# the rows y0 and y1, with the game's drawing on either side of the left edge: the screen's
+# root is white too, and until the window's first frame it shows through.
+framed() {
+  local x0=$1 x1=$2 y0=$3 y1=$4 y
+  for y in $(seq "$y0" 40 "$y1"); do
+    is_white "$x0" "$y" && is_white "$((x1 - 1))" "$y" || return 1
+    ! is_white "$((x0 - 3))" "$y" && ! is_white "$((x0 + 3))" "$y" || return 1
+  done
+}
+# The main menu, 260 x 510 at (270, 45); the maker's splash screen, 470 x 320 at (165, 140);
+# the main splash screen, 530 x 402 at (135, 99); the custom-game dialog, 225 x 300 at
+# (287, 150); the in-game menu, 260 x 300 at (270, 150).
+menu_shows() { framed 270 530 60 540; }
+maker_splash_shows() { framed 165 635 150 450; }
+main_splash_shows() { framed 135 665 110 490; }
+custom_shows() { framed 287 512 160 440; }
+game_menu_shows() { framed 270 530 160 440; }
+menu_hidden() { ! menu_shows; }
+
+# Both splash screens skipped, one Return each, to the main menu. Each Return waits for its
+# screen to show; one that the game missed is sent again while its screen still shows.
+to_menu() {
+  local _
+  eventually maker_splash_shows || fail "no maker's splash screen"
+  for _ in 1 2 3; do
+    xdotool key Return
+    eventually main_splash_shows && break
+    maker_splash_shows || break
+  done
+  main_splash_shows || fail "Return didn't bring the main splash screen"
+  menu_shows && fail "one Return skipped both splash screens"
+  for _ in 1 2 3; do
+    xdotool key Return
+    eventually menu_shows && break
+    main_splash_shows || break
+  done
+  menu_shows || fail "the second Return didn't bring the main menu"
+}
+
+# How many lines of "debug.txt" match the extended regular expression.
+log_count() { grep -c -E "$1" debug.txt 2>/dev/null || true; }
+
+# Waits until "debug.txt" has more than N lines matching the pattern, for up to S seconds
+# (60 unless given): a sanitizer build on a loaded machine runs the game's clock slowly.
+wait_log() {
+  local n=$1 pattern=$2 tenths=$((${3:-60} * 10)) _
+  for _ in $(seq 1 "$tenths"); do
+    [ "$(log_count "$pattern")" -gt "$n" ] && return 0
+    kill -0 "$pid" 2>/dev/null || fail "the game ended while waiting for '$pattern'"
+    sleep 0.1
+  done
+  fail "no new '$pattern' in debug.txt after ${3:-60} s"
+}
+
+# A digest of the screen rectangle W x H at (X, Y): equal digests, equal pixels.
+region_digest() {
+  import -display "$DISPLAY" -window root -crop "$3x$4+$1+$2" -depth 8 rgb:- 2>/dev/null | md5sum
+}

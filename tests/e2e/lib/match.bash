@@ -1,0 +1,102 @@
+# What the end-to-end scripts that play matches share, on top of xgame.bash: a run folder
+# whose "Settings.xml" is seeded with players and the custom game's choice, the start of the
+# chosen match from the main menu, and the round cycle followed through the log's trace of
+# round states ("Round state: NAME" at the level of information).
+# The scenery of every match: the "Canyon" level is kept out of them while a hang there is
+# looked into.
+scenery=Meadow
+
+# Copies the run folder into the work folder and goes there, with the log at the level of
+# information and "Settings.xml" seeded: the run folder's own file (its sounds) with the
+# player lines given ("ID NAME STYLE" each; Easy, asking for nothing), player 0 and 1 of them
+# default players, and a custom game of GAME on the match's scenery, neither cycling.
+seed_run_folder() {
+  local game=$1 run=$2
+  shift 2
+  cp -r "$run"/. "$work"/
+  cd "$work"
+  rm -f debug.txt
+  printf 'engine.loglevel = 4\r\n' >Quor.ini
+  local lines="" slot=0 id name style next=0
+  for player in "$@"; do
+    read -r id name style <<<"$player"
+    lines+="  <Player id=\"$id\" ask=\"false\" showHints=\"true\" name=\"$name\""
+    lines+=" throwingStyle=\"$style\" difficulty=\"Easy\" roundsPlayed=\"0\" gamesPlayed=\"0\"/>\n"
+    next=$((id + 1))
+  done
+  for player in "$@"; do
+    read -r id _ <<<"$player"
+    lines+="  <DefaultPlayer defaultIndex=\"$slot\" playerID=\"$id\"/>\n"
+    slot=$((slot + 1))
+  done
+  lines+="  <CustomGameDialog scenery=\"$scenery\" cycleScenery=\"false\" game=\"$game\""
+  lines+=" cycleGame=\"false\" numPlayers=\"$#\"/>\n"
+  sed -i -e "s|<NextObjectID value=\"[0-9]*\"/>|<NextObjectID value=\"$next\"/>|" \
+    -e "s|</Vantor>|$lines</Vantor>|" Settings.xml
+}
+
+# The number of round states of that name entered so far.
+entered() { log_count "^Round state: $1"$'\r'"?$"; }
+
+# Whether the round state of that name has been entered more than N times.
+entered_since() { [ "$(entered "$1")" -gt "$2" ]; }
+
+# Waits until the round state of that name has been entered once more than N times.
+wait_state() { wait_log "$2" "^Round state: $1"$'\r'"?$" "${3:-60}"; }
+
+# From the main menu: "Choose Game", its OK, and the rules description skipped; returns
+# once the first pick-up waits.
+choose_match() {
+  local watching describing
+  watching=$(entered WatchingHorseshoesState)
+  describing=$(entered DescribingRulesState)
+  xdotool mousemove 400 300
+  click_at 400 90 # Choose Game
+  eventually custom_shows || fail "no custom-game dialog"
+  xdotool key Return # its OK
+  wait_state DescribingRulesState "$describing"
+  xdotool key Return
+  wait_state WatchingHorseshoesState "$watching"
+}
+
+# The game started and the chosen match begun.
+start_match() {
+  start_pointed_game
+  to_menu
+  choose_match
+}
+
+# One throw from the pick-up on, the round's state being WatchingHorseshoesState: a right
+# click picks the horseshoe up (the right button only ever means "go"), the style's input
+# throws it once it is in the hand, and the release returns to watching. STYLE is "Arcade"
+# (two left clicks, the second as the backswing is half-way back) or "Real Mouse" (a steady
+# motion up, in one xdotool process so that no move comes late).
+throw_one() {
+  local style=$1 throwing watching whoosh moves=()
+  throwing=$(entered ThrowingState)
+  watching=$(entered WatchingHorseshoesState)
+  whoosh=$(log_count '^Sound cue: Whoosh')
+  xdotool click 3
+  wait_state ThrowingState "$throwing"
+  case $style in
+  Arcade)
+    xdotool click 1
+    sleep 1.25
+    xdotool click 1
+    ;;
+  "Real Mouse")
+    # About 750 pixels a second for 0.64 s: any steady motion up releases in the end, and a
+    # slow game may need a second stroke.
+    for _ in $(seq 1 40); do moves+=(mousemove_relative -- "${mouse_side:-0}" "-${mouse_step:-12}" sleep 0.016); done
+    for _ in 1 2 3; do
+      xdotool "${moves[@]}"
+      eventually entered_since WatchingHorseshoesState "$watching" && break
+    done
+    # The stroke goes on after an early release, with the cursor shown again: back to the
+    # middle, where the keys go.
+    xdotool mousemove 400 300
+    ;;
+  esac
+  wait_state WatchingHorseshoesState "$watching" 30
+  [ "$(log_count '^Sound cue: Whoosh')" -gt "$whoosh" ] || fail "a throw without its Whoosh"
+}
