@@ -3,54 +3,35 @@
 # driven with xdotool as a player would: Settings, the sound box, OK, Quit saves "PlaySounds"
 # "false", and with Cancel it stays "true"; Settings, Player Setup, New, a name typed, OK,
 # Done, OK, Quit saves the new player; a custom game's choice (two players, the scenery not
-# cycling) is saved and shown again by the custom-game dialog at the next start.
+# cycling) is saved and shown again by the custom-game dialog at the next start. Every click
+# waits for the dialog it is meant for, so that a slow frame can't send it to the one behind.
 # Usage: dialogs.sh RUN_FOLDER BUILD_DIR
 set -euo pipefail
 run=$(cd "$1" && pwd)
+build=$(cd "$2" && pwd)
 
 source "$(dirname "$0")/lib/xgame.bash"
 
 start_x 800x600x24
-
-click_at() {
-  xdotool mousemove "$1" "$2"
-  sleep 0.3
-  xdotool click 1
-  sleep 0.5
-}
 
 is_bright() {
   local r g b
   IFS=, read -r r g b <<<"$(pixel "$1" "$2")"
   [ "$r" -gt 200 ] && [ "$g" -gt 200 ] && [ "$b" -gt 200 ]
 }
-# The main menu's frame at its left edge (260 x 510 at (270, 45)), over the game's drawing.
-menu_shows() { is_bright 270 300 && ! is_bright 273 300 && ! is_bright 267 300; }
-# The custom-game dialog (225 x 300 at (287, 150)): its left edge.
-custom_shows() { is_bright 287 400 && ! is_bright 290 400 && ! is_bright 284 400; }
+# Whether the radio button at (X, Y) shows its dot, or the check box there its tick (bright
+# pixels inside its frame).
+marked() { is_bright "$1" "$2"; }
+unmarked() { ! is_bright "$1" "$2"; }
+ticked() { [ "$(bright_pixels "$(($1 - 3))" "$(($2 - 3))" 7 7)" -gt 0 ]; }
+unticked() { ! ticked "$1" "$2"; }
+settings_gone() { ! settings_shows; }
+players_gone() { ! players_shows; }
+custom_gone() { ! custom_shows; }
 
 start_at_menu() {
-  start_game
-  xdotool mousemove 400 300
-  sleep 0.5
-  xdotool key Return
-  sleep 0.7
-  xdotool key Return
-  eventually menu_shows || fail "no main menu"
-}
-
-# Waits up to 60 s for an orderly end with exit code 0 and "Settings.xml" written.
-wait_end() {
-  for _ in $(seq 1 600); do
-    kill -0 "$pid" 2>/dev/null || break
-    sleep 0.1
-  done
-  kill -0 "$pid" 2>/dev/null && fail "the game is still running after $1"
-  status=0
-  wait "$pid" || status=$?
-  pid=
-  [ "$status" -eq 0 ] || fail "exit code $status after $1"
-  grep -q "<Vantor>" Settings.xml || fail "no Settings.xml written after $1"
+  start_pointed_game
+  to_menu
 }
 
 quit_from_menu() {
@@ -59,17 +40,26 @@ quit_from_menu() {
   wait_end "$1"
 }
 
+open_settings() {
+  click_at 400 300 # Settings
+  eventually settings_shows || fail "no settings dialog"
+}
+
 cp -r "$run"/. "$work"/
 cd "$work"
-rm -f Quor.ini debug.txt Settings.xml
+rm -f debug.txt Settings.xml
+printf 'engine.loglevel = 4\r\n' >Quor.ini
 
 # ---- The sound box, then OK: sound effects are off; then Cancel: they stay on.
 for button in ok cancel; do
   rm -f Settings.xml
   start_at_menu
-  click_at 400 300 # Settings
+  open_settings
+  ticked 306 363 || fail "the sound box isn't checked at first"
   click_at 306 363 # Play sound effects
+  eventually unticked 306 363 || fail "the sound box didn't clear"
   if [ "$button" = ok ]; then click_at 452 409; else click_at 347 409; fi
+  eventually settings_gone || fail "$button didn't close the settings dialog"
   quit_from_menu "Settings, the sound box, $button, Quit"
   expected=false
   [ "$button" = ok ] || expected=true
@@ -80,21 +70,20 @@ done
 # ---- A new player named in Player Setup.
 rm -f Settings.xml
 start_at_menu
-click_at 400 300 # Settings
+open_settings
 click_at 400 194 # Player Setup
+eventually players_shows || fail "no players dialog"
 click_at 495 175 # New
-click_at 460 210 # the name field, "<unnamed>"
-# One key at a time, each given frames of its own: a key let go in the frame of its press
-# reaches the field a frame later, after any other key of that frame.
-for k in BackSpace BackSpace BackSpace BackSpace BackSpace BackSpace BackSpace BackSpace \
-  BackSpace shift+c l e o; do
-  xdotool key "$k"
-  sleep 0.4
-done
+eventually player_dialog_shows || fail "no player dialog after New"
+type_name Cleo # over "<unnamed>"
 xdotool key Return # the player dialog's OK
-sleep 0.7
+eventually player_dialog_gone || fail "the player dialog stayed open"
+eventually players_shows || fail "the players dialog didn't come back"
 click_at 495 425 # Done
+eventually players_gone || fail "Done didn't close the players dialog"
+eventually settings_shows || fail "the settings dialog didn't come back"
 click_at 452 409 # the settings' OK
+eventually settings_gone || fail "OK didn't close the settings dialog"
 quit_from_menu "Player Setup, New, OK, Done, OK, Quit"
 grep -q '<Player [^>]*name="Cleo"' Settings.xml ||
   fail "no player Cleo saved: $(grep -o '<Player [^>]*>' Settings.xml || true)"
@@ -103,17 +92,19 @@ grep -q '<Player [^>]*name="Cleo"' Settings.xml ||
 start_at_menu
 click_at 400 90 # Choose Game
 eventually custom_shows || fail "no custom-game dialog"
-is_bright 338 329 || fail "One Player isn't chosen at first"
+marked 338 329 || fail "One Player isn't chosen at first"
 click_at 338 364 # Two Player
+eventually marked 338 364 || fail "Two Player wasn't chosen"
+ticked 323 214 || fail "Cycle Scenery isn't on at first"
 click_at 323 214 # Cycle Scenery off
+eventually unticked 323 214 || fail "Cycle Scenery didn't go off"
 click_at 452 417 # OK: Cleo is default player for neither slot, so both are asked for
-sleep 1
+eventually player_dialog_tinted red || fail "no player dialog for slot 0"
 xdotool key Return
-sleep 1
+eventually player_dialog_tinted blue || fail "no player dialog for slot 1"
 xdotool key Return
-sleep 1
-xdotool keydown ctrl key q
-xdotool keyup ctrl
+wait_log 0 '^Round state: DescribingRulesState' # the match starts
+quit_keys
 wait_end "a custom match and Ctrl+Q"
 choice=$(grep -o '<CustomGameDialog [^>]*>' Settings.xml) || fail "no custom choice saved"
 for attribute in 'numPlayers="2"' 'cycleScenery="false"' 'cycleGame="true"'; do
@@ -122,9 +113,9 @@ done
 start_at_menu
 click_at 400 90
 eventually custom_shows || fail "no custom-game dialog at the next start"
-sleep 0.5
-is_bright 338 364 || fail "Two Player isn't shown chosen again"
-is_bright 338 329 && fail "One Player is still shown chosen"
+eventually marked 338 364 || fail "Two Player isn't shown chosen again"
+unmarked 338 329 || fail "One Player is still shown chosen"
 xdotool key Escape
+eventually custom_gone || fail "ESCAPE didn't close the custom-game dialog"
 quit_from_menu "the custom-game dialog cancelled, Quit"
 echo "PASS"

@@ -7,24 +7,11 @@
 # Usage: interface.sh RUN_FOLDER BUILD_DIR
 set -euo pipefail
 run=$(cd "$1" && pwd)
+build=$(cd "$2" && pwd)
 
 source "$(dirname "$0")/lib/xgame.bash"
 
 start_x 800x600x24
-
-# Waits up to 10 s for the game to end; its exit code must be 0 and its log must end with
-# the engine's last line.
-wait_end() {
-  for _ in $(seq 1 100); do
-    kill -0 "$pid" 2>/dev/null || break
-    sleep 0.1
-  done
-  kill -0 "$pid" 2>/dev/null && fail "the game is still running after $1"
-  wait_game
-  [ "$status" -eq 0 ] || fail "exit code $status after $1"
-  last=$(tail -n 1 debug.txt | tr -d '\r')
-  [ "$last" = "Logger shutting down..." ] || fail "debug.txt ends with '$last' after $1"
-}
 
 still_running() {
   sleep 0.5

@@ -38,7 +38,7 @@ play_lightning() {
     fi
   done
   xdotool mousemove 400 300
-  chord ctrl q
+  quit_keys
   wait_end "Ctrl+Q after the match"
 
   local lists score points

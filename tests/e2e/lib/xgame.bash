@@ -22,6 +22,11 @@ unset WAYLAND_DISPLAY
 
 fail() {
   echo "FAIL: $*"
+  # What the screen showed, for whoever reads the failure.
+  if [ -n "${DISPLAY:-}" ] && [ -n "${build:-}" ]; then
+    mkdir -p "$build/e2e-artifacts"
+    import -display "$DISPLAY" -window root "$build/e2e-artifacts/$(basename "$0" .sh)-failed.png" 2>/dev/null || true
+  fi
   [ -f debug.txt ] && { echo "--- debug.txt"; tail -n 12 debug.txt | cut -c 1-200; }
   [ -f stderr.txt ] && { echo "--- stderr"; tail -n 12 stderr.txt | cut -c 1-200; }
   exit 1
@@ -90,6 +95,20 @@ chord() {
   for k in "$@"; do
     xdotool keyup "$k"
   done
+}
+
+# Ctrl+Q, held until the game ends, for up to half a second: the game reads its keys once a
+# frame, and on a loaded machine a frame may take a quarter of a second, so that keys let go
+# at once could come and go between two of its looks.
+quit_keys() {
+  xdotool keydown ctrl
+  sleep 0.2
+  xdotool keydown q
+  for _ in $(seq 1 5); do
+    kill -0 "$pid" 2>/dev/null || break
+    sleep 0.1
+  done
+  xdotool keyup q keyup ctrl
 }
 
 # The colour of one screen pixel as "R,G,B".
@@ -209,4 +228,55 @@ wait_log() {
 # A digest of the screen rectangle W x H at (X, Y): equal digests, equal pixels.
 region_digest() {
   import -display "$DISPLAY" -window root -crop "$3x$4+$1+$2" -depth 8 rgb:- 2>/dev/null | md5sum
+}
+
+# The player dialog, 250 x 220 at (275, 190): tinted red when it asks for player 1's
+# settings, and blue for player 2's.
+player_dialog_shows() { framed 275 525 200 400; }
+player_dialog_tinted() {
+  player_dialog_shows || return 1
+  local r g b
+  IFS=, read -r r g b <<<"$(pixel 285 360)"
+  case $1 in
+  red) [ "$r" -gt 120 ] && [ "$g" -lt 100 ] && [ "$b" -lt 100 ] ;;
+  *) ! { [ "$r" -gt 120 ] && [ "$g" -lt 100 ] && [ "$b" -lt 100 ]; } ;;
+  esac
+}
+player_dialog_gone() { ! player_dialog_shows; }
+# The settings dialog, 240 x 295 at (280, 152); the players dialog, 300 x 310 at (250, 145).
+settings_shows() { framed 280 520 162 440; }
+players_shows() { framed 250 550 155 450; }
+
+# The player dialog's name field (its text is white): cleared with BackSpace, then the name
+# typed. Its width tells when each key has reached it. Keys wait for their frame: a key let
+# go in the frame of its own press reaches the field a frame later, after any other key of
+# that frame, so each key waits for the last.
+name_width() { bright_width 407 202 106 16; }
+name_empty() { [ "$(name_width)" -eq 0 ]; }
+name_wider() { [ "$(name_width)" -gt "$1" ]; }
+name_narrower() { [ "$(name_width)" -lt "$1" ]; }
+type_name() {
+  local name=$1 width i c
+  click_at 460 210 # the name field
+  sleep 0.3
+  # A key that comes before the field has taken the focus is lost: BackSpace until empty.
+  for _ in $(seq 1 20); do
+    name_empty && break
+    width=$(name_width)
+    xdotool key BackSpace
+    eventually name_narrower "$width" || true
+  done
+  name_empty || fail "the name field wasn't cleared: $(name_width) pixels wide"
+  for ((i = 0; i < ${#name}; i++)); do
+    c=${name:i:1}
+    width=$(name_width)
+    if [[ $c == [A-Z] ]]; then
+      xdotool keydown shift key "${c,,}"
+      eventually name_wider "$width" || fail "no $c in the name field"
+      xdotool keyup shift
+    else
+      xdotool key "$c"
+      eventually name_wider "$width" || fail "no $c in the name field"
+    fi
+  done
 }
