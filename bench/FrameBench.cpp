@@ -6,9 +6,13 @@
 // state it draws under; replaying the record is a clear, then per draw the state that
 // changed since the draw before (all of it for the first), the array pointers and the call.
 //
-// Frames alternate between the two, each timed to glFinish. Reported: median and 99th
-// percentile frame time of each, frames per second, their ratio, how far the baseline's
-// picture is from the engine's (it must draw the same scene), and the peak resident set.
+// Frames alternate between the two. Each is timed twice: until its last call returns (the
+// processor's part, the submission) and until glFinish returns (the whole frame). Reported
+// for the whole scene and again without its terrain (whose vertices the software driver
+// transforms on the calling thread, hiding the engine's share): median and 99th percentile
+// of each time, frames per second, the engine's ratio to the baseline, how far the
+// baseline's picture is from the engine's (it must draw the same scene), and the peak
+// resident set.
 //
 // Build and run (Release, from the repository root):
 //     cmake -S . -B build/release -DCMAKE_BUILD_TYPE=Release &&
@@ -31,7 +35,6 @@
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
-#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -474,11 +477,21 @@ private:
 
 using Clock = std::chrono::steady_clock;
 
-double millisecondsOf(const std::function<void()>& frame) {
+// The processor's part of a frame (until every call is made) and the whole of it (until
+// OpenGL has finished drawing it), in milliseconds.
+struct FrameTime {
+    double submit, whole;
+};
+
+template <class Frame>
+FrameTime timeOf(Frame&& frame) {
     const auto start = Clock::now();
     frame();
+    const auto submitted = Clock::now();
     glFinish();
-    return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
+    const auto finished = Clock::now();
+    return {std::chrono::duration<double, std::milli>(submitted - start).count(),
+            std::chrono::duration<double, std::milli>(finished - start).count()};
 }
 
 struct Summary {
@@ -511,6 +524,68 @@ long peakResidentKilobytes() {
 
 } // namespace
 
+namespace {
+
+void printRow(const char* name, const Summary& s) {
+    std::printf("  %-18s %10.3f %10.3f %10.3f %8.1f\n", name, s.median, s.p99, s.mean,
+                1000.0 / s.median);
+}
+
+// Records one engine frame, replays it once to compare the pictures, then times the two
+// frame by frame, alternating.
+void compare(QuorTest::MeadowScene& scene, int frames, const char* title) {
+    for (int i = 0; i < 20; ++i)
+        scene.frame();
+    record.clear();
+    blocks.clear();
+    recording = true;
+    scene.frame();
+    recording = false;
+    glGetFloatv(GL_COLOR_CLEAR_VALUE, clearColor);
+    const QuorTest::Picture engineFrame = scene.grab();
+    Baseline baseline;
+    double difference = 0;
+    {
+        SavedState saved;
+        baseline.frame();
+        difference = meanDifference(engineFrame, scene.grab());
+    }
+
+    std::vector<double> engineSubmit, engineWhole, baselineSubmit, baselineWhole;
+    for (int i = 0; i < frames; ++i) {
+        const FrameTime e = timeOf([&] { scene.frame(); });
+        engineSubmit.push_back(e.submit);
+        engineWhole.push_back(e.whole);
+        SavedState saved;
+        const FrameTime b = timeOf([&] { baseline.frame(); });
+        baselineSubmit.push_back(b.submit);
+        baselineWhole.push_back(b.whole);
+    }
+    size_t recordedBytes = 0;
+    for (const auto& block : blocks)
+        recordedBytes += block.second->size();
+
+    std::printf("%s\n", title);
+    std::printf("  recorded draws per frame: %zu (%zu vertex blocks, %.1f MiB)\n", record.size(),
+                blocks.size(), double(recordedBytes) / 1048576.0);
+    std::printf("  baseline picture vs engine picture: mean difference %.3f of 255 per "
+                "channel\n",
+                difference);
+    std::printf("  %-18s %10s %10s %10s %8s\n", "", "median ms", "p99 ms", "mean ms", "fps");
+    const Summary ew = summarise(engineWhole), bw = summarise(baselineWhole);
+    const Summary es = summarise(engineSubmit), bs = summarise(baselineSubmit);
+    printRow("engine frame", ew);
+    printRow("baseline frame", bw);
+    printRow("engine submit", es);
+    printRow("baseline submit", bs);
+    std::printf("  ratio engine / baseline, whole frame: median %.3f, p99 %.3f\n",
+                ew.median / bw.median, ew.p99 / bw.p99);
+    std::printf("  ratio engine / baseline, submission:  median %.3f, p99 %.3f\n",
+                es.median / bs.median, es.p99 / bs.p99);
+}
+
+} // namespace
+
 int main(int argc, char** argv) {
     setenv("SDL_VIDEODRIVER", "offscreen", 0);
     setenv("SDL_AUDIODRIVER", "dummy", 0);
@@ -524,47 +599,17 @@ int main(int argc, char** argv) {
         for (int i = 0; i < 6; ++i) // the scene test's frames
             scene.frame();
         const long sceneTestPeak = peakResidentKilobytes();
-        for (int i = 0; i < 20; ++i)
-            scene.frame();
-
-        recording = true;
-        scene.frame();
-        recording = false;
-        glGetFloatv(GL_COLOR_CLEAR_VALUE, clearColor);
-        const QuorTest::Picture engineFrame = scene.grab();
-        Baseline baseline;
-        double difference = 0;
-        {
-            SavedState saved;
-            baseline.frame();
-            difference = meanDifference(engineFrame, scene.grab());
-        }
-
-        std::vector<double> engineTimes, baselineTimes;
-        for (int i = 0; i < frames; ++i) {
-            engineTimes.push_back(millisecondsOf([&] { scene.frame(); }));
-            SavedState saved;
-            baselineTimes.push_back(millisecondsOf([&] { baseline.frame(); }));
-        }
-        const Summary e = summarise(engineTimes), b = summarise(baselineTimes);
-        size_t recordedBytes = 0;
-        for (const auto& block : blocks)
-            recordedBytes += block.second->size();
 
         std::printf("Meadow scene, %dx%d, %s, %d frames each, alternating\n",
                     QuorTest::MeadowScene::WIDTH, QuorTest::MeadowScene::HEIGHT,
                     reinterpret_cast<const char*>(glGetString(GL_RENDERER)), frames);
-        std::printf("recorded draws per frame: %zu (%zu vertex blocks, %.1f MiB)\n", record.size(),
-                    blocks.size(), double(recordedBytes) / 1048576.0);
-        std::printf("baseline picture vs engine picture: mean difference %.3f of 255 per channel\n",
-                    difference);
-        std::printf("%-10s %10s %10s %10s %8s\n", "", "median ms", "p99 ms", "mean ms", "fps");
-        std::printf("%-10s %10.3f %10.3f %10.3f %8.1f\n", "engine", e.median, e.p99, e.mean,
-                    1000.0 / e.median);
-        std::printf("%-10s %10.3f %10.3f %10.3f %8.1f\n", "baseline", b.median, b.p99, b.mean,
-                    1000.0 / b.median);
-        std::printf("ratio engine / baseline: median %.3f, p99 %.3f\n", e.median / b.median,
-                    e.p99 / b.p99);
+        compare(scene, frames, "the whole scene:");
+        // The terrain's vertices are most of what the software driver does on the calling
+        // thread; without it the engine's own share of the submission shows.
+        scene.getField().setTerrainDrawn(false);
+        compare(scene, frames, "the scene without its terrain:");
+        scene.getField().setTerrainDrawn(true);
+
         std::printf("peak resident set: %ld KiB after start-up, %ld KiB after the scene test's "
                     "frames, %ld KiB at the end\n",
                     afterStart, sceneTestPeak, peakResidentKilobytes());

@@ -211,6 +211,7 @@ bool RenderContext_OpenGL::initialize() {
             extensions.insert(names.substr(start, end - start));
         start = end + 1;
     }
+    multitexture = isExtensionSupported(EXTENSION_ARB_MULTITEXTURE);
     initializeExtensions();
 
     setPointState(new PointState_OpenGL(*this));
@@ -493,7 +494,7 @@ void RenderContext_OpenGL::setActiveTextureUnit(int unit) {
     if (unit == activeUnit)
         return;
     auto activate = theGLEntryPoints().activeTextureARB;
-    if (unit != -1 && activate && isExtensionSupported(EXTENSION_ARB_MULTITEXTURE)) {
+    if (unit != -1 && activate && multitexture) {
         theLogger.print(5, "glActiveTextureARB(")
             .print(5, GL_TEXTURE0_ARB + unit)
             .print(5, ")")
@@ -507,7 +508,7 @@ void RenderContext_OpenGL::setClientActiveTextureUnit(int unit) {
     if (unit == clientActiveUnit)
         return;
     auto activate = theGLEntryPoints().clientActiveTextureARB;
-    if (unit != -1 && activate && isExtensionSupported(EXTENSION_ARB_MULTITEXTURE)) {
+    if (unit != -1 && activate && multitexture) {
         theLogger.print(5, "glClientActiveTextureARB(")
             .print(5, GL_TEXTURE0_ARB + unit)
             .print(5, ")")

@@ -322,6 +322,7 @@ private:
 
     GraphicsDriver_OpenGL& openGLDriver;
     std::set<std::string> extensions;
+    bool multitexture = false; // asked once a context: every unit switch needs it
     SystemWindow* currentWindow;
     const MatrixMode* matrixMode;
     uint32_t boundArrayBuffer = 0;
@@ -393,8 +394,8 @@ template <class T>
 void RenderContext_OpenGL::EnabledList<T>::endBulk(TFunctor<T>& functor) {
     if (!bulk)
         throw "Can't end bulk enabling mode.  It hasn't been started.";
-    std::vector<T*> unused;
-    unused.swap(lists[1 - mode]);
+    // The list keeps its room for the next pass: a pass allocates nothing once warm.
+    std::vector<T*>& unused = lists[1 - mode];
     for (T* element : unused) {
         functor(*element);
         Entry& entry = entries[indexOf(*element)];
@@ -402,6 +403,7 @@ void RenderContext_OpenGL::EnabledList<T>::endBulk(TFunctor<T>& functor) {
         entry.list = PENDING;
         lists[PENDING].push_back(element);
     }
+    unused.clear();
     bulk = false;
 }
 
