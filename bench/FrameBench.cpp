@@ -3,8 +3,10 @@
 // textures and nothing else. The baseline is recorded from one engine frame: every
 // glDrawArrays and glDrawElements the engine issues is caught here (this program defines
 // them and passes each call on to the library), with the client arrays it reads and the GL
-// state it draws under; replaying the record is a clear, then per draw the state that
-// changed since the draw before (all of it for the first), the array pointers and the call.
+// state it draws under, and so are the flush and the buffer swap that end the window's
+// frame; replaying the record is a clear, then per draw the state that changed since the
+// draw before (all of it for the first), the array pointers and the call, with the flush
+// and the swap where the engine made them.
 //
 // Frames alternate between the two. Each is timed twice: until its last call returns (the
 // processor's part, the submission) and until glFinish returns (the whole frame). Reported
@@ -72,8 +74,15 @@ struct DrawState {
     LightState lights[8];
 };
 
+struct SDL_Window;
+
+// A draw, or one of the two calls that end the window's part of a frame: the flush and the
+// swap of its buffers.
+enum class Call { ARRAYS, ELEMENTS, FLUSH, SWAP };
+
 struct Draw {
-    bool elements;
+    Call call;
+    SDL_Window* window; // the swapped one
     GLenum mode;
     GLint first;
     GLsizei count;
@@ -245,10 +254,39 @@ T realEntry(const char* name) {
 
 using DrawArraysFn = void (*)(GLenum, GLint, GLsizei);
 using DrawElementsFn = void (*)(GLenum, GLsizei, GLenum, const void*);
+using FlushFn = void (*)();
+using SwapFn = void (*)(SDL_Window*);
 DrawArraysFn realDrawArrays = nullptr;
 DrawElementsFn realDrawElements = nullptr;
+FlushFn realFlush = nullptr;
+SwapFn realSwap = nullptr;
+
+void recordCall(Call call, SDL_Window* window) {
+    Draw d{};
+    d.call = call;
+    d.window = window;
+    record.push_back(std::move(d));
+}
 
 } // namespace
+
+// The window's end of frame comes here first too: the baseline flushes and swaps where the
+// engine did.
+extern "C" void glFlush() {
+    if (!realFlush)
+        realFlush = realEntry<FlushFn>("glFlush");
+    if (recording)
+        recordCall(Call::FLUSH, nullptr);
+    realFlush();
+}
+
+extern "C" void SDL_GL_SwapWindow(SDL_Window* window) {
+    if (!realSwap)
+        realSwap = realEntry<SwapFn>("SDL_GL_SwapWindow");
+    if (recording)
+        recordCall(Call::SWAP, window);
+    realSwap(window);
+}
 
 // The engine's two draw calls come here first.
 extern "C" void glDrawArrays(GLenum mode, GLint first, GLsizei count) {
@@ -256,7 +294,7 @@ extern "C" void glDrawArrays(GLenum mode, GLint first, GLsizei count) {
         realDrawArrays = realEntry<DrawArraysFn>("glDrawArrays");
     if (recording) {
         Draw d{};
-        d.elements = false;
+        d.call = Call::ARRAYS;
         d.mode = mode;
         d.first = first;
         d.count = count;
@@ -272,7 +310,7 @@ extern "C" void glDrawElements(GLenum mode, GLsizei count, GLenum type, const vo
         realDrawElements = realEntry<DrawElementsFn>("glDrawElements");
     if (recording) {
         Draw d{};
-        d.elements = true;
+        d.call = Call::ELEMENTS;
         d.mode = mode;
         d.count = count;
         d.indexType = type;
@@ -372,6 +410,14 @@ public:
         glClearColor(clearColor[0], clearColor[1], clearColor[2], clearColor[3]);
         glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
         for (const Draw& d : record) {
+            if (d.call == Call::FLUSH) {
+                realFlush();
+                continue;
+            }
+            if (d.call == Call::SWAP) {
+                realSwap(d.window);
+                continue;
+            }
             apply(d.state);
             const uint8_t* base = d.vertices->data();
             setArray(GL_VERTEX_ARRAY, d.vertex, base, 0);
@@ -381,7 +427,7 @@ public:
                 glClientActiveTexture(GLenum(GL_TEXTURE0 + u));
                 setArray(GL_TEXTURE_COORD_ARRAY, d.texcoord[u], base, 3);
             }
-            if (d.elements)
+            if (d.call == Call::ELEMENTS)
                 realDrawElements(d.mode, d.count, d.indexType, d.indices.data());
             else
                 realDrawArrays(d.mode, d.first, d.count);
@@ -566,8 +612,12 @@ void compare(QuorTest::MeadowScene& scene, int frames, const char* title) {
         recordedBytes += block.second->size();
 
     std::printf("%s\n", title);
-    std::printf("  recorded draws per frame: %zu (%zu vertex blocks, %.1f MiB)\n", record.size(),
-                blocks.size(), double(recordedBytes) / 1048576.0);
+    const size_t draws = size_t(std::count_if(record.begin(), record.end(), [](const Draw& d) {
+        return d.call == Call::ARRAYS || d.call == Call::ELEMENTS;
+    }));
+    std::printf("  recorded per frame: %zu draws (%zu vertex blocks, %.1f MiB), %zu flushes and "
+                "swaps\n",
+                draws, blocks.size(), double(recordedBytes) / 1048576.0, record.size() - draws);
     std::printf("  baseline picture vs engine picture: mean difference %.3f of 255 per "
                 "channel\n",
                 difference);

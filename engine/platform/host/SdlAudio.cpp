@@ -121,6 +121,10 @@ public:
             return true;
         }
         failure_.clear();
+        if (lingering_) {
+            lingering_ = false;
+            SDL_QuitSubSystem(SDL_INIT_AUDIO); // a fresh start: the driver may differ now
+        }
         QuietAlsa quiet;
         if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
             noteFailure();
@@ -138,7 +142,10 @@ public:
         device_ = SDL_OpenAudioDevice(nullptr, 0, &want, &have, 0);
         if (device_ == 0) {
             noteFailure();
-            SDL_QuitSubSystem(SDL_INIT_AUDIO);
+            // SDL's audio stays up until the next open: quitting it now would wait for its
+            // device watcher to wake (a tenth of a second with ALSA), in the middle of the
+            // start.
+            lingering_ = true;
             return false;
         }
         SDL_PauseAudioDevice(device_, 0);
@@ -236,6 +243,7 @@ private:
     }
 
     int opens_ = 0;
+    bool lingering_ = false; // SDL's audio initialised after a failed open
     std::string failure_;
     SDL_AudioDeviceID device_ = 0;
     AudioMixer mixer_;
