@@ -19,8 +19,10 @@
 // Build and run (Release, from the repository root):
 //     cmake -S . -B build/release -DCMAKE_BUILD_TYPE=Release &&
 //     cmake --build build/release -j16 --target bench_FrameBench gamedata &&
-//     build/release/bench/bench_FrameBench [frames, default 300]
+//     build/release/bench/bench_FrameBench [frames, default 300] [--draws-only]
 // The run folder is QUOR_GAME_DIR, else the build's "game" folder beside "bench".
+// --draws-only replays the draws alone, without the flush and the swap: the engine's frame
+// then carries the cost of presenting it, which the baseline leaves out.
 #include "tests/engine/scene/MeadowScene.h"
 
 #include "bench/BenchSupport.h"
@@ -94,6 +96,7 @@ struct Draw {
 };
 
 bool recording = false;
+bool drawsOnly = false; // the baseline leaves out the flush and the swap
 std::vector<Draw> record;
 // The copied vertex data by the address it was read from.
 std::vector<std::pair<const uint8_t*, std::shared_ptr<std::vector<uint8_t>>>> blocks;
@@ -410,12 +413,13 @@ public:
         glClearColor(clearColor[0], clearColor[1], clearColor[2], clearColor[3]);
         glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
         for (const Draw& d : record) {
-            if (d.call == Call::FLUSH) {
-                realFlush();
-                continue;
-            }
-            if (d.call == Call::SWAP) {
-                realSwap(d.window);
+            if (d.call == Call::FLUSH || d.call == Call::SWAP) {
+                if (drawsOnly)
+                    continue;
+                if (d.call == Call::FLUSH)
+                    realFlush();
+                else
+                    realSwap(d.window);
                 continue;
             }
             apply(d.state);
@@ -616,8 +620,9 @@ void compare(QuorTest::MeadowScene& scene, int frames, const char* title) {
         return d.call == Call::ARRAYS || d.call == Call::ELEMENTS;
     }));
     std::printf("  recorded per frame: %zu draws (%zu vertex blocks, %.1f MiB), %zu flushes and "
-                "swaps\n",
-                draws, blocks.size(), double(recordedBytes) / 1048576.0, record.size() - draws);
+                "swaps%s\n",
+                draws, blocks.size(), double(recordedBytes) / 1048576.0, record.size() - draws,
+                drawsOnly ? " (the baseline leaves them out)" : "");
     std::printf("  baseline picture vs engine picture: mean difference %.3f of 255 per "
                 "channel\n",
                 difference);
@@ -640,7 +645,13 @@ int main(int argc, char** argv) {
     setenv("SDL_VIDEODRIVER", "offscreen", 0);
     setenv("SDL_AUDIODRIVER", "dummy", 0);
     setenv("LIBGL_ALWAYS_SOFTWARE", "1", 0);
-    const int frames = argc > 1 ? std::max(10, std::atoi(argv[1])) : 300;
+    int frames = 300;
+    for (int i = 1; i < argc; ++i) {
+        if (std::strcmp(argv[i], "--draws-only") == 0)
+            drawsOnly = true;
+        else
+            frames = std::max(10, std::atoi(argv[i]));
+    }
     const std::filesystem::path game = Bench::runFolder(argv[0]);
 
     try {
