@@ -12,7 +12,6 @@
 #include "engine/base/BasicApplication.h"
 #include "engine/base/DefaultEngineSubsystemFactory.h"
 #include "engine/base/Engine.h"
-#include "engine/entities/BasicGame.h"
 #include "engine/io/Logger.h"
 #include "game/entities/Level.h"
 #include "game/entities/Rules.h"
@@ -20,6 +19,7 @@
 #include "bench/BenchSupport.h"
 #include "tests/support/Background3D.h"
 #include "tests/support/TempDir.h"
+#include "tests/support/TestGame.h"
 
 #include <GL/gl.h>
 #include <benchmark/benchmark.h>
@@ -57,7 +57,7 @@ public:
         engine = Engine::createInstance(factory);
         theLogger.setLevel(1);
         app = dynamic_cast<Quor::Base::BasicApplication*>(engine->getApplication());
-        game = new Quor::Entities::BasicGame(app);
+        game = new QuorTest::TestGame(app);
         app->addChild(EntityHandle<Quor::Entities::Entity>(game));
         app->setGame(game);
     }
@@ -69,7 +69,7 @@ public:
     // Starts the level and draws its first frame; the seconds it took.
     double startAndDraw(const char* file) {
         const auto start = std::chrono::steady_clock::now();
-        auto* rules = new Vantor::Entities::Rules(game);
+        auto* rules = QuorTest::newRules(game);
         game->addChild(EntityHandle<Quor::Entities::Entity>(rules));
         game->setLevel(rules);
         EntityHandle<Vantor::Entities::Level> level = Vantor::Entities::createLevel(rules, file);
@@ -91,7 +91,7 @@ public:
     DefaultEngineSubsystemFactory factory;
     Engine* engine = nullptr;
     Quor::Base::BasicApplication* app = nullptr;
-    Quor::Entities::BasicGame* game = nullptr;
+    Vantor::Entities::Game* game = nullptr;
 };
 
 void MeadowColdToFirstFrame(benchmark::State& state) {

@@ -14,15 +14,14 @@
 #include "engine/base/BasicApplication.h"
 #include "engine/base/DefaultEngineSubsystemFactory.h"
 #include "engine/base/Engine.h"
-#include "engine/entities/BasicGame.h"
 #include "game/entities/Horseshoe.h"
 #include "game/entities/Level.h"
 #include "game/entities/Rules.h"
 #include "game/entities/Stake.h"
 
 #include "bench/BenchSupport.h"
-#include "tests/support/LevelStakes.h"
 #include "tests/support/TempDir.h"
+#include "tests/support/TestGame.h"
 
 #include <benchmark/benchmark.h>
 
@@ -84,16 +83,16 @@ void ThrowToRest(benchmark::State& state) {
     Engine::setApplicationMaker(&BenchApplication::make);
     Engine* engine = Engine::createInstance(factory);
     Quor::Base::Application* app = engine->getApplication();
-    auto* game = new Quor::Entities::BasicGame(app);
+    auto* game = new QuorTest::TestGame(app);
     app->addChild(EntityHandle<Quor::Entities::Entity>(game));
-    auto* rules = new Vantor::Entities::Rules(game);
+    auto* rules = QuorTest::newRules(game);
     game->addChild(EntityHandle<Quor::Entities::Entity>(rules));
     game->setLevel(rules);
     EntityHandle<Vantor::Entities::Level> made =
         Vantor::Entities::createLevel(rules, "Levels/Meadow.xml");
     rules->addChild(EntityHandle<Quor::Entities::Entity>(made));
     Vantor::Entities::Level& level = *made.get();
-    QuorTest::findStakes(level, rules->getStakes());
+    rules->findStakes(&level);
     Vector3f stake;
     rules->getStakes().at(0).get()->localToWorldPoint(stake);
 

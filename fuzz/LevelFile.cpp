@@ -5,10 +5,11 @@
 #include "engine/base/BasicApplication.h"
 #include "engine/base/DefaultEngineSubsystemFactory.h"
 #include "engine/base/Engine.h"
-#include "engine/entities/BasicGame.h"
 #include "engine/io/Logger.h"
 #include "game/entities/Level.h"
 #include "game/entities/Rules.h"
+
+#include "tests/support/TestGame.h"
 
 #include <cstdint>
 #include <cstdio>
@@ -70,7 +71,7 @@ struct Setup {
         engine = Engine::createInstance(factory);
         theLogger.setLevel(0);
         app = engine->getApplication();
-        game = new Quor::Entities::BasicGame(app);
+        game = new QuorTest::TestGame(app);
         dynamic_cast<Quor::Base::BasicApplication*>(app)->addChild(
             EntityHandle<Quor::Entities::Entity>(game));
     }
@@ -85,7 +86,7 @@ struct Setup {
     static inline fs::path folder;
     Engine* engine = nullptr;
     Quor::Base::Application* app = nullptr;
-    Quor::Entities::BasicGame* game = nullptr;
+    Vantor::Entities::Game* game = nullptr;
 };
 
 Setup* setup = nullptr;
@@ -103,7 +104,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         std::ofstream file("Levels/Fuzz.xml", std::ios::binary | std::ios::trunc);
         file.write(reinterpret_cast<const char*>(data), std::streamsize(size));
     }
-    auto* rules = new Vantor::Entities::Rules(setup->game);
+    auto* rules = QuorTest::newRules(setup->game);
     const uint32_t entities = setup->app->getEntityCount();
     try {
         EntityHandle<Vantor::Entities::Level> level =

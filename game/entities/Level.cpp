@@ -171,18 +171,7 @@ void Level::kill() {
     DefaultActorParent::kill();
 }
 
-State* Level::setState(State* next) {
-    if (next == state_)
-        return next;
-    State* old = state_;
-    state_ = next;
-    if (old)
-        old->exit();
-    if (next)
-        next->enter();
-    delete old;
-    return next;
-}
+State* Level::setState(State* next) { return State::install(state_, next); }
 
 void Level::placeOnTerrain() {
     if (!heightField_)

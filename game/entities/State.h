@@ -14,6 +14,12 @@ public:
     virtual void exit() = 0;
     // The next state: this one to stay, null to end the machine.
     virtual State* update() = 0;
+
+    // The owners' one switching rule. The same state again changes nothing; otherwise next
+    // becomes current first, then the old state exits, the new one enters (when there is
+    // one) and the old one is deleted, so a dialog the old state shows stays on screen
+    // until the new one is up. Returns next.
+    static State* install(State*& current, State* next);
 };
 
 } // namespace Vantor::Entities

@@ -67,6 +67,9 @@ rm -f Quor.ini debug.txt Settings.xml
 # ---- Developer mode: the frame rate top right, nothing else on the window's black.
 printf 'engine.devmode = true\r\nengine.loglevel = 4\r\n' > Quor.ini
 start_pointed_game
+# The root is white: under load the window's first frame comes late, and until it does the
+# corner would pass for text.
+eventually is_dark 0 40 800 560 || fail "the application window isn't drawn dark: $(bright_pixels 0 40 800 560) bright pixels"
 eventually text_shows || fail "no frame rate in the top-right corner ($(bright_pixels 735 0 65 30) bright pixels)"
 is_dark 0 0 700 600 || fail "the application window isn't drawn dark: $(bright_pixels 0 0 700 600) bright pixels"
 is_dark 0 40 800 560 || fail "something is drawn under the frame rate"

@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # The game's window under an X server of its own (Xvfb, no window manager), driven with
-# xdotool: the window titled "Vantor" opens centred and drawn, frames run until it is
+# xdotool: the window titled "Vantor" opens centred and drawn with its icon, frames run until it is
 # minimised and run again once it is restored, "Quor.ini" gets the window's keys, SIGTERM
 # ends the game in order with exit code 0; a stored size larger than the screen is fitted
 # to it; full screen covers an 800 x 600 screen and is a frameless 800 x 600 window at the
@@ -53,6 +53,8 @@ start_game
 eventually has_geometry "112 84 800 600" || fail "window at $(geometry), not centred 800x600"
 eventually is_pixel 500 400 "0,0,0" || fail "the window wasn't drawn: $(pixel 500 400)"
 [ "$(pixel 50 50)" = "255,255,255" ] || fail "the screen around the window isn't the root's"
+icon=$(xprop -id "$window" _NET_WM_ICON 2>/dev/null | head -n 1 | tr -cd '[:print:]')
+echo "$icon" | grep -q 'Icon (48 x 48)' || fail "the window shows no icon of 48 x 48: $icon"
 running=$(wakeups_per_second)
 [ "$running" -ge 20 ] || fail "only $running wake-ups a second while running"
 

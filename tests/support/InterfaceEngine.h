@@ -39,6 +39,8 @@ public:
         auto* input = new Quor::Input::InputSubsystem_Win32;
         input->createDevice(Quor::Input::InputSubsystem::MOUSE, nullptr);
         input->createDevice(Quor::Input::InputSubsystem::KEYBOARD, nullptr);
+        if (withMotionController)
+            input->createDevice(Quor::Input::InputSubsystem::MOTION_CONTROLLER, nullptr);
         return input;
     }
     Quor::Interface::InterfaceSubsystem* createInterfaceSubsystem(Engine&) override {
@@ -52,12 +54,14 @@ public:
     }
 
     std::function<Quor::Base::Subsystem*()> makeGeometry;
+    // A motion controller too, on the host's first joystick (a FakeJoysticks with a device).
+    bool withMotionController = false;
 };
 
 class InterfaceEngineTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        Engine::setApplicationMaker(nullptr);
+        Engine::setApplicationMaker(makeApplication);
         engine = Engine::createInstance(factory);
         context = Quor::Std::Ref<InterfaceRenderContext>(new InterfaceRenderContext);
         context->initialize();
@@ -90,6 +94,14 @@ protected:
         host.cursorY = y;
     }
     void button(int index, bool down) { host.buttons[index] = down; }
+    // A left press at (x, y) in one frame, its release in the next.
+    void click(int x, int y) {
+        mouse(x, y);
+        button(0, true);
+        frame();
+        button(0, false);
+        frame();
+    }
     void key(const Quor::Input::KeyEnumeration& k, bool down) {
         host.setKey(Quor::Input::Keyboard_Win32::getVirtualKey(k), down);
     }
@@ -113,6 +125,9 @@ protected:
     FakeHost host;
     FakeMessageBox messages;
     InterfaceEngineFactory factory;
+    // The engine's application, made by this maker when a test sets one before SetUp (for an
+    // entity registry, for example); none by default.
+    Quor::Base::Application* (*makeApplication)() = nullptr;
     Engine* engine = nullptr;
     Quor::Std::Ref<InterfaceRenderContext> context;
     Quor::Std::Ref<QuorTest::RecordingRenderTarget> target;

@@ -3,9 +3,11 @@
 #include "engine/graphics/AccessMode.h"
 #include "engine/graphics/BufferAccess.h"
 #include "engine/graphics/DrawMode.h"
+#include "engine/graphics/LineState.h"
 #include "engine/graphics/MatrixMode.h"
 #include "engine/graphics/RenderTarget.h"
 #include "engine/graphics/VertexFormat.h"
+#include "engine/image/SoftwareSurface.h"
 
 #include <cstring>
 
@@ -105,6 +107,8 @@ void InterfaceRenderContext::draw(const DrawMode& mode, uint32_t first, uint32_t
     d.count = count;
     d.colour = colour_;
     d.depthMode = getDepthMode().getName();
+    d.lineWidth = getLineState() ? getLineState()->getWidth() : 1.0f;
+    d.scissor = scissor_;
     d.view = top(MatrixMode::VIEW);
     d.projection = top(MatrixMode::PROJECTION);
     d.size = getViewport();
@@ -129,6 +133,20 @@ void InterfaceRenderContext::draw(const DrawMode& mode, uint32_t first, uint32_t
     }
     draws.push_back(d);
     RecordingRenderContext::draw(mode, first, count);
+}
+
+void InterfaceRenderContext::setScissor(const Quor::TBoundingBox<2, int>& box) {
+    RecordingRenderContext::setScissor(box);
+    scissor_ = box;
+    scissors.push_back(box);
+}
+
+void InterfaceRenderContext::drawPixels(const Quor::Image::SoftwareSurface& surface,
+                                        const TVectorN<2, int>& position) {
+    RecordingRenderContext::drawPixels(surface, position);
+    pixelDraws.push_back(PixelDraw{
+        Vector2i(static_cast<int>(surface.getWidth()), static_cast<int>(surface.getHeight())),
+        position, top(MatrixMode::VIEW), draws.size()});
 }
 
 void InterfaceRenderContext::pushTransform(const MatrixMode& mode,

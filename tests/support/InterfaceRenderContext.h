@@ -27,6 +27,9 @@ public:
         std::vector<Vector2f> window;
         Vector4f colour;
         std::string depthMode;
+        float lineWidth = 1.0f;
+        // The scissor box in force (target pixels, y up); invalid while scissoring is off.
+        Quor::TBoundingBox<2, int> scissor;
         // The matrices and the window size the draw was made with.
         Matrix44f view;
         Matrix44f projection;
@@ -39,6 +42,17 @@ public:
     InterfaceRenderContext();
 
     std::vector<Draw> draws;
+    // Every pixel copy: the surface's size, the position and the view it was drawn with, and
+    // how many draws came before it.
+    struct PixelDraw {
+        Vector2i size;
+        Vector2i position;
+        Matrix44f view;
+        size_t drawsBefore = 0;
+    };
+    std::vector<PixelDraw> pixelDraws;
+    // Every scissor box set, in order (invalid: scissoring switched off).
+    std::vector<Quor::TBoundingBox<2, int>> scissors;
     // The window size the projection maps to; the current target's size when unset.
     Vector2i viewport;
 
@@ -52,6 +66,9 @@ public:
     const Vector4f& getColour() const { return colour_; }
 
     void draw(const Quor::Graphics::DrawMode& mode, uint32_t first, uint32_t count) override;
+    void setScissor(const Quor::TBoundingBox<2, int>& box) override;
+    void drawPixels(const Quor::Image::SoftwareSurface& surface,
+                    const TVectorN<2, int>& position) override;
     void pushTransform(const Quor::Graphics::MatrixMode& mode,
                        const Quor::Transform& transform) override;
     void pushInverseTransform(const Quor::Graphics::MatrixMode& mode,
@@ -81,7 +98,13 @@ private:
 
     std::map<uint32_t, std::vector<Matrix44f>> stacks_;
     Vector4f colour_;
+    Quor::TBoundingBox<2, int> scissor_;
 };
+
+// An interface rectangle from its min corner to its (exclusive) max corner.
+inline Quor::TBoundingBox<2, int> box(int x0, int y0, int x1, int y1) {
+    return Quor::TBoundingBox<2, int>(Vector2i(x0, y0), Vector2i(x1, y1));
+}
 
 // The 4 x 4 form of a placement.
 Matrix44f toMatrix44(const Quor::Transform& transform);

@@ -7,6 +7,7 @@
 #include "tools/formats/Pgm.h"
 #include "tools/formats/Tga.h"
 #include "tools/formats/Wav.h"
+#include "tools/makedata/Icon.h"
 #include "tools/makedata/LevelFile.h"
 #include "tools/makedata/Models.h"
 #include "tools/makedata/Scenery.h"
@@ -58,6 +59,8 @@ std::vector<Job> gameDataJobs() {
 
     add("Levels/MRVSplashScreen.bmp", [] { return Formats::encodeBmp8(makeMakerSplash()); });
     add("Levels/MainSplashScreen.bmp", [] { return Formats::encodeBmp24(makeTitleSplash()); });
+
+    add(iconFile, [] { return Formats::encodeBmp24(makeIcon()); });
 
     add("Levels/QZRed.3ds", [] {
         return Formats::encode3ds(makeHorseshoe("QZRed", {176, 30, 24}));

@@ -343,11 +343,30 @@ void RenderContext_OpenGL::drawPixels(const Image::SoftwareSurface& surface,
     if (surface.getFormat() != Image::FORMAT_R8G8B8)
         return;
     auto& pixels = const_cast<Image::SoftwareSurface&>(surface);
+    // Texturing would tint every pixel with the texel at the raster position: it is off on
+    // both units for the copy and back as it was afterwards, so the texture cache holds.
+    const int units = static_cast<int>(std::min<uint32_t>(getTextureUnitCount(), 2));
+    const int previousUnit = activeUnit;
+    bool textured[2] = {false, false};
+    for (int unit = 0; unit < units; ++unit) {
+        setActiveTextureUnit(unit);
+        textured[unit] = glIsEnabled(GL_TEXTURE_2D) == GL_TRUE;
+        if (textured[unit])
+            glDisable(GL_TEXTURE_2D);
+    }
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
     glRasterPos2i(position[0], position[1] + static_cast<GLint>(surface.getHeight()));
     glDrawPixels(static_cast<GLsizei>(surface.getWidth()),
                  static_cast<GLsizei>(surface.getHeight()), GL_RGB, GL_UNSIGNED_BYTE,
                  pixels.getData());
+    for (int unit = 0; unit < units; ++unit) {
+        if (!textured[unit])
+            continue;
+        setActiveTextureUnit(unit);
+        glEnable(GL_TEXTURE_2D);
+    }
+    if (previousUnit != -1)
+        setActiveTextureUnit(previousUnit);
 }
 
 // ---- Buffers

@@ -7,6 +7,7 @@
 #include "engine/platform/host/SdlHost.h"
 
 #include "engine/platform/host/KeyMap.h"
+#include "engine/platform/host/WindowIcon.h"
 
 #include <SDL.h>
 
@@ -120,6 +121,10 @@ public:
         WindowId id = SDL_GetWindowID(w);
         if (!spec.fullScreen && spec.minWidth > 0 && spec.minHeight > 0)
             SDL_SetWindowMinimumSize(w, spec.minWidth, spec.minHeight);
+        if (SDL_Surface* icon = loadIconPicture(spec.iconId)) {
+            SDL_SetWindowIcon(w, icon);
+            SDL_FreeSurface(icon);
+        }
         WindowRecord rec;
         rec.window = w;
         rec.fullScreen = spec.fullScreen;

@@ -36,6 +36,8 @@ struct WindowSpec {
     // The smallest client area the user can size a framed window to; 0 for none.
     int32_t minWidth = 0;
     int32_t minHeight = 0;
+    // The icon resource the window shows (WindowIcon.h); 0 for the system's own.
+    uint16_t iconId = 0;
 };
 
 struct PixelFormat {

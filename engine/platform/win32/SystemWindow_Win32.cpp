@@ -6,6 +6,7 @@
 #include "engine/input/Keyboard_Win32.h"
 #include "engine/input/Mouse.h"
 #include "engine/platform/host/Video.h"
+#include "engine/platform/win32/ProcessGlobals.h"
 
 namespace Quor::Platform::Win32::Graphics {
 
@@ -76,6 +77,7 @@ Host::WindowId SystemWindow_Win32::create(uint32_t style, uint32_t extendedStyle
     spec.fullScreen = isFullScreen();
     spec.minWidth = getMinClientWidth();
     spec.minHeight = getMinClientHeight();
+    spec.iconId = getIconId();
     const Host::WindowId made = Host::theVideo().createWindow(spec, this);
     if (made == Host::kNoWindow) {
         handle = Host::kNoWindow;

@@ -42,13 +42,6 @@ protected:
                 out.push_back(line);
         return out;
     }
-    void click(int x, int y) {
-        mouse(x, y);
-        button(0, true);
-        frame();
-        button(0, false);
-        frame();
-    }
 
     Log log;
     Logged<Window>* window = nullptr;

@@ -6,6 +6,7 @@
 #include "engine/interface/Control.h"
 #include "engine/interface/ParentWindow.h"
 #include "engine/interface/Window.h"
+#include "tests/support/InterfaceRenderContext.h"
 
 #include <functional>
 #include <string>
@@ -17,10 +18,6 @@ using Quor::TBoundingBox;
 using Quor::Vector2i;
 
 using Log = std::vector<std::string>;
-
-inline Quor::TBoundingBox<2, int> box(int x0, int y0, int x1, int y1) {
-    return Quor::TBoundingBox<2, int>(Vector2i(x0, y0), Vector2i(x1, y1));
-}
 
 inline std::string text(const Vector2i& p) {
     return std::to_string(p[0]) + "," + std::to_string(p[1]);
@@ -122,6 +119,16 @@ public:
 
 using LoggedWindow = LoggedWindowOf<Quor::Interface::Window>;
 using LoggedParent = LoggedWindowOf<Quor::Interface::ParentWindow>;
+
+// Counts the change events (0) of the subjects it watches.
+class ChangeCount : public Quor::Std::Observer {
+public:
+    void notify(Quor::Std::Subject*, int event) override {
+        if (event == Quor::Std::Subject::EVENT_CHANGED)
+            ++changes;
+    }
+    int changes = 0;
+};
 
 // Event 1 of each subject it watches, as "<id> deleted".
 class DeletionLog : public Quor::Std::Observer {

@@ -400,10 +400,13 @@ TEST_F(HostSdlEvents, DestroyingAWindowDropsItsHandlerAndWaitingMessages) {
     EXPECT_EQ(handler.seen.size(), 1u);
 }
 
-TEST_F(HostSdlEvents, ATerminationSignalArrivesAsACloseOfTheMainWindow) {
-    ASSERT_EQ(std::raise(SIGTERM), 0);
-    Message m;
-    ASSERT_EQ(theEvents().waitMessage(m), 1);
-    EXPECT_EQ(m.type, MessageType::Close);
-    EXPECT_EQ(m.window, window);
+TEST_F(HostSdlEvents, ATerminationOrInterruptSignalArrivesAsACloseOfTheMainWindow) {
+    for (int signal : {SIGTERM, SIGINT}) {
+        ASSERT_EQ(std::raise(signal), 0);
+        Message m;
+        ASSERT_EQ(theEvents().waitMessage(m), 1) << signal;
+        EXPECT_EQ(m.type, MessageType::Close) << signal;
+        EXPECT_EQ(m.window, window) << signal;
+        EXPECT_TRUE(drain().empty()) << signal;
+    }
 }

@@ -43,6 +43,7 @@
 #include "engine/io/Logger.h"
 #include "engine/platform/host/Clock.h"
 #include "tests/engine/scene/Picture.h"
+#include "tests/support/FramePicture.h"
 #include "tests/support/TempDir.h"
 
 #include <GL/gl.h>
@@ -195,17 +196,7 @@ public:
     }
 
     // The back buffer as it stands.
-    Picture grab() const {
-        glFinish();
-        glPixelStorei(GL_PACK_ALIGNMENT, 1);
-        Picture bottomUp(WIDTH, HEIGHT);
-        glReadPixels(0, 0, WIDTH, HEIGHT, GL_RGB, GL_UNSIGNED_BYTE, bottomUp.rgb.data());
-        Picture out(WIDTH, HEIGHT);
-        const size_t row = size_t(WIDTH) * 3;
-        for (int y = 0; y < HEIGHT; ++y)
-            std::copy_n(bottomUp.at(0, HEIGHT - 1 - y), row, out.at(0, y));
-        return out;
-    }
+    Picture grab() const { return grabFrame(WIDTH, HEIGHT); }
 
     // Where a point of the world lands in the picture: x from the left, y from the top, and
     // whether it lies in front of the eye.

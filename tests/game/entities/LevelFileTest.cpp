@@ -159,7 +159,7 @@ TEST_F(LevelFixture, BrokenVariantsOfARealLevelFailWithTheirErrorText) {
     ASSERT_FALSE(meadow.empty());
     const std::string heightMap = "<heightmap filename=\"MeadowHeight.pgm\"/>";
     const std::string stake = "<Actor class=\"Stake\">";
-    const std::string camera = "<Actor class=\"Camera\" position=\"(0, -8, 3.2)\" angle=\"0\"/>";
+    const std::string& camera = MEADOW_CAMERA;
     const std::string level = "<Level>";
     const auto nested = [](int depth) {
         std::string text = "<Level>";
@@ -268,19 +268,9 @@ TEST_F(LevelFixture, BrokenVariantsOfARealLevelFailWithTheirErrorText) {
          "Can't load the colour map"},
         {"a missing model", replaced(meadow, "Levels/Stake.3ds", "Levels/Nothing.3ds"),
          "Can't load a Construct actor's file"},
-        {"no height field",
-         replaced(meadow,
-                  meadow.substr(meadow.find("<HeightField"),
-                                meadow.find("</HeightField>") + 14 - meadow.find("<HeightField")),
-                  ""),
-         "The level file has no HeightField"},
-        {"no camera", replaced(meadow, camera, ""), "The level file has no Camera actor"},
-        {"no stake",
-         replaced(meadow,
-                  "<Actor class=\"Stake\">\n      <Actor class=\"Construct\" "
-                  "file=\"Levels/Stake.3ds\"/>\n    </Actor>",
-                  ""),
-         "The level file has no Stake actor"},
+        {"no height field", withoutHeightField(meadow), "The level file has no HeightField"},
+        {"no camera", withoutCamera(meadow), "The level file has no Camera actor"},
+        {"no stake", withoutStake(meadow), "The level file has no Stake actor"},
         {"an empty file", "", "Malformed XML document"},
         {"a cut file", meadow.substr(0, meadow.size() / 2), "Malformed XML document"},
         {"a tag left open", replaced(meadow, "</Level>", ""), "Malformed XML document"},

@@ -3,12 +3,12 @@
 // there. A basic game plays rules that the test's levels belong to.
 #pragma once
 #include "engine/base/Engine.h"
-#include "engine/entities/BasicGame.h"
 #include "engine/entities/EntityHandle.h"
 #include "game/entities/Level.h"
 #include "game/entities/Rules.h"
 
 #include "tests/engine/entities/ActorTestFixture.h"
+#include "tests/support/TestGame.h"
 #include "tests/support/ThrownText.h"
 
 #include <gtest/gtest.h>
@@ -41,26 +41,51 @@ inline std::string replaced(std::string text, const std::string& from, const std
     return text.replace(at, from.size(), to);
 }
 
+// The Meadow file's camera line, as the shipped file has it.
+inline const std::string MEADOW_CAMERA =
+    "<Actor class=\"Camera\" position=\"(0, -8, 3.2)\" angle=\"0\"/>";
+
+// The shipped Meadow file without what a level can't start without.
+inline std::string withoutHeightField(const std::string& meadow) {
+    const size_t from = meadow.find("<HeightField");
+    const size_t to = meadow.find("</HeightField>");
+    if (from == std::string::npos || to == std::string::npos)
+        return replaced(meadow, "<HeightField", ""); // fails the test
+    return replaced(meadow, meadow.substr(from, to + 14 - from), "");
+}
+inline std::string withoutCamera(const std::string& meadow) {
+    return replaced(meadow, MEADOW_CAMERA, "");
+}
+inline std::string withoutStake(const std::string& meadow) {
+    return replaced(meadow,
+                    "<Actor class=\"Stake\">\n      <Actor class=\"Construct\" "
+                    "file=\"Levels/Stake.3ds\"/>\n    </Actor>",
+                    "");
+}
+
 class LevelFixture : public QuorTest::EngineTest {
 protected:
     void SetUp() override {
         EngineTest::SetUp();
         std::ofstream("Quor.ini") << "engine.loglevel = 1\nengine.randseed = 1\n";
         linkShippedData();
-        engine = Engine::createInstance(factory);
+        engine = Engine::createInstance(engineFactory());
         app = QuorTest::RecordingApplication::current();
         ASSERT_NE(app, nullptr);
         context = static_cast<QuorTest::PlacementRecorder*>(engine->getRenderContext());
         ASSERT_TRUE(context->initialize());
-        game = new Quor::Entities::BasicGame(app);
+        game = new QuorTest::TestGame(app);
         app->addChild(EntityHandle<Quor::Entities::Entity>(game.get()));
         app->setGame(game.get());
         rules = makeRules();
     }
 
+    // The factory the engine is made with.
+    virtual QuorTest::RecordingFactory& engineFactory() { return factory; }
+
     // Rules of the game, made its level.
     EntityHandle<Vantor::Entities::Rules> makeRules() {
-        auto* made = new Vantor::Entities::Rules(game.get());
+        auto* made = QuorTest::newRules(game.get());
         game.get()->addChild(EntityHandle<Quor::Entities::Entity>(made));
         game.get()->setLevel(made);
         return made;
@@ -87,7 +112,7 @@ protected:
     Engine* engine = nullptr;
     QuorTest::RecordingApplication* app = nullptr;
     QuorTest::PlacementRecorder* context = nullptr;
-    EntityHandle<Quor::Entities::BasicGame> game;
+    EntityHandle<Vantor::Entities::Game> game;
     EntityHandle<Vantor::Entities::Rules> rules;
 
 private:

@@ -7,9 +7,9 @@
 #include "game/entities/ScoringRing.h"
 #include "game/entities/Stake.h"
 
-#include "tests/engine/scene/Picture.h"
 #include "tests/game/entities/WindowedLevel.h"
 #include "tests/support/Background3D.h"
+#include "tests/support/FramePicture.h"
 
 #include <GL/gl.h>
 #include <GL/glu.h>
@@ -96,7 +96,7 @@ protected:
         // The window's own frame shows the scene once it frames the 3-D background itself;
         // until then it is drawn here as the window frames it, and read before any swap.
         QuorTest::drawBackground3D(*app);
-        picture = grab();
+        picture = QuorTest::grabFrame(WIDTH, HEIGHT);
         save();
     }
     static Stake* findStake(const Quor::Entities::ActorParent& parent) {
@@ -111,24 +111,7 @@ protected:
         return nullptr;
     }
 
-    // The picture the last frame left, rows from the top.
-    static QuorTest::Picture grab() {
-        glFinish();
-        glPixelStorei(GL_PACK_ALIGNMENT, 1);
-        QuorTest::Picture bottomUp(WIDTH, HEIGHT), out(WIDTH, HEIGHT);
-        glReadPixels(0, 0, WIDTH, HEIGHT, GL_RGB, GL_UNSIGNED_BYTE, bottomUp.rgb.data());
-        for (int y = 0; y < HEIGHT; ++y)
-            std::copy_n(bottomUp.at(0, HEIGHT - 1 - y), WIDTH * 3, out.at(0, y));
-        return out;
-    }
-    void save() const {
-        fs::path folder = previous / "levels";
-        fs::create_directories(folder);
-        const std::string aside =
-            (folder / "Meadow.png").string() + "." + std::to_string(::getpid());
-        if (QuorTest::Png::write(aside, picture))
-            fs::rename(aside, folder / "Meadow.png");
-    }
+    void save() const { QuorTest::keepPicture(picture, previous / "levels", "Meadow.png"); }
 
     // The picture's colour at the world point.
     bool colourAt(const Vector3f& p, std::array<int, 3>& out) const {

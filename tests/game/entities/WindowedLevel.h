@@ -6,7 +6,6 @@
 #include "engine/base/BasicApplication.h"
 #include "engine/base/DefaultEngineSubsystemFactory.h"
 #include "engine/base/Engine.h"
-#include "engine/entities/BasicGame.h"
 #include "engine/entities/EntityHandle.h"
 #include "engine/input/DeltaKeyboard.h"
 #include "engine/io/Logger.h"
@@ -16,6 +15,7 @@
 #include "tests/support/FakeClock.h"
 #include "tests/support/FakeMessageBox.h"
 #include "tests/support/TempDir.h"
+#include "tests/support/TestGame.h"
 
 #include <gtest/gtest.h>
 
@@ -45,10 +45,10 @@ protected:
         app = dynamic_cast<Quor::Base::BasicApplication*>(engine->getApplication());
         ASSERT_NE(app, nullptr);
         ASSERT_NE(app->getAppWindow(), nullptr);
-        game = new Quor::Entities::BasicGame(app);
+        game = new QuorTest::TestGame(app);
         app->addChild(Quor::Entities::EntityHandle<Quor::Entities::Entity>(game));
         app->setGame(game);
-        rules = new Vantor::Entities::Rules(game);
+        rules = QuorTest::newRules(game);
         game->addChild(Quor::Entities::EntityHandle<Quor::Entities::Entity>(rules));
         game->setLevel(rules);
     }
@@ -77,7 +77,7 @@ protected:
     DefaultEngineSubsystemFactory factory;
     Engine* engine = nullptr;
     Quor::Base::BasicApplication* app = nullptr;
-    Quor::Entities::BasicGame* game = nullptr;
+    Vantor::Entities::Game* game = nullptr;
     Vantor::Entities::Rules* rules = nullptr;
 };
 

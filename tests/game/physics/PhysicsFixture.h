@@ -12,7 +12,6 @@
 #include "game/entities/Stake.h"
 
 #include "tests/game/entities/LevelFixture.h"
-#include "tests/support/LevelStakes.h"
 #include "tests/support/RecordingSoundSet.h"
 
 #include <gtest/gtest.h>
@@ -67,7 +66,7 @@ protected:
         LevelFixture::SetUp();
         writeFlatLevel("Levels/Flat.xml");
         level = &load("Levels/Flat.xml");
-        QuorTest::findStakes(*level, rules.get()->getStakes());
+        rules.get()->findStakes(level);
         ASSERT_EQ(rules.get()->getStakes().size(), 1u);
         ASSERT_EQ(rules.get()->getGame()->getClock().step, STEP);
         cues = std::make_unique<QuorTest::RecordingSoundSet>(

@@ -11,7 +11,6 @@
 
 #include "tests/game/entities/WindowedLevel.h"
 #include "tests/support/GLPixels.h"
-#include "tests/support/LevelStakes.h"
 
 #include <GL/gl.h>
 
@@ -60,7 +59,7 @@ protected:
 
 TEST_F(ShadowGL, AHorseshoeRestingOnMeadowDarkensTheTerrainUnderItsOutline) {
     level = &load("Levels/Meadow.xml");
-    QuorTest::findStakes(*level, rules->getStakes());
+    rules->findStakes(level);
     ASSERT_EQ(rules->getStakes().size(), 1u);
 
     // The red model, dropped beside the pit and left to come to rest.

@@ -12,6 +12,7 @@
 #include <set>
 #include <sstream>
 
+#include "engine/platform/host/WindowIcon.h"
 #include "tests/support/TempDir.h"
 #include "tests/tools/data/GameFiles.h"
 
@@ -300,6 +301,29 @@ TEST(GameData, SplashPicturesFitTheSmallestWindow) {
         EXPECT_LE(image.height + 20, 500);
         EXPECT_TRUE(image.bits == 8 || image.bits == 24);
     }
+}
+
+TEST(GameData, TheWindowIconIsASquarePictureWhereTheGameLooksForIt) {
+    const Image icon = readImage(gameDir() + "/" + Quor::Platform::Host::iconFileName(101));
+    EXPECT_EQ(icon.width, 48);
+    EXPECT_EQ(icon.height, 48);
+    auto rgbAt = [&](int x, int y) {
+        const std::uint8_t* p = &icon.rgb[(static_cast<std::size_t>(y) * icon.width + x) * 3];
+        return std::array<int, 3>{p[0], p[1], p[2]};
+    };
+    // Transparent (magenta) corners around an opaque badge with the red shoe on it.
+    const std::array<int, 3> magenta{255, 0, 255};
+    for (auto [x, y] : {std::pair{0, 0}, {47, 0}, {0, 47}, {47, 47}})
+        EXPECT_EQ(rgbAt(x, y), magenta) << x << "," << y;
+    int red = 0;
+    for (int y = 0; y < icon.height; ++y)
+        for (int x = 0; x < icon.width; ++x) {
+            const auto c = rgbAt(x, y);
+            if (c != magenta && c[0] > 150 && c[1] < 90 && c[2] < 90)
+                ++red;
+        }
+    EXPECT_GT(red, 100);
+    EXPECT_NE(rgbAt(24, 24), magenta);
 }
 
 TEST(GameData, SkyFacesMeetWithoutSeams) {

@@ -172,5 +172,30 @@ TEST_F(DrawingTest, PixelsCoverTheirRectangleUnderTheInterfacesProjection) {
     EXPECT_TRUE(nearColour(rgbAt(30, 43), {0, 0, 0}));
 }
 
+TEST_F(DrawingTest, PixelsDrawnAfterATexturedDrawKeepTheirOwnColours) {
+    Ref<Image::SoftwareSurface> red(new Image::SoftwareSurface(4, 4, Image::FORMAT_R8G8B8));
+    for (int i = 0; i < 16; ++i)
+        std::memcpy(red->getData() + i * 3, "\xFF\x00\x00", 3);
+    Ref<FullMaterial> textured = material(false);
+    textured->editLayer(0).setTexture(Ref<Texture>(new Texture(Texture::DROP_LEVELS, red)));
+    gl->useMaterial(textured.get());
+    ASSERT_EQ(integer(GL_TEXTURE_2D), GL_TRUE);
+
+    Ref<Image::SoftwareSurface> image(new Image::SoftwareSurface(3, 2, Image::FORMAT_R8G8B8));
+    std::memset(image->getData(), 200, 18);
+    gl->drawPixels(*image, TVectorN<2, int>(10, 20));
+    EXPECT_TRUE(nearColour(rgbAt(11, 22), {200, 200, 200}));
+    // The material's texture is still on for what is drawn next.
+    EXPECT_EQ(integer(GL_TEXTURE_2D), GL_TRUE);
+    auto quad = buffer(VertexFormat::T2F_V3F,
+                       {0, 0, 40, 40, 0, 1, 0, 64, 40, 0, 0, 1, 40, 64, 0, 1, 1, 64, 64, 0});
+    gl->setVertexBuffer(quad.get());
+    gl->draw(DrawMode::TRIANGLE_STRIP, 0, 4);
+    EXPECT_TRUE(nearColour(rgbAt(50, 50), {255, 0, 0}, 10));
+    gl->setVertexBuffer(nullptr);
+    gl->useMaterial(nullptr);
+    EXPECT_TRUE(box.texts.empty());
+}
+
 } // namespace
 } // namespace QuorTest

@@ -11,6 +11,7 @@
 #include "engine/platform/win32/AcquisitionObject.h"
 #include "engine/platform/win32/Adapter_Win32_OpenGL.h"
 #include "engine/platform/win32/GraphicsDriver_Win32_OpenGL.h"
+#include "engine/platform/win32/ProcessGlobals.h"
 #include "engine/platform/win32/RenderContext_Win32_OpenGL.h"
 #include "engine/platform/win32/SystemWindow_Win32_OpenGL.h"
 #include "engine/platform/win32/WindowClass.h"
@@ -185,8 +186,10 @@ TEST_F(DriverTest, TheAdapterSwitchesOnlyToAModeTheDisplayTakes) {
     EXPECT_EQ(visitor.events, (std::vector<std::string>{"begin", "1024", "end"}));
 }
 
-TEST_F(DriverTest, AWindowIsMadeHiddenWithItsPixelFormat) {
+TEST_F(DriverTest, AWindowIsMadeHiddenWithItsPixelFormatAndIcon) {
+    Quor::Platform::Win32::setIconId(101);
     Ref<G::SystemWindow> w = window(rect(10, 20, 810, 620));
+    Quor::Platform::Win32::setIconId(0);
     ASSERT_EQ(host.windows.size(), 1u);
     const FakeHost::Window& made = host.windowOf(host.window());
     EXPECT_FALSE(made.shown);
@@ -196,6 +199,7 @@ TEST_F(DriverTest, AWindowIsMadeHiddenWithItsPixelFormat) {
     EXPECT_FALSE(made.spec.fullScreen);
     EXPECT_EQ(made.spec.minWidth, 660);
     EXPECT_EQ(made.spec.minHeight, 500);
+    EXPECT_EQ(made.spec.iconId, 101);
     EXPECT_TRUE(made.pixelFormat.rgba);
     EXPECT_EQ(made.pixelFormat.colorBits, 24u);
     EXPECT_EQ(made.pixelFormat.depthBits, 16u);

@@ -5,6 +5,7 @@
 #include "engine/base/Settings.h"
 #include "engine/filesystem/NativeStorage_Win.h"
 #include "engine/graphics/Adapter.h"
+#include "tests/support/FakeSystemWindow.h"
 #include "tests/support/TempDir.h"
 
 #include <gtest/gtest.h>
@@ -23,42 +24,9 @@ BoundingBox2i rect(int x0, int y0, int x1, int y1) {
     return BoundingBox2i(TVectorN<2, int>(x0, y0), TVectorN<2, int>(x1, y1));
 }
 
-std::string text(const BoundingBox2i& r) {
-    if (!r.valid)
-        return "invalid";
-    return std::to_string(r.min[0]) + "," + std::to_string(r.min[1]) + "-" +
-           std::to_string(r.max[0]) + "," + std::to_string(r.max[1]);
-}
+std::string text(const BoundingBox2i& r) { return FakeSystemWindow::text(r); }
 
-class FakeAdapter : public Adapter {
-public:
-    explicit FakeAdapter(const DisplayMode& mode, std::vector<DisplayMode>* calls = nullptr)
-        : Adapter(nullptr, mode), calls_(calls) {}
-    void enumerateDisplayModes(DisplayModeVisitor&) override {}
-    bool setDisplayMode(const DisplayMode& mode) override {
-        if (calls_)
-            calls_->push_back(mode);
-        return Adapter::setDisplayMode(mode);
-    }
-    void readCurrentDisplayMode(DisplayMode& out) override { out = getCurrentMode(); }
-
-private:
-    std::vector<DisplayMode>* calls_;
-};
-
-// Records what it asks of the system; the system answers as told.
-class TestWindow : public SystemWindow {
-public:
-    TestWindow(Adapter* adapter, const BoundingBox2i& client, bool fullScreen = false)
-        : SystemWindow(adapter, nullptr, client, fullScreen) {}
-    void applyTitle(const std::string& t) override { calls.push_back("title " + t); }
-    bool applyRect(const BoundingBox2i& outer) override {
-        calls.push_back("rect " + text(outer));
-        return accept;
-    }
-    std::vector<std::string> calls;
-    bool accept = true;
-};
+using TestWindow = FakeSystemWindow;
 
 class SystemWindowTest : public ::testing::Test {
 protected:

@@ -1,0 +1,52 @@
+// One stretch of play: the players with their score records, and the current level of
+// play, a rules entity made for one level file and one game type. The game makes its
+// players when it starts and starts one level of play after another.
+#pragma once
+#include "engine/entities/BasicGame.h"
+#include "engine/entities/EntityHandle.h"
+#include "engine/filesystem/Path.h"
+#include "game/entities/PlayerRecord.h"
+
+#include <cstdint>
+#include <vector>
+
+namespace Vantor::Entities {
+
+class Player;
+class Rules;
+
+class Game : public Quor::Entities::BasicGame {
+public:
+    // Room for the records of numPlayers players, made by start.
+    Game(Quor::Base::Application* application, uint32_t numPlayers);
+    ~Game() override;
+
+    // Makes each slot's player, then the first level of play; false when none can start.
+    virtual bool start();
+    // The player of slot index.
+    virtual Quor::Entities::EntityHandle<Player> createPlayer(uint32_t index) = 0;
+    // Starts a random level file under a random game type; false when there is no level
+    // file or it does not start.
+    virtual bool nextLevel();
+
+    // Makes the rules of the game type at the registry's index for the file, as this game's
+    // child and level, and starts them. On failure the rules are destroyed and the level of
+    // play that was current before is current again; false then.
+    bool startLevel(const Quor::Filesystem::Path& levelFile, uint32_t gameTypeIndex);
+
+    uint32_t getNumPlayers() const { return uint32_t(players_.size()); }
+    // An index past the players throws std::out_of_range, here and below.
+    Quor::Entities::EntityHandle<Player> getPlayer(uint32_t index) const {
+        return players_.at(index).getPlayer();
+    }
+    PlayerRecord& getPlayerRecord(uint32_t index) { return players_.at(index); }
+    const PlayerRecord& getPlayerRecord(uint32_t index) const { return players_.at(index); }
+    // The current level of play; null when there is none.
+    Rules* getRules() const;
+
+private:
+    uint32_t slots_;
+    std::vector<PlayerRecord> players_;
+};
+
+} // namespace Vantor::Entities

@@ -1,0 +1,32 @@
+// The look the in-game texts share: no frame, a colour, a "Garamond" font of some size
+// with or without a rim, and bounds from their place to place + size (a text grows to a
+// line of its font).
+#pragma once
+#include "engine/interface/TextControl.h"
+#include "engine/math/TVectorN.h"
+
+#include <cstdint>
+#include <string>
+
+namespace Vantor::Entities {
+class Rules;
+class ScoreRecord;
+} // namespace Vantor::Entities
+
+namespace Vantor::Interface {
+
+// The colour of a player's texts: red for the first, blue for the second, green after.
+Quor::Vector4f playerColour(int32_t player);
+
+// Loads the font through the control's render context (none: the default font) and gives
+// the control its colour, font and bounds.
+void styleInGameText(Quor::Interface::TextControl& text, const Quor::Vector4f& colour,
+                     uint32_t fontSize, uint32_t outline, const Quor::Vector2i& position,
+                     const Quor::Vector2i& size);
+
+// "<name>: <count>", the count picked from the player's score record (0 without one);
+// "<No Player>" for a player the rules don't have.
+std::string playerLine(const Entities::Rules* rules, int32_t player,
+                       int32_t (*count)(const Entities::ScoreRecord& record));
+
+} // namespace Vantor::Interface

@@ -1,0 +1,28 @@
+// One player's name and points of the level so far, in the player's colour.
+#pragma once
+#include "engine/interface/DynamicText.h"
+#include "engine/math/TVectorN.h"
+
+#include <cstdint>
+
+namespace Vantor::Entities {
+class Rules;
+}
+
+namespace Vantor::Interface {
+
+class PlayerScoreText : public Quor::Interface::DynamicText {
+public:
+    // The rules are not owned; the text lives no longer than they do.
+    PlayerScoreText(Quor::Interface::Desktop* desktop, const Quor::Vector2i& position,
+                    Entities::Rules* rules, int32_t player);
+
+    // "<name>: <points>"; "<No Player>" for a player the rules don't have.
+    void getText(std::string& out) override;
+
+private:
+    Entities::Rules* rules_;
+    int32_t player_;
+};
+
+} // namespace Vantor::Interface
