@@ -1,11 +1,16 @@
 #include "game/entities/Game.h"
 
+#include "engine/base/BasicAppWindow.h"
+#include "engine/base/BasicApplication.h"
+#include "engine/input/DeltaKeyboard.h"
+#include "engine/input/KeyEnumeration.h"
 #include "engine/math/Random.h"
 #include "game/RulesFactory.h"
 #include "game/RulesFactoryRegistry.h"
 #include "game/entities/Level.h"
 #include "game/entities/Player.h"
 #include "game/entities/Rules.h"
+#include "game/interface/MainMenu.h"
 
 namespace Vantor::Entities {
 
@@ -52,6 +57,46 @@ bool Game::startLevel(const Quor::Filesystem::Path& levelFile, uint32_t gameType
     }
     rules->resetRound();
     return true;
+}
+
+bool Game::update() {
+    if (Rules* rules = getRules()) {
+        const Level* level = rules->getLevelHandle().get();
+        if (level && level->hasNoState()) {
+            rules->destroy();
+            if (!nextLevel()) {
+                // Never an empty scene without a word: the player is told.
+                if (auto* app = dynamic_cast<Quor::Base::BasicApplication*>(getApplication()))
+                    app->showErrorDialog(START_ERROR);
+                return false;
+            }
+        }
+    }
+    openMenu();
+    return BasicGame::update();
+}
+
+void Game::openMenu() {
+    auto* app = dynamic_cast<Quor::Base::BasicApplication*>(getApplication());
+    Quor::Base::BasicAppWindow* window = app ? app->getAppWindow() : nullptr;
+    if (!window || !window->getKeyboard().wasPressed(Quor::Input::KeyEnumeration::ESCAPE) ||
+        window->findWindow(Interface::MainMenu::MENU_ID))
+        return;
+    setEnabled(false);
+    auto* menu = new Interface::MainMenu(true, window);
+    menu->attach(this);
+}
+
+void Game::notify(Quor::Std::Subject* subject, int event) {
+    if (event == Quor::Std::Subject::EVENT_DELETED && dynamic_cast<Interface::MainMenu*>(subject))
+        setEnabled(true);
+}
+
+void Game::kill() {
+    if (auto* app = dynamic_cast<Quor::Base::DefaultApplication*>(getApplication()))
+        if (app->getGame() == this)
+            app->setGame(nullptr);
+    BasicGame::kill();
 }
 
 Rules* Game::getRules() const { return dynamic_cast<Rules*>(getLevel()); }

@@ -60,7 +60,8 @@ Quor::Input::Keyboard* gameKeyboard() {
 } // namespace
 
 Level::Level(EntityHandle<Rules> rules, const Quor::Filesystem::Path& levelFile)
-    : shadowMaterial_(new Quor::Graphics::FullMaterial), rules_(rules) {
+    : shadowMaterial_(new Quor::Graphics::FullMaterial), rules_(rules),
+      cameraRestRotation_(Quor::AxisAngle(-15.0f, Vector3f(1.0f, 0.0f, 0.0f))) {
     // The shadow multiplies what lies under it by 0.7.
     shadowMaterial_->setColor(0.7f, 0.7f, 0.7f);
     shadowMaterial_->setLit(false);

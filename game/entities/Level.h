@@ -12,6 +12,7 @@
 #include "engine/filesystem/Path.h"
 #include "engine/geometry/HeightField.h"
 #include "engine/graphics/FullMaterial.h"
+#include "engine/math/TQuaternion.h"
 #include "engine/math/TVectorN.h"
 #include "engine/std/Ref.h"
 #include "game/config/HorseshoeDescription.h"
@@ -125,6 +126,8 @@ public:
     bool isPlacementChanged() const { return placementChanged_; }
     // 0 to 255 per channel.
     const Quor::Vector3f& getDustColour() const { return dustColour_; }
+    // How the camera looks at the pit between rounds: 15 degrees down about the x axis.
+    const Quor::TQuaternion& getCameraRestRotation() const { return cameraRestRotation_; }
 
     // Every "*.xml" of the storage's "Levels" folder (not its sub-folders), in the listing
     // order; their number.
@@ -152,6 +155,7 @@ private:
     float horseshoeModelScale_ = 1.0f;
     std::vector<Config::HorseshoeDescription> horseshoeModels_;
     Quor::Vector3f dustColour_;
+    Quor::TQuaternion cameraRestRotation_;
 
     // ---- The physics step's working state: the search's scratch lists and the event.
     struct EventPlane {

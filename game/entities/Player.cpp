@@ -44,6 +44,7 @@ void Player::setThrowingStyle(const ThrowingStyle& style) {
     if (&style == throwingStyle_)
         return;
     throwingStyle_ = &style;
+    ++throwChanges_;
     if (style == ThrowingStyle::ARCADE) {
         throw_ = std::make_unique<ThrowArcade>();
     } else if (style == ThrowingStyle::MOTION_CONTROLLER && hasMotionController()) {

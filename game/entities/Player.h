@@ -52,6 +52,9 @@ public:
 
     // The owned style object; never null.
     Throw* getThrow() const { return throw_.get(); }
+    // Counts the style objects made: a change tells a throw in progress that the object it
+    // tuned is gone, even when a new one takes the old one's address.
+    uint32_t getThrowChanges() const { return throwChanges_; }
 
     // "Player %d" with a number never tried before in this run whose name no known player
     // bears.
@@ -67,6 +70,7 @@ private:
     uint32_t roundsPlayed_ = 0;
     uint32_t gamesPlayed_ = 0;
     std::unique_ptr<Throw> throw_;
+    uint32_t throwChanges_ = 0;
 };
 
 } // namespace Vantor::Entities

@@ -215,6 +215,13 @@ Quor::Interface::ParentWindow* Rules::getApplicationWindow() const {
     return application ? application->getAppWindow() : nullptr;
 }
 
+QuorGK::Interface::PowerMeter* Rules::getPowerMeter() const {
+    Quor::Interface::ParentWindow* window = getApplicationWindow();
+    return window && powerMeterId_ != 0
+               ? dynamic_cast<QuorGK::Interface::PowerMeter*>(window->findControl(powerMeterId_))
+               : nullptr;
+}
+
 void Rules::addToInterface(Quor::Interface::ParentWindow& window,
                            Quor::Interface::Control* control) {
     interfaceIds_.push_back(control->getId());
@@ -277,6 +284,15 @@ EntityHandle<Player> Rules::getCurrentThrowerHandle() const {
     if (player >= getNumPlayers())
         return EntityHandle<Player>();
     return getPlayerHandle(player);
+}
+
+Player* Rules::getCurrentThrower() const { return getCurrentThrowerHandle().get(); }
+
+bool Rules::isCurrentThrowerGone() const {
+    if (currentThrow_ == NONE || currentThrow_ >= horseshoes_.size() || horseshoesPerPlayer_ == 0)
+        return false;
+    const uint32_t player = currentThrow_ / horseshoesPerPlayer_;
+    return player < getNumPlayers() && getScoreRecord(player) && !getPlayerHandle(player).get();
 }
 
 int32_t Rules::getFirstThrowOf(uint32_t player) const {

@@ -24,6 +24,10 @@ class Control;
 class ParentWindow;
 } // namespace Quor::Interface
 
+namespace QuorGK::Interface {
+class PowerMeter;
+}
+
 namespace Vantor {
 class Difficulty;
 class GameType;
@@ -144,6 +148,10 @@ public:
     // The player of the current throw; none when no throw is current or that player has no
     // score record (also past the last player, once the round is over).
     Quor::Entities::EntityHandle<Player> getCurrentThrowerHandle() const;
+    // The same player resolved; null when there is none or he has gone.
+    Player* getCurrentThrower() const;
+    // A throw is current whose player left the match while it ran (his profile removed).
+    bool isCurrentThrowerGone() const;
     // The player's first throw of a round; -1 past the players.
     int32_t getFirstThrowOf(uint32_t player) const;
     uint32_t getHorseshoesPerPlayer() const { return horseshoesPerPlayer_; }
@@ -164,6 +172,8 @@ public:
     }
     Quor::Entities::CameraController& getCameraController() { return cameraController_; }
     int32_t getPowerMeterId() const { return powerMeterId_; }
+    // The in-game interface's power meter; null when it is not in the application window.
+    QuorGK::Interface::PowerMeter* getPowerMeter() const;
     void addInterfaceId(int32_t id) { interfaceIds_.push_back(id); }
     const std::vector<int32_t>& getInterfaceIds() const { return interfaceIds_; }
     // The window of the game's application: the in-game interface and the round's dialogs

@@ -1,7 +1,14 @@
 #include "game/entities/WatchingHorseshoesState.h"
 
+#include "engine/entities/Camera.h"
 #include "engine/interface/ParentWindow.h"
+#include "game/entities/Clicks.h"
+#include "game/entities/Level.h"
+#include "game/entities/PreparingScoreCheckState.h"
+#include "game/entities/PreparingThrowState.h"
 #include "game/entities/Rules.h"
+#include "game/entities/Stake.h"
+#include "gamekit/interface/PowerMeter.h"
 
 namespace Vantor::Entities {
 
@@ -14,6 +21,34 @@ void WatchingHorseshoesState::onEnter(Level& level, Rules* rules) {
         return;
     if (Quor::Interface::ParentWindow* window = rules->getApplicationWindow())
         promptDialog_.show(*window, {PICK_UP_PROMPT}, nullptr, Quor::Vector3f(0.6f, 0.6f, 0.77f));
+}
+
+const Quor::Vector3f WatchingHorseshoesState::OVERHEAD_POSITION(0.0f, -0.4f, 6.0f);
+
+State* WatchingHorseshoesState::onUpdate(Level& level, Rules* rules) {
+    if (!rules)
+        return this;
+    const bool go = rules->isLastThrow() ? level.hasNoHorseshoesInMotion()
+                                         : clickedThisFrame() || rules->isCurrentThrowerGone();
+    if (!go)
+        return this;
+    rules->advanceThrow();
+    if (!rules->isRoundOver())
+        return new PreparingThrowState(&level);
+
+    Quor::Entities::Camera* camera = rules->getCameraHandle().get();
+    Stake* stake = rules->getStakes().empty() ? nullptr : rules->getStakes()[0].get();
+    if (camera && stake) {
+        Quor::Vector3f target = OVERHEAD_POSITION;
+        stake->localToWorldPoint(target);
+        if (Quor::Entities::ActorParent* rig = camera->getParent())
+            rig->worldToLocalPoint(target);
+        camera->moveTo(target, Quor::TQuaternion(Quor::AxisAngle(OVERHEAD_PITCH, Quor::theXAxis)),
+                       OVERHEAD_SECONDS);
+    }
+    if (QuorGK::Interface::PowerMeter* meter = rules->getPowerMeter())
+        meter->hide();
+    return new PreparingScoreCheckState(&level);
 }
 
 void WatchingHorseshoesState::onExit(Level& level, Rules* rules) {

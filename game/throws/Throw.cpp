@@ -47,7 +47,10 @@ const std::string& Throw::swingHint() { return theSwingHint; }
 
 const std::string& Throw::swingSecondHint() { return theSwingSecondHint; }
 
-float Throw::getLaunchSpin() const { return (spinTurns_ * 2.0f * 3.14f + 2.0f) / flightTime_; }
+float Throw::getLaunchSpin() const {
+    // Worked in double, pi as the single-precision 3.14.
+    return float((double(spinTurns_) * 2.0 * double(3.14f) + 2.0) / double(flightTime_));
+}
 
 bool Throw::isRunningStep(float step) { return step > 0.0f && std::isfinite(step); }
 

@@ -45,6 +45,8 @@ protected:
         app = dynamic_cast<Quor::Base::BasicApplication*>(engine->getApplication());
         ASSERT_NE(app, nullptr);
         ASSERT_NE(app->getAppWindow(), nullptr);
+        if (!makesTestGame())
+            return;
         game = new QuorTest::TestGame(app);
         app->addChild(Quor::Entities::EntityHandle<Quor::Entities::Entity>(game));
         app->setGame(game);
@@ -59,6 +61,8 @@ protected:
     }
 
     virtual bool devMode() const { return false; }
+    // Whether SetUp makes the basic game and its rules.
+    virtual bool makesTestGame() const { return true; }
 
     // A level of the file, added to the rules as the game does.
     Vantor::Entities::Level& load(const std::string& file) {
