@@ -6,6 +6,10 @@
 // the C and C++ runtimes is either this executable (the engine, linked in statically) or a
 // library (the GL driver, SDL, FreeType, ...). The target is no allocation from the engine.
 //
+// Then the same for a running match on the game's Meadow level (bench/MeadowMatch.h): frames
+// with the horseshoe held in the hand, and whole throws with the round states that come and
+// go in them.
+//
 // A frame that raises a new puff of dust (the scene keeps one in the air, as the game raises
 // one at every landing) makes the puff's actor and particles: those frames are reported
 // apart.
@@ -19,9 +23,11 @@
 #include "tests/engine/scene/MeadowScene.h"
 
 #include "bench/BenchSupport.h"
+#include "bench/MeadowMatch.h"
 #include "engine/platform/host/Input.h"
 #include "engine/platform/host/Message.h"
 
+#include <GL/gl.h>
 #include <dlfcn.h>
 #include <execinfo.h>
 #include <link.h>
@@ -259,6 +265,117 @@ void addLines(QuorTest::MeadowScene& scene) {
 
 } // namespace
 
+// The scene with ten lines of text, frame by frame.
+void countScene(const char* argv0, int frames) {
+    CirclingHand hand;
+    QuorTest::MeadowScene scene(Bench::runFolder(argv0));
+    addLines(scene);
+    for (int i = 0; i < 60; ++i) {
+        hand.step();
+        scene.frame();
+    }
+
+    size_t steadyFrames = 0, steadyEngine = 0, steadyLibrary = 0;
+    size_t dustFrames = 0, dustEngine = 0;
+    std::map<std::string, size_t> steadyLibraries;
+    for (int i = 0; i < frames; ++i) {
+        const bool newDust = scene.getDust() == nullptr;
+        hand.step();
+        engineCount = 0;
+        libraryCounts->clear();
+        counting = true;
+        scene.frame();
+        counting = false;
+        if (newDust) {
+            ++dustFrames;
+            dustEngine += engineCount;
+            continue;
+        }
+        ++steadyFrames;
+        steadyEngine += engineCount;
+        for (const auto& [name, count] : *libraryCounts) {
+            steadyLibraries[name] += count;
+            steadyLibrary += count;
+        }
+    }
+
+    std::printf("Meadow scene with ten lines of text, %d frames after 60 of warm-up\n", frames);
+    const double per = steadyFrames ? 1.0 / double(steadyFrames) : 0.0;
+    std::printf("frames without a new puff: %zu\n", steadyFrames);
+    std::printf("  allocations per frame from the engine:   %.2f\n", double(steadyEngine) * per);
+    std::printf("  allocations per frame from the libraries: %.2f\n", double(steadyLibrary) * per);
+    for (const auto& [name, count] : steadyLibraries)
+        std::printf("    %-40s %.2f\n", name.c_str(), double(count) * per);
+    if (dustFrames)
+        std::printf("frames raising a new puff: %zu, %.1f engine allocations each\n", dustFrames,
+                    double(dustEngine) / double(dustFrames));
+    if (listing) {
+        list("the engine's call sites (count, then callers from the innermost):", *engineSites);
+        list("the engine's calls into the libraries that allocate (count, then the "
+             "engine's callers from the innermost):",
+             *librarySites);
+    }
+}
+
+// A running match on the game's Meadow level: frames with the horseshoe held in the hand
+// (the power meter, the score texts), then whole throws from the pick-up to the next
+// horseshoe in the hand, the round states that come and go counted with them.
+void countMatch(const char* argv0, int frames) {
+    QuorTest::TempDir folder;
+    Bench::MeadowMatch match(std::filesystem::absolute(Bench::runFolder(argv0)));
+    // Each frame's picture is waited for, as a window's swap does: the software driver then
+    // queues no unfinished frames.
+    match.afterFrame = [] { glFinish(); };
+    for (int i = 0; i < 8; ++i) // the first rounds: warm-up
+        if (!match.toTheHand() || !match.throwIt())
+            throw std::runtime_error("the match stood still");
+    if (!match.toTheHand())
+        throw std::runtime_error("no horseshoe came to the hand");
+    size_t counted = 0, held = 0, engineHeld = 0;
+    size_t thrownFrames = 0, engineThrown = 0, framesWithAny = 0, most = 0;
+    match.beforeFrame = [&] {
+        engineCount = 0;
+        counting = true;
+    };
+    match.afterFrame = [&] {
+        counting = false;
+        ++counted;
+        framesWithAny += engineCount > 0;
+        most = std::max(most, engineCount);
+        glFinish();
+    };
+    for (int i = 0; i < frames; ++i) {
+        match.frame();
+        ++held;
+        engineHeld += engineCount;
+    }
+    match.afterFrame = [&] {
+        counting = false;
+        ++thrownFrames;
+        engineThrown += engineCount;
+        framesWithAny += engineCount > 0;
+        most = std::max(most, engineCount);
+        glFinish();
+    };
+    for (int t = 0; t < 8; ++t)
+        if (!match.throwIt() || !match.toTheHand())
+            throw std::runtime_error("the match stood still");
+    match.beforeFrame = nullptr;
+    match.afterFrame = nullptr;
+    counted += thrownFrames;
+
+    std::printf("a running match on Meadow, two players\n");
+    std::printf("  the horseshoe in the hand, %zu frames: %.2f allocations per frame from the "
+                "engine and the game\n",
+                held, held ? double(engineHeld) / double(held) : 0.0);
+    std::printf("  eight throws, pick-up to the next in the hand, %zu frames: %.2f per frame; "
+                "%zu of all %zu frames allocate, at most %zu in one\n",
+                thrownFrames, thrownFrames ? double(engineThrown) / double(thrownFrames) : 0.0,
+                framesWithAny, counted, most);
+    if (listing)
+        list("the match's call sites in the engine and the game:", *engineSites);
+}
+
 int main(int argc, char** argv) {
     setenv("SDL_VIDEODRIVER", "offscreen", 0);
     setenv("SDL_AUDIODRIVER", "dummy", 0);
@@ -279,56 +396,10 @@ int main(int argc, char** argv) {
     backtrace(warm, 4); // loads the unwinder before anything is counted
 
     try {
-        CirclingHand hand;
-        QuorTest::MeadowScene scene(Bench::runFolder(argv[0]));
-        addLines(scene);
-        for (int i = 0; i < 60; ++i) {
-            hand.step();
-            scene.frame();
-        }
-
-        size_t steadyFrames = 0, steadyEngine = 0, steadyLibrary = 0;
-        size_t dustFrames = 0, dustEngine = 0;
-        std::map<std::string, size_t> steadyLibraries;
-        for (int i = 0; i < frames; ++i) {
-            const bool newDust = scene.getDust() == nullptr;
-            hand.step();
-            engineCount = 0;
-            libraryCounts->clear();
-            counting = true;
-            scene.frame();
-            counting = false;
-            if (newDust) {
-                ++dustFrames;
-                dustEngine += engineCount;
-                continue;
-            }
-            ++steadyFrames;
-            steadyEngine += engineCount;
-            for (const auto& [name, count] : *libraryCounts) {
-                steadyLibraries[name] += count;
-                steadyLibrary += count;
-            }
-        }
-
-        std::printf("Meadow scene with ten lines of text, %d frames after 60 of warm-up\n", frames);
-        const double per = steadyFrames ? 1.0 / double(steadyFrames) : 0.0;
-        std::printf("frames without a new puff: %zu\n", steadyFrames);
-        std::printf("  allocations per frame from the engine:   %.2f\n",
-                    double(steadyEngine) * per);
-        std::printf("  allocations per frame from the libraries: %.2f\n",
-                    double(steadyLibrary) * per);
-        for (const auto& [name, count] : steadyLibraries)
-            std::printf("    %-40s %.2f\n", name.c_str(), double(count) * per);
-        if (dustFrames)
-            std::printf("frames raising a new puff: %zu, %.1f engine allocations each\n",
-                        dustFrames, double(dustEngine) / double(dustFrames));
-        if (listing) {
-            list("the engine's call sites (count, then callers from the innermost):", *engineSites);
-            list("the engine's calls into the libraries that allocate (count, then the "
-                 "engine's callers from the innermost):",
-                 *librarySites);
-        }
+        countScene(argv[0], frames);
+        engineSites->clear();
+        librarySites->clear();
+        countMatch(argv[0], frames);
     } catch (const std::exception& error) {
         std::fprintf(stderr, "FrameAllocations: %s\n", error.what());
         return 1;
