@@ -1,11 +1,17 @@
 #include "game/interface/MainMenu.h"
 
+#include "engine/base/Engine.h"
 #include "engine/input/KeyEnumeration.h"
 #include "engine/interface/Component.h"
 #include "engine/interface/ParentWindow.h"
 #include "engine/std/Subject.h"
+#include "game/base/Application.h"
+#include "game/base/TDefaultGameFactory.h"
+#include "game/entities/CustomGame.h"
+#include "game/interface/CreditDialog.h"
+#include "game/interface/CustomGameDialog.h"
 #include "game/interface/HallOfFameDialog.h"
-#include "game/interface/MenuHooks.h"
+#include "game/interface/SettingsDialog.h"
 #include "game/interface/SoundCue.h"
 
 #include <memory>
@@ -28,11 +34,21 @@ const int IN_GAME_IDS[] = {MainMenu::RESUME_GAME, MainMenu::NEW_GAME, MainMenu::
 constexpr int MAIN_COUNT = int(sizeof MAIN_IDS / sizeof MAIN_IDS[0]);
 constexpr int IN_GAME_COUNT = int(sizeof IN_GAME_IDS / sizeof IN_GAME_IDS[0]);
 
-// The dialogs of the custom game, the settings and the credits are not part of the program
-// yet: their buttons open nothing until these make them.
-Quor::Interface::Window* makeCustomGameDialog(Quor::Interface::Desktop*) { return nullptr; }
-Quor::Interface::Window* makeSettingsDialog(Quor::Interface::Desktop*) { return nullptr; }
-Quor::Interface::Window* makeCreditDialog(Quor::Interface::Desktop*) { return nullptr; }
+Quor::Interface::Window* makeCustomGameDialog(Quor::Interface::Desktop* desktop) {
+    return new CustomGameDialog(desktop);
+}
+Quor::Interface::Window* makeSettingsDialog(Quor::Interface::Desktop* desktop) {
+    return new SettingsDialog(desktop);
+}
+Quor::Interface::Window* makeCreditDialog(Quor::Interface::Desktop* desktop) {
+    return new CreditDialog(desktop);
+}
+
+// The game's application; none while the engine runs another (in tests).
+Base::Application* application() {
+    Engine* engine = Engine::getInstance();
+    return engine ? dynamic_cast<Base::Application*>(engine->getApplication()) : nullptr;
+}
 
 } // namespace
 
@@ -50,8 +66,12 @@ void MainMenu::notify(Quor::Std::Subject* subject, int event) {
     if (event == Quor::Std::Subject::EVENT_DELETED) {
         // The hall of fame's end shows the menu again (the nesting dialog already did, when
         // it was this menu's sub-dialog).
-        if (dynamic_cast<HallOfFameDialog*>(subject))
+        if (dynamic_cast<HallOfFameDialog*>(subject) || dynamic_cast<CreditDialog*>(subject))
             show();
+        // An accepted custom game has started its game: the menu's work is done.
+        if (auto* custom = dynamic_cast<CustomGameDialog*>(subject))
+            if (custom->isAccepted())
+                destroy();
         return;
     }
     if (event != Quor::Std::Subject::EVENT_CHANGED)
@@ -77,23 +97,24 @@ void MainMenu::notify(Quor::Std::Subject* subject, int event) {
 }
 
 void MainMenu::runCommand(int command) {
-    MenuHooks& hooks = menuHooks();
+    Base::Application* app = application();
     switch (command) {
     case QUIT:
         playSoundCue("Quitter");
-        if (hooks.quit)
-            hooks.quit(QUIT_DELAY);
+        if (app)
+            app->quit(QUIT_DELAY);
         destroy();
         return;
     case NEW_GAME:
-        if (hooks.showMainMenu)
-            hooks.showMainMenu();
+        if (app)
+            app->showMainMenu();
         destroy();
         return;
     case RANDOM_ONE_PLAYER:
     case RANDOM_TWO_PLAYER:
-        if (hooks.startRandomGame)
-            hooks.startRandomGame(command == RANDOM_ONE_PLAYER ? 1u : 2u);
+        if (app)
+            app->startNewGame(new Base::TDefaultGameFactory<Entities::CustomGame>(
+                command == RANDOM_ONE_PLAYER ? 1u : 2u));
         destroy();
         return;
     case RESUME_GAME:

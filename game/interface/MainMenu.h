@@ -9,11 +9,14 @@
 // game observes it and goes on when it is deleted. ESCAPE over it closes it as "Resume Game"
 // does.
 //
-// The commands: the random games, "New Game" and "Quit" go to the application through the
-// menu hooks (MenuHooks.h), "Quit" after playing "Quitter", and each of them closes the menu.
-// "Hall of Fame" opens the hall of fame as the menu's sub-dialog and plays
-// "EveryonesaWinner"; the menu hides meanwhile and comes back when it closes. "Choose Game",
-// "Settings" and "Credits" open nothing until their dialogs exist.
+// The commands: "Random One Player" and "Random Two Player" hand the application a factory of
+// custom games of every scenery and game type (Application::startNewGame), "New Game" returns
+// to the main menu (Application::showMainMenu) and "Quit" plays "Quitter" and has the program
+// end 0.55 s later (Application::quit); each of them and "Resume Game" closes the menu. "Hall
+// of Fame" opens the hall of fame as the menu's sub-dialog and plays "EveryonesaWinner",
+// "Credits" the credits with "ThanksForAsking", "Settings" the settings dialog, "Choose Game"
+// the custom-game dialog; the menu hides meanwhile and comes back when it closes, but for an
+// accepted custom-game dialog, which has started its game: the menu then closes.
 #pragma once
 #include "game/interface/Menu.h"
 

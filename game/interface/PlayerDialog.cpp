@@ -40,9 +40,10 @@ constexpr int LABEL_LEFT = 10;
 constexpr int CONTROL_LEFT = 130;
 constexpr int ROW_WIDTH = 110;
 constexpr int ROW_HEIGHT = 20;
-// A check box stands 3 below its row's top, its label from its right edge to x = 230.
+// A check box stands 3 below its row's top, its label from its right edge to the right edge
+// of the controls above, where "Ask for settings before each game" fits whole.
 constexpr int CHECK_DROP = 3;
-constexpr int CHECK_LABEL_RIGHT = 230;
+constexpr int CHECK_LABEL_RIGHT = 240;
 // The button row: Cancel, then OK 10 to its right.
 constexpr int BUTTONS_TOP = 175;
 constexpr int CANCEL_LEFT = 40;

@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # The game's interface under an X server of its own (Xvfb at 800 x 600, no window manager),
-# driven with xdotool: the application window is drawn over the whole window, in developer
-# mode with the frame rate in its top-right corner; Q alone and F4 alone leave the game
-# running, Ctrl+Q and Alt+F4 end it in order with exit code 0.
+# driven with xdotool, in a run folder without level files, so that no scene is drawn: the
+# application window is drawn dark around the dialogs in its middle, in developer mode with
+# the frame rate in its top-right corner; Q alone and F4 alone leave the game running,
+# Ctrl+Q and Alt+F4 end it in order with exit code 0.
 # Usage: interface.sh RUN_FOLDER BUILD_DIR
 set -euo pipefail
 run=$(cd "$1" && pwd)
@@ -10,24 +11,6 @@ run=$(cd "$1" && pwd)
 source "$(dirname "$0")/lib/xgame.bash"
 
 start_x 800x600x24
-
-# The game, with the pointer over its window: without a window manager the keyboard
-# follows the pointer.
-start_pointed_game() {
-  start_game
-  xdotool mousemove --window "$window" 400 300
-}
-
-# Presses the keys in order, holding each until the last is pressed, then lets them go.
-chord() {
-  for k in "$@"; do
-    xdotool keydown "$k"
-    sleep 0.2
-  done
-  for k in "$@"; do
-    xdotool keyup "$k"
-  done
-}
 
 # Waits up to 10 s for the game to end; its exit code must be 0 and its log must end with
 # the engine's last line.
@@ -37,9 +20,7 @@ wait_end() {
     sleep 0.1
   done
   kill -0 "$pid" 2>/dev/null && fail "the game is still running after $1"
-  status=0
-  wait "$pid" || status=$?
-  pid=
+  wait_game
   [ "$status" -eq 0 ] || fail "exit code $status after $1"
   last=$(tail -n 1 debug.txt | tr -d '\r')
   [ "$last" = "Logger shutting down..." ] || fail "debug.txt ends with '$last' after $1"
@@ -50,29 +31,23 @@ still_running() {
   kill -0 "$pid" 2>/dev/null || fail "the game ended after $1"
 }
 
-# How many pixels of the screen rectangle W x H at (X, Y) are bright.
-bright_pixels() {
-  import -display "$DISPLAY" -window root -crop "$3x$4+$1+$2" -depth 8 txt:- 2>/dev/null |
-    sed -n 's/^[^(]*(\([0-9]*\),\([0-9]*\),\([0-9]*\).*/\1 \2 \3/p' |
-    awk '$1 > 128 && $2 > 128 && $3 > 128 { n++ } END { print n + 0 }'
-}
-
 text_shows() { [ "$(bright_pixels 735 0 65 30)" -ge 20 ]; }
 is_dark() { [ "$(bright_pixels "$@")" -eq 0 ]; }
 
 cp -r "$run"/. "$work"/
 cd "$work"
-rm -f Quor.ini debug.txt Settings.xml
+rm -f Quor.ini debug.txt Settings.xml Levels/*.xml
 
-# ---- Developer mode: the frame rate top right, nothing else on the window's black.
+# ---- Developer mode: the frame rate top right, nothing else on the window's black but the
+# splash screens and the "Error starting level." dialog in its middle.
 printf 'engine.devmode = true\r\nengine.loglevel = 4\r\n' > Quor.ini
 start_pointed_game
 # The root is white: under load the window's first frame comes late, and until it does the
 # corner would pass for text.
-eventually is_dark 0 40 800 560 || fail "the application window isn't drawn dark: $(bright_pixels 0 40 800 560) bright pixels"
+eventually is_dark 0 40 170 560 || fail "the application window isn't drawn dark: $(bright_pixels 0 40 170 560) bright pixels"
 eventually text_shows || fail "no frame rate in the top-right corner ($(bright_pixels 735 0 65 30) bright pixels)"
-is_dark 0 0 700 600 || fail "the application window isn't drawn dark: $(bright_pixels 0 0 700 600) bright pixels"
-is_dark 0 40 800 560 || fail "something is drawn under the frame rate"
+is_dark 0 0 700 40 || fail "something is drawn along the top: $(bright_pixels 0 0 700 40) bright pixels"
+is_dark 630 40 170 560 || fail "something is drawn under the frame rate"
 import -display "$DISPLAY" -window root "$work/interface.png" 2>/dev/null || true
 chord q
 still_running "Q"
@@ -82,7 +57,7 @@ wait_end "Ctrl+Q"
 # ---- Alt+F4 ends it too; F4 alone does not.
 printf 'engine.loglevel = 4\r\n' > Quor.ini
 start_pointed_game
-eventually is_dark 0 0 800 600 || fail "the application window isn't drawn dark"
+eventually is_dark 0 0 170 600 || fail "the application window isn't drawn dark"
 chord F4
 still_running "F4"
 chord alt F4

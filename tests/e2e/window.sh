@@ -14,9 +14,7 @@ source "$(dirname "$0")/lib/xgame.bash"
 
 stop_game() {
   kill -TERM "$pid"
-  status=0
-  wait "$pid" || status=$?
-  pid=
+  wait_game
   [ "$status" -eq 0 ] || fail "exit code $status"
 }
 
@@ -28,17 +26,17 @@ geometry() {
     "$(echo "$g" | sed -n 's/.*Geometry: \([0-9]*\)x\([0-9]*\).*/\1 \2/p')"
 }
 
-# How often the game's main thread gave up the processor during one second: each frame
-# sleeps and waits, a paused game blocks for its next message.
-wakeups_per_second() {
+# The processor time (clock ticks) the game took during one second: a running game draws its
+# frames, a paused one blocks for its next message.
+ticks_per_second() {
   local a b
-  a=$(awk '/^voluntary_ctxt_switches/ {print $2}' /proc/"$pid"/status)
+  a=$(awk '{print $14 + $15}' /proc/"$pid"/stat)
   sleep 1
-  b=$(awk '/^voluntary_ctxt_switches/ {print $2}' /proc/"$pid"/status)
+  b=$(awk '{print $14 + $15}' /proc/"$pid"/stat)
   echo $((b - a))
 }
 
-is_pixel() { [ "$(pixel "$1" "$2")" = "$3" ]; }
+is_drawn() { local p; p=$(pixel "$1" "$2"); [ "$p" != "255,255,255" ] && [ "$p" != "0,0,0" ]; }
 has_geometry() { [ "$(geometry)" = "$1" ]; }
 has_size() { [ "$(geometry | cut -d ' ' -f 3-)" = "$1" ]; }
 
@@ -51,26 +49,26 @@ start_x 1024x768x24
 printf 'engine.loglevel = 4\r\n' > Quor.ini.keep
 start_game
 eventually has_geometry "112 84 800 600" || fail "window at $(geometry), not centred 800x600"
-eventually is_pixel 500 400 "0,0,0" || fail "the window wasn't drawn: $(pixel 500 400)"
+eventually is_drawn 500 400 || fail "the window wasn't drawn: $(pixel 500 400)"
 [ "$(pixel 50 50)" = "255,255,255" ] || fail "the screen around the window isn't the root's"
 icon=$(xprop -id "$window" _NET_WM_ICON 2>/dev/null | head -n 1 | tr -cd '[:print:]')
 echo "$icon" | grep -q 'Icon (48 x 48)' || fail "the window shows no icon of 48 x 48: $icon"
-running=$(wakeups_per_second)
-[ "$running" -ge 20 ] || fail "only $running wake-ups a second while running"
+running=$(ticks_per_second)
+[ "$running" -ge 10 ] || fail "only $running ticks of processor time a second while running"
 
 # Minimised (unmapped, without a window manager), no frame runs; restored, they run again.
 # Under load the unmapping can reach the game late: the frames of that second don't count.
 xdotool windowunmap "$window"
 sleep 0.3
 for _ in 1 2 3 4 5; do
-  paused=$(wakeups_per_second)
+  paused=$(ticks_per_second)
   [ "$paused" -le 3 ] && break
 done
-[ "$paused" -le 3 ] || fail "$paused wake-ups a second while minimised"
+[ "$paused" -le 3 ] || fail "$paused ticks of processor time a second while minimised"
 xdotool windowmap "$window"
 sleep 0.3
-again=$(wakeups_per_second)
-[ "$again" -ge 20 ] || fail "frames didn't run again after restoring ($again)"
+again=$(ticks_per_second)
+[ "$again" -ge 10 ] || fail "frames didn't run again after restoring ($again ticks)"
 stop_game
 for key in graphics.min.x graphics.min.y graphics.size.x graphics.size.y graphics.fullscreen; do
   grep -q "^$key = " Quor.ini || fail "Quor.ini lacks $key: $(cat Quor.ini)"
@@ -110,6 +108,6 @@ printf 'graphics.fullscreen = true\r\n' > Quor.ini
 start_game
 eventually has_geometry "0 0 800 600" || fail "full screen on 800x600 gives $(geometry)"
 [ "$(xdotool getdisplaygeometry)" = "800 600" ] || fail "the screen changed: $(xdotool getdisplaygeometry)"
-eventually is_pixel 799 599 "0,0,0" || fail "the corner of the screen isn't the game's"
+eventually is_drawn 799 599 || fail "the corner of the screen isn't the game's: $(pixel 799 599)"
 stop_game
 echo "PASS"

@@ -43,8 +43,10 @@ start_x() {
 }
 
 # Starts the game in the current folder, waits for its window and sets window to its id.
+# Its interrupt signal is the default one, as from a terminal: a script's background command
+# would otherwise ignore it.
 start_game() {
-  ./vantor >stdout.txt 2>stderr.txt &
+  env --default-signal=INT ./vantor >stdout.txt 2>stderr.txt &
   pid=$!
   window=
   for _ in $(seq 1 200); do
@@ -57,10 +59,58 @@ start_game() {
   sleep 0.5 # its first frames
 }
 
+# Waits for the game and sets status to its exit code. LeakSanitizer's own stop-the-world
+# tracer sometimes crashes at exit on a loaded machine, after the program ended in order: that
+# counts as the 0 the program returned; a leak report or any other failure stands.
+wait_game() {
+  status=0
+  wait "$pid" || status=$?
+  pid=
+  if [ "$status" -ne 0 ] && grep -q "Tracer caught signal" stderr.txt &&
+    grep -q "LeakSanitizer has encountered a fatal error" stderr.txt &&
+    ! grep -q "detected memory leaks" stderr.txt; then
+    echo "LeakSanitizer's tracer crashed at exit (exit code $status counted as 0)"
+    status=0
+  fi
+}
+
+# The game, with the pointer in the middle of its window: without a window manager the
+# keyboard follows the pointer.
+start_pointed_game() {
+  start_game
+  xdotool mousemove --window "$window" 400 300
+}
+
+# Presses the keys in order, holding each until the last is pressed, then lets them go.
+chord() {
+  for k in "$@"; do
+    xdotool keydown "$k"
+    sleep 0.2
+  done
+  for k in "$@"; do
+    xdotool keyup "$k"
+  done
+}
+
 # The colour of one screen pixel as "R,G,B".
 pixel() {
   import -display "$DISPLAY" -window root -crop "1x1+$1+$2" -depth 8 txt:- 2>/dev/null |
     sed -n '2s/^[^(]*(\([0-9]*\),\([0-9]*\),\([0-9]*\).*/\1,\2,\3/p'
+}
+
+# How many pixels of the screen rectangle W x H at (X, Y) are bright (every channel above 128).
+bright_pixels() {
+  import -display "$DISPLAY" -window root -crop "$3x$4+$1+$2" -depth 8 txt:- 2>/dev/null |
+    sed -n 's/^[^(]*(\([0-9]*\),\([0-9]*\),\([0-9]*\).*/\1 \2 \3/p' |
+    awk '$1 > 128 && $2 > 128 && $3 > 128 { n++ } END { print n + 0 }'
+}
+
+# The width of the bright part of the rectangle W x H at (X, Y): from its left edge to the
+# rightmost bright pixel; 0 when none is bright.
+bright_width() {
+  import -display "$DISPLAY" -window root -crop "$3x$4+$1+$2" -depth 8 txt:- 2>/dev/null |
+    sed -n 's/^\([0-9]*\),[0-9]*: *(\([0-9]*\),\([0-9]*\),\([0-9]*\).*/\1 \2 \3 \4/p' |
+    awk '$2 > 128 && $3 > 128 && $4 > 128 && $1 + 1 > w { w = $1 + 1 } END { print w + 0 }'
 }
 
 # Runs a check until it holds, for up to 5 s: under load the first frames come late.

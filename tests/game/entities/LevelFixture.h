@@ -8,6 +8,7 @@
 #include "game/entities/Rules.h"
 
 #include "tests/engine/entities/ActorTestFixture.h"
+#include "tests/support/ShippedLevels.h"
 #include "tests/support/TestGame.h"
 #include "tests/support/ThrownText.h"
 
@@ -68,7 +69,7 @@ protected:
     void SetUp() override {
         EngineTest::SetUp();
         std::ofstream("Quor.ini") << "engine.loglevel = 1\nengine.randseed = 1\n";
-        linkShippedData();
+        QuorTest::linkShippedLevels();
         engine = Engine::createInstance(engineFactory());
         app = QuorTest::RecordingApplication::current();
         ASSERT_NE(app, nullptr);
@@ -114,18 +115,6 @@ protected:
     QuorTest::PlacementRecorder* context = nullptr;
     EntityHandle<Vantor::Entities::Game> game;
     EntityHandle<Vantor::Entities::Rules> rules;
-
-private:
-    // Each file of the run folder's "Levels" by link, so that a test's own level files
-    // never reach the run folder.
-    static void linkShippedData() {
-        const char* dir = std::getenv("QUOR_GAME_DIR");
-        ASSERT_NE(dir, nullptr) << "QUOR_GAME_DIR is not set";
-        fs::create_directory("Levels");
-        for (const auto& entry : fs::directory_iterator(fs::path(dir) / "Levels"))
-            fs::create_symlink(fs::absolute(entry.path()),
-                               fs::path("Levels") / entry.path().filename());
-    }
 };
 
 } // namespace QuorTest

@@ -7,7 +7,6 @@
 #include "engine/interface/TextButton.h"
 #include "game/interface/HallOfFameDialog.h"
 #include "game/interface/MainMenu.h"
-#include "game/interface/MenuHooks.h"
 
 #include "tests/game/interface/MenuFixture.h"
 
@@ -26,19 +25,6 @@ using Vantor::Interface::Menu;
 
 class MenuTest : public MenuFixture {
 protected:
-    void SetUp() override {
-        MenuFixture::SetUp();
-        Vantor::Interface::MenuHooks& hooks = Vantor::Interface::menuHooks();
-        hooks.startRandomGame = [this](uint32_t n) {
-            asked.push_back("random " + std::to_string(n));
-        };
-        hooks.showMainMenu = [this] { asked.push_back("main menu"); };
-        hooks.quit = [this](float delay) { asked.push_back("quit " + std::to_string(delay)); };
-    }
-    void TearDown() override {
-        Vantor::Interface::menuHooks() = Vantor::Interface::MenuHooks();
-        MenuFixture::TearDown();
-    }
     MainMenu* open(bool inGame) {
         auto* menu = new MainMenu(inGame, &root());
         menu->attach(&endings);
@@ -47,8 +33,6 @@ protected:
     Quor::Interface::TextButton* buttonOf(MainMenu* menu, int id) {
         return dynamic_cast<Quor::Interface::TextButton*>(menu->findControl(id));
     }
-
-    std::vector<std::string> asked;
 };
 
 TEST_F(MenuTest, EachMenuIsAColumnOfItsButtonsCentredInFront) {
@@ -117,44 +101,33 @@ TEST_F(MenuTest, EnterNeverClosesAMenuAndEscapeClosesOnlyTheInGameOne) {
         EXPECT_EQ(endings.hasEnded(subject), c.closes);
         if (!c.closes)
             menu->destroy();
-        EXPECT_TRUE(asked.empty());
         EXPECT_TRUE(cues->played.empty());
     }
 }
 
-TEST_F(MenuTest, EachCommandAsksTheApplicationAndClosesTheMenu) {
+// What the commands ask of the application is the application's test; here no game
+// application runs, and each command plays its cue and closes its menu.
+TEST_F(MenuTest, EachCommandOfTheApplicationPlaysItsCueAndClosesTheMenu) {
     struct Case {
         bool inGame;
         int command;
-        std::vector<std::string> asked;
         std::vector<std::string> cues;
     };
     const Case cases[] = {
-        {false, MainMenu::RANDOM_ONE_PLAYER, {"random 1"}, {}},
-        {false, MainMenu::RANDOM_TWO_PLAYER, {"random 2"}, {}},
-        {false, MainMenu::QUIT, {"quit 0.550000"}, {"Quitter"}},
-        {true, MainMenu::RESUME_GAME, {}, {}},
-        {true, MainMenu::NEW_GAME, {"main menu"}, {}},
-        {true, MainMenu::QUIT, {"quit 0.550000"}, {"Quitter"}},
+        {false, MainMenu::RANDOM_ONE_PLAYER, {}}, {false, MainMenu::RANDOM_TWO_PLAYER, {}},
+        {false, MainMenu::QUIT, {"Quitter"}},     {true, MainMenu::RESUME_GAME, {}},
+        {true, MainMenu::NEW_GAME, {}},           {true, MainMenu::QUIT, {"Quitter"}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.command);
-        asked.clear();
         cues->played.clear();
         MainMenu* menu = open(c.inGame);
         const Quor::Std::Subject* subject = menu; // compared after the menu is gone
         clickCentreOf(*buttonOf(menu, c.command));
         EXPECT_TRUE(endings.hasEnded(subject));
         EXPECT_TRUE(root().getChildWindows().empty());
-        EXPECT_EQ(asked, c.asked);
         EXPECT_EQ(cues->played, c.cues);
     }
-    // With nothing to ask, a command still closes its menu.
-    Vantor::Interface::menuHooks() = Vantor::Interface::MenuHooks();
-    MainMenu* menu = open(false);
-    const Quor::Std::Subject* subject = menu; // compared after the menu is gone
-    clickCentreOf(*buttonOf(menu, MainMenu::RANDOM_TWO_PLAYER));
-    EXPECT_TRUE(endings.hasEnded(subject));
 }
 
 TEST_F(MenuTest, TheHallOfFameOpensOverTheHiddenMenuWithItsCueAndLeadsBack) {
@@ -181,19 +154,6 @@ TEST_F(MenuTest, TheHallOfFameOpensOverTheHiddenMenuWithItsCueAndLeadsBack) {
     EXPECT_TRUE(menu->isVisible());
     EXPECT_FALSE(endings.hasEnded(subject));
     EXPECT_EQ(cues->count("EveryonesaWinner"), 2);
-    EXPECT_TRUE(asked.empty());
-}
-
-TEST_F(MenuTest, TheButtonsOfDialogsNotYetBuiltOpenNothing) {
-    MainMenu* menu = open(false);
-    const Quor::Std::Subject* subject = menu; // compared after the menu is gone
-    for (int command : {MainMenu::CHOOSE_GAME, MainMenu::SETTINGS, MainMenu::CREDITS}) {
-        clickCentreOf(*buttonOf(menu, command));
-        EXPECT_EQ(root().getChildWindows().size(), 1u) << command;
-        EXPECT_TRUE(menu->isVisible());
-    }
-    EXPECT_TRUE(cues->played.empty());
-    EXPECT_FALSE(endings.hasEnded(subject));
 }
 
 TEST_F(MenuTest, AClickAndEscapeInOneFrameEndTheInGameMenuOnce) {
@@ -211,7 +171,6 @@ TEST_F(MenuTest, AClickAndEscapeInOneFrameEndTheInGameMenuOnce) {
     frame();
     EXPECT_TRUE(endings.hasEnded(subject));
     EXPECT_TRUE(root().getChildWindows().empty());
-    EXPECT_LE(asked.size(), 1u);
 }
 
 } // namespace

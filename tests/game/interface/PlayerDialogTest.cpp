@@ -97,9 +97,9 @@ TEST_F(PlayerDialogTest, ANewPlayersDialogShowsItsRowsFromThePlayersDefaults) {
         {"label", 0, box(10, 70, 120, 90), "Difficulty:"},
         {"list", 749, box(130, 70, 240, 90), "Easy"},
         {"check", 750, box(10, 103, 22, 115), "on"},
-        {"label", 0, box(22, 100, 230, 120), "Show hints during the game"},
+        {"label", 0, box(22, 100, 240, 120), "Show hints during the game"},
         {"check", 751, box(10, 133, 22, 145), "on"},
-        {"label", 0, box(22, 130, 230, 150), "Ask for settings before each game"},
+        {"label", 0, box(22, 130, 240, 150), "Ask for settings before each game"},
     };
     const auto& controls = dialog->getControls();
     ASSERT_EQ(controls.size(), std::size(rows));
@@ -123,6 +123,21 @@ TEST_F(PlayerDialogTest, ANewPlayersDialogShowsItsRowsFromThePlayersDefaults) {
     }
     EXPECT_EQ(itemsOf(*dialog, PlayerDialog::DIFFICULTY_ID),
               (std::vector<std::string>{"Easy", "Medium", "Hard"}));
+}
+
+TEST_F(PlayerDialogTest, EveryLabelShowsWhole) {
+    PlayerDialog* dialog = show(new PlayerDialog(desktop));
+    Quor::Fonts::FontManager& fonts = *context->getFontManager();
+    for (Quor::Interface::Control* c : dialog->getControls()) {
+        auto* label = dynamic_cast<Quor::Interface::StaticText*>(c);
+        if (!label)
+            continue;
+        const TBoundingBox<2, int>& b = label->getBounds();
+        const Vector2i room = b.max - (b.min + label->getTextPosition());
+        EXPECT_EQ(fonts.getFittingLength(label->getCurrentText(), label->getTextStyle(), room),
+                  label->getCurrentText().size())
+            << label->getCurrentText();
+    }
 }
 
 TEST_F(PlayerDialogTest, TheMotionControllerStyleIsOfferedOnlyWithAController) {
