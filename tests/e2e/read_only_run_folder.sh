@@ -38,8 +38,14 @@ for _ in $(seq 1 200); do
   sleep 0.05
 done
 [ -n "$window" ] || fail "no window titled Vantor"
-# It draws: the X server's white root gives way to the game's frame.
-eventually test "$(pixel 400 300)" != "255,255,255" || fail "the window shows nothing"
+# It draws: the X server's white root gives way to the game's frame below the splash.
+drawn=
+for _ in $(seq 1 300); do
+  [ "$(pixel 20 580)" != "255,255,255" ] && { drawn=1; break; }
+  kill -0 "$pid" 2>/dev/null || break
+  sleep 0.1
+done
+[ -n "$drawn" ] || { cat "$work/out/stderr.txt"; fail "the window shows nothing (pixel $(pixel 20 580))"; }
 sleep 0.5
 kill -0 "$pid" 2>/dev/null || fail "the game ended while playing"
 kill -TERM "$pid"
@@ -52,7 +58,6 @@ err=$work/out/stderr.txt
 said() { grep -q "^$1"$'\r'"\?$" "$err" || { cat "$err"; fail "stderr lacks: $1"; }; }
 said "Couldn't open debug.txt for writing: Permission denied; the game plays without a log file"
 said "Couldn't save Quor.ini: Permission denied"
-grep -q "^Couldn't save Settings.xml" "$err" &&
-  said "Couldn't save Settings.xml: Permission denied; the old file is kept"
+said "Couldn't save Settings.xml: Permission denied; the old file is kept"
 [ "$before" = "$(listing)" ] || { diff <(echo "$before") <(listing) || true; fail "the run folder changed"; }
 echo "PASS"
