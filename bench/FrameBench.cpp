@@ -1,521 +1,46 @@
 // The engine's frame cost on the scene test's Meadow scenery (800 x 600, software GL), side by
 // side in one run with a plain OpenGL baseline that draws the same vertex arrays with the same
-// textures and nothing else. The baseline is recorded from one engine frame: every
-// glDrawArrays and glDrawElements the engine issues is caught here (this program defines
-// them and passes each call on to the library), with the client arrays it reads and the GL
-// state it draws under; replaying the record is a clear, then per draw the state that
-// changed since the draw before (all of it for the first), the array pointers and the call.
+// textures and nothing else: the replay of one recorded engine frame (bench/GLReplay.h).
 //
-// Frames alternate between the two, each timed to glFinish. Reported: median and 99th
-// percentile frame time of each, frames per second, their ratio, how far the baseline's
-// picture is from the engine's (it must draw the same scene), and the peak resident set.
+// Frames alternate between the two. Each is timed twice: until its last call returns (the
+// processor's part, the submission) and until glFinish returns (the whole frame). Reported
+// for the whole scene and again without its terrain (whose vertices the software driver
+// transforms on the calling thread, hiding the engine's share): median and 99th percentile
+// of each time, frames per second, the engine's ratio to the baseline, how far the
+// baseline's picture is from the engine's (it must draw the same scene), and the peak
+// resident set.
 //
 // Build and run (Release, from the repository root):
 //     cmake -S . -B build/release -DCMAKE_BUILD_TYPE=Release &&
 //     cmake --build build/release -j16 --target bench_FrameBench gamedata &&
-//     build/release/bench/bench_FrameBench [frames, default 300]
+//     build/release/bench/bench_FrameBench [frames, default 300] [--draws-only]
 // The run folder is QUOR_GAME_DIR, else the build's "game" folder beside "bench".
+// --draws-only replays the draws alone, without the flush and the swap: the engine's frame
+// then carries the cost of presenting it, which the baseline leaves out.
 #include "tests/engine/scene/MeadowScene.h"
 
 #include "bench/BenchSupport.h"
+#include "bench/GLReplay.h"
 
 #include <GL/gl.h>
-#include <dlfcn.h>
-#include <sys/resource.h>
-#include <unistd.h>
 
 #include <algorithm>
-#include <chrono>
-#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
-#include <functional>
-#include <memory>
-#include <string>
-#include <vector>
-
-namespace {
-
-// ---- The record of one engine frame.
-
-struct ArrayState {
-    bool enabled = false;
-    GLint size = 0;
-    GLenum type = GL_FLOAT;
-    GLsizei stride = 0;
-    size_t offset = 0; // into the draw's vertex block
-};
-
-struct LightState {
-    bool enabled = false;
-    GLfloat ambient[4], diffuse[4], specular[4], position[4];
-    GLfloat constant, linear, quadratic, cutoff, exponent;
-};
-
-bool sameLight(const LightState& a, const LightState& b) {
-    return std::memcmp(&a, &b, sizeof a) == 0;
-}
-
-struct DrawState {
-    GLfloat modelview[16], projection[16], texture[2][16];
-    bool lighting, colorMaterial, blend, depthTest, depthMask, cull, pointSprite, pointSmooth,
-        offset;
-    GLint blendSrc, blendDst, depthFunc;
-    bool texturing[2];
-    GLint boundTexture[2];
-    GLfloat color[4], pointSize, offsetFactor, offsetUnits;
-    LightState lights[8];
-};
-
-struct Draw {
-    bool elements;
-    GLenum mode;
-    GLint first;
-    GLsizei count;
-    GLenum indexType;
-    std::vector<uint8_t> indices;
-    std::shared_ptr<std::vector<uint8_t>> vertices;
-    ArrayState vertex, normal, color, texcoord[2];
-    DrawState state;
-};
-
-bool recording = false;
-std::vector<Draw> record;
-// The copied vertex data by the address it was read from.
-std::vector<std::pair<const uint8_t*, std::shared_ptr<std::vector<uint8_t>>>> blocks;
-GLfloat clearColor[4];
-
-size_t typeSize(GLenum type) {
-    switch (type) {
-    case GL_UNSIGNED_BYTE:
-    case GL_BYTE:
-        return 1;
-    case GL_UNSIGNED_SHORT:
-    case GL_SHORT:
-        return 2;
-    case GL_DOUBLE:
-        return 8;
-    default:
-        return 4;
-    }
-}
-
-bool isOn(GLenum cap) { return glIsEnabled(cap) == GL_TRUE; }
-
-ArrayState arrayState(GLenum cap, GLenum sizeQuery, GLenum typeQuery, GLenum strideQuery,
-                      GLenum pointerQuery, GLint fixedSize, const uint8_t*& pointer) {
-    ArrayState a;
-    a.enabled = isOn(cap);
-    pointer = nullptr;
-    if (!a.enabled)
-        return a;
-    GLint type = 0, stride = 0;
-    a.size = fixedSize;
-    if (sizeQuery)
-        glGetIntegerv(sizeQuery, &a.size);
-    glGetIntegerv(typeQuery, &type);
-    glGetIntegerv(strideQuery, &stride);
-    a.type = GLenum(type);
-    a.stride = stride ? stride : GLsizei(size_t(a.size) * typeSize(a.type));
-    void* p = nullptr;
-    glGetPointerv(pointerQuery, &p);
-    pointer = static_cast<const uint8_t*>(p);
-    return a;
-}
-
-void captureState(DrawState& s) {
-    glGetFloatv(GL_MODELVIEW_MATRIX, s.modelview);
-    glGetFloatv(GL_PROJECTION_MATRIX, s.projection);
-    GLint activeUnit = GL_TEXTURE0;
-    glGetIntegerv(GL_ACTIVE_TEXTURE, &activeUnit);
-    for (int u = 0; u < 2; ++u) {
-        glActiveTexture(GLenum(GL_TEXTURE0 + u));
-        glGetFloatv(GL_TEXTURE_MATRIX, s.texture[u]);
-        s.texturing[u] = isOn(GL_TEXTURE_2D);
-        glGetIntegerv(GL_TEXTURE_BINDING_2D, &s.boundTexture[u]);
-    }
-    glActiveTexture(GLenum(activeUnit));
-    s.lighting = isOn(GL_LIGHTING);
-    s.colorMaterial = isOn(GL_COLOR_MATERIAL);
-    s.blend = isOn(GL_BLEND);
-    glGetIntegerv(GL_BLEND_SRC, &s.blendSrc);
-    glGetIntegerv(GL_BLEND_DST, &s.blendDst);
-    s.depthTest = isOn(GL_DEPTH_TEST);
-    glGetIntegerv(GL_DEPTH_FUNC, &s.depthFunc);
-    GLboolean mask = GL_TRUE;
-    glGetBooleanv(GL_DEPTH_WRITEMASK, &mask);
-    s.depthMask = mask == GL_TRUE;
-    s.cull = isOn(GL_CULL_FACE);
-    s.pointSprite = isOn(GL_POINT_SPRITE);
-    s.pointSmooth = isOn(GL_POINT_SMOOTH);
-    glGetFloatv(GL_POINT_SIZE, &s.pointSize);
-    s.offset = isOn(GL_POLYGON_OFFSET_FILL);
-    glGetFloatv(GL_POLYGON_OFFSET_FACTOR, &s.offsetFactor);
-    glGetFloatv(GL_POLYGON_OFFSET_UNITS, &s.offsetUnits);
-    glGetFloatv(GL_CURRENT_COLOR, s.color);
-    for (int i = 0; i < 8; ++i) {
-        LightState& l = s.lights[i];
-        l = LightState{};
-        const GLenum id = GLenum(GL_LIGHT0 + i);
-        l.enabled = isOn(id);
-        if (!l.enabled)
-            continue;
-        glGetLightfv(id, GL_AMBIENT, l.ambient);
-        glGetLightfv(id, GL_DIFFUSE, l.diffuse);
-        glGetLightfv(id, GL_SPECULAR, l.specular);
-        glGetLightfv(id, GL_POSITION, l.position); // eye coordinates
-        glGetLightfv(id, GL_CONSTANT_ATTENUATION, &l.constant);
-        glGetLightfv(id, GL_LINEAR_ATTENUATION, &l.linear);
-        glGetLightfv(id, GL_QUADRATIC_ATTENUATION, &l.quadratic);
-        glGetLightfv(id, GL_SPOT_CUTOFF, &l.cutoff);
-        glGetLightfv(id, GL_SPOT_EXPONENT, &l.exponent);
-    }
-}
-
-// The client arrays of a draw reaching vertices [0, vertexCount), copied into one block.
-void captureArrays(Draw& d, size_t vertexCount) {
-    const uint8_t *vp, *np, *cp, *tp[2];
-    d.vertex = arrayState(GL_VERTEX_ARRAY, GL_VERTEX_ARRAY_SIZE, GL_VERTEX_ARRAY_TYPE,
-                          GL_VERTEX_ARRAY_STRIDE, GL_VERTEX_ARRAY_POINTER, 0, vp);
-    d.normal = arrayState(GL_NORMAL_ARRAY, 0, GL_NORMAL_ARRAY_TYPE, GL_NORMAL_ARRAY_STRIDE,
-                          GL_NORMAL_ARRAY_POINTER, 3, np);
-    d.color = arrayState(GL_COLOR_ARRAY, GL_COLOR_ARRAY_SIZE, GL_COLOR_ARRAY_TYPE,
-                         GL_COLOR_ARRAY_STRIDE, GL_COLOR_ARRAY_POINTER, 0, cp);
-    GLint clientUnit = GL_TEXTURE0;
-    glGetIntegerv(GL_CLIENT_ACTIVE_TEXTURE, &clientUnit);
-    for (int u = 0; u < 2; ++u) {
-        glClientActiveTexture(GLenum(GL_TEXTURE0 + u));
-        d.texcoord[u] = arrayState(GL_TEXTURE_COORD_ARRAY, GL_TEXTURE_COORD_ARRAY_SIZE,
-                                   GL_TEXTURE_COORD_ARRAY_TYPE, GL_TEXTURE_COORD_ARRAY_STRIDE,
-                                   GL_TEXTURE_COORD_ARRAY_POINTER, 0, tp[u]);
-    }
-    glClientActiveTexture(GLenum(clientUnit));
-
-    ArrayState* arrays[] = {&d.vertex, &d.normal, &d.color, &d.texcoord[0], &d.texcoord[1]};
-    const uint8_t* pointers[] = {vp, np, cp, tp[0], tp[1]};
-    const uint8_t* lo = nullptr;
-    const uint8_t* hi = nullptr;
-    for (int i = 0; i < 5; ++i) {
-        if (!arrays[i]->enabled || !pointers[i] || vertexCount == 0)
-            continue;
-        const uint8_t* end = pointers[i] + (vertexCount - 1) * size_t(arrays[i]->stride) +
-                             size_t(arrays[i]->size) * typeSize(arrays[i]->type);
-        lo = lo ? std::min(lo, pointers[i]) : pointers[i];
-        hi = hi ? std::max(hi, end) : end;
-    }
-    // Draws from one buffer share a block: a block of the same start whose bytes agree
-    // grows to the longest reach; a buffer rewritten between draws gets a block per content.
-    const size_t bytes = size_t(hi - lo);
-    std::shared_ptr<std::vector<uint8_t>> block;
-    for (auto& [start, known] : blocks) {
-        if (start != lo)
-            continue;
-        const size_t common = std::min(bytes, known->size());
-        if (std::memcmp(known->data(), lo, common) != 0)
-            continue;
-        if (known->size() < bytes)
-            known->insert(known->end(), lo + known->size(), hi);
-        block = known;
-        break;
-    }
-    if (!block) {
-        block = std::make_shared<std::vector<uint8_t>>(lo, hi);
-        blocks.emplace_back(lo, block);
-    }
-    d.vertices = block;
-    for (int i = 0; i < 5; ++i)
-        if (arrays[i]->enabled && pointers[i])
-            arrays[i]->offset = size_t(pointers[i] - lo);
-}
-
-template <class T>
-T realEntry(const char* name) {
-    void* entry = dlsym(RTLD_NEXT, name);
-    if (!entry) {
-        std::fprintf(stderr, "no %s in the GL library\n", name);
-        std::exit(1);
-    }
-    return reinterpret_cast<T>(entry);
-}
-
-using DrawArraysFn = void (*)(GLenum, GLint, GLsizei);
-using DrawElementsFn = void (*)(GLenum, GLsizei, GLenum, const void*);
-DrawArraysFn realDrawArrays = nullptr;
-DrawElementsFn realDrawElements = nullptr;
-
-} // namespace
-
-// The engine's two draw calls come here first.
-extern "C" void glDrawArrays(GLenum mode, GLint first, GLsizei count) {
-    if (!realDrawArrays)
-        realDrawArrays = realEntry<DrawArraysFn>("glDrawArrays");
-    if (recording) {
-        Draw d{};
-        d.elements = false;
-        d.mode = mode;
-        d.first = first;
-        d.count = count;
-        captureState(d.state);
-        captureArrays(d, size_t(first) + size_t(count));
-        record.push_back(std::move(d));
-    }
-    realDrawArrays(mode, first, count);
-}
-
-extern "C" void glDrawElements(GLenum mode, GLsizei count, GLenum type, const void* indices) {
-    if (!realDrawElements)
-        realDrawElements = realEntry<DrawElementsFn>("glDrawElements");
-    if (recording) {
-        Draw d{};
-        d.elements = true;
-        d.mode = mode;
-        d.count = count;
-        d.indexType = type;
-        const auto* bytes = static_cast<const uint8_t*>(indices);
-        d.indices.assign(bytes, bytes + size_t(count) * typeSize(type));
-        size_t top = 0;
-        for (GLsizei i = 0; i < count; ++i) {
-            size_t index = type == GL_UNSIGNED_BYTE ? bytes[i]
-                           : type == GL_UNSIGNED_SHORT
-                               ? reinterpret_cast<const uint16_t*>(bytes)[i]
-                               : reinterpret_cast<const uint32_t*>(bytes)[i];
-            top = std::max(top, index + 1);
-        }
-        captureState(d.state);
-        captureArrays(d, top);
-        record.push_back(std::move(d));
-    }
-    realDrawElements(mode, count, type, indices);
-}
-
-namespace {
-
-// ---- The plain replay.
-
-void setCap(GLenum cap, bool on) { on ? glEnable(cap) : glDisable(cap); }
-
-void setArray(GLenum cap, const ArrayState& a, const uint8_t* base, int kind) {
-    if (!a.enabled) {
-        glDisableClientState(cap);
-        return;
-    }
-    glEnableClientState(cap);
-    const void* p = base + a.offset;
-    switch (kind) {
-    case 0:
-        glVertexPointer(a.size, a.type, a.stride, p);
-        break;
-    case 1:
-        glNormalPointer(a.type, a.stride, p);
-        break;
-    case 2:
-        glColorPointer(a.size, a.type, a.stride, p);
-        break;
-    default:
-        glTexCoordPointer(a.size, a.type, a.stride, p);
-        break;
-    }
-}
-
-// The engine's render context caches the GL state it set and trusts nothing else to change
-// it: the baseline's frames run inside a save and restore of all of it, outside the timing.
-class SavedState {
-public:
-    SavedState() {
-        glPushAttrib(GL_ALL_ATTRIB_BITS);
-        glPushClientAttrib(GL_CLIENT_ALL_ATTRIB_BITS);
-        glGetIntegerv(GL_MATRIX_MODE, &mode);
-        glGetIntegerv(GL_ACTIVE_TEXTURE, &unit);
-        for (GLenum m : {GL_MODELVIEW, GL_PROJECTION}) {
-            glMatrixMode(m);
-            glPushMatrix();
-        }
-        for (int u = 0; u < 2; ++u) {
-            glActiveTexture(GLenum(GL_TEXTURE0 + u));
-            glMatrixMode(GL_TEXTURE);
-            glPushMatrix();
-        }
-    }
-    ~SavedState() {
-        for (int u = 0; u < 2; ++u) {
-            glActiveTexture(GLenum(GL_TEXTURE0 + u));
-            glMatrixMode(GL_TEXTURE);
-            glPopMatrix();
-        }
-        for (GLenum m : {GL_MODELVIEW, GL_PROJECTION}) {
-            glMatrixMode(m);
-            glPopMatrix();
-        }
-        glActiveTexture(GLenum(unit));
-        glMatrixMode(GLenum(mode));
-        glPopClientAttrib();
-        glPopAttrib();
-    }
-    SavedState(const SavedState&) = delete;
-    SavedState& operator=(const SavedState&) = delete;
-
-private:
-    GLint mode = GL_MODELVIEW, unit = GL_TEXTURE0;
-};
-
-class Baseline {
-public:
-    void frame() {
-        first = true; // the engine's frames change everything in between
-        glDepthMask(GL_TRUE);
-        current.depthMask = true;
-        glClearColor(clearColor[0], clearColor[1], clearColor[2], clearColor[3]);
-        glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-        for (const Draw& d : record) {
-            apply(d.state);
-            const uint8_t* base = d.vertices->data();
-            setArray(GL_VERTEX_ARRAY, d.vertex, base, 0);
-            setArray(GL_NORMAL_ARRAY, d.normal, base, 1);
-            setArray(GL_COLOR_ARRAY, d.color, base, 2);
-            for (int u = 0; u < 2; ++u) {
-                glClientActiveTexture(GLenum(GL_TEXTURE0 + u));
-                setArray(GL_TEXTURE_COORD_ARRAY, d.texcoord[u], base, 3);
-            }
-            if (d.elements)
-                realDrawElements(d.mode, d.count, d.indexType, d.indices.data());
-            else
-                realDrawArrays(d.mode, d.first, d.count);
-        }
-    }
-
-private:
-    void apply(const DrawState& s) {
-        if (first || std::memcmp(s.projection, current.projection, sizeof s.projection) != 0) {
-            glMatrixMode(GL_PROJECTION);
-            glLoadMatrixf(s.projection);
-        }
-        for (int i = 0; i < 8; ++i)
-            if (first || !sameLight(s.lights[i], current.lights[i])) {
-                const LightState& l = s.lights[i];
-                const GLenum id = GLenum(GL_LIGHT0 + i);
-                if (!l.enabled) {
-                    glDisable(id);
-                    continue;
-                }
-                glMatrixMode(GL_MODELVIEW);
-                glLoadIdentity(); // the positions were read in eye coordinates
-                glLightfv(id, GL_AMBIENT, l.ambient);
-                glLightfv(id, GL_DIFFUSE, l.diffuse);
-                glLightfv(id, GL_SPECULAR, l.specular);
-                glLightfv(id, GL_POSITION, l.position);
-                glLightf(id, GL_CONSTANT_ATTENUATION, l.constant);
-                glLightf(id, GL_LINEAR_ATTENUATION, l.linear);
-                glLightf(id, GL_QUADRATIC_ATTENUATION, l.quadratic);
-                glLightf(id, GL_SPOT_CUTOFF, l.cutoff);
-                glLightf(id, GL_SPOT_EXPONENT, l.exponent);
-                glEnable(id);
-                std::memset(current.modelview, 0, sizeof current.modelview); // no longer known
-            }
-        if (first || std::memcmp(s.modelview, current.modelview, sizeof s.modelview) != 0) {
-            glMatrixMode(GL_MODELVIEW);
-            glLoadMatrixf(s.modelview);
-        }
-        for (int u = 0; u < 2; ++u) {
-            if (first || s.texturing[u] != current.texturing[u] ||
-                s.boundTexture[u] != current.boundTexture[u] ||
-                std::memcmp(s.texture[u], current.texture[u], sizeof s.texture[u]) != 0) {
-                glActiveTexture(GLenum(GL_TEXTURE0 + u));
-                setCap(GL_TEXTURE_2D, s.texturing[u]);
-                glBindTexture(GL_TEXTURE_2D, GLuint(s.boundTexture[u]));
-                glMatrixMode(GL_TEXTURE);
-                glLoadMatrixf(s.texture[u]);
-            }
-        }
-        if (first || s.lighting != current.lighting)
-            setCap(GL_LIGHTING, s.lighting);
-        if (first || s.colorMaterial != current.colorMaterial) {
-            glColorMaterial(GL_FRONT, GL_AMBIENT_AND_DIFFUSE);
-            setCap(GL_COLOR_MATERIAL, s.colorMaterial);
-        }
-        if (first || s.blend != current.blend)
-            setCap(GL_BLEND, s.blend);
-        if (first || s.blendSrc != current.blendSrc || s.blendDst != current.blendDst)
-            glBlendFunc(GLenum(s.blendSrc), GLenum(s.blendDst));
-        if (first || s.depthTest != current.depthTest)
-            setCap(GL_DEPTH_TEST, s.depthTest);
-        if (first || s.depthFunc != current.depthFunc)
-            glDepthFunc(GLenum(s.depthFunc));
-        if (first || s.depthMask != current.depthMask)
-            glDepthMask(s.depthMask ? GL_TRUE : GL_FALSE);
-        if (first || s.cull != current.cull)
-            setCap(GL_CULL_FACE, s.cull);
-        if (first || s.pointSprite != current.pointSprite) {
-            glActiveTexture(GL_TEXTURE0);
-            glTexEnvi(GL_POINT_SPRITE, GL_COORD_REPLACE, s.pointSprite ? GL_TRUE : GL_FALSE);
-            setCap(GL_POINT_SPRITE, s.pointSprite);
-        }
-        if (first || s.pointSmooth != current.pointSmooth)
-            setCap(GL_POINT_SMOOTH, s.pointSmooth);
-        if (first || s.pointSize != current.pointSize)
-            glPointSize(s.pointSize);
-        if (first || s.offset != current.offset || s.offsetFactor != current.offsetFactor ||
-            s.offsetUnits != current.offsetUnits) {
-            setCap(GL_POLYGON_OFFSET_FILL, s.offset);
-            glPolygonOffset(s.offsetFactor, s.offsetUnits);
-        }
-        if (first || std::memcmp(s.color, current.color, sizeof s.color) != 0)
-            glColor4fv(s.color);
-        current = s;
-        first = false;
-    }
-
-    DrawState current{};
-    bool first = true;
-};
-
-// ---- Timing and the report.
-
-using Clock = std::chrono::steady_clock;
-
-double millisecondsOf(const std::function<void()>& frame) {
-    const auto start = Clock::now();
-    frame();
-    glFinish();
-    return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
-}
-
-struct Summary {
-    double median, p99, mean;
-};
-
-Summary summarise(std::vector<double> times) {
-    std::sort(times.begin(), times.end());
-    Summary s{};
-    s.median = times[times.size() / 2];
-    s.p99 = times[std::min(times.size() - 1, size_t(std::ceil(0.99 * double(times.size()))) - 1)];
-    for (double t : times)
-        s.mean += t;
-    s.mean /= double(times.size());
-    return s;
-}
-
-double meanDifference(const QuorTest::Picture& a, const QuorTest::Picture& b) {
-    double sum = 0;
-    for (size_t i = 0; i < a.rgb.size(); ++i)
-        sum += std::abs(int(a.rgb[i]) - int(b.rgb[i]));
-    return sum / double(a.rgb.size());
-}
-
-long peakResidentKilobytes() {
-    rusage usage{};
-    getrusage(RUSAGE_SELF, &usage);
-    return usage.ru_maxrss;
-}
-
-} // namespace
 
 int main(int argc, char** argv) {
     setenv("SDL_VIDEODRIVER", "offscreen", 0);
     setenv("SDL_AUDIODRIVER", "dummy", 0);
     setenv("LIBGL_ALWAYS_SOFTWARE", "1", 0);
-    const int frames = argc > 1 ? std::max(10, std::atoi(argv[1])) : 300;
+    int frames = 300;
+    for (int i = 1; i < argc; ++i) {
+        if (std::strcmp(argv[i], "--draws-only") == 0)
+            drawsOnly = true;
+        else
+            frames = std::max(10, std::atoi(argv[i]));
+    }
     const std::filesystem::path game = Bench::runFolder(argv[0]);
 
     try {
@@ -524,47 +49,17 @@ int main(int argc, char** argv) {
         for (int i = 0; i < 6; ++i) // the scene test's frames
             scene.frame();
         const long sceneTestPeak = peakResidentKilobytes();
-        for (int i = 0; i < 20; ++i)
-            scene.frame();
-
-        recording = true;
-        scene.frame();
-        recording = false;
-        glGetFloatv(GL_COLOR_CLEAR_VALUE, clearColor);
-        const QuorTest::Picture engineFrame = scene.grab();
-        Baseline baseline;
-        double difference = 0;
-        {
-            SavedState saved;
-            baseline.frame();
-            difference = meanDifference(engineFrame, scene.grab());
-        }
-
-        std::vector<double> engineTimes, baselineTimes;
-        for (int i = 0; i < frames; ++i) {
-            engineTimes.push_back(millisecondsOf([&] { scene.frame(); }));
-            SavedState saved;
-            baselineTimes.push_back(millisecondsOf([&] { baseline.frame(); }));
-        }
-        const Summary e = summarise(engineTimes), b = summarise(baselineTimes);
-        size_t recordedBytes = 0;
-        for (const auto& block : blocks)
-            recordedBytes += block.second->size();
 
         std::printf("Meadow scene, %dx%d, %s, %d frames each, alternating\n",
                     QuorTest::MeadowScene::WIDTH, QuorTest::MeadowScene::HEIGHT,
                     reinterpret_cast<const char*>(glGetString(GL_RENDERER)), frames);
-        std::printf("recorded draws per frame: %zu (%zu vertex blocks, %.1f MiB)\n", record.size(),
-                    blocks.size(), double(recordedBytes) / 1048576.0);
-        std::printf("baseline picture vs engine picture: mean difference %.3f of 255 per channel\n",
-                    difference);
-        std::printf("%-10s %10s %10s %10s %8s\n", "", "median ms", "p99 ms", "mean ms", "fps");
-        std::printf("%-10s %10.3f %10.3f %10.3f %8.1f\n", "engine", e.median, e.p99, e.mean,
-                    1000.0 / e.median);
-        std::printf("%-10s %10.3f %10.3f %10.3f %8.1f\n", "baseline", b.median, b.p99, b.mean,
-                    1000.0 / b.median);
-        std::printf("ratio engine / baseline: median %.3f, p99 %.3f\n", e.median / b.median,
-                    e.p99 / b.p99);
+        compare(scene, frames, "the whole scene:");
+        // The terrain's vertices are most of what the software driver does on the calling
+        // thread; without it the engine's own share of the submission shows.
+        scene.getField().setTerrainDrawn(false);
+        compare(scene, frames, "the scene without its terrain:");
+        scene.getField().setTerrainDrawn(true);
+
         std::printf("peak resident set: %ld KiB after start-up, %ld KiB after the scene test's "
                     "frames, %ld KiB at the end\n",
                     afterStart, sceneTestPeak, peakResidentKilobytes());

@@ -4,6 +4,7 @@
 #include "engine/base/EngineSubsystemFactory.h"
 #include "engine/base/Settings.h"
 #include "engine/base/Subsystem.h"
+#include "engine/filesystem/FileOutputStream.h"
 #include "engine/filesystem/NativeStorage_Win.h"
 #include "engine/filesystem/StorageSubsystem.h"
 #include "engine/geometry/ConstructManager.h"
@@ -15,6 +16,7 @@
 #include "engine/image/PixelFormatRegistry.h"
 #include "engine/interface/InterfaceSubsystem.h"
 #include "engine/io/IOException.h"
+#include "engine/io/LogFileWriter.h"
 #include "engine/io/Logger.h"
 #include "engine/io/MultiPrintWriter.h"
 #include "engine/io/OutputStream.h"
@@ -34,6 +36,8 @@ struct Engine::FrameRate {
 };
 
 namespace {
+
+const char* const LOG_FILE_NAME = "debug.txt";
 
 // Empties the field before the object goes, so code run by its destruction never finds it.
 template <class T>
@@ -79,16 +83,26 @@ bool Engine::initialize(EngineSubsystemFactory& factory) {
     std::unique_ptr<Quor::Filesystem::StorageDevice> device(
         new Quor::Filesystem::NativeStorage_Win);
 
-    OutputStream* log = nullptr;
-    try {
-        log = device->createOutputStream(Quor::Filesystem::Path("debug.txt"), true);
-    } catch (const IOException&) {
-        // Nothing can be logged yet: this text is all the user will see.
-        throw "Couldn't open debug.txt for writing: " + Quor::Platform::Host::lastErrorText();
+    // A log that can't be kept (a read-only run folder, another copy of the game writing it)
+    // doesn't stop the game: the debugger output still has every line.
+    bool inUse = false;
+    const Quor::Platform::Host::FileHandle logFile =
+        Quor::Platform::Host::openForWritingAlone(LOG_FILE_NAME, inUse);
+    if (logFile == Quor::Platform::Host::kNoFile) {
+        theLogger.print(2, "Couldn't open ")
+            .print(2, LOG_FILE_NAME)
+            .print(2, " for writing: ")
+            .print(2, inUse ? std::string("another copy of the game is writing it")
+                            : Quor::Platform::Host::lastErrorText())
+            .print(2, "; the game plays without a log file")
+            .println(2);
+    } else {
+        OutputStream* log = new Quor::Filesystem::FileOutputStream_Win(
+            Quor::Filesystem::Path(LOG_FILE_NAME), logFile);
+        log->setAutoFlush(true);
+        logWriter_ = new LogFileWriter(log, true, LOG_FILE_NAME);
+        theSystemPrintWriter.addWriter(logWriter_, false);
     }
-    log->setAutoFlush(true);
-    logWriter_ = new OutputStreamWriter(log, true);
-    theSystemPrintWriter.addWriter(logWriter_, false);
 
     settings_.reset(new Quor::Base::Settings(*device, "Quor.ini"));
 

@@ -7,6 +7,7 @@
 #include "engine/io/OutputStreamWriter.h"
 #include "engine/io/PrintWriter.h"
 #include "engine/io/SimpleStreamTokenizer.h"
+#include "engine/std/ErrorText.h"
 
 #include <cerrno>
 #include <climits>
@@ -176,7 +177,11 @@ bool Settings::save(Filesystem::StorageDevice& device) {
         });
         return true;
     } catch (...) {
-        theLogger.print(2, "Couldn't save ").print(2, fileName_).println(2);
+        theLogger.print(2, "Couldn't save ")
+            .print(2, fileName_)
+            .print(2, ": ")
+            .print(2, Quor::Std::describeError(std::current_exception()))
+            .println(2);
         return false;
     }
 }

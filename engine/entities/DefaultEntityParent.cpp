@@ -1,5 +1,8 @@
 #include "engine/entities/DefaultEntityParent.h"
 
+#include <algorithm>
+#include <functional>
+
 namespace Quor::Entities {
 
 EntityHandle<Entity> DefaultEntityParent::getChild(int32_t index) const {
@@ -45,7 +48,7 @@ bool DefaultEntityParent::removeChild(Entity* entity) {
     if (resolveEntity(children_[static_cast<std::size_t>(index)]) != entity)
         return false;
     if (iterating_)
-        pendingRemovals_.insert(index);
+        pendingRemovals_.push_back(index);
     else
         dropSlot(static_cast<std::size_t>(index));
     entity->setParent(nullptr, -1);
@@ -54,9 +57,12 @@ bool DefaultEntityParent::removeChild(Entity* entity) {
 
 // Highest index first, so every pending index stays valid while the list shrinks.
 void DefaultEntityParent::applyPendingRemovals() {
-    for (auto it = pendingRemovals_.rbegin(); it != pendingRemovals_.rend(); ++it)
-        if (static_cast<std::size_t>(*it) < children_.size())
-            dropSlot(static_cast<std::size_t>(*it));
+    std::sort(pendingRemovals_.begin(), pendingRemovals_.end(), std::greater<int32_t>());
+    pendingRemovals_.erase(std::unique(pendingRemovals_.begin(), pendingRemovals_.end()),
+                           pendingRemovals_.end());
+    for (int32_t index : pendingRemovals_)
+        if (static_cast<std::size_t>(index) < children_.size())
+            dropSlot(static_cast<std::size_t>(index));
     pendingRemovals_.clear();
 }
 

@@ -5,7 +5,6 @@
 
 #include <cstddef>
 #include <cstdint>
-#include <set>
 #include <vector>
 
 namespace Quor::Entities {
@@ -31,7 +30,8 @@ private:
     void applyPendingRemovals();
 
     std::vector<uint32_t> children_;
-    std::set<int32_t> pendingRemovals_;
+    // Slots of children removed during a pass; kept with its room between passes.
+    std::vector<int32_t> pendingRemovals_;
     bool iterating_ = false;
 };
 

@@ -11,6 +11,12 @@ FileOutputStream_Win::FileOutputStream_Win(const Path& path) : FileOutputStream(
     markOpen();
 }
 
+FileOutputStream_Win::FileOutputStream_Win(const Path& path, Host::FileHandle opened)
+    : FileOutputStream(path) {
+    handle_ = requireOpened(opened);
+    markOpen();
+}
+
 FileOutputStream_Win::~FileOutputStream_Win() { closeQuietly(); }
 
 void FileOutputStream_Win::sync() {

@@ -23,6 +23,8 @@ class FileOutputStream_Win : public FileOutputStream {
 public:
     // Throws IOException when the file can't be created, also when it is read-only.
     explicit FileOutputStream_Win(const Path& path);
+    // Over a handle the host has opened for writing; the stream closes it.
+    FileOutputStream_Win(const Path& path, Platform::Host::FileHandle opened);
     ~FileOutputStream_Win() override;
 
     void flush() override {}

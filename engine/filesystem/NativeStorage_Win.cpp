@@ -2,6 +2,7 @@
 
 #include "engine/filesystem/FileInputStream.h"
 #include "engine/filesystem/FileOutputStream.h"
+#include "engine/filesystem/SaveError.h"
 #include "engine/io/BufferedInputStream.h"
 #include "engine/io/ByteSwapInputStream.h"
 #include "engine/io/ByteSwapOutputStream.h"
@@ -98,7 +99,7 @@ bool NativeStorage_Win::saveFile(const Path& path,
                                  const std::function<void(OutputStream&)>& writeContents) {
     std::string temporary;
     if (!Host::createTemporaryFile(path.getText(), temporary))
-        throw IOException();
+        throw SaveError(Host::lastErrorText());
     try {
         FileOutputStream_Win out{Path(temporary)};
         writeContents(out);
@@ -106,7 +107,15 @@ bool NativeStorage_Win::saveFile(const Path& path,
         out.sync();
         out.close();
         if (!Host::replaceFile(temporary, path.getText()))
-            throw IOException();
+            throw SaveError(Host::lastErrorText());
+    } catch (const SaveError&) {
+        Host::removeFile(temporary);
+        throw;
+    } catch (const IOException&) {
+        // A stream's failure carries nothing: the system's last one is why it failed.
+        const SaveError error(Host::lastErrorText());
+        Host::removeFile(temporary);
+        throw error;
     } catch (...) {
         Host::removeFile(temporary);
         throw;

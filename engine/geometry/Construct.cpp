@@ -171,11 +171,10 @@ void Construct::render(const Pose& pose, RenderNodeCallback* callback) const {
 void Construct::renderNode(const Pose& pose, uint32_t node, RenderNodeCallback* callback) const {
     Graphics::RenderContext& context = *Engine::getInstance()->getRenderContext();
     const std::vector<std::vector<uint32_t>>& models = modelsByNode();
-    struct Step {
-        uint32_t node;
-        uint32_t nextChild;
-    };
-    std::vector<Step> stack;
+    // One stack for every call, kept between frames; a model or callback that draws this
+    // construct again works above this call's part of it.
+    std::vector<RenderStep>& stack = renderStack;
+    const size_t base = stack.size();
     size_t visits = 0;
     auto enter = [&](uint32_t n) {
         const Node& record = nodes.at(n);
@@ -190,8 +189,8 @@ void Construct::renderNode(const Pose& pose, uint32_t node, RenderNodeCallback* 
     };
     try {
         enter(node);
-        while (!stack.empty()) {
-            Step& top = stack.back();
+        while (stack.size() > base) {
+            RenderStep& top = stack.back();
             if (top.nextChild != NO_NODE) {
                 const uint32_t child = top.nextChild;
                 top.nextChild = nodes.at(child).nextSibling;
@@ -203,8 +202,9 @@ void Construct::renderNode(const Pose& pose, uint32_t node, RenderNodeCallback* 
         }
     } catch (...) {
         // Whatever was placed is taken off again, innermost first.
-        for (auto it = stack.rbegin(); it != stack.rend(); ++it)
-            context.popTransform(Graphics::MatrixMode::VIEW, pose[it->node]);
+        for (size_t i = stack.size(); i-- > base;)
+            context.popTransform(Graphics::MatrixMode::VIEW, pose[stack[i].node]);
+        stack.resize(base);
         throw;
     }
 }

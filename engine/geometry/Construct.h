@@ -142,6 +142,12 @@ private:
     // The node models of each node, in vector order; rebuilt after a change.
     mutable std::vector<std::vector<uint32_t>> modelIndex;
     mutable bool modelIndexStale = true;
+    // The nodes being drawn and the next child of each; reused from call to call.
+    struct RenderStep {
+        uint32_t node;
+        uint32_t nextChild;
+    };
+    mutable std::vector<RenderStep> renderStack;
 };
 
 } // namespace Quor::Geometry

@@ -4,32 +4,42 @@
 #pragma once
 #include "engine/input/Keyboard.h"
 
-#include <set>
+#include <cstddef>
+#include <cstdint>
+#include <vector>
 
 namespace Quor::Input {
 
 class DeltaKeyboard : public Keyboard {
 public:
+    DeltaKeyboard();
+
     void onKeyPressed(const KeyEnumeration& key);
     void onKeyReleased(const KeyEnumeration& key);
 
     void render() override;
 
-    bool hasChanged() const override { return !pressed_.empty() || !released_.empty(); }
+    bool hasChanged() const override { return changedKeys_ != 0; }
     bool isDown(const KeyEnumeration& key) const override { return isHeld(key) || wasPressed(key); }
-    bool isHeld(const KeyEnumeration& key) const override { return held_.count(&key) != 0; }
+    bool isHeld(const KeyEnumeration& key) const override { return has(key, HELD); }
     bool hasKeyChanged(const KeyEnumeration& key) const override {
         return wasPressed(key) || wasReleased(key);
     }
-    bool wasPressed(const KeyEnumeration& key) const override { return pressed_.count(&key) != 0; }
-    bool wasReleased(const KeyEnumeration& key) const override {
-        return released_.count(&key) != 0;
-    }
+    bool wasPressed(const KeyEnumeration& key) const override { return has(key, PRESSED); }
+    bool wasReleased(const KeyEnumeration& key) const override { return has(key, RELEASED); }
 
 private:
-    std::set<const KeyEnumeration*> held_;
-    std::set<const KeyEnumeration*> pressed_;
-    std::set<const KeyEnumeration*> released_;
+    enum : uint8_t { HELD = 1, PRESSED = 2, RELEASED = 4 };
+
+    bool has(const KeyEnumeration& key, uint8_t flag) const {
+        return (keys_[key.getOrdinal()] & flag) != 0;
+    }
+    void mark(const KeyEnumeration& key, uint8_t set, uint8_t cleared);
+
+    // By key ordinal, every key of the engine: a keyboard allocates nothing as keys come.
+    std::vector<uint8_t> keys_;
+    // Keys pressed or released since the last render pass.
+    size_t changedKeys_ = 0;
 };
 
 } // namespace Quor::Input

@@ -1,6 +1,7 @@
 // Receives the integer events of the subjects it is attached to. A dying observer
 // detaches itself from every subject, so no subject is left pointing at it.
 #pragma once
+#include <vector>
 
 namespace Quor::Std {
 
@@ -17,6 +18,17 @@ protected:
     // A copy watches nothing: attachments belong to the original.
     Observer(const Observer&) {}
     Observer& operator=(const Observer&) { return *this; }
+
+private:
+    friend class Subject;
+    void addSubject(Subject* subject);
+    void removeSubject(Subject* subject);
+
+    // The subjects attached to, one entry per attach. Most observers watch one subject,
+    // often briefly (a guard over a call): that one is held in place and costs no
+    // allocation; the others go beside it.
+    Subject* subject_ = nullptr;
+    std::vector<Subject*> moreSubjects_;
 };
 
 } // namespace Quor::Std

@@ -5,37 +5,31 @@
 
 #include <algorithm>
 #include <optional>
-#include <unordered_map>
 
 namespace Quor::Std {
 
-namespace {
+Observer::~Observer() { Subject::detachFromAll(this); }
 
-// Which subjects each observer is attached to (one entry per attach), so that a dying
-// observer can detach itself everywhere.
-using Registry = std::unordered_map<Observer*, std::vector<Subject*>>;
-
-// Trivially destructible, so it still reads true for objects destroyed after the registry.
-bool registryGone = false;
-
-struct RegistryHolder {
-    Registry map;
-    ~RegistryHolder() { registryGone = true; }
-};
-
-Registry* registry() {
-    if (registryGone)
-        return nullptr;
-    static RegistryHolder holder;
-    return &holder.map;
+void Observer::addSubject(Subject* subject) {
+    if (!subject_)
+        subject_ = subject;
+    else
+        moreSubjects_.push_back(subject);
 }
 
-// Made during static initialisation, before any code that attaches observers runs.
-[[maybe_unused]] const bool registryMade = registry() != nullptr;
-
-} // namespace
-
-Observer::~Observer() { Subject::detachFromAll(this); }
+void Observer::removeSubject(Subject* subject) {
+    if (subject_ == subject) {
+        subject_ = nullptr;
+        if (!moreSubjects_.empty()) {
+            subject_ = moreSubjects_.back();
+            moreSubjects_.pop_back();
+        }
+        return;
+    }
+    auto mine = std::find(moreSubjects_.begin(), moreSubjects_.end(), subject);
+    if (mine != moreSubjects_.end())
+        moreSubjects_.erase(mine);
+}
 
 void Observer::notify(Subject*, int) {}
 
@@ -74,13 +68,12 @@ void Subject::attach(Observer* observer) {
     if (observers_.capacity() == 0)
         observers_.reserve(2);
     observers_.push_back(observer);
-    if (Registry* reg = registry())
-        (*reg)[observer].push_back(this);
+    observer->addSubject(this);
 }
 
 void Subject::detach(Observer* observer) { detachObserver(observer, true); }
 
-void Subject::detachObserver(Observer* observer, bool updateRegistry) {
+void Subject::detachObserver(Observer* observer, bool updateObserver) {
     auto found = std::find(observers_.rbegin(), observers_.rend(), observer);
     if (found == observers_.rend())
         return;
@@ -93,33 +86,15 @@ void Subject::detachObserver(Observer* observer, bool updateRegistry) {
         if (p->iterating && removed < p->index)
             --p->index;
 
-    if (!updateRegistry)
-        return;
-    Registry* reg = registry();
-    if (!reg)
-        return;
-    auto entry = reg->find(observer);
-    if (entry == reg->end())
-        return;
-    auto& subjects = entry->second;
-    auto mine = std::find(subjects.begin(), subjects.end(), this);
-    if (mine != subjects.end())
-        subjects.erase(mine);
-    if (subjects.empty())
-        reg->erase(entry);
+    if (updateObserver)
+        observer->removeSubject(this);
 }
 
 void Subject::detachFromAll(Observer* observer) {
-    Registry* reg = registry();
-    if (!reg)
-        return;
-    auto entry = reg->find(observer);
-    if (entry == reg->end())
-        return;
-    std::vector<Subject*> subjects = std::move(entry->second);
-    reg->erase(entry);
-    for (Subject* subject : subjects)
+    while (Subject* subject = observer->subject_) {
+        observer->removeSubject(subject);
         subject->detachObserver(observer, false);
+    }
 }
 
 void Subject::notifyObservers(int event) {
@@ -151,7 +126,7 @@ void Subject::notifyObservers(int event) {
     }
 
     if (pass.subjectGone)
-        return; // the local watcher's destructor only looks at the registry
+        return; // its end detached the local watcher
     pass.leave();
     if (local)
         detach(&*local);

@@ -34,7 +34,7 @@ public:
     virtual void detach(Observer* observer);
     virtual void notifyDeleted();
 
-    void detachObserver(Observer* observer, bool updateRegistry);
+    void detachObserver(Observer* observer, bool updateObserver);
     // Detaches the observer from every subject it is attached to.
     static void detachFromAll(Observer* observer);
     void notifyObservers(int event);

@@ -147,6 +147,7 @@ private:
     std::vector<Quor::Geometry::HeightField::Plane> shadowPlanes_;
     std::vector<Quor::Geometry::HeightField::Edge> shadowEdges_;
     std::vector<Quor::Vector3f> shadowPoints_;
+    std::vector<Quor::Vector3f> shadowCorners_;
     State* state_ = nullptr; // owned
     Quor::Entities::EntityHandle<Rules> rules_;
     Quor::Std::Ref<Quor::Geometry::HeightField> heightField_;

@@ -55,7 +55,9 @@ void Level::renderShadows() {
             const std::vector<Vector3f>& hull = h->getHullCorners();
             if (hull.size() < 2)
                 continue;
-            std::vector<Vector3f> corners = hull;
+            // Kept between frames: a horseshoe in the hand is cast anew every frame.
+            std::vector<Vector3f>& corners = shadowCorners_;
+            corners.assign(hull.begin(), hull.end());
             for (Vector3f& corner : corners) {
                 h->localToWorldPoint(corner);
                 field.inverseTransformPoint(corner);

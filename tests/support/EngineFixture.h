@@ -69,7 +69,9 @@ public:
     // The last to go: by now the log file is closed and ends with the shut-down line.
     ~RecordingStorage() override {
         engineLog().push_back("delete Storage");
-        std::string log = readFile("debug.txt");
+        // A log kept elsewhere (a folder, a device) in a test's run folder is not read.
+        const std::string log =
+            std::filesystem::is_regular_file("debug.txt") ? readFile("debug.txt") : "";
         const std::string last = "Logger shutting down...\r\n";
         logEndedWithShutdown = log.size() >= last.size() &&
                                log.compare(log.size() - last.size(), last.size(), last) == 0;

@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <map>
+#include <string>
 #include <vector>
 
 namespace QuorTest {
@@ -35,12 +36,15 @@ public:
     bool unlockFails = false;
     bool playFails = false;
 
+    std::string failure = "no sound card"; // what a failed open gives as its reason
+
     bool open() override {
         if (openFails)
             return false;
         ++opens;
         return true;
     }
+    std::string openFailure() const override { return openFails ? failure : ""; }
     void close() override {
         if (opens > 0)
             --opens;

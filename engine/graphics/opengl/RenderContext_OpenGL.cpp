@@ -211,6 +211,7 @@ bool RenderContext_OpenGL::initialize() {
             extensions.insert(names.substr(start, end - start));
         start = end + 1;
     }
+    multitexture = isExtensionSupported(EXTENSION_ARB_MULTITEXTURE);
     initializeExtensions();
 
     setPointState(new PointState_OpenGL(*this));
@@ -233,11 +234,24 @@ void RenderContext_OpenGL::logDriverInformation() {
     theLogger.println(4);
 }
 
+float usableAnisotropy(const std::string& renderer, float largest) {
+    if (renderer.find("llvmpipe") != std::string::npos)
+        return 1.0f;
+    return largest;
+}
+
 void RenderContext_OpenGL::initializeExtensions() {
     if (isExtensionSupported(EXTENSION_EXT_TEXTURE_FILTER_ANISOTROPIC)) {
         GLfloat largest = 1.0f;
         glGetFloatv(GL_MAX_TEXTURE_MAX_ANISOTROPY_EXT, &largest);
-        setMaxAnisotropy(largest);
+        const std::string renderer = textOf(GL_RENDERER);
+        const float usable = usableAnisotropy(renderer, largest);
+        if (usable < largest)
+            theLogger.print(3, "Anisotropic texture filtering is off on ")
+                .print(3, renderer.c_str())
+                .print(3, ": its sampling can stall the frame")
+                .println(3);
+        setMaxAnisotropy(usable);
     }
 }
 
@@ -512,7 +526,7 @@ void RenderContext_OpenGL::setActiveTextureUnit(int unit) {
     if (unit == activeUnit)
         return;
     auto activate = theGLEntryPoints().activeTextureARB;
-    if (unit != -1 && activate && isExtensionSupported(EXTENSION_ARB_MULTITEXTURE)) {
+    if (unit != -1 && activate && multitexture) {
         theLogger.print(5, "glActiveTextureARB(")
             .print(5, GL_TEXTURE0_ARB + unit)
             .print(5, ")")
@@ -526,7 +540,7 @@ void RenderContext_OpenGL::setClientActiveTextureUnit(int unit) {
     if (unit == clientActiveUnit)
         return;
     auto activate = theGLEntryPoints().clientActiveTextureARB;
-    if (unit != -1 && activate && isExtensionSupported(EXTENSION_ARB_MULTITEXTURE)) {
+    if (unit != -1 && activate && multitexture) {
         theLogger.print(5, "glClientActiveTextureARB(")
             .print(5, GL_TEXTURE0_ARB + unit)
             .print(5, ")")

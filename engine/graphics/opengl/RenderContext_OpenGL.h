@@ -35,6 +35,11 @@ struct LightParameters {
 // The parameters of a light of the scene.
 LightParameters describeLight(const Entities::Light& light);
 
+// The anisotropy the textures may use on the renderer named `renderer`, whose largest is
+// `largest`. Mesa's software rasterizer (llvmpipe) can spin for minutes in its anisotropic
+// sampling on a nearly edge-on triangle, freezing the game, so there filtering stays plain.
+float usableAnisotropy(const std::string& renderer, float largest);
+
 class RenderContext_OpenGL : public RenderContext {
 public:
     // ---- Client arrays.
@@ -322,6 +327,7 @@ private:
 
     GraphicsDriver_OpenGL& openGLDriver;
     std::set<std::string> extensions;
+    bool multitexture = false; // asked once a context: every unit switch needs it
     SystemWindow* currentWindow;
     const MatrixMode* matrixMode;
     uint32_t boundArrayBuffer = 0;
@@ -393,8 +399,8 @@ template <class T>
 void RenderContext_OpenGL::EnabledList<T>::endBulk(TFunctor<T>& functor) {
     if (!bulk)
         throw "Can't end bulk enabling mode.  It hasn't been started.";
-    std::vector<T*> unused;
-    unused.swap(lists[1 - mode]);
+    // The list keeps its room for the next pass: a pass allocates nothing once warm.
+    std::vector<T*>& unused = lists[1 - mode];
     for (T* element : unused) {
         functor(*element);
         Entry& entry = entries[indexOf(*element)];
@@ -402,6 +408,7 @@ void RenderContext_OpenGL::EnabledList<T>::endBulk(TFunctor<T>& functor) {
         entry.list = PENDING;
         lists[PENDING].push_back(element);
     }
+    unused.clear();
     bulk = false;
 }
 

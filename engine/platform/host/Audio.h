@@ -3,6 +3,7 @@
 // per play; several buffers play at the same time, mixed.
 #pragma once
 #include <cstdint>
+#include <string>
 
 namespace Quor::Platform::Host {
 
@@ -31,6 +32,8 @@ public:
     // Opens the output device (counted: each open wants a close). False when there is no
     // device to play on; the caller then goes without sound.
     virtual bool open() = 0;
+    // Why the last open gave false, in the system's words; empty after one that didn't.
+    virtual std::string openFailure() const = 0;
     // The last close stops every sound and frees every buffer.
     virtual void close() = 0;
 

@@ -5,6 +5,7 @@
 #include <fcntl.h>
 #include <limits.h>
 #include <signal.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -115,6 +116,26 @@ void removeLeftoverTemporaryFiles(const std::string& folder, const std::string& 
     ::closedir(dir);
     for (const std::string& path : leftovers)
         ::unlink(path.c_str());
+}
+
+// Opens a file for writing with the given extra flags, refusing folders and read-only files.
+int openWritable(const std::string& resolved, int flags) {
+    struct stat st;
+    if (::stat(resolved.c_str(), &st) == 0) {
+        if (S_ISDIR(st.st_mode)) {
+            errno = EISDIR;
+            return -1;
+        }
+        if (isReadOnly(st)) {
+            errno = EACCES;
+            return -1;
+        }
+    }
+    int fd;
+    do
+        fd = ::open(resolved.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC | flags, 0666);
+    while (fd < 0 && errno == EINTR);
+    return fd;
 }
 
 } // namespace
@@ -230,23 +251,32 @@ FileHandle openForReading(const std::string& path) {
 }
 
 FileHandle openForWriting(const std::string& path) {
-    const std::string resolved = resolvePath(path);
-    struct stat st;
-    if (::stat(resolved.c_str(), &st) == 0) {
-        if (S_ISDIR(st.st_mode)) {
-            errno = EISDIR;
-            return kNoFile;
-        }
-        if (isReadOnly(st)) {
-            errno = EACCES;
-            return kNoFile;
-        }
-    }
-    int fd;
-    do
-        fd = ::open(resolved.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
-    while (fd < 0 && errno == EINTR);
+    const int fd = openWritable(resolvePath(path), O_TRUNC);
     return fd < 0 ? kNoFile : fd;
+}
+
+FileHandle openForWritingAlone(const std::string& path, bool& inUse) {
+    inUse = false;
+    // Opened whole: another process's file is truncated only once this one holds it.
+    const int fd = openWritable(resolvePath(path), 0);
+    if (fd < 0)
+        return kNoFile;
+    int error = 0;
+    struct stat st;
+    if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
+        error = errno;
+        inUse = error == EWOULDBLOCK;
+    } else if (::fstat(fd, &st) != 0) {
+        error = errno;
+    } else if (S_ISREG(st.st_mode) && ::ftruncate(fd, 0) != 0) {
+        error = errno;
+    }
+    if (error != 0) {
+        ::close(fd);
+        errno = error;
+        return kNoFile;
+    }
+    return fd;
 }
 
 long readFile(FileHandle file, void* buffer, size_t count) {

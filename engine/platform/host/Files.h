@@ -54,6 +54,9 @@ FileHandle openForReading(const std::string& path);
 // Creates or truncates a file for writing; kNoFile on failure. A file whose owner write bit
 // is clear is refused (EACCES), also when the process could write it regardless.
 FileHandle openForWriting(const std::string& path);
+// As openForWriting, but the file stays this process's alone while the handle is open:
+// when another process holds it, nothing is truncated, inUse is set and kNoFile returned.
+FileHandle openForWritingAlone(const std::string& path, bool& inUse);
 // Reads up to count bytes: the number read, 0 at the end of the file, -1 on failure.
 long readFile(FileHandle file, void* buffer, size_t count);
 // Writes all count bytes; false on failure (a short write is a failure).

@@ -6,9 +6,14 @@
 #include "engine/platform/host/AudioMixer.h"
 
 #include <SDL.h>
+#include <dlfcn.h>
 
+#include <cstdarg>
+#include <cstdio>
 #include <cstring>
 #include <map>
+#include <string>
+#include <thread>
 
 namespace Quor::Platform::Host {
 
@@ -56,6 +61,58 @@ bool convertToMixFormat(const WaveFormat& f, const uint8_t* data, size_t bytes,
 
 namespace {
 
+// ALSA reports every failed step of its device search on stderr. While a device is opened
+// here the reports are kept instead: on a machine without a sound card the game falls back
+// to silence, and the first report tells why.
+using AlsaErrorHandler = void (*)(const char* file, int line, const char* function, int error,
+                                  const char* format, ...);
+using SetAlsaErrorHandler = int (*)(AlsaErrorHandler handler);
+
+std::string firstAlsaReport;
+// SDL's device listing may report from a thread of its own: only the opening thread's
+// reports are kept.
+std::thread::id openingThread;
+
+void keepAlsaReport(const char*, int, const char*, int error, const char* format, ...) {
+    if (std::this_thread::get_id() != openingThread || !firstAlsaReport.empty())
+        return;
+    char text[256];
+    va_list arguments;
+    va_start(arguments, format);
+    std::vsnprintf(text, sizeof text, format, arguments);
+    va_end(arguments);
+    firstAlsaReport = text;
+    if (error != 0)
+        firstAlsaReport += std::string(": ") + std::strerror(error < 0 ? -error : error);
+}
+
+class QuietAlsa {
+public:
+    QuietAlsa() {
+        firstAlsaReport.clear();
+        openingThread = std::this_thread::get_id();
+        // The library SDL plays through; without it there is nothing to quieten.
+        library_ = dlopen("libasound.so.2", RTLD_LAZY | RTLD_LOCAL);
+        if (library_)
+            setHandler_ =
+                reinterpret_cast<SetAlsaErrorHandler>(dlsym(library_, "snd_lib_error_set_handler"));
+        if (setHandler_)
+            setHandler_(&keepAlsaReport);
+    }
+    ~QuietAlsa() {
+        if (setHandler_)
+            setHandler_(nullptr); // ALSA's own reporting again
+        if (library_)
+            dlclose(library_);
+    }
+    QuietAlsa(const QuietAlsa&) = delete;
+    QuietAlsa& operator=(const QuietAlsa&) = delete;
+
+private:
+    void* library_ = nullptr;
+    SetAlsaErrorHandler setHandler_ = nullptr;
+};
+
 class SdlAudio final : public Audio {
 public:
     bool open() override {
@@ -63,8 +120,16 @@ public:
             ++opens_;
             return true;
         }
-        if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0)
+        failure_.clear();
+        if (lingering_) {
+            lingering_ = false;
+            SDL_QuitSubSystem(SDL_INIT_AUDIO); // a fresh start: the driver may differ now
+        }
+        QuietAlsa quiet;
+        if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
+            noteFailure();
             return false;
+        }
         SDL_AudioSpec want{};
         want.freq = kMixRate;
         want.format = AUDIO_S16SYS;
@@ -73,15 +138,22 @@ public:
         want.callback = &SdlAudio::callback;
         want.userdata = this;
         SDL_AudioSpec have{};
+        firstAlsaReport.clear(); // what SDL's listing of the devices met is no reason
         device_ = SDL_OpenAudioDevice(nullptr, 0, &want, &have, 0);
         if (device_ == 0) {
-            SDL_QuitSubSystem(SDL_INIT_AUDIO);
+            noteFailure();
+            // SDL's audio stays up until the next open: quitting it now would wait for its
+            // device watcher to wake (a tenth of a second with ALSA), in the middle of the
+            // start.
+            lingering_ = true;
             return false;
         }
         SDL_PauseAudioDevice(device_, 0);
         opens_ = 1;
         return true;
     }
+
+    std::string openFailure() const override { return failure_; }
 
     void close() override {
         if (opens_ == 0 || --opens_ > 0)
@@ -157,6 +229,13 @@ private:
         bool filled = false;
     };
 
+    void noteFailure() {
+        const char* error = SDL_GetError();
+        failure_ = error && *error ? error : "the sound device can't be opened";
+        if (!firstAlsaReport.empty())
+            failure_ += " (" + firstAlsaReport + ")";
+    }
+
     static void SDLCALL callback(void* self, Uint8* stream, int length) {
         // SDL holds the device's lock while it calls this.
         static_cast<SdlAudio*>(self)->mixer_.mix(reinterpret_cast<int16_t*>(stream),
@@ -164,6 +243,8 @@ private:
     }
 
     int opens_ = 0;
+    bool lingering_ = false; // SDL's audio initialised after a failed open
+    std::string failure_;
     SDL_AudioDeviceID device_ = 0;
     AudioMixer mixer_;
     std::map<SoundBufferId, Buffer> buffers_;

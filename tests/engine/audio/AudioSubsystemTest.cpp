@@ -7,6 +7,7 @@
 #include "tests/engine/audio/WaveFixtures.h"
 #include "tests/support/AudioWindow.h"
 #include "tests/support/FakeAudio.h"
+#include "tests/support/LogCapture.h"
 #include "tests/support/TempDir.h"
 
 #include <gtest/gtest.h>
@@ -199,6 +200,21 @@ TEST(CreateAudioSubsystem, TheSilentSubsystemStandsInWhenNoDeviceOpens) {
         EXPECT_EQ(dynamic_cast<NullAudioSubsystem*>(audio) != nullptr, !c.real) << c.what;
         audio->release();
     }
+}
+
+TEST(CreateAudioSubsystem, SaysOnceAtTheDefaultLevelThatTheGamePlaysSilentlyAndWhy) {
+    FakeAudio host;
+    host.openFails = true;
+    host.failure = "ALSA: Couldn't open audio device: No such file or directory";
+    LogCapture log(2);
+    AudioSubsystem* audio = Quor::Audio::createAudioSubsystem(someWindow());
+    EXPECT_NE(dynamic_cast<NullAudioSubsystem*>(audio), nullptr);
+    audio->release();
+    EXPECT_EQ(log.count("No sound"), 1) << log.text;
+    EXPECT_TRUE(log.hasLine("No sound, the game plays silently: Couldn't create DirectSound8 "
+                            "object (ALSA: Couldn't open audio device: No such file or "
+                            "directory)"))
+        << log.text;
 }
 
 } // namespace

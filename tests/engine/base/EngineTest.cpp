@@ -4,9 +4,12 @@
 #include "engine/math/Random.h"
 
 #include "tests/support/FakeClock.h"
+#include "tests/support/FakeDebugOutput.h"
 #include "tests/support/ThrownText.h"
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/file.h>
 #include <unistd.h>
 
 #include <filesystem>
@@ -62,7 +65,9 @@ TEST_F(EngineTest, AFactoryThatThrowsLeavesNoEngineAndEndsWhatWasMade) {
     EXPECT_NE(Engine::createInstance(factory), nullptr);
 }
 
-TEST_F(EngineTest, ALogFileThatCantBeWrittenEndsTheStartNamingItAndWhy) {
+// A log that can't be kept doesn't stop the game: the start goes on and says why, on the
+// debugger output, which is all that is left; a file another copy writes is never cut short.
+TEST_F(EngineTest, ALogFileThatCantBeOpenedLeavesTheGamePlayingAndSaysWhy) {
     namespace fs = std::filesystem;
     struct Case {
         const char* what;
@@ -70,6 +75,7 @@ TEST_F(EngineTest, ALogFileThatCantBeWrittenEndsTheStartNamingItAndWhy) {
         const char* reason;
         bool asRootToo; // root writes into a read-only folder regardless
     };
+    int held = -1; // another copy's hold on the file
     const Case cases[] = {
         {"a read-only debug.txt",
          [] {
@@ -82,19 +88,62 @@ TEST_F(EngineTest, ALogFileThatCantBeWrittenEndsTheStartNamingItAndWhy) {
         {"a read-only run folder",
          [] { fs::permissions(".", fs::perms::owner_read | fs::perms::owner_exec); },
          "Permission denied", false},
+        {"another copy of the game writing debug.txt",
+         [&held] {
+             writeFile("debug.txt", "old");
+             held = ::open("debug.txt", O_WRONLY);
+             ASSERT_EQ(::flock(held, LOCK_EX), 0);
+         },
+         "another copy of the game is writing it", true},
     };
     for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
         if (!c.asRootToo && ::geteuid() == 0)
             continue;
         TempDir run;
         c.make();
+        FakeDebugOutput debug;
         RecordingFactory factory;
-        EXPECT_EQ(thrownText([&] { Engine::createInstance(factory); }),
-                  std::string("Couldn't open debug.txt for writing: ") + c.reason)
-            << c.what;
-        EXPECT_EQ(Engine::getInstance(), nullptr) << c.what;
-        EXPECT_TRUE(engineLog().empty()) << c.what << ": nothing is made without a log";
+        Engine* engine = Engine::createInstance(factory);
+        ASSERT_NE(engine, nullptr);
+        EXPECT_TRUE(contains(debug.all, std::string("Couldn't open debug.txt for writing: ") +
+                                            c.reason + "; the game plays without a log file\r\n"))
+            << debug.all;
+        EXPECT_FALSE(engineLog().empty()) << "the subsystems are made";
+        theLogger.print(2, "later line").println(2);
+        EXPECT_TRUE(contains(debug.all, "later line\r\n"));
+        Engine::destroyInstance();
+        if (fs::is_regular_file("debug.txt")) {
+            EXPECT_EQ(readFile("debug.txt"), "old");
+        }
+        if (held >= 0)
+            ::close(held);
+        held = -1;
+        engineLog().clear();
+        fs::permissions(".", fs::perms::owner_all);
     }
+}
+
+// A full disk under the log: said once, after the line it cut short; the game goes on.
+TEST_F(EngineTest, ALogFileOnAFullDiskIsLeftAloneAfterSayingWhyOnce) {
+    if (!std::filesystem::exists("/dev/full"))
+        GTEST_SKIP() << "no /dev/full here";
+    std::filesystem::create_symlink("/dev/full", "debug.txt");
+    writeFile("Quor.ini", "engine.loglevel = 4\r\n");
+    FakeDebugOutput debug;
+    RecordingFactory factory;
+    ASSERT_NE(Engine::createInstance(factory), nullptr);
+    theLogger.print(2, "first ").print(2, "line").println(2);
+    theLogger.print(2, "second line").println(2);
+    Engine::destroyInstance();
+    const std::string said = "Couldn't write debug.txt: No space left on device; the log goes on "
+                             "without it\r\n";
+    const size_t at = debug.all.find(said);
+    ASSERT_NE(at, std::string::npos) << debug.all;
+    EXPECT_EQ(debug.all.find(said, at + 1), std::string::npos) << "said more than once";
+    EXPECT_TRUE(at == 0 || debug.all[at - 1] == '\n') << "said inside a line";
+    EXPECT_TRUE(contains(debug.all, "first line\r\n"));
+    EXPECT_TRUE(contains(debug.all, "second line\r\n"));
 }
 
 TEST_F(EngineTest, ASecondCreateInstanceReturnsTheEngineAndIgnoresItsFactory) {

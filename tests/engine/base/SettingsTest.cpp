@@ -4,6 +4,7 @@
 #include "engine/io/InputStream.h"
 #include "engine/io/MultiPrintWriter.h"
 #include "engine/io/Writer.h"
+#include "tests/support/FileSizeLimit.h"
 #include "tests/support/LogCapture.h"
 #include "tests/support/TempDir.h"
 #include "tests/support/ThrownText.h"
@@ -11,6 +12,8 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <filesystem>
+#include <memory>
 #include <sys/stat.h>
 
 using Quor::Base::Settings;
@@ -241,17 +244,53 @@ TEST(Settings, AFileThatCantBeReadIsNeverOverwritten) {
     EXPECT_EQ(readFile("Quor.ini"), "graphics.size.x = 1024\n");
 }
 
-TEST(Settings, AFailedSaveKeepsTheOldFile) {
+namespace {
+
+// A save that fails says why and leaves the old file whole, with nothing else beside it.
+// make: what makes it fail, after the file was read; none: a disk too full for the new file.
+void expectAFailedSave(void (*make)(), const std::string& reason) {
     TempDir tmp;
     writeFile("Quor.ini", "graphics.size.x = 640\n");
-    ASSERT_EQ(::chmod("Quor.ini", 0444), 0);
     NativeStorage_Win device;
     LogCapture log;
     Settings settings(device, "Quor.ini");
     EXPECT_EQ(settings.getInt("graphics.size.x"), 640);
-    settings.setIntAndSave("graphics.size.x", 1024);
-    EXPECT_FALSE(settings.save(device));
+    settings.setInt("graphics.size.x", 1024);
+    settings.setInt("graphics.size.y", 768);
+    if (make)
+        make();
+    {
+        // Room for less than the new file: the write fails part of the way.
+        std::unique_ptr<QuorTest::FileSizeLimit> full;
+        if (!make)
+            full = std::make_unique<QuorTest::FileSizeLimit>(10);
+        EXPECT_FALSE(settings.save(device));
+    }
+    ::chmod(".", 0755);
     EXPECT_EQ(readFile("Quor.ini"), "graphics.size.x = 640\n");
-    EXPECT_NE(log.text.find("Couldn't save Quor.ini"), std::string::npos);
+    EXPECT_TRUE(log.hasLine("Couldn't save Quor.ini: " + reason)) << log.text;
+    size_t files = 0;
+    for (const auto& entry : std::filesystem::directory_iterator("."))
+        files += entry.is_regular_file();
+    EXPECT_EQ(files, 1u) << "a temporary file was left behind";
     EXPECT_EQ(settings.getInt("graphics.size.x"), 1024); // the program goes on with it
+}
+
+} // namespace
+
+TEST(Settings, AFailedSaveKeepsTheOldFileAndSaysWhy) {
+    {
+        SCOPED_TRACE("a read-only Quor.ini");
+        expectAFailedSave([] { ASSERT_EQ(::chmod("Quor.ini", 0444), 0); }, "Permission denied");
+    }
+    {
+        SCOPED_TRACE("a full disk");
+        expectAFailedSave(nullptr, "File too large");
+    }
+}
+
+TEST(Settings, ASaveInAReadOnlyFolderKeepsTheOldFileAndSaysWhy) {
+    if (::geteuid() == 0)
+        GTEST_SKIP() << "root writes into a read-only folder regardless";
+    expectAFailedSave([] { ASSERT_EQ(::chmod(".", 0555), 0); }, "Permission denied");
 }

@@ -247,3 +247,69 @@ TEST_F(ConstructRendering, AChainDeeperThanAnyStackIsWalkedWithoutRecursion) {
     EXPECT_EQ(context->count("pushTransform"), int(depth));
     EXPECT_EQ(context->count("popTransform"), int(depth));
 }
+
+namespace {
+
+// At its node, the first time, draws the construct again from its first root; the model
+// that throws does so on its first draw only.
+class Redraw : public Construct::RenderNodeCallback {
+public:
+    Redraw(QuorTest::RecordingRenderContext& context, const Construct& c, uint32_t at)
+        : log(context), construct(c), node(at) {}
+    void renderNode(uint32_t n) override {
+        log.record("node " + std::to_string(n));
+        if (n == node && !done) {
+            done = true;
+            construct.renderNode(construct.createPose(), 0, this);
+        }
+    }
+    QuorTest::RecordingRenderContext& log;
+    const Construct& construct;
+    uint32_t node;
+    bool done = false;
+};
+
+class ThrowsOnce : public NamedModel {
+public:
+    ThrowsOnce() : NamedModel("t") {}
+    void render() override {
+        if (!thrown) {
+            thrown = true;
+            throw "model failed";
+        }
+        NamedModel::render();
+    }
+    bool thrown = false;
+};
+
+} // namespace
+
+TEST_F(ConstructRendering, ACallbackDrawingTheSameConstructNestsItsWalkInsideTheNode) {
+    ConstructRef c = makeConstruct("pc");
+    c->setParent(1, 0);
+    Redraw callback(*context, *c, 1);
+    c->render(c->createPose(), &callback);
+    const QuorTest::Calls expected = {"pushTransform(VIEW)", "node 0",
+                                      "pushTransform(VIEW)", "node 1",
+                                      "pushTransform(VIEW)", "node 0",
+                                      "pushTransform(VIEW)", "node 1",
+                                      "popTransform(VIEW)",  "popTransform(VIEW)",
+                                      "popTransform(VIEW)",  "popTransform(VIEW)"};
+    EXPECT_EQ(callsOf({"pushTransform", "popTransform", "node"}), expected);
+}
+
+TEST_F(ConstructRendering, AModelThatThrowsLeavesNothingPlacedAndTheNextDrawIsWhole) {
+    ConstructRef c = makeConstruct("pcd");
+    c->setParent(1, 0);
+    c->setParent(2, 1);
+    c->addNodeModel(Construct::NodeModel(2, Quor::Std::Ref<Quor::Geometry::Model>(new ThrowsOnce)));
+    EXPECT_EQ(thrown([&] { c->render(c->createPose(), nullptr); }), "model failed");
+    EXPECT_EQ(context->count("pushTransform"), 3);
+    EXPECT_EQ(context->count("popTransform"), 3);
+    context->clearCalls();
+    c->render(c->createPose(), nullptr);
+    const QuorTest::Calls expected = {
+        "pushTransform(VIEW)", "pushTransform(VIEW)", "pushTransform(VIEW)", "model t",
+        "popTransform(VIEW)",  "popTransform(VIEW)",  "popTransform(VIEW)"};
+    EXPECT_EQ(callsOf({"pushTransform", "popTransform", "model"}), expected);
+}

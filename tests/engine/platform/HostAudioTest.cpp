@@ -4,6 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <string>
@@ -139,16 +142,48 @@ TEST(HostAudio, TheDeviceTakesFillsAndPlaysBuffersWhileOpen) {
     EXPECT_EQ(audio.createBuffer(pcm(1, 22050, 8), 100), kNoSoundBuffer);
 }
 
-TEST(HostAudio, NoDeviceIsToldToTheCaller) {
+// Opens the device on one SDL audio driver; what reached stderr meanwhile goes into
+// stderrText.
+static bool openOn(const char* driver, std::string& stderrText) {
     const char* before = std::getenv("SDL_AUDIODRIVER");
-    std::string saved = before ? before : "";
-    ASSERT_EQ(setenv("SDL_AUDIODRIVER", "no-such-driver", 1), 0);
-    bool opened = theAudio().open();
+    const std::string saved = before ? before : "";
+    setenv("SDL_AUDIODRIVER", driver, 1);
+    std::fflush(stderr);
+    const int original = dup(2);
+    FILE* caught = std::tmpfile();
+    dup2(fileno(caught), 2);
+    const bool opened = theAudio().open();
+    std::fflush(stderr);
+    dup2(original, 2);
+    close(original);
+    std::rewind(caught);
+    stderrText.clear();
+    for (int c; (c = std::fgetc(caught)) != EOF;)
+        stderrText += char(c);
+    std::fclose(caught);
     if (before)
         setenv("SDL_AUDIODRIVER", saved.c_str(), 1);
     else
         unsetenv("SDL_AUDIODRIVER");
-    EXPECT_FALSE(opened);
-    if (opened)
+    return opened;
+}
+
+TEST(HostAudio, NoDeviceIsToldToTheCallerWithItsReason) {
+    std::string stderrText;
+    EXPECT_FALSE(openOn("no-such-driver", stderrText));
+    EXPECT_NE(theAudio().openFailure(), "");
+    EXPECT_TRUE(openOn("dummy", stderrText));
+    EXPECT_EQ(theAudio().openFailure(), "") << "a device opened";
+    theAudio().close();
+}
+
+// ALSA reports each step of its search for a card on stderr; none of that may reach it.
+TEST(HostAudio, ProbingForAMissingSoundCardLeavesStderrClean) {
+    std::string stderrText;
+    if (openOn("alsa", stderrText)) {
         theAudio().close();
+        GTEST_SKIP() << "this machine has a sound card";
+    }
+    EXPECT_EQ(stderrText, "");
+    EXPECT_NE(theAudio().openFailure(), "");
 }

@@ -114,10 +114,12 @@ class FieldScene : public Entities::Scene {
 public:
     void setHeightField(Geometry::HeightField* field) { heightField = field; }
     Geometry::HeightField* getHeightField() const { return heightField.get(); }
+    // The frame benchmark leaves the terrain out to see the engine's own share of a frame.
+    void setTerrainDrawn(bool drawn) { terrainDrawn = drawn; }
 
     void renderContents() override {
         renderChildren();
-        if (!heightField)
+        if (!heightField || !terrainDrawn)
             return;
         Graphics::RenderContext& context = *Engine::getInstance()->getRenderContext();
         const Transform below(Vector3f(0.0f, 0.0f, -0.01f));
@@ -137,6 +139,7 @@ public:
 
 private:
     Ref<Geometry::HeightField> heightField;
+    bool terrainDrawn = true;
 };
 
 class MeadowScene {

@@ -7,11 +7,13 @@
 #include "gamekit/config/AttributeWriters.h"
 #include "gamekit/config/SoundClip.h"
 #include "gamekit/config/SoundSet.h"
+#include "tests/support/FileSizeLimit.h"
 #include "tests/support/ForwardingStorage.h"
 #include "tests/support/SettingsFixture.h"
 
 #include <filesystem>
 #include <functional>
+#include <iterator>
 #include <sys/stat.h>
 
 using QuorGK::Config::SettingsManager;
@@ -299,8 +301,21 @@ TEST_F(SettingsManagerTest, AFailedSaveLeavesTheOldFileWhole) {
     ::chmod("Settings.xml", 0444);
     EXPECT_FALSE(manager.save());
     EXPECT_EQ(readFile("Settings.xml"), kKitFile);
-    EXPECT_EQ(logCount("Couldn't save Settings.xml"), 2u);
+    EXPECT_EQ(logCount("Couldn't save Settings.xml: Permission denied; the old file is kept"), 1u);
     ::chmod("Settings.xml", 0644);
+
+    {
+        // A disk with room for the start of the new file only.
+        QuorTest::FileSizeLimit full(16);
+        EXPECT_FALSE(manager.save());
+    }
+    EXPECT_EQ(readFile("Settings.xml"), kKitFile);
+    EXPECT_EQ(logCount("Couldn't save Settings.xml: File too large; the old file is kept"), 1u);
+    EXPECT_EQ(logCount("Couldn't save Settings.xml"), 3u);
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator("."),
+                            std::filesystem::directory_iterator()),
+              2) // the sounds' folder beside it
+        << "a temporary file was left behind";
     EXPECT_TRUE(manager.save());
 }
 
