@@ -1,0 +1,45 @@
+#!/usr/bin/env bash
+# A soak of the game left on its main menu over the demonstration game, under an X server
+# of its own (Xvfb at 800 x 600): after a warm-up the resident set (VmRSS) is sampled every
+# 10 s; at the end SIGTERM must end the game with exit code 0 and "debug.txt" (at the default
+# log level, errors only) must hold no line. Prints the samples and their spread.
+# Usage: bench/soak_menu.sh RUN_FOLDER [MINUTES (10)] [WARM_UP_SECONDS (60)]
+# Best run on a Release build: a sanitizer's own heap bookkeeping grows by design.
+set -euo pipefail
+run=$(cd "$1" && pwd)
+minutes=${2:-10}
+warm=${3:-60}
+
+source "$(dirname "$0")/../tests/e2e/lib/xgame.bash"
+
+start_x 800x600x24
+cp -r "$run"/. "$work"/
+cd "$work"
+rm -f Quor.ini debug.txt
+start_pointed_game
+to_menu
+
+rss() { awk '/^VmRSS/ { print $2 }' /proc/"$pid"/status; }
+sleep "$warm"
+samples=()
+end=$(($(date +%s) + minutes * 60))
+while [ "$(date +%s)" -lt "$end" ]; do
+  kill -0 "$pid" 2>/dev/null || fail "the game ended during the soak"
+  samples+=("$(rss)")
+  sleep 10
+done
+menu_shows || fail "the main menu isn't showing at the end of the soak"
+kill -TERM "$pid"
+wait_game
+[ "$status" -eq 0 ] || fail "exit code $status on SIGTERM"
+
+echo "VmRSS (kB) every 10 s after ${warm} s: ${samples[*]}"
+printf '%s\n' "${samples[@]}" | sort -n | awk '
+  NR == 1 { min = $1 } { max = $1; sum += $1 }
+  END { printf "min %d kB, max %d kB, spread %d kB, mean %.0f kB over %d samples\n", min, max, max - min, sum / NR, NR }'
+echo "first half mean vs second half mean (kB):"
+printf '%s\n' "${samples[@]}" | awk '{ v[NR] = $1 } END { h = int(NR / 2); for (i = 1; i <= h; i++) a += v[i]; for (i = h + 1; i <= NR; i++) b += v[i]; printf "%.0f %.0f\n", a / h, b / (NR - h) }'
+lines=$(grep -c . debug.txt || true)
+echo "debug.txt: $lines lines"
+[ "$lines" -eq 0 ] || { cat debug.txt; fail "debug.txt isn't empty at the default log level"; }
+echo "PASS"
