@@ -234,11 +234,24 @@ void RenderContext_OpenGL::logDriverInformation() {
     theLogger.println(4);
 }
 
+float usableAnisotropy(const std::string& renderer, float largest) {
+    if (renderer.find("llvmpipe") != std::string::npos)
+        return 1.0f;
+    return largest;
+}
+
 void RenderContext_OpenGL::initializeExtensions() {
     if (isExtensionSupported(EXTENSION_EXT_TEXTURE_FILTER_ANISOTROPIC)) {
         GLfloat largest = 1.0f;
         glGetFloatv(GL_MAX_TEXTURE_MAX_ANISOTROPY_EXT, &largest);
-        setMaxAnisotropy(largest);
+        const std::string renderer = textOf(GL_RENDERER);
+        const float usable = usableAnisotropy(renderer, largest);
+        if (usable < largest)
+            theLogger.print(3, "Anisotropic texture filtering is off on ")
+                .print(3, renderer.c_str())
+                .print(3, ": its sampling can stall the frame")
+                .println(3);
+        setMaxAnisotropy(usable);
     }
 }
 

@@ -35,6 +35,11 @@ struct LightParameters {
 // The parameters of a light of the scene.
 LightParameters describeLight(const Entities::Light& light);
 
+// The anisotropy the textures may use on the renderer named `renderer`, whose largest is
+// `largest`. Mesa's software rasterizer (llvmpipe) can spin for minutes in its anisotropic
+// sampling on a nearly edge-on triangle, freezing the game, so there filtering stays plain.
+float usableAnisotropy(const std::string& renderer, float largest);
+
 class RenderContext_OpenGL : public RenderContext {
 public:
     // ---- Client arrays.

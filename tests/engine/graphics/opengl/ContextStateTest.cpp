@@ -59,7 +59,23 @@ TEST_F(GLTest, ExtensionAnswersFollowTheDriverButBufferObjectsAreAbsent) {
     EXPECT_FALSE(gl->isExtensionSupported("GL_no_such_extension"));
     // Every unit the driver has is cached; materials bind units 0 and 1 only.
     EXPECT_EQ(gl->getTextureUnitCount(), static_cast<uint32_t>(integer(GL_MAX_TEXTURE_UNITS_ARB)));
-    EXPECT_GE(gl->getMaxAnisotropy(), 2.0f);
+    // llvmpipe offers anisotropy but can stall on it, so the textures don't use it.
+    EXPECT_GE(floats(GL_MAX_TEXTURE_MAX_ANISOTROPY_EXT, 1)[0], 2.0f);
+    EXPECT_EQ(gl->getMaxAnisotropy(), 1.0f);
+}
+
+TEST(UsableAnisotropy, OnlyTheSoftwareRasterizerIsHeldToPlainFiltering) {
+    const struct {
+        const char* renderer;
+        float expected;
+    } cases[] = {
+        {"llvmpipe (LLVM 15.0.6, 256 bits)", 1.0f},
+        {"Mesa Intel(R) UHD Graphics 620 (KBL GT2)", 16.0f},
+        {"AMD Radeon RX 580 (radeonsi, polaris10, LLVM 15.0.6, DRM 3.49)", 16.0f},
+        {"", 16.0f},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(Quor::Graphics::OpenGL::usableAnisotropy(c.renderer, 16.0f), c.expected) << c.renderer;
 }
 
 TEST_F(GLTest, MatrixModeIsSelectedOnlyOnAChange) {
