@@ -5,7 +5,8 @@
 // Both run under an Xvfb of their own at 800 x 600; a small library preloaded into each
 // (bench/start/SwapMark.cpp) marks the first return from SDL_GL_SwapWindow. The two
 // alternate run by run; reported are each one's median, fastest and slowest, and the ratio
-// of the medians.
+// of the medians. The game's first swapped frame is its first picture: the maker's splash
+// over the demonstration level.
 //
 // Build and run (Release, from the repository root):
 //     cmake -S . -B build/release -DCMAKE_BUILD_TYPE=Release &&

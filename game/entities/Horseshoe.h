@@ -96,6 +96,9 @@ public:
     void setRestPosition(const Quor::Vector3f& position) { restPosition_ = position; }
     const Quor::TQuaternion& getRestRotation() const { return restRotation_; }
     Quor::Graphics::VertexBuffer* getRenderBuffer() const { return renderBuffer_.get(); }
+    // How many of the render buffer's vertices the shadow uses; the buffer may hold more.
+    uint32_t getShadowVertexCount() const { return shadowVertexCount_; }
+    void setShadowVertexCount(uint32_t count) { shadowVertexCount_ = count; }
 
     float getContactTime() const { return contactTime_; }
 
@@ -169,6 +172,7 @@ private:
 
     Quor::Transform modelPlacement_;
     std::unique_ptr<Quor::Graphics::VertexBuffer> renderBuffer_;
+    uint32_t shadowVertexCount_ = 0;
     std::vector<Quor::Vector3f> hullCorners_;
     std::vector<Quor::Vector3f> samplePoints_;
     float sampleSpacing_ = 0.0f;

@@ -2,6 +2,7 @@
 // on the processor and drawn as wide lines that multiply the terrain's colour. A shadow is
 // rebuilt only when its horseshoe or the level's actors moved.
 #include "engine/base/Engine.h"
+#include "engine/graphics/BufferAccess.h"
 #include "engine/graphics/DrawMode.h"
 #include "engine/graphics/LineState.h"
 #include "engine/graphics/RenderContext.h"
@@ -11,7 +12,9 @@
 #include "game/entities/Level.h"
 #include "game/entities/Rules.h"
 
+#include <algorithm>
 #include <cmath>
+#include <cstring>
 
 namespace Vantor::Entities {
 
@@ -21,6 +24,21 @@ namespace {
 
 constexpr float SHADOW_WIDTH = 5.0f;
 constexpr uint32_t POINT_BYTES = 3 * sizeof(float);
+// A shadow's buffer only grows, at least to this and by doubling, and the draw takes the
+// part in use: a moving shadow's size changes every frame and must not reallocate.
+constexpr uint32_t LEAST_SHADOW_BYTES = 512 * POINT_BYTES;
+
+// Writes the points into the start of the buffer, making it larger first when they don't fit.
+void storeShadow(Quor::Graphics::VertexBuffer& buffer, const std::vector<Vector3f>& points) {
+    const uint32_t bytes = uint32_t(points.size()) * POINT_BYTES;
+    if (bytes == 0)
+        return;
+    if (bytes > buffer.getSize())
+        buffer.setSize(std::max({bytes, 2 * buffer.getSize(), LEAST_SHADOW_BYTES}));
+    void* data = buffer.lock(Quor::Graphics::BufferAccess::OVERWRITE);
+    std::memcpy(data, points.data(), bytes);
+    buffer.unlock(data);
+}
 
 } // namespace
 
@@ -50,7 +68,7 @@ void Level::renderShadows() {
         if (!h)
             continue;
         Quor::Graphics::VertexBuffer* buffer = h->getRenderBuffer();
-        if (placementChanged_ || h->isDirty() || buffer->getSize() == 0) {
+        if (placementChanged_ || h->isDirty() || h->getShadowVertexCount() == 0) {
             shadowPoints_.clear();
             const std::vector<Vector3f>& hull = h->getHullCorners();
             if (hull.size() < 2)
@@ -99,13 +117,11 @@ void Level::renderShadows() {
                     }
                 }
             }
-            if (shadowPoints_.empty())
-                buffer->setRawData(nullptr, 0);
-            else
-                buffer->setRawData(shadowPoints_.data(),
-                                   uint32_t(shadowPoints_.size()) * POINT_BYTES);
+            storeShadow(*buffer, shadowPoints_);
+            h->setShadowVertexCount(uint32_t(shadowPoints_.size()));
         }
-        const uint32_t count = buffer->getSize() / POINT_BYTES;
+        // Never past the buffer's end, whoever set its size.
+        const uint32_t count = std::min(h->getShadowVertexCount(), buffer->getSize() / POINT_BYTES);
         if (count == 0)
             continue;
         context.setVertexBuffer(buffer);

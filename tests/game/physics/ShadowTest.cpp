@@ -4,6 +4,8 @@
 #include "engine/graphics/LineState.h"
 #include "tests/game/physics/PhysicsFixture.h"
 
+#include <set>
+
 using namespace QuorTest;
 
 namespace {
@@ -18,11 +20,13 @@ protected:
         return h;
     }
 
+    // The part of the render buffer that the shadow uses.
     static std::vector<Vector3f> points(Horseshoe& h) {
         Quor::Graphics::VertexBuffer* buffer = h.getRenderBuffer();
+        EXPECT_LE(h.getShadowVertexCount() * sizeof(Vector3f), buffer->getSize());
         void* data = buffer->lock(Quor::Graphics::BufferAccess::READ_ONLY);
         const auto* p = static_cast<const Vector3f*>(data);
-        std::vector<Vector3f> out(p, p + buffer->getSize() / sizeof(Vector3f));
+        std::vector<Vector3f> out(p, p + h.getShadowVertexCount());
         buffer->unlock(data);
         return out;
     }
@@ -125,6 +129,7 @@ TEST_F(Shadow, AShadowIsRebuiltOnlyWhenSomethingMoved) {
     settle(h);
     const float mark[6] = {7, 7, 7, 8, 8, 8};
     h.getRenderBuffer()->setRawData(mark, sizeof mark);
+    h.setShadowVertexCount(2);
     context->clearCalls();
     level->renderShadows();
     EXPECT_EQ(points(h), (std::vector<Vector3f>{{7, 7, 7}, {8, 8, 8}})) << "not rebuilt";
@@ -137,6 +142,7 @@ TEST_F(Shadow, AShadowIsRebuiltOnlyWhenSomethingMoved) {
     h.setFollowsTerrain(false); // the placement leaves it where it is
     settle(h);
     h.getRenderBuffer()->setRawData(mark, sizeof mark);
+    h.setShadowVertexCount(2);
     level->placeOnTerrain();
     level->renderShadows();
     EXPECT_GE(points(h).size(), 6u) << "the level's actors placed: rebuilt";
@@ -152,6 +158,33 @@ TEST_F(Shadow, AShadowIsRebuiltOnlyWhenSomethingMoved) {
     h.editTransform().editTranslation()[0] = 3;
     level->renderShadows();
     EXPECT_GE(points(h).size(), 6u);
+}
+
+// A moving shadow changes its number of lines every frame; its buffer keeps one block for
+// them, and each frame draws the lines of that frame only.
+TEST_F(Shadow, AMovingShadowKeepsItsBlockAndDrawsOnlyItsLines) {
+    Horseshoe& h = place(Vector3f(1, 1, GROUND + 0.3f), turn(10, Vector3f(0, 0, 1)));
+    level->renderShadows();
+    Quor::Graphics::VertexBuffer* buffer = h.getRenderBuffer();
+    void* block = buffer->lock(Quor::Graphics::BufferAccess::READ_ONLY);
+    buffer->unlock(block);
+    const uint32_t size = buffer->getSize();
+    std::set<size_t> counts;
+    for (int frame = 1; frame <= 12; ++frame) {
+        h.editTransform().setRotation(turn(10.0f + 7.0f * frame, Vector3f(0, 0, 1)));
+        h.editTransform().editTranslation() = Vector3f(1 + 0.13f * frame, 1, GROUND + 0.3f);
+        context->clearCalls();
+        level->renderShadows();
+        const std::vector<Vector3f> lines = points(h);
+        counts.insert(lines.size());
+        EXPECT_EQ(context->count("drawVertices(LINES,0," + std::to_string(lines.size()) + ")"), 1)
+            << "frame " << frame;
+        void* now = buffer->lock(Quor::Graphics::BufferAccess::READ_ONLY);
+        buffer->unlock(now);
+        EXPECT_EQ(now, block) << "frame " << frame;
+        EXPECT_EQ(buffer->getSize(), size) << "frame " << frame;
+    }
+    EXPECT_GT(counts.size(), 1u) << "the shadow's size changed on the way";
 }
 
 TEST_F(Shadow, WithoutHorseshoesNothingIsDrawn) {
