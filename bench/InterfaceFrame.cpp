@@ -12,8 +12,8 @@
 #include "engine/interface/Window.h"
 #include "engine/io/Logger.h"
 #include "engine/platform/host/Input.h"
-#include "engine/platform/win32/GraphicsDriver_Win32_OpenGL.h"
-#include "engine/platform/win32/RenderContext_Win32_OpenGL.h"
+
+#include "bench/BenchWindow.h"
 
 #include <GL/gl.h>
 #include <benchmark/benchmark.h>
@@ -33,22 +33,10 @@ BoundingBox2i rect(int x0, int y0, int x1, int y1) {
 class Scene {
 public:
     Scene() {
-        using namespace Quor::Platform::Win32::Graphics::OpenGL;
-        theLogger.setLevel(1);
-        driver = Std::Ref<GraphicsDriver_Win32_OpenGL>(new GraphicsDriver_Win32_OpenGL);
-        if (!driver->initialize())
-            std::abort();
-        Std::Ref<Graphics::SystemWindow> made;
-        driver->createSystemWindow(made, *driver->getAdapter(0), rect(0, 0, 800, 600), false);
-        window = made;
-        driver->createRenderContext(context, window);
-        window->setRenderContext(context.get());
-        if (!context->initialize())
-            std::abort();
         input = std::make_unique<Input::InputSubsystem_Win32>();
         input->createDevice(Input::InputSubsystem::MOUSE, nullptr);
         input->createDevice(Input::InputSubsystem::KEYBOARD, nullptr);
-        desktop = Desktop::create(nullptr, input.get(), window.get());
+        desktop = Desktop::create(nullptr, input.get(), gl.window.get());
         for (int d = 0; d < 8; ++d) {
             auto* dialog = new Window(desktop.get(), true);
             const int x = 20 + 95 * d, y = 40 + 50 * d;
@@ -70,14 +58,9 @@ public:
     ~Scene() {
         desktop.reset();
         input.reset();
-        window.reset();
-        context.reset();
-        driver.reset();
     }
 
-    Std::Ref<Quor::Platform::Win32::Graphics::OpenGL::GraphicsDriver_Win32_OpenGL> driver;
-    Std::Ref<Graphics::SystemWindow> window;
-    Std::Ref<Graphics::RenderContext> context;
+    Bench::GLWindow gl; // first made, last gone
     std::unique_ptr<Input::InputSubsystem_Win32> input;
     Std::Ref<Desktop> desktop;
 };
@@ -106,7 +89,7 @@ void draw(benchmark::State& state) {
     Scene& s = scene();
     glViewport(0, 0, 800, 600);
     for (auto _ : state) {
-        s.context->clear();
+        s.gl.context->clear();
         s.desktop->render();
         glFinish();
     }

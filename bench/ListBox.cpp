@@ -9,10 +9,9 @@
 #include "engine/interface/Desktop.h"
 #include "engine/interface/DesktopWindow.h"
 #include "engine/io/Logger.h"
-#include "engine/platform/win32/GraphicsDriver_Win32_OpenGL.h"
-#include "engine/platform/win32/RenderContext_Win32_OpenGL.h"
 
 #include "bench/BenchSupport.h"
+#include "bench/BenchWindow.h"
 
 #include <GL/gl.h>
 #include <benchmark/benchmark.h>
@@ -32,30 +31,15 @@ BoundingBox2i rect(int x0, int y0, int x1, int y1) {
 class Scene {
 public:
     Scene() {
-        using namespace Quor::Platform::Win32::Graphics::OpenGL;
-        theLogger.setLevel(1);
-        driver = Std::Ref<GraphicsDriver_Win32_OpenGL>(new GraphicsDriver_Win32_OpenGL);
-        if (!driver->initialize())
-            std::abort();
-        Std::Ref<Graphics::SystemWindow> made;
-        driver->createSystemWindow(made, *driver->getAdapter(0), rect(0, 0, 800, 600), false);
-        window = made;
-        driver->createRenderContext(context, window);
-        window->setRenderContext(context.get());
-        if (!context->initialize())
-            std::abort();
         int32_t font = -1;
-        context->getFontManager()->loadFont(font, Fonts::FontKey("", 12));
-        desktop = Desktop::create(nullptr, nullptr, window.get());
+        gl.context->getFontManager()->loadFont(font, Fonts::FontKey("", 12));
+        desktop = Desktop::create(nullptr, nullptr, gl.window.get());
         list = new ListBox(desktop.get());
         list->setBounds(rect(100, 100, 400, 500));
         desktop->getDesktopWindow()->addControl(list);
     }
     ~Scene() {
         desktop.reset();
-        window.reset();
-        context.reset();
-        driver.reset();
     }
     void fill(int count) {
         list->clear();
@@ -63,9 +47,7 @@ public:
             list->addItem(ListControl::Item("Player number " + std::to_string(i)));
     }
 
-    Std::Ref<Quor::Platform::Win32::Graphics::OpenGL::GraphicsDriver_Win32_OpenGL> driver;
-    Std::Ref<Graphics::SystemWindow> window;
-    Std::Ref<Graphics::RenderContext> context;
+    Bench::GLWindow gl; // first made, last gone
     Std::Ref<Desktop> desktop;
     ListBox* list = nullptr;
 };
@@ -87,7 +69,7 @@ void draw(benchmark::State& state) {
     s.fill(static_cast<int>(state.range(0)));
     glViewport(0, 0, 800, 600);
     for (auto _ : state) {
-        s.context->clear();
+        s.gl.context->clear();
         s.desktop->render();
         glFinish();
     }
