@@ -1,10 +1,11 @@
 #!/usr/bin/env bash
-# A two-player custom Classic match under an X server of its own (Xvfb at 800 x 600, no
-# window manager), driven with xdotool by the log's trace of round states. The players throw
-# with different styles, Arcade and Real Mouse, so a throw only leaves the hand when the
-# right player's turn has come: three throws of player 0, three of player 1, the score check
-# of the round, the retrieval, and player 0 again in the next round; then Ctrl+Q. Both
-# players have one game and no finished level of play in "Settings.xml", and no score.
+# A two-player custom Classic match played to its end under an X server of its own (Xvfb at
+# 800 x 600, no window manager), driven with xdotool by the log's trace of round states. Both
+# players throw with the Real Mouse style: each round is six throws, three of each player, its
+# score check, and the retrieval, until a score check shows the hall of fame (the first player
+# to 21 points wins) with its cue; then Ctrl+Q. "Settings.xml" then holds one "Classic" list
+# with both players' scores: three horseshoes a round each, the winner's at least 21 and no
+# score beyond what the rounds played allow; each player has one game and one level of play.
 # Usage: classic_match.sh RUN_FOLDER BUILD_DIR
 set -euo pipefail
 run=$(cd "$1" && pwd)
@@ -15,36 +16,78 @@ source "$lib/xgame.bash"
 source "$lib/match.bash"
 
 start_x 800x600x24
-seed_run_folder Classic "$run" "0 Ann Arcade" "1 Bob Real_Mouse"
+seed_run_folder Classic "$run" "0 Ann Real_Mouse" "1 Bob Real_Mouse"
 sed -i 's/Real_Mouse/Real Mouse/' Settings.xml
 start_match
 
-styles=(Arcade Arcade Arcade "Real Mouse" "Real Mouse" "Real Mouse")
-scoring=$(entered ScoreCheckState)
-for style in "${styles[@]}"; do
+# A ringer scores 3 and a horseshoe in the ring 1, so 9 a player a round at most: 3 rounds
+# can end the match. The limit only bounds a match that goes wrong.
+max_rounds=8
+rounds=0
+cue=
+while [ -z "$cue" ]; do
+  rounds=$((rounds + 1))
+  [ "$rounds" -le "$max_rounds" ] || fail "no winner after $max_rounds rounds"
+  scoring=$(entered ScoreCheckState)
+  picked=$(entered PreparingThrowState)
+  yay=$(log_count '^Sound cue: (Yay|WahWah)')
+  for _ in 1 2 3 4 5 6; do
+    throw_one "Real Mouse"
+    # Each horseshoe comes to rest before the next is picked up: none knocks another away.
+    sleep 2
+  done
+  # After the round's last horseshoe the round goes on by itself to its score check.
+  wait_state ScoreCheckState "$scoring" 60
+  [ "$(entered PreparingThrowState)" -eq $((picked + 6)) ] ||
+    fail "$(($(entered PreparingThrowState) - picked)) pick-ups in round $rounds of 6 throws"
+  # The hall of fame plays its cue as the score check begins, in the same frame.
+  sleep 1
+  if [ "$(log_count '^Sound cue: (Yay|WahWah)')" -gt "$yay" ]; then
+    cue=$(grep -E '^Sound cue: (Yay|WahWah)' debug.txt | tail -n 1 | tr -d '\r')
+    cue=${cue#Sound cue: }
+    break
+  fi
+  retrieving=$(entered RetrievingHorseshoesState)
   watching=$(entered WatchingHorseshoesState)
-  throw_one "$style"
-  # Each horseshoe comes to rest before the next is picked up: none knocks another away.
-  sleep 2
+  xdotool click 3
+  wait_state RetrievingHorseshoesState "$retrieving"
+  wait_state WatchingHorseshoesState "$watching"
 done
-# After the round's last horseshoe the round goes on by itself to its score check.
-wait_state ScoreCheckState "$scoring" 60
-[ "$(entered PreparingThrowState)" -eq 6 ] || fail "$(entered PreparingThrowState) pick-ups in a round of 6 throws"
-retrieving=$(entered RetrievingHorseshoesState)
-watching=$(entered WatchingHorseshoesState)
+mkdir -p "$build/e2e-artifacts"
+import -display "$DISPLAY" -window root "$build/e2e-artifacts/classic_match.png" 2>/dev/null || true
+# Both results entered the empty list, so the hall of fame cheers.
+[ "$cue" = Yay ] || fail "the hall of fame played $cue"
+none=$(entered none)
+describing=$(entered DescribingRulesState)
 xdotool click 3
-wait_state RetrievingHorseshoesState "$retrieving"
-wait_state WatchingHorseshoesState "$watching"
-throw_one Arcade # player 0 opens the second round
+wait_state none "$none"
+wait_state DescribingRulesState "$describing" # the next level of play
 
 xdotool mousemove 400 300
 quit_keys
-wait_end "Ctrl+Q in the second round"
-for name in Ann Bob; do
-  player=$(grep -o "<Player [^>]*name=\"$name\"[^>]*>" Settings.xml) || fail "no player $name"
-  for attribute in 'gamesPlayed="1"' 'roundsPlayed="0"'; do
-    echo "$player" | grep -q "$attribute" || fail "$name lacks $attribute: $player"
+wait_end "Ctrl+Q after the match"
+
+lists=$(grep -c '<HighScores ' Settings.xml || true)
+[ "$lists" -eq 1 ] || fail "$lists high-score lists: $(grep -o '<HighScores[^>]*>' Settings.xml)"
+grep -q '<HighScores type="Classic">' Settings.xml || fail "no Classic list: $(grep -o '<HighScores[^>]*>' Settings.xml)"
+[ "$(grep -c '<Score ' Settings.xml)" -eq 2 ] || fail "not two scores: $(grep -o '<Score [^>]*>' Settings.xml)"
+best=0
+# Before the last round both were short of 21, and a round adds at most 9.
+most=$((rounds * 9 < 29 ? rounds * 9 : 29))
+for player in "0 Ann" "1 Bob"; do
+  read -r id name <<<"$player"
+  score=$(grep -o "<Score [^>]*playerID=\"$id\"[^>]*>" Settings.xml) || fail "no score of $name"
+  for attribute in "playerName=\"$name\"" "numThrown=\"$((rounds * 3))\"" "levelName=\"$scenery\""; do
+    echo "$score" | grep -q "$attribute" || fail "$name's score lacks $attribute after $rounds rounds: $score"
   done
+  points=$(echo "$score" | sed -n 's/.* score="\([0-9]*\)".*/\1/p')
+  [ -n "$points" ] && [ "$points" -le "$most" ] || fail "$name scored '$points' in $rounds rounds: $score"
+  [ "$points" -gt "$best" ] && best=$points
+  record=$(grep -o "<Player [^>]*name=\"$name\"[^>]*>" Settings.xml) || fail "no player $name"
+  for attribute in 'gamesPlayed="1"' 'roundsPlayed="1"'; do
+    echo "$record" | grep -q "$attribute" || fail "$name lacks $attribute: $record"
+  done
+  echo "$name: $points points"
 done
-! grep -q "<Score " Settings.xml || fail "an unfinished match left a score: $(grep -o '<Score [^>]*>' Settings.xml)"
-echo "PASS"
+[ "$best" -ge 21 ] || fail "the match ended with a best score of $best"
+echo "PASS after $rounds rounds"

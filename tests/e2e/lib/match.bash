@@ -85,9 +85,11 @@ throw_one() {
     xdotool click 1
     ;;
   "Real Mouse")
-    # About 750 pixels a second for 0.64 s: any steady motion up releases in the end, and a
-    # slow game may need a second stroke.
-    for _ in $(seq 1 40); do moves+=(mousemove_relative -- "${mouse_side:-0}" "-${mouse_step:-12}" sleep 0.016); done
+    # About 750 pixels a second for 0.64 s, in steps shorter than the game's frames: a frame
+    # that saw no motion would lower the hand's speed, averaged over three frames, by a third,
+    # and the horseshoe would fall short. Any steady motion up releases in the end, and a slow
+    # game may need a second stroke.
+    for _ in $(seq 1 80); do moves+=(mousemove_relative -- 0 -6 sleep 0.008); done
     for _ in 1 2 3; do
       xdotool "${moves[@]}"
       eventually entered_since WatchingHorseshoesState "$watching" && break
