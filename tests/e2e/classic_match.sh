@@ -28,40 +28,13 @@ cue=
 while [ -z "$cue" ]; do
   rounds=$((rounds + 1))
   [ "$rounds" -le "$max_rounds" ] || fail "no winner after $max_rounds rounds"
-  scoring=$(entered ScoreCheckState)
-  picked=$(entered PreparingThrowState)
-  yay=$(log_count '^Sound cue: (Yay|WahWah)')
-  for _ in 1 2 3 4 5 6; do
-    throw_one "Real Mouse"
-    # Each horseshoe comes to rest before the next is picked up: none knocks another away.
-    sleep 2
-  done
-  # After the round's last horseshoe the round goes on by itself to its score check.
-  wait_state ScoreCheckState "$scoring" 60
-  [ "$(entered PreparingThrowState)" -eq $((picked + 6)) ] ||
-    fail "$(($(entered PreparingThrowState) - picked)) pick-ups in round $rounds of 6 throws"
-  # The hall of fame plays its cue as the score check begins, in the same frame.
-  sleep 1
-  if [ "$(log_count '^Sound cue: (Yay|WahWah)')" -gt "$yay" ]; then
-    cue=$(grep -E '^Sound cue: (Yay|WahWah)' debug.txt | tail -n 1 | tr -d '\r')
-    cue=${cue#Sound cue: }
-    break
-  fi
-  retrieving=$(entered RetrievingHorseshoesState)
-  watching=$(entered WatchingHorseshoesState)
-  xdotool click 3
-  wait_state RetrievingHorseshoesState "$retrieving"
-  wait_state WatchingHorseshoesState "$watching"
+  play_classic_round "Real Mouse"
 done
 mkdir -p "$build/e2e-artifacts"
 import -display "$DISPLAY" -window root "$build/e2e-artifacts/classic_match.png" 2>/dev/null || true
 # Both results entered the empty list, so the hall of fame cheers.
 [ "$cue" = Yay ] || fail "the hall of fame played $cue"
-none=$(entered none)
-describing=$(entered DescribingRulesState)
-xdotool click 3
-wait_state none "$none"
-wait_state DescribingRulesState "$describing" # the next level of play
+next_level_of_play
 
 xdotool mousemove 400 300
 quit_keys

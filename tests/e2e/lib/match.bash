@@ -102,3 +102,51 @@ throw_one() {
   wait_state WatchingHorseshoesState "$watching" 30
   [ "$(log_count '^Sound cue: Whoosh')" -gt "$whoosh" ] || fail "a throw without its Whoosh"
 }
+
+# One round of a two-player Classic match, the round's state being WatchingHorseshoesState:
+# six throws of the style, three of each player, and the score check. Sets cue to the cue of
+# the hall of fame when the score check ended the match (the first player to 21 points
+# wins), else clicks the score check away and returns once the retrieval is over.
+play_classic_round() {
+  local style=$1 scoring picked ended retrieving watching
+  scoring=$(entered ScoreCheckState)
+  picked=$(entered PreparingThrowState)
+  ended=$(log_count '^Sound cue: (Yay|WahWah)')
+  for _ in 1 2 3 4 5 6; do
+    throw_one "$style"
+    # Each horseshoe comes to rest before the next is picked up: none knocks another away.
+    sleep 2
+  done
+  # After the round's last horseshoe the round goes on by itself to its score check.
+  wait_state ScoreCheckState "$scoring" 60
+  [ "$(entered PreparingThrowState)" -eq $((picked + 6)) ] ||
+    fail "$(($(entered PreparingThrowState) - picked)) pick-ups in a round of 6 throws"
+  # The hall of fame plays its cue as the score check begins, in the same frame.
+  sleep 1
+  cue=
+  if [ "$(log_count '^Sound cue: (Yay|WahWah)')" -gt "$ended" ]; then
+    cue=$(grep -E '^Sound cue: (Yay|WahWah)' debug.txt | tail -n 1 | tr -d '\r')
+    cue=${cue#Sound cue: }
+    return 0
+  fi
+  retrieving=$(entered RetrievingHorseshoesState)
+  watching=$(entered WatchingHorseshoesState)
+  xdotool click 3
+  wait_state RetrievingHorseshoesState "$retrieving"
+  wait_state WatchingHorseshoesState "$watching"
+}
+
+# From the hall of fame at the end of a match: a click ends the level of play and the game
+# begins the next one, whose rules description is skipped; returns once its first pick-up
+# waits.
+next_level_of_play() {
+  local none describing watching
+  none=$(entered none)
+  describing=$(entered DescribingRulesState)
+  watching=$(entered WatchingHorseshoesState)
+  xdotool click 3
+  wait_state none "$none"
+  wait_state DescribingRulesState "$describing"
+  xdotool key Return
+  wait_state WatchingHorseshoesState "$watching"
+}
