@@ -73,10 +73,17 @@ public:
     // a horseshoe is caught; it is stopped and the frame ends.
     static constexpr uint32_t MAX_EVENTS_PER_FRAME = 10000;
 
-    // The physics step over the game clock's step: from event to event, then the rest of
-    // the frame with the force step. A step that is not positive (a paused game) moves
-    // nothing.
+    // The longest physics step. Gravity and the resting contacts act once a step, so a
+    // longer frame (a slow or loaded machine) runs as equal steps no longer than this: a
+    // throw then flies and lands alike at any frame rate.
+    static constexpr float MAX_PHYSICS_STEP = 0.02f;
+
+    // The physics over the game clock's step, in steps of at most MAX_PHYSICS_STEP: each
+    // from event to event, then the rest of the step with the force step. A step that is
+    // not positive (a paused game) moves nothing.
     void simulate();
+    // One physics step of dt; false when the frame's events ran out.
+    bool simulateStep(float dt);
     // The earliest contact of any horseshoe in motion within tMax: true, with tMax set to
     // its time and the contacts pending on eventHorseshoe. Horseshoes no longer flying
     // leave the list; one whose state is no finite number, or whose outline has no

@@ -39,6 +39,8 @@ constexpr uint32_t CORNERS = 4;
 // Contacts this close in time happen together: they form one event, which rounding in the
 // root search must not split.
 constexpr float SIMULTANEOUS = 1e-5f;
+// The most physics steps one frame is cut into.
+constexpr float MAX_PHYSICS_STEPS = 100.0f;
 
 // A contact point faster than this (squared) hits hard: dust and a sound.
 constexpr float HARD_HIT = 3.24f;
@@ -118,12 +120,22 @@ void Level::simulate() {
     const float dt = game->getClock().step;
     if (!(dt > 0.0f) || !std::isfinite(dt))
         return;
+    // The frame clock holds a frame to 0.1 s, so a frame is a few steps; a time scale that
+    // speeds the game up far beyond that makes longer steps rather than ever more of them.
+    const float steps = std::min(std::ceil(dt / MAX_PHYSICS_STEP), MAX_PHYSICS_STEPS);
+    const float step = dt / steps;
+    for (float i = 0.0f; i < steps; i += 1.0f)
+        if (!simulateStep(step))
+            return;
+}
+
+bool Level::simulateStep(float dt) {
     float remaining = dt;
     for (;;) {
         float t = remaining;
         if (!findNextCollision(t)) {
             advanceAll(remaining, true);
-            return;
+            return true;
         }
         if (lastFrameEvents_ == MAX_EVENTS_PER_FRAME) {
             theLogger.print(3, "The physics answered ")
@@ -132,7 +144,7 @@ void Level::simulate() {
                 .println(3);
             if (Horseshoe* stuck = eventHorseshoe_.get())
                 stuck->stop();
-            return;
+            return false;
         }
         ++lastFrameEvents_;
         advanceAll(t, false);

@@ -21,7 +21,8 @@ sed -i 's/Real_Mouse/Real Mouse/' Settings.xml
 start_match
 
 # A ringer scores 3 and a horseshoe in the ring 1, so 9 a player a round at most: 3 rounds
-# can end the match. The limit only bounds a match that goes wrong.
+# can end the match, and do, on an idle machine and on a loaded one. The limit only bounds a
+# match that goes wrong.
 max_rounds=8
 rounds=0
 cue=

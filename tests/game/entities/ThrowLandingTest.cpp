@@ -1,9 +1,11 @@
 // A "Real Mouse" throw at its ideal speed on Meadow: the ideal speed is the one whose flight
 // from the release point comes down on the stake's foot, through the camera rig's placement
-// and the court's height, so the flight ends at the stake and so does the first contact.
+// and the court's height, so the flight ends at the stake and so does the first contact;
+// and a steady swing is a ringer whatever the frame rate.
 #include "game/Difficulty.h"
 #include "game/ThrowingStyle.h"
 #include "game/entities/DescribingRulesState.h"
+#include "game/entities/ScoreCheckState.h"
 #include "game/entities/Stake.h"
 #include "game/entities/ThrowingState.h"
 #include "game/entities/WatchingHorseshoesState.h"
@@ -14,6 +16,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <vector>
 
 using namespace QuorTest;
 using Quor::Vector3f;
@@ -85,4 +88,70 @@ TEST_F(AnIdealThrow, OnMeadowComesDownAtTheStake) {
     const Vector3f touched = shoe.getTransform().getTranslation();
     EXPECT_LT(fromStake(touched), 0.3f)
         << "first contact at (" << touched[0] << ", " << touched[1] << ", " << touched[2] << ")";
+}
+
+namespace {
+
+// Frame lengths in milliseconds, repeated over a throw and its landing.
+struct FramePattern {
+    const char* name;
+    std::vector<uint32_t> ms;
+};
+
+} // namespace
+
+TEST_F(AnIdealThrow, IsARingerAtAnyFrameRate) {
+    // Gravity used to act once a frame: at 20 fps the same swing rested 0.8 m short of the
+    // stake, at 10 fps 1.3 m beyond it, and with frames of 30 to 80 ms up to 2.9 m short.
+    const FramePattern patterns[] = {
+        {"70 fps", {14}},
+        {"20 fps", {50}},
+        {"12.5 fps", {80}},
+        {"10 fps", {100}},
+        {"frames of 16 ms and one of 100 ms", {16, 16, 16, 100, 16}},
+        {"uneven frames of 30 to 80 ms", {30, 72, 45, 80, 33, 61, 54, 38, 77, 49}},
+    };
+    play(new TestGame(app, 1, false), "Levels/Meadow.xml", 1);
+    ASSERT_TRUE(waitFor<Vantor::Entities::DescribingRulesState>(1.0f));
+    click();
+    Rules& rules = *this->rules();
+    Vantor::Entities::Player& thrower = *rules.getPlayerHandle(0).get();
+    thrower.setThrowingStyle(Vantor::ThrowingStyle::REAL_MOUSE);
+    thrower.setDifficulty(Vantor::Difficulty::EASY);
+    const Vantor::Entities::Stake& stake = *rules.getStakes()[0].get();
+    stake.localToWorldPoint(stakeFoot);
+
+    uint32_t thrown = 0;
+    for (const FramePattern& pattern : patterns) {
+        SCOPED_TRACE(pattern.name);
+        if (thrown == 3) {
+            // The round's score check, then the retrieval back to the next pick-up.
+            ASSERT_TRUE(waitFor<Vantor::Entities::ScoreCheckState>(10.0f));
+            click();
+            ASSERT_TRUE(waitFor<WatchingHorseshoesState>(10.0f));
+            thrown = 0;
+        }
+        size_t next = 0;
+        auto frameOfPattern = [&](int32_t pixelsPerSecond) {
+            const uint32_t ms = pattern.ms[next++ % pattern.ms.size()];
+            // The hand moves steadily whatever the frame's length.
+            host->cursorY -= int32_t(pixelsPerSecond * int32_t(ms) / 1000);
+            frame(ms);
+        };
+        click();
+        ASSERT_TRUE(waitFor<ThrowingState>(2.0f));
+        Horseshoe& shoe = *rules.getHorseshoe(thrown++);
+        // 750 pixels a second up the screen, as a steady hand.
+        for (int i = 0; i < 500 && stateIs<ThrowingState>(); ++i)
+            frameOfPattern(750);
+        ASSERT_TRUE(shoe.isInFlight());
+        for (int i = 0; i < 2000 && !level()->hasNoHorseshoesInMotion(); ++i)
+            frameOfPattern(0);
+        ASSERT_TRUE(level()->hasNoHorseshoesInMotion());
+        const Vector3f rest = shoe.getTransform().getTranslation();
+        EXPECT_TRUE(Rules::isRinger(stake, shoe))
+            << "rests at (" << rest[0] << ", " << rest[1] << "), " << fromStake(rest)
+            << " m from the stake";
+        frame();
+    }
 }
