@@ -51,7 +51,9 @@ start_game
 eventually has_geometry "112 84 800 600" || fail "window at $(geometry), not centred 800x600"
 eventually is_drawn 500 400 || fail "the window wasn't drawn: $(pixel 500 400)"
 [ "$(pixel 50 50)" = "255,255,255" ] || fail "the screen around the window isn't the root's"
-icon=$(xprop -id "$window" _NET_WM_ICON 2>/dev/null | head -n 1 | tr -cd '[:print:]')
+# sed reads the whole picture: head would leave xprop writing into a closed pipe, and its
+# SIGPIPE would end this script without a word.
+icon=$(xprop -id "$window" _NET_WM_ICON 2>/dev/null | sed -n 1p | tr -cd '[:print:]' || true)
 echo "$icon" | grep -q 'Icon (48 x 48)' || fail "the window shows no icon of 48 x 48: $icon"
 running=$(ticks_per_second)
 [ "$running" -ge 10 ] || fail "only $running ticks of processor time a second while running"
