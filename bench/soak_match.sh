@@ -14,13 +14,10 @@ throws=${2:-200}
 lib=$(dirname "$0")/../tests/e2e/lib
 source "$lib/xgame.bash"
 source "$lib/match.bash"
+source "$(dirname "$0")/soak.bash"
 
-start_x 800x600x24
-seed_run_folder Classic "$run" "0 Ann Real_Mouse" "1 Bob Real_Mouse"
-sed -i 's/Real_Mouse/Real Mouse/' Settings.xml
-start_match
+start_classic_match "$run"
 
-rss() { awk '/^VmRSS/ { print $2 }' /proc/"$pid"/status; }
 samples=()
 rounds=0
 matches=0
@@ -39,12 +36,8 @@ wait_game
 [ "$status" -eq 0 ] || fail "exit code $status on SIGTERM"
 
 echo "$((rounds * 6)) throws in $rounds rounds, $matches matches won, $(($(date +%s) - started)) s"
-echo "VmRSS (kB) after each round: ${samples[*]}"
-printf '%s\n' "${samples[@]}" | sort -n | awk '
-  NR == 1 { min = $1 } { max = $1; sum += $1 }
-  END { printf "min %d kB, max %d kB, spread %d kB, mean %.0f kB over %d samples\n", min, max, max - min, sum / NR, NR }'
-echo "mean of the first half vs the second (kB), the first round left out as warm-up:"
-printf '%s\n' "${samples[@]:1}" | awk '{ v[NR] = $1 } END { h = int(NR / 2); for (i = 1; i <= h; i++) a += v[i]; for (i = h + 1; i <= NR; i++) b += v[i]; printf "%.0f %.0f\n", a / h, b / (NR - h) }'
+# The first round is the warm-up.
+report_samples "VmRSS (kB) after each round after the first" "${samples[@]:1}"
 # Words, so that the driver's list of extensions ("GL_KHR_no_error") doesn't count.
 pattern='\b(error|errors|failed|fails|couldn.t|can.t)\b'
 errors=$(grep -c -i -E "$pattern" debug.txt || true)

@@ -11,6 +11,7 @@ minutes=${2:-10}
 warm=${3:-60}
 
 source "$(dirname "$0")/../tests/e2e/lib/xgame.bash"
+source "$(dirname "$0")/soak.bash"
 
 start_x 800x600x24
 cp -r "$run"/. "$work"/
@@ -19,7 +20,6 @@ rm -f Quor.ini debug.txt
 start_pointed_game
 to_menu
 
-rss() { awk '/^VmRSS/ { print $2 }' /proc/"$pid"/status; }
 sleep "$warm"
 samples=()
 end=$(($(date +%s) + minutes * 60))
@@ -33,12 +33,7 @@ kill -TERM "$pid"
 wait_game
 [ "$status" -eq 0 ] || fail "exit code $status on SIGTERM"
 
-echo "VmRSS (kB) every 10 s after ${warm} s: ${samples[*]}"
-printf '%s\n' "${samples[@]}" | sort -n | awk '
-  NR == 1 { min = $1 } { max = $1; sum += $1 }
-  END { printf "min %d kB, max %d kB, spread %d kB, mean %.0f kB over %d samples\n", min, max, max - min, sum / NR, NR }'
-echo "first half mean vs second half mean (kB):"
-printf '%s\n' "${samples[@]}" | awk '{ v[NR] = $1 } END { h = int(NR / 2); for (i = 1; i <= h; i++) a += v[i]; for (i = h + 1; i <= NR; i++) b += v[i]; printf "%.0f %.0f\n", a / h, b / (NR - h) }'
+report_samples "VmRSS (kB) every 10 s after ${warm} s" "${samples[@]}"
 lines=$(grep -c . debug.txt || true)
 echo "debug.txt: $lines lines"
 [ "$lines" -eq 0 ] || { cat debug.txt; fail "debug.txt isn't empty at the default log level"; }

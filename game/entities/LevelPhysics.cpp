@@ -40,7 +40,7 @@ constexpr uint32_t CORNERS = 4;
 // root search must not split.
 constexpr float SIMULTANEOUS = 1e-5f;
 // The most physics steps one frame is cut into.
-constexpr float MAX_PHYSICS_STEPS = 100.0f;
+constexpr uint32_t MAX_PHYSICS_STEPS = 100;
 
 // A contact point faster than this (squared) hits hard: dust and a sound.
 constexpr float HARD_HIT = 3.24f;
@@ -122,9 +122,10 @@ void Level::simulate() {
         return;
     // The frame clock holds a frame to 0.1 s, so a frame is a few steps; a time scale that
     // speeds the game up far beyond that makes longer steps rather than ever more of them.
-    const float steps = std::min(std::ceil(dt / MAX_PHYSICS_STEP), MAX_PHYSICS_STEPS);
-    const float step = dt / steps;
-    for (float i = 0.0f; i < steps; i += 1.0f)
+    const uint32_t steps =
+        uint32_t(std::min(std::ceil(dt / MAX_PHYSICS_STEP), float(MAX_PHYSICS_STEPS)));
+    const float step = dt / float(steps);
+    for (uint32_t i = 0; i < steps; ++i)
         if (!simulateStep(step))
             return;
 }

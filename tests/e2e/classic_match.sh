@@ -15,10 +15,7 @@ lib=$(dirname "$0")/lib
 source "$lib/xgame.bash"
 source "$lib/match.bash"
 
-start_x 800x600x24
-seed_run_folder Classic "$run" "0 Ann Real_Mouse" "1 Bob Real_Mouse"
-sed -i 's/Real_Mouse/Real Mouse/' Settings.xml
-start_match
+start_classic_match "$run"
 
 # A ringer scores 3 and a horseshoe in the ring 1, so 9 a player a round at most: 3 rounds
 # can end the match, and do, on an idle machine and on a loaded one. The limit only bounds a

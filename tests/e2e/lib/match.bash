@@ -8,8 +8,9 @@ scenery=Meadow
 
 # Copies the run folder into the work folder and goes there, with the log at the level of
 # information and "Settings.xml" seeded: the run folder's own file (its sounds) with the
-# player lines given ("ID NAME STYLE" each; Easy, asking for nothing), player 0 and 1 of them
-# default players, and a custom game of GAME on the match's scenery, neither cycling.
+# player lines given ("ID NAME STYLE" each, the style the rest of the line; Easy, asking for
+# nothing), player 0 and 1 of them default players, and a custom game of GAME on the match's
+# scenery, neither cycling.
 seed_run_folder() {
   local game=$1 run=$2
   shift 2
@@ -64,6 +65,14 @@ start_match() {
   start_pointed_game
   to_menu
   choose_match
+}
+
+# A two-player Classic match of Ann and Bob, both throwing with the Real Mouse style, begun
+# under an X server of its own from the run folder given.
+start_classic_match() {
+  start_x 800x600x24
+  seed_run_folder Classic "$1" "0 Ann Real Mouse" "1 Bob Real Mouse"
+  start_match
 }
 
 # One throw from the pick-up on, the round's state being WatchingHorseshoesState: a right

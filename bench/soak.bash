@@ -1,0 +1,20 @@
+# What the soak scripts share: the resident set of the running game, and the report of its
+# samples. A script sources this after tests/e2e/lib/xgame.bash (which sets pid).
+
+# The game's resident set in kB.
+rss() { awk '/^VmRSS/ { print $2 }' /proc/"$pid"/status; }
+
+# Prints the samples (kB) under the heading given, their least, greatest, spread and mean,
+# and the means of their first and second halves.
+report_samples() {
+  local heading=$1
+  shift
+  [ "$#" -ge 1 ] || { echo "$heading: none"; return 0; }
+  echo "$heading: $*"
+  printf '%s\n' "$@" | sort -n | awk '
+    NR == 1 { min = $1 } { max = $1; sum += $1 }
+    END { printf "min %d kB, max %d kB, spread %d kB, mean %.0f kB over %d samples\n", min, max, max - min, sum / NR, NR }'
+  [ "$#" -ge 2 ] || return 0
+  echo "first half mean vs second half mean (kB):"
+  printf '%s\n' "$@" | awk '{ v[NR] = $1 } END { h = int(NR / 2); for (i = 1; i <= h; i++) a += v[i]; for (i = h + 1; i <= NR; i++) b += v[i]; printf "%.0f %.0f\n", a / h, b / (NR - h) }'
+}
