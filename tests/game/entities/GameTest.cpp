@@ -241,12 +241,13 @@ TEST_F(Games, AMatchsEndEntersTheHallOfFameAndTheNextLevelOfPlayFollowsTheClick)
     EXPECT_EQ(cues->count("Yay"), 1);
 
     const uint32_t entities = app->getEntityCount();
+    const uint32_t firstId = first.getId(); // the address may serve the next rules
     click();
     EXPECT_EQ(window().findComponent(201), nullptr);
     frame();
     Rules* next = game.getRules();
     ASSERT_NE(next, nullptr);
-    EXPECT_NE(next, &first);
+    EXPECT_NE(next->getId(), firstId);
     EXPECT_NE(stateIs<Vantor::Entities::DescribingRulesState>(), nullptr);
     EXPECT_EQ(next->getLevelName(), "Meadow");
     EXPECT_EQ(&next->getGameType(), &Vantor::GameType::CLASSIC);

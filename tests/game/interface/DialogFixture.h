@@ -20,16 +20,15 @@ protected:
     template <class Dialog>
     Dialog* open(Dialog* dialog) {
         root().addChild(dialog, Quor::Interface::ParentWindow::FRONT);
-        dialog->attach(&endings);
-        subject_ = dialog;
+        watched_ = endings.watch(dialog);
         mouse(400, 300);
         return dialog;
     }
     // The dialog opened last has ended.
-    bool ended() const { return endings.hasEnded(subject_); }
+    bool ended() const { return endings.hasEnded(watched_); }
 
 private:
-    const Quor::Std::Subject* subject_ = nullptr;
+    Endings::Watch watched_ = 0;
 };
 
 } // namespace QuorTest

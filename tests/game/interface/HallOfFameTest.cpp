@@ -259,17 +259,16 @@ TEST_F(HallOfFameTest, TheEndOfGameFormIgnoresEscapeClosesOnEnterAndKeepsItsEntr
     list(GameType::LIGHTNING) = Vantor::Config::HighScoreList(5, GameType::LIGHTNING);
     HallOfFameDialog* dialog = show(
         new HallOfFameDialog(desktop, result(score("Ann", 12, 3)), nullptr, GameType::LIGHTNING));
-    const Quor::Std::Subject* subject = dialog;
-    dialog->attach(&endings);
+    const Endings::Watch watched = endings.watch(dialog);
     mouse(400, 300);
     tap({&K::ESCAPE});
-    EXPECT_FALSE(endings.hasEnded(subject));
+    EXPECT_FALSE(endings.hasEnded(watched));
     // Its height is the content's alone: the last line ends above its bottom edge.
     const std::vector<Quor::Interface::StaticText*> lines = linesOf(*dialog);
     EXPECT_LE(lines.back()->getBounds().max[1],
               dialog->getBounds().max[1] - dialog->getBounds().min[1]);
     tap({&K::ENTER});
-    EXPECT_TRUE(endings.hasEnded(subject));
+    EXPECT_TRUE(endings.hasEnded(watched));
     ASSERT_EQ(list(GameType::LIGHTNING).getEntries().size(), 1u);
     EXPECT_EQ(list(GameType::LIGHTNING).getEntries()[0].getPlayerName(), "Ann");
 }

@@ -26,10 +26,14 @@ class MenuDialogsTest : public DialogFixture {
 protected:
     MainMenu* openMenu(bool inGame) {
         auto* menu = new MainMenu(inGame, &root());
-        menu->attach(&endings);
+        watched = endings.watch(menu);
         mouse(400, 300);
         return menu;
     }
+    // The menu opened last has ended.
+    bool menuEnded() const { return endings.hasEnded(watched); }
+
+    Endings::Watch watched = 0;
 };
 
 TEST_F(MenuDialogsTest, SettingsAndCreditsOpenOverTheHiddenMenuAndLeadBack) {
@@ -48,7 +52,6 @@ TEST_F(MenuDialogsTest, SettingsAndCreditsOpenOverTheHiddenMenuAndLeadBack) {
         SCOPED_TRACE(c.command);
         cues->played.clear();
         MainMenu* menu = openMenu(c.inGame);
-        const Quor::Std::Subject* subject = menu; // compared after the menu is gone
         clickCentreOf(*menu->findControl(c.command));
         Quor::Interface::Window* dialog = menu->getSubdialog();
         ASSERT_NE(dialog, nullptr);
@@ -60,11 +63,12 @@ TEST_F(MenuDialogsTest, SettingsAndCreditsOpenOverTheHiddenMenuAndLeadBack) {
         EXPECT_FALSE(menu->isVisible());
         EXPECT_EQ(cues->played, c.cues);
 
+        const Endings::Watch sub = endings.watch(dialog);
         tap({c.close});
-        EXPECT_FALSE(root().containsWindow(dialog));
+        EXPECT_TRUE(endings.hasEnded(sub));
         EXPECT_EQ(frontWindow<MainMenu>(), menu);
         EXPECT_TRUE(menu->isVisible());
-        EXPECT_FALSE(endings.hasEnded(subject));
+        EXPECT_FALSE(menuEnded());
         EXPECT_EQ(cues->played, c.cues);
         menu->destroy();
     }
@@ -75,7 +79,6 @@ TEST_F(MenuDialogsTest, ChooseGameCancelledBringsTheMenuBackAndAcceptedClosesIt)
         const bool accepted = close == &K::ENTER;
         SCOPED_TRACE(accepted ? "OK" : "Cancel");
         MainMenu* menu = openMenu(false);
-        const Quor::Std::Subject* subject = menu;
         clickCentreOf(*menu->findControl(MainMenu::CHOOSE_GAME));
         auto* dialog = dynamic_cast<Vantor::Interface::CustomGameDialog*>(menu->getSubdialog());
         ASSERT_NE(dialog, nullptr);
@@ -83,7 +86,7 @@ TEST_F(MenuDialogsTest, ChooseGameCancelledBringsTheMenuBackAndAcceptedClosesIt)
         dynamic_cast<Quor::Interface::RadioButton*>(dialog->getControls()[8])->setChecked(true);
 
         tap({close});
-        EXPECT_EQ(endings.hasEnded(subject), accepted);
+        EXPECT_EQ(menuEnded(), accepted);
         EXPECT_EQ(settings().getCustomGameSettings().getNumPlayers(), accepted ? 2u : 1u);
         if (!accepted) {
             EXPECT_EQ(frontWindow<MainMenu>(), menu);

@@ -14,6 +14,7 @@
 
 #include <gtest/gtest.h>
 
+#include <map>
 #include <memory>
 #include <set>
 
@@ -22,14 +23,29 @@ namespace QuorTest {
 using Quor::TBoundingBox;
 using Quor::Vector2i;
 
-// The subjects it watches that have ended.
+// The subjects it watches that have ended, each known by the number watch gave it: a new
+// window may be handed the address of one that has gone.
 struct Endings : Quor::Std::Observer {
-    void notify(Quor::Std::Subject* subject, int event) override {
-        if (event == Quor::Std::Subject::EVENT_DELETED)
-            ended.insert(subject);
+    using Watch = int;
+    Watch watch(Quor::Std::Subject* subject) {
+        subject->attach(this);
+        live[subject] = ++last;
+        return last;
     }
-    bool hasEnded(const Quor::Std::Subject* subject) const { return ended.count(subject) != 0; }
-    std::set<const Quor::Std::Subject*> ended;
+    void notify(Quor::Std::Subject* subject, int event) override {
+        if (event != Quor::Std::Subject::EVENT_DELETED)
+            return;
+        const auto it = live.find(subject);
+        if (it == live.end())
+            return;
+        ended.insert(it->second);
+        live.erase(it);
+    }
+    bool hasEnded(Watch watched) const { return ended.count(watched) != 0; }
+
+    std::map<const Quor::Std::Subject*, Watch> live; // only subjects that still exist
+    std::set<Watch> ended;
+    Watch last = 0;
 };
 
 class MenuFixture : public InterfaceEngineTest {

@@ -27,12 +27,16 @@ class MenuTest : public MenuFixture {
 protected:
     MainMenu* open(bool inGame) {
         auto* menu = new MainMenu(inGame, &root());
-        menu->attach(&endings);
+        watched = endings.watch(menu);
         return menu;
     }
+    // The menu opened last has ended.
+    bool menuEnded() const { return endings.hasEnded(watched); }
     Quor::Interface::TextButton* buttonOf(MainMenu* menu, int id) {
         return dynamic_cast<Quor::Interface::TextButton*>(menu->findControl(id));
     }
+
+    Endings::Watch watched = 0;
 };
 
 TEST_F(MenuTest, EachMenuIsAColumnOfItsButtonsCentredInFront) {
@@ -95,10 +99,9 @@ TEST_F(MenuTest, EnterNeverClosesAMenuAndEscapeClosesOnlyTheInGameOne) {
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.inGame ? "in-game " : "main ") + c.key->getName());
         MainMenu* menu = open(c.inGame);
-        const Quor::Std::Subject* subject = menu; // compared after the menu is gone
         mouse(400, 300);
         tap({c.key});
-        EXPECT_EQ(endings.hasEnded(subject), c.closes);
+        EXPECT_EQ(menuEnded(), c.closes);
         if (!c.closes)
             menu->destroy();
         EXPECT_TRUE(cues->played.empty());
@@ -122,9 +125,8 @@ TEST_F(MenuTest, EachCommandOfTheApplicationPlaysItsCueAndClosesTheMenu) {
         SCOPED_TRACE(c.command);
         cues->played.clear();
         MainMenu* menu = open(c.inGame);
-        const Quor::Std::Subject* subject = menu; // compared after the menu is gone
         clickCentreOf(*buttonOf(menu, c.command));
-        EXPECT_TRUE(endings.hasEnded(subject));
+        EXPECT_TRUE(menuEnded());
         EXPECT_TRUE(root().getChildWindows().empty());
         EXPECT_EQ(cues->played, c.cues);
     }
@@ -132,7 +134,6 @@ TEST_F(MenuTest, EachCommandOfTheApplicationPlaysItsCueAndClosesTheMenu) {
 
 TEST_F(MenuTest, TheHallOfFameOpensOverTheHiddenMenuWithItsCueAndLeadsBack) {
     MainMenu* menu = open(false);
-    const Quor::Std::Subject* subject = menu; // compared after the menu is gone
     clickCentreOf(*buttonOf(menu, MainMenu::HALL_OF_FAME));
     auto* hall = frontWindow<HallOfFameDialog>();
     ASSERT_NE(hall, nullptr);
@@ -141,8 +142,9 @@ TEST_F(MenuTest, TheHallOfFameOpensOverTheHiddenMenuWithItsCueAndLeadsBack) {
     EXPECT_FALSE(hall->hasGameScores());
     EXPECT_EQ(cues->played, std::vector<std::string>{"EveryonesaWinner"});
 
+    const Endings::Watch watchedHall = endings.watch(hall);
     tap({&K::ENTER});
-    EXPECT_FALSE(root().containsWindow(hall));
+    EXPECT_TRUE(endings.hasEnded(watchedHall));
     EXPECT_TRUE(menu->isVisible());
     EXPECT_EQ(frontWindow<MainMenu>(), menu);
     EXPECT_EQ(menu->getSubdialog(), nullptr);
@@ -152,13 +154,12 @@ TEST_F(MenuTest, TheHallOfFameOpensOverTheHiddenMenuWithItsCueAndLeadsBack) {
     tap({&K::ESCAPE});
     EXPECT_EQ(frontWindow<MainMenu>(), menu);
     EXPECT_TRUE(menu->isVisible());
-    EXPECT_FALSE(endings.hasEnded(subject));
+    EXPECT_FALSE(menuEnded());
     EXPECT_EQ(cues->count("EveryonesaWinner"), 2);
 }
 
 TEST_F(MenuTest, AClickAndEscapeInOneFrameEndTheInGameMenuOnce) {
     MainMenu* menu = open(true);
-    const Quor::Std::Subject* subject = menu; // compared after the menu is gone
     const TBoundingBox<2, int> quit = buttonOf(menu, MainMenu::QUIT)->getAbsoluteBounds();
     mouse((quit.min[0] + quit.max[0]) / 2, (quit.min[1] + quit.max[1]) / 2);
     frame();
@@ -169,7 +170,7 @@ TEST_F(MenuTest, AClickAndEscapeInOneFrameEndTheInGameMenuOnce) {
     key(K::ESCAPE, false);
     frame();
     frame();
-    EXPECT_TRUE(endings.hasEnded(subject));
+    EXPECT_TRUE(menuEnded());
     EXPECT_TRUE(root().getChildWindows().empty());
 }
 

@@ -40,8 +40,7 @@ protected:
     static SettingsManager& settings() { return SettingsManager::getInstance(); }
     PlayerDialog* show(PlayerDialog* dialog) {
         root().addChild(dialog, Quor::Interface::ParentWindow::FRONT);
-        subject = dialog;
-        dialog->attach(&endings);
+        watched = endings.watch(dialog);
         mouse(400, 300);
         return dialog;
     }
@@ -69,9 +68,9 @@ protected:
         for (char c : letters)
             tap({&K::SHIFT, K::find(std::string(1, c))});
     }
-    bool ended() const { return endings.hasEnded(subject); }
+    bool ended() const { return endings.hasEnded(watched); }
 
-    const Quor::Std::Subject* subject = nullptr;
+    Endings::Watch watched = 0;
 };
 
 TEST_F(PlayerDialogTest, ANewPlayersDialogShowsItsRowsFromThePlayersDefaults) {

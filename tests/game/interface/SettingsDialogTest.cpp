@@ -138,8 +138,9 @@ TEST_F(SettingsDialogTest, EachSetupOpensOverTheHiddenDialogAndLeadsBack) {
         else
             EXPECT_NE(dynamic_cast<QuorGK::Interface::GraphicsDialog*>(sub), nullptr);
         EXPECT_FALSE(dialog->isVisible());
+        const Endings::Watch watchedSub = endings.watch(sub);
         tap({&K::ESCAPE});
-        EXPECT_FALSE(root().containsWindow(sub));
+        EXPECT_TRUE(endings.hasEnded(watchedSub));
         EXPECT_TRUE(dialog->isVisible());
         EXPECT_EQ(frontWindow<SettingsDialog>(), dialog);
         EXPECT_FALSE(ended());
