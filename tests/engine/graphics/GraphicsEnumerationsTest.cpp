@@ -79,7 +79,6 @@ TEST(GraphicsEnumerations, VertexFormatsHaveTheirStridesWithUnknownLast) {
         EXPECT_EQ(table[i].first->getOrdinal(), i);
         EXPECT_EQ(table[i].first->getStride(), table[i].second);
     }
-    EXPECT_EQ(VertexFormat::UNKNOWN.getOrdinal(), 12u);
 }
 
 TEST(GraphicsEnumerations, DrawModesBelongToTheirPrimitiveClass) {

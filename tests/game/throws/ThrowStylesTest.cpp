@@ -37,26 +37,32 @@ std::unique_ptr<ThrowReal> realTouchpad() {
 
 } // namespace
 
-TEST_F(ThrowTest, DifficultySetsTheSkill) {
+// The harder the difficulty, the more a mouse off the reference speed throws off the real
+// style's launch: a mouse half again as fast adds the share of half the reference speed.
+// The arcade's skill shows in its backswing and its aim (its own tests); the controller's
+// style has no skill to set.
+TEST_F(ThrowTest, DifficultySetsHowMuchAMouseOffTheReferenceSpeedCounts) {
     const struct {
+        const char* name;
         void (Throw::*difficulty)();
-        float realSkill, arcadeSkill, arcadePeriod;
-    } cases[] = {{&Throw::setDifficultyEasy, 0.4f, 0.0f, 1.25f},
-                 {&Throw::setDifficultyMedium, 0.7f, 0.625f, 1.0f},
-                 {&Throw::setDifficultyHard, 1.0f, 1.0f, 0.85f}};
+        float share;
+    } cases[] = {{"new", nullptr, 0.5f},
+                 {"Easy", &Throw::setDifficultyEasy, 0.4f},
+                 {"Medium", &Throw::setDifficultyMedium, 0.7f},
+                 {"Hard", &Throw::setDifficultyHard, 1.0f}};
     ThrowReal real;
-    ThrowArcade arcade;
     ThrowMotionController controller;
-    EXPECT_FLOAT_EQ(real.getSkill(), 0.5f);
-    EXPECT_FLOAT_EQ(arcade.getSkill(), 0.0f);
     for (const auto& c : cases) {
-        (real.*c.difficulty)();
-        (arcade.*c.difficulty)();
-        (controller.*c.difficulty)();
-        EXPECT_FLOAT_EQ(real.getSkill(), c.realSkill);
-        EXPECT_FLOAT_EQ(arcade.getSkill(), c.arcadeSkill);
-        EXPECT_FLOAT_EQ(arcade.getPowerPeriod(), c.arcadePeriod);
-        // The controller's style has no skill to set.
+        SCOPED_TRACE(c.name);
+        if (c.difficulty) {
+            (real.*c.difficulty)();
+            (controller.*c.difficulty)();
+        }
+        const float reference = real.getReferenceSpeed();
+        for (float off : {0.5f, -0.25f})
+            EXPECT_NEAR(real.mapSpeed(reference * (1 + off)) - real.mapSpeed(reference),
+                        c.share * off * reference, 1e-5f)
+                << off;
         EXPECT_EQ(controller.getPower(), 0.0f);
         EXPECT_EQ(controller.getLaunchSpeed(), 0.0f);
         EXPECT_FLOAT_EQ(controller.getFlightTime(), 2.0f);
