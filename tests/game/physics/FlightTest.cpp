@@ -11,7 +11,7 @@ using Vantor::Entities::ContactEvent;
 
 namespace {
 
-class Flight : public PhysicsFixture {
+class Flight : public AtFrameRates {
 protected:
     // The pending contacts of the event ahead, with the normal velocity and the sliding
     // velocity of each contact point before and after the level answers it.
@@ -55,22 +55,28 @@ void expectNear(const Vector3f& actual, const Vector3f& expected, float toleranc
 
 } // namespace
 
-// Within a frame the horseshoe moves on a straight line and turns evenly; gravity acts
-// once, at the frame's end.
-TEST_F(Flight, FreeFlightMovesInStepsAndFallsAtEachFramesEnd) {
+// Within a step the horseshoe moves on a straight line and turns evenly; gravity acts once,
+// at the step's end. A frame of 20 ms or less is one step; a longer one runs as equal steps,
+// each as a frame of that length would.
+TEST_P(Flight, FreeFlightMovesInStepsAndFallsAtEachStepsEnd) {
     Horseshoe& spinning = launch(Vector3f(0, -5, GROUND + 40), turn(30, Vector3f(1, 0, 0)),
                                  Vector3f(1, 2, 3), Vector3f(0.5f, 0, 2));
     Horseshoe& still =
         launch(Vector3f(3, -5, GROUND + 40), turn(30, Vector3f(0, 1, 0)), Vector3f(0, 0, 1));
     const TQuaternion stillRotation = still.getTransform().getRotation();
     const float g = spinning.getGravity();
+    const float h = step / float(GetParam().steps);
     for (int frame = 0; frame < 30; ++frame) {
-        const Vector3f x = spinning.getTransform().getTranslation();
-        const Vector3f v = spinning.getVelocity();
+        Vector3f x = spinning.getTransform().getTranslation();
+        Vector3f v = spinning.getVelocity();
+        for (int i = 0; i < GetParam().steps; ++i) {
+            x += v * h;
+            v[2] -= g * h;
+        }
         level->simulate();
         EXPECT_EQ(level->getLastFrameEventCount(), 0u);
-        expectNear(spinning.getTransform().getTranslation(), x + v * STEP, 1e-4f, "position");
-        expectNear(spinning.getVelocity(), v - Vector3f(0, 0, g * STEP), 1e-5f, "velocity");
+        expectNear(spinning.getTransform().getTranslation(), x, 1e-4f, "position");
+        expectNear(spinning.getVelocity(), v, 1e-5f, "velocity");
         EXPECT_EQ(spinning.getAngularVelocity(), Vector3f(0.5f, 0, 2));
         EXPECT_NEAR(spinning.getTransform().getRotation().normSquared(), 1.0f, 1e-6f);
         EXPECT_TRUE(spinning.getTransform().getRotation() !=
@@ -81,7 +87,7 @@ TEST_F(Flight, FreeFlightMovesInStepsAndFallsAtEachFramesEnd) {
 
 // A bounce at one point: the point leaves with -e times its normal speed and k times its
 // sliding, e and k of the ground (0.25, 0.2) or of the stake (0.5, 0.7).
-TEST_F(Flight, OneContactBouncesThePointByRestitutionAndDamping) {
+TEST_P(Flight, OneContactBouncesThePointByRestitutionAndDamping) {
     struct Case {
         const char* what;
         Vector3f position;
@@ -109,10 +115,10 @@ TEST_F(Flight, OneContactBouncesThePointByRestitutionAndDamping) {
     }
 }
 
-// Two points touching at once both bounce by the two-contact restitution (0.2 on the
-// ground); the shoe is tilted about the line through them, so the ground's normal is no
-// axis of the horseshoe.
-TEST_F(Flight, TwoContactsBounceBothPointsByTheRestitution) {
+// Two points touching at once both bounce by the two-contact restitution and keep its share
+// of their sliding (0.2 and 0.1 on the ground); the shoe is tilted about the line through
+// them, so the ground's normal is no axis of the horseshoe.
+TEST_P(Flight, TwoContactsBounceBothPointsByTheRestitution) {
     const struct {
         float tilt, spin;
         Vector3f velocity;
@@ -129,6 +135,7 @@ TEST_F(Flight, TwoContactsBounceBothPointsByTheRestitution) {
             EXPECT_LT(a.normalBefore[i], 0.0f);
             EXPECT_NEAR(a.normalAfter[i], -0.2f * a.normalBefore[i], 1e-4f)
                 << "tilt " << c.tilt << ", point " << a.contacts[i].point;
+            expectNear(a.slideAfter[i], a.slideBefore[i] * 0.1f, 1e-4f, "sliding");
         }
         EXPECT_LE(a.energyAfter, a.energyBefore) << "tilt " << c.tilt;
         h.stop();
@@ -136,9 +143,60 @@ TEST_F(Flight, TwoContactsBounceBothPointsByTheRestitution) {
     }
 }
 
+// How a point bounces (its restitution e and the share k of its sliding it keeps) follows
+// the steepness of what it hits: a single point bounces off anything but an upright face as
+// off the ground, two points at once only off something less steep than a wall (a normal
+// whose z is above 0.1); two points striking a wall or the stake bounce as off the stake.
+TEST_P(Flight, TheSteepnessOfTheSurfaceChoosesHowContactsBounce) {
+    // Fields of 2 x 2 m rising by the height across the cell from x = 0 to 0.1, from the
+    // field's floor at 0.5: normals whose z is 0.3 and 0.066.
+    writeLevel("Levels/Slope.xml", 21, 2, 0.318f, [](int c) { return c <= 10 ? 0 : 255; });
+    writeLevel("Levels/Wall.xml", 21, 2, 1.5f, [](int c) { return c <= 10 ? 0 : 255; });
+    const TQuaternion square, skew = turn(10, Vector3f(0, 0, 1));
+    // Flat and turned half round, the base of the U leads towards +y.
+    const TQuaternion backwards = turn(180, Vector3f(0, 0, 1));
+    struct Case {
+        const char* what;
+        const char* file;
+        Vector3f position;
+        TQuaternion rotation;
+        Vector3f velocity;
+        size_t contacts;
+        float normalZ, e, k;
+    };
+    const Case cases[] = {
+        // The right-hand corners lead into the rise, both at once unless the shoe is turned.
+        {"slope, one corner", "Levels/Slope.xml", Vector3f(-0.2f, 0, 0.7f), skew,
+         Vector3f(3, 0.5f, -1), 1, 0.3f, 0.25f, 0.2f},
+        {"slope, two corners", "Levels/Slope.xml", Vector3f(-0.2f, 0, 0.7f), square,
+         Vector3f(3, 0.5f, -1), 2, 0.3f, 0.2f, 0.1f},
+        {"wall, one corner", "Levels/Wall.xml", Vector3f(-0.2f, 0, 1.4f), skew,
+         Vector3f(3, 0.5f, -1), 1, 0.066f, 0.25f, 0.2f},
+        {"wall, two corners", "Levels/Wall.xml", Vector3f(-0.2f, 0, 1.4f), square,
+         Vector3f(3, 0.5f, -1), 2, 0.066f, 0.7f, 0.7f},
+        // The two middle points of the base strike the stake's face.
+        {"stake, two points", "Levels/Flat.xml", STAKE + Vector3f(0, -0.5f, 0.4f), backwards,
+         Vector3f(0.3f, 4, -0.5f), 2, 0.0f, 0.7f, 0.7f},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        useLevel(c.file);
+        Horseshoe& h = launch(c.position, c.rotation, c.velocity);
+        const Answered a = answerNextEvent(h);
+        ASSERT_EQ(a.contacts.size(), c.contacts);
+        for (size_t i = 0; i < a.contacts.size(); ++i) {
+            SCOPED_TRACE("point " + std::to_string(a.contacts[i].point));
+            EXPECT_NEAR(a.contacts[i].normal[2], c.normalZ, 1e-3f);
+            EXPECT_LT(a.normalBefore[i], 0.0f);
+            EXPECT_NEAR(a.normalAfter[i], -c.e * a.normalBefore[i], 1e-4f);
+            expectNear(a.slideAfter[i], a.slideBefore[i] * c.k, 1e-4f, "sliding");
+        }
+    }
+}
+
 // Over random landings, with one contact or two, the ground never gives the horseshoe
 // energy.
-TEST_F(Flight, NoGroundImpactGainsEnergy) {
+TEST_P(Flight, NoGroundImpactGainsEnergy) {
     std::mt19937 random(4);
     std::uniform_real_distribution<float> unit(-1.0f, 1.0f);
     int twoContacts = 0;
@@ -169,7 +227,7 @@ TEST_F(Flight, NoGroundImpactGainsEnergy) {
 // Throws of every speed and spin in several orientations all come to rest within 20 s of
 // game time: nothing becomes NaN, nothing needs stopping for bad state, no frame comes
 // near the cap of events.
-TEST_F(Flight, EveryThrowComesToRest) {
+TEST_P(Flight, EveryThrowComesToRest) {
     QuorTest::LogCapture log(3);
     const TQuaternion orientations[] = {TQuaternion(), turn(-90, Vector3f(1, 0, 0)),
                                         turn(35, Vector3f(0.3f, 1, 0)),
@@ -201,3 +259,5 @@ TEST_F(Flight, EveryThrowComesToRest) {
     EXPECT_LT(mostEvents, 100u);
     EXPECT_EQ(log.text, "");
 }
+
+INSTANTIATE_TEST_SUITE_P(, Flight, ::testing::ValuesIn(FRAME_RATES), frameRateName);

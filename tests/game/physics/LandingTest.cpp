@@ -5,12 +5,15 @@
 #include "tests/support/LogCapture.h"
 
 #include <limits>
+#include <string>
+#include <utility>
+#include <vector>
 
 using namespace QuorTest;
 
 namespace {
 
-using Landing = PhysicsFixture;
+using Landing = AtFrameRates;
 
 // Whether p lies inside the closed outline of the horseshoe, seen from above.
 bool insideOutline(const Horseshoe& h, const Vector3f& p) {
@@ -31,7 +34,7 @@ bool insideOutline(const Horseshoe& h, const Vector3f& p) {
 
 // Four corners touch at once: the three kept stop the horseshoe right there, its plane
 // the skin's 0.03 above the ground, without a sound.
-TEST_F(Landing, AFlatDropStopsAtItsFirstContact) {
+TEST_P(Landing, AFlatDropStopsAtItsFirstContact) {
     Horseshoe& h = launch(Vector3f(-4, -4, GROUND + 0.5f), TQuaternion(), Vector3f());
     int frames = 0;
     while (h.isInFlight() && frames < 120) {
@@ -45,7 +48,7 @@ TEST_F(Landing, AFlatDropStopsAtItsFirstContact) {
     EXPECT_TRUE(level->hasNoHorseshoesInMotion());
     EXPECT_EQ(h.getVelocity(), Vector3f());
     EXPECT_NEAR(h.getTransform().getTranslation()[2], GROUND + 0.03f, 1e-4f);
-    EXPECT_NEAR(frames, std::sqrt(2 * 0.47f / h.getGravity()) / STEP, 2);
+    EXPECT_NEAR(frames, std::sqrt(2 * 0.47f / h.getGravity()) / step, 2);
     EXPECT_TRUE(cues->played.empty());
     EXPECT_EQ(dustCount(), 0);
 }
@@ -53,7 +56,7 @@ TEST_F(Landing, AFlatDropStopsAtItsFirstContact) {
 // A tilted horseshoe dropped from 0.8 m lands hard on one corner: one "HitGround" and one
 // puff of dust in the level's colour where the corner struck. Every later hard landing of
 // a corner sounds once and raises dust once, and it settles lying flat.
-TEST_F(Landing, AHardTiltedLandingSoundsOnceAndRaisesDust) {
+TEST_P(Landing, AHardTiltedLandingSoundsOnceAndRaisesDust) {
     Horseshoe& h = launch(Vector3f(-4, -4, GROUND + 0.8f), turn(20, Vector3f(1, 1, 0)), Vector3f());
     while (h.isInFlight() && level->getLastFrameEventCount() == 0)
         level->simulate();
@@ -74,10 +77,101 @@ TEST_F(Landing, AHardTiltedLandingSoundsOnceAndRaisesDust) {
         EXPECT_NEAR(h.samplePointInWorld(corner)[2], GROUND + 0.03f, 0.01f) << corner;
 }
 
+// A hit is heard only when the point strikes faster than 1.8 m/s, and only a corner raises
+// dust: a point along a side (only the stake meets those) strikes without.
+TEST_P(Landing, OnlyAHardHitSoundsAndOnlyACornerRaisesDust) {
+    // Corner 2 lowest; turned half round, the base leads towards +y with corner 2 at its
+    // left end, 2 cm right of the stake's axis; slanted, a point of the base leads.
+    const TQuaternion tilted = turn(20, Vector3f(1, 1, 0));
+    const TQuaternion backwards = turn(180, Vector3f(0, 0, 1));
+    const TQuaternion slanted = turn(190, Vector3f(0, 0, 1));
+    const Vector3f onGround(-4, -4, GROUND), atStake = STAKE + Vector3f(0.17f, -0.5f, 0.3f);
+    struct Case {
+        const char* what;
+        Vector3f position;
+        TQuaternion rotation;
+        Vector3f velocity;
+        bool corner;
+        std::vector<std::string> cues;
+        int dust;
+    };
+    const Case cases[] = {
+        {"a soft landing", onGround, tilted, Vector3f(0, 0, -1.75f), true, {}, 0},
+        {"a hard landing", onGround, tilted, Vector3f(0, 0, -1.85f), true, {"HitGround"}, 1},
+        {"a corner softly at the stake", atStake, backwards, Vector3f(0, 1.75f, 0), true, {}, 0},
+        {"a corner hard at the stake",
+         atStake,
+         backwards,
+         Vector3f(0, 1.85f, 0),
+         true,
+         {"HitStake"},
+         1},
+        {"a side hard at the stake",
+         STAKE + Vector3f(0, -0.5f, 0.3f),
+         slanted,
+         Vector3f(0, 4, 0),
+         false,
+         {"HitStake"},
+         0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        useLevel("Levels/Flat.xml");
+        cues->played.clear();
+        Horseshoe& h = launch(c.position, c.rotation, c.velocity);
+        if (c.position[2] == GROUND)
+            raisePointTo(h, 2, GROUND + 0.031f); // a millimetre above the skin
+        ASSERT_TRUE(advanceToNextEvent());
+        ASSERT_EQ(h.getPendingContactCount(), 1u);
+        EXPECT_EQ(h.getPendingContact(0).point < 4, c.corner) << h.getPendingContact(0).point;
+        level->resolveEvent();
+        EXPECT_EQ(cues->played, c.cues);
+        EXPECT_EQ(dustCount(), c.dust);
+    }
+}
+
+// A corner that leaves the ground no faster than 0.05 m/s after its bounce (a quarter of the
+// speed it landed with) stays resting on it; a faster one is off again.
+TEST_P(Landing, ACornerBouncingOffSlowlyRestsOnTheGround) {
+    for (const auto& [landing, rests] : {std::pair{0.192f, true}, std::pair{0.208f, false}}) {
+        SCOPED_TRACE(landing);
+        useLevel("Levels/Flat.xml");
+        Horseshoe& h =
+            launch(Vector3f(-4, -4, GROUND), turn(20, Vector3f(1, 1, 0)), Vector3f(0, 0, -landing));
+        raisePointTo(h, 2, GROUND + 0.031f);
+        ASSERT_TRUE(advanceToNextEvent());
+        ASSERT_EQ(h.getPendingContactCount(), 1u);
+        level->resolveEvent();
+        EXPECT_EQ(h.getRestingContactCount(), rests ? 1u : 0u);
+    }
+}
+
+// The stake is 8 cm thick: a corner meets its face 4 cm from its axis (and the corner's own
+// radius further out), and one passing 4.5 cm to the side of the axis goes by.
+TEST_P(Landing, TheStakeIsEightCentimetresThick) {
+    for (const auto& [aside, hits] : {std::pair{0.035f, true}, std::pair{0.045f, false}}) {
+        SCOPED_TRACE(aside);
+        useLevel("Levels/Flat.xml");
+        // Turned half round, corner 2 leads at the left end of the base.
+        Horseshoe& h = launch(STAKE + Vector3f(aside + 0.15f, -0.5f, 0.3f),
+                              turn(180, Vector3f(0, 0, 1)), Vector3f(0, 3, 0));
+        ASSERT_NEAR(h.samplePointInWorld(2)[0], STAKE[0] + aside, 1e-6f);
+        float t = 0.5f; // past the stake by then
+        ASSERT_EQ(level->findNextCollision(t), hits);
+        if (!hits)
+            continue;
+        level->advanceAll(t, false);
+        ASSERT_EQ(h.getPendingContactCount(), 1u);
+        EXPECT_EQ(h.getPendingContact(0).point, 2u);
+        EXPECT_EQ(h.getPendingContact(0).normal, Vector3f(0, -1, 0));
+        EXPECT_NEAR(h.samplePointInWorld(2)[1], STAKE[1] - 0.04f - h.getSampleSpacing(), 1e-4f);
+    }
+}
+
 // A point of the horseshoe striking a face of the stake sounds the stake, and the
 // horseshoe bounces back; square onto a face, several points strike at once, and the
 // horseshoe still bounces back (without a sound) instead of hanging at the stake.
-TEST_F(Landing, AThrowAtTheStakeBouncesOffIt) {
+TEST_P(Landing, AThrowAtTheStakeBouncesOffIt) {
     for (float across : {20.0f, 0.0f}) {
         cues->played.clear();
         Horseshoe& h = launch(Vector3f(0.02f, 1.5f, GROUND + 0.6f),
@@ -97,7 +191,7 @@ TEST_F(Landing, AThrowAtTheStakeBouncesOffIt) {
 }
 
 // Dropped with the stake inside its U, the horseshoe comes to rest around the stake.
-TEST_F(Landing, AHorseshoeDroppedAroundTheStakeRestsAroundIt) {
+TEST_P(Landing, AHorseshoeDroppedAroundTheStakeRestsAroundIt) {
     const struct {
         const char* what;
         TQuaternion rotation;
@@ -119,7 +213,7 @@ TEST_F(Landing, AHorseshoeDroppedAroundTheStakeRestsAroundIt) {
 
 // Back to the waiting places under the camera rig in 1.5 s, along an arc whose top is a
 // quarter of the way's length above the straight line.
-TEST_F(Landing, RetrievalCarriesEveryHorseshoeBackAlongAnArc) {
+TEST_P(Landing, RetrievalCarriesEveryHorseshoeBackAlongAnArc) {
     Horseshoe& red = launch(Vector3f(-1, 2, GROUND + 0.2f), TQuaternion(), Vector3f());
     Horseshoe& blue =
         launch(Vector3f(2, 4, GROUND + 0.2f), turn(10, Vector3f(1, 0, 0)), Vector3f(0.5f, 0, 0));
@@ -163,7 +257,7 @@ TEST_F(Landing, RetrievalCarriesEveryHorseshoeBackAlongAnArc) {
             highest[i] = std::max(highest[i], h.getTransform().getTranslation()[2] - straight[2]);
         }
     }
-    EXPECT_NEAR(frames, 90, 1);
+    EXPECT_NEAR(frames, std::lround(1.5f / step), 1);
     for (size_t i = 0; i < 2; ++i) {
         Horseshoe& h = *shoes[i];
         EXPECT_EQ(h.getTransform().getTranslation(), h.getRestPosition());
@@ -174,7 +268,7 @@ TEST_F(Landing, RetrievalCarriesEveryHorseshoeBackAlongAnArc) {
 }
 
 // What the physics can't move it stops, says why, and the frame goes on.
-TEST_F(Landing, HorseshoesInAStateThePhysicsCantUseStop) {
+TEST_P(Landing, HorseshoesInAStateThePhysicsCantUseStop) {
     const float nan = std::numeric_limits<float>::quiet_NaN();
     const float inf = std::numeric_limits<float>::infinity();
     const struct {
@@ -207,7 +301,7 @@ TEST_F(Landing, HorseshoesInAStateThePhysicsCantUseStop) {
 
 // A paused game (a step of 0) moves nothing; a horseshoe off the terrain falls onto the
 // floor under it and rests there.
-TEST_F(Landing, APausedGameMovesNothingAndAHorseshoeOffTheTerrainLandsOnTheFloor) {
+TEST_P(Landing, APausedGameMovesNothingAndAHorseshoeOffTheTerrainLandsOnTheFloor) {
     QuorTest::LogCapture log(4);
     Horseshoe& away = launch(Vector3f(30, 0, GROUND + 1), TQuaternion(), Vector3f(1, 0, 0));
     rules.get()->getGame()->getClock().step = 0;
@@ -216,7 +310,7 @@ TEST_F(Landing, APausedGameMovesNothingAndAHorseshoeOffTheTerrainLandsOnTheFloor
     EXPECT_EQ(away.getVelocity(), Vector3f(1, 0, 0));
     EXPECT_FALSE(level->hasNoHorseshoesInMotion());
 
-    rules.get()->getGame()->getClock().step = STEP;
+    rules.get()->getGame()->getClock().step = step;
     runUntilRest(20);
     EXPECT_FALSE(away.isInFlight());
     EXPECT_NEAR(away.getTransform().getTranslation()[2], FIELD_SHIFT, 1e-3f);
@@ -226,7 +320,7 @@ TEST_F(Landing, APausedGameMovesNothingAndAHorseshoeOffTheTerrainLandsOnTheFloor
 // However it is turned, the terrain under every corner is searched: on a field of 5 cm
 // cells, a corner far out from the horseshoe's middle lands on the cell under it instead
 // of sinking through.
-TEST_F(Landing, EveryCornerFindsTheTerrainUnderIt) {
+TEST_P(Landing, EveryCornerFindsTheTerrainUnderIt) {
     writeFlatLevel("Levels/Fine.xml", 41, 2);
     rules = makeRules();
     level = &load("Levels/Fine.xml");
@@ -244,7 +338,7 @@ TEST_F(Landing, EveryCornerFindsTheTerrainUnderIt) {
 
 // Each horseshoe meets the floor in time, also when another one touches the terrain later
 // in the same stretch of the frame.
-TEST_F(Landing, AHorseshoeOffTheTerrainMeetsTheFloorWhileAnotherLands) {
+TEST_P(Landing, AHorseshoeOffTheTerrainMeetsTheFloorWhileAnotherLands) {
     Horseshoe& onField =
         launch(Vector3f(-4, -4, GROUND + 0.06f), TQuaternion(), Vector3f(0, 0, -3));
     Horseshoe& offField =
@@ -255,3 +349,5 @@ TEST_F(Landing, AHorseshoeOffTheTerrainMeetsTheFloorWhileAnotherLands) {
     EXPECT_NEAR(onField.getTransform().getTranslation()[2], GROUND + 0.03f, 1e-4f);
     EXPECT_NEAR(offField.getTransform().getTranslation()[2], FIELD_SHIFT, 1e-4f);
 }
+
+INSTANTIATE_TEST_SUITE_P(, Landing, ::testing::ValuesIn(FRAME_RATES), frameRateName);

@@ -1,7 +1,8 @@
 // A level for the physics: a flat field of 20 x 20 m whose surface lies at GROUND (the
 // field is raised by FIELD_SHIFT, so its floor lies at FIELD_SHIFT), a stake at STAKE on
-// it, the rules' game stepping 1/60 s a frame, and the cues "HitGround" and "HitStake"
-// recorded. Horseshoes are thrown straight into the level.
+// it, the rules' game stepping 1/60 s a frame (or the frame of the suite's frame rate), and
+// the cues "HitGround" and "HitStake" recorded. Horseshoes are thrown straight into the
+// level.
 #pragma once
 #include "engine/effects/Dust.h"
 #include "engine/entities/Game.h"
@@ -17,6 +18,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
 #include <memory>
 #include <sstream>
 #include <string>
@@ -68,7 +70,8 @@ protected:
         level = &load("Levels/Flat.xml");
         rules.get()->findStakes(level);
         ASSERT_EQ(rules.get()->getStakes().size(), 1u);
-        ASSERT_EQ(rules.get()->getGame()->getClock().step, STEP);
+        step = frameLength();
+        rules.get()->getGame()->getClock().step = step;
         cues = std::make_unique<QuorTest::RecordingSoundSet>(
             *Vantor::Config::SettingsManager::getInstance().getSoundSet(),
             std::initializer_list<const char*>{"HitGround", "HitStake"});
@@ -78,21 +81,33 @@ protected:
         LevelFixture::TearDown();
     }
 
+    // The length of the frames the test runs.
+    virtual float frameLength() const { return STEP; }
+
     // A flat field of the extent with samples x samples heights, the stake, and the camera
     // the level needs.
     static void writeFlatLevel(const std::string& file, int samples = 21, int extent = 20) {
+        writeLevel(file, samples, extent, 1, [](int) { return 255; });
+    }
+    // A field of the extent and height whose grey value (0 to 255) in each column of
+    // samples, from -x to +x, is the function's; the rest as a flat field.
+    static void writeLevel(const std::string& file, int samples, int extent, float height,
+                           const std::function<int(int column)>& grey) {
         std::ostringstream map;
         map << "P2\n" << samples << " " << samples << "\n255\n";
         for (int i = 0; i < samples * samples; ++i)
-            map << "255 ";
-        const std::string heights = "Height" + std::to_string(samples) + ".pgm";
+            map << grey(i % samples) << " ";
+        const size_t name = file.rfind('/') + 1;
+        const std::string heights = file.substr(name, file.rfind('.') - name) + "Height.pgm";
         write("Levels/" + heights, map.str());
         const std::string size = std::to_string(extent);
+        std::ostringstream z;
+        z << height;
         write(file, "<Level>\n"
                     "  <DustColor color=\"(10, 20, 30)\"/>\n"
                     "  <HeightField dimensions=\"(" +
-                        size + ", " + size +
-                        ", 1)\" position=\"(0, 0, 0.5)\">\n"
+                        size + ", " + size + ", " + z.str() +
+                        ")\" position=\"(0, 0, 0.5)\">\n"
                         "    <heightmap filename=\"" +
                         heights +
                         "\"/>\n"
@@ -121,9 +136,22 @@ protected:
         return *h;
     }
 
+    // New rules playing a new level of the file, the horseshoes of the old ones left behind.
+    void useLevel(const std::string& file) {
+        rules = makeRules();
+        level = &load(file);
+        rules.get()->findStakes(level);
+        rules.get()->getGame()->getClock().step = step;
+    }
+
+    // Moves the horseshoe up or down until its sample point lies at the height.
+    static void raisePointTo(Horseshoe& h, uint32_t point, float height) {
+        h.editTransform().editTranslation()[2] += height - h.samplePointInWorld(point)[2];
+    }
+
     // Runs frames until nothing is in motion or the seconds have passed; the frames run.
     int runUntilRest(float seconds) {
-        const int frames = int(std::lround(seconds / STEP));
+        const int frames = int(std::lround(seconds / step));
         for (int i = 0; i < frames; ++i) {
             if (level->hasNoHorseshoesInMotion())
                 return i;
@@ -151,6 +179,26 @@ protected:
 
     Level* level = nullptr;
     std::unique_ptr<QuorTest::RecordingSoundSet> cues;
+    float step = STEP;
 };
+
+// A frame rate the physics runs at, and the steps it cuts each frame into.
+struct FrameRate {
+    const char* name;
+    float frame;
+    int steps;
+};
+// 60 frames a second, one step each, and 20, whose frames of 50 ms run as three steps.
+const FrameRate FRAME_RATES[] = {{"60fps", STEP, 1}, {"20fps", 0.05f, 3}};
+
+class AtFrameRates : public PhysicsFixture, public ::testing::WithParamInterface<FrameRate> {
+protected:
+    float frameLength() const override { return GetParam().frame; }
+};
+
+inline void PrintTo(const FrameRate& rate, std::ostream* out) { *out << rate.name; }
+inline std::string frameRateName(const ::testing::TestParamInfo<FrameRate>& info) {
+    return info.param.name;
+}
 
 } // namespace QuorTest
