@@ -71,6 +71,16 @@ protected:
         root().addChild(w, ParentWindow::FRONT);
         return w;
     }
+    // A window at the bounds in a window at (100, 100) of the desktop; destroyed with it.
+    ClientWindow* nestedWindow(const TBoundingBox<2, int>& bounds) {
+        auto* parent = new ParentWindow(desktop);
+        parent->setBounds(box(100, 100, 800, 600));
+        root().addChild(parent, ParentWindow::FRONT);
+        auto* w = new ClientWindow(desktop);
+        w->setBounds(bounds);
+        parent->addChild(w, ParentWindow::FRONT);
+        return w;
+    }
     Ref<ProbeModel> model(const std::string& name, bool blended) {
         Ref<ProbeModel> made(new ProbeModel(draws, name));
         if (blended) {
@@ -98,16 +108,19 @@ protected:
 TEST_F(BackgroundTest, PutsTheScenesMiddleOnTheWindowsMiddle) {
     struct Case {
         TBoundingBox<2, int> bounds;
+        bool nested;  // in a window at (100, 100)
         float tx, ty; // the projection's translation
         float px, py; // where the view's straight ahead lands, in desktop pixels
     };
     const Case cases[] = {
-        {box(0, 0, 800, 600), 0.0f, 0.0f, 400.0f, 300.0f},
-        {box(400, 0, 800, 300), 0.5f, 0.5f, 600.0f, 150.0f},
-        {box(0, 300, 200, 600), -0.75f, -0.5f, 100.0f, 450.0f},
+        {box(0, 0, 800, 600), false, 0.0f, 0.0f, 400.0f, 300.0f},
+        {box(400, 0, 800, 300), false, 0.5f, 0.5f, 600.0f, 150.0f},
+        {box(0, 300, 200, 600), false, -0.75f, -0.5f, 100.0f, 450.0f},
+        // From (400, 300) to (600, 600) of the desktop.
+        {box(300, 200, 500, 500), true, 0.25f, -0.5f, 500.0f, 450.0f},
     };
     for (const Case& c : cases) {
-        ClientWindow* w = window(c.bounds);
+        ClientWindow* w = c.nested ? nestedWindow(c.bounds) : window(c.bounds);
         const int projections = context->depth(MatrixMode::PROJECTION);
         const int views = context->depth(MatrixMode::VIEW);
         Quor::Matrix44f projection, view;
@@ -141,18 +154,25 @@ TEST_F(BackgroundTest, PutsTheScenesMiddleOnTheWindowsMiddle) {
         EXPECT_EQ(context->depth(MatrixMode::VIEW), views);
         EXPECT_EQ(context->getDepthMode().getName(), "NONE");
         EXPECT_EQ(context->getCurrentMaterial(), context->getDefaultMaterial());
-        w->destroy();
+        (c.nested ? w->getParentWindow() : w)->destroy();
     }
 }
 
 TEST_F(BackgroundTest, ClearsOnlyItsWindowsRectangle) {
-    ClientWindow* w = window(box(400, 0, 800, 300));
-    context->clearCalls();
-    scene.render(w);
     // In the target's pixels, whose rows count up from the bottom.
-    EXPECT_EQ(
-        callsOf({"setScissor", "clear"}),
-        (std::vector<std::string>{"setScissor(400,300,800,600)", "clear", "setScissor(off)"}));
+    struct Case {
+        ClientWindow* window;
+        const char* scissor;
+    } cases[] = {
+        {window(box(400, 0, 800, 300)), "setScissor(400,300,800,600)"},
+        {nestedWindow(box(300, 200, 500, 500)), "setScissor(400,0,600,300)"},
+    };
+    for (const Case& c : cases) {
+        context->clearCalls();
+        scene.render(c.window);
+        EXPECT_EQ(callsOf({"setScissor", "clear"}),
+                  (std::vector<std::string>{c.scissor, "clear", "setScissor(off)"}));
+    }
 }
 
 TEST_F(BackgroundTest, DrawsTheBlendedModelsAfterTheSceneInTheOrderHandedOver) {

@@ -20,6 +20,8 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <string>
+#include <vector>
 
 using Quor::Interface::Desktop;
 using Quor::Interface::FatalDialog;
@@ -125,6 +127,37 @@ TEST(KeyCharacterMap, TypesTheUsCharactersAndDropsModifiersThatGiveNothing) {
         const bool typed = map.translate(ModifierMask(c.mask), c.key, got);
         EXPECT_EQ(typed, c.expected != 0) << c.mask << " " << c.key.getName();
         EXPECT_EQ(got, c.expected) << c.mask << " " << c.key.getName();
+    }
+}
+
+// Every key that types a character, bare and with SHIFT held (alone, or with CONTROL and ALT,
+// which give nothing of their own), on a US layout.
+TEST(KeyCharacterMap, EveryKeyTypesItsCharacterAndWithShiftItsUpperOne) {
+    struct Row {
+        std::string key;
+        char plain, shifted;
+    };
+    std::vector<Row> rows = {
+        {"N_0", '0', ')'},         {"N_1", '1', '!'},          {"N_2", '2', '@'},
+        {"N_3", '3', '#'},         {"N_4", '4', '$'},          {"N_5", '5', '%'},
+        {"N_6", '6', '^'},         {"N_7", '7', '&'},          {"N_8", '8', '*'},
+        {"N_9", '9', '('},         {"COMMA", ',', '<'},        {"PERIOD", '.', '>'},
+        {"SLASH", '/', '?'},       {"SEMICOLON", ';', ':'},    {"APOSTROPHE", '\'', '"'},
+        {"LEFTBRACKET", '[', '{'}, {"RIGHTBRACKET", ']', '}'}, {"BACKSLASH", '\\', '|'},
+        {"MINUS", '-', '_'},       {"EQUALS", '=', '+'},       {"GRAVE", '`', '~'},
+        {"SPACE", ' ', ' '},
+    };
+    for (char c = 'A'; c <= 'Z'; ++c)
+        rows.push_back({std::string(1, c), char(c - 'A' + 'a'), c});
+    KeyCharacterMap map;
+    for (const Row& row : rows) {
+        const K* key = K::find(row.key);
+        ASSERT_NE(key, nullptr) << row.key;
+        for (uint32_t mask : {0u, 8u, 10u, 12u, 14u}) {
+            char got = 0;
+            EXPECT_TRUE(map.translate(ModifierMask(mask), *key, got)) << row.key << " " << mask;
+            EXPECT_EQ(got, mask & 8 ? row.shifted : row.plain) << row.key << " " << mask;
+        }
     }
 }
 
@@ -360,6 +393,43 @@ TEST_F(DesktopInput, TheCaptureTakesEveryMouseEventUntilReleasedOrEnded) {
     mouse(250, 50);
     frame();
     EXPECT_EQ(log, (Log{"b enter", "b move 250,50 by 190,0", "b button 2 up 250,50"}));
+}
+
+// Two levels of windows away from the desktop's corner: a control in the inner one gets the
+// cursor in that window's coordinates, also while it holds the capture, which knows whether
+// the cursor is over it.
+TEST_F(DesktopInput, AControlInAWindowAwayFromTheCornerGetsTheCursorInItsWindowsCoordinates) {
+    auto* outer = new ParentWindow(desktop);
+    outer->setBounds(box(100, 50, 700, 550));
+    root().addChild(outer, ParentWindow::FRONT);
+    auto* inner = new ParentWindow(desktop);
+    inner->setBounds(box(50, 40, 450, 400)); // from (150, 90) of the desktop
+    outer->addChild(inner, ParentWindow::FRONT);
+    auto* c = new LoggedControl(log, "c", desktop);
+    c->setBounds(box(10, 20, 110, 120)); // from (160, 110) of the desktop
+    inner->addControl(c);
+    mouse(120, 60);
+    frame();
+    EXPECT_TRUE(log.empty()) << log.front();
+
+    mouse(200, 150);
+    button(0, true);
+    frame();
+    EXPECT_EQ(log, (Log{"c enter", "c move 50,60 by 80,90", "c button 0 down 50,60"}));
+    desktop->setMouseCapture(c);
+    EXPECT_TRUE(desktop->isCaptureInside());
+
+    log.clear();
+    mouse(400, 300);
+    button(0, false);
+    frame();
+    EXPECT_EQ(log, (Log{"c leave", "c move 250,210 by 200,150", "c button 0 up 250,210"}));
+    EXPECT_FALSE(desktop->isCaptureInside());
+    log.clear();
+    mouse(170, 120);
+    frame();
+    EXPECT_EQ(log, (Log{"c enter", "c move 20,30 by -230,-180"}));
+    EXPECT_TRUE(desktop->releaseMouseCapture(c));
 }
 
 TEST_F(DesktopInput, AChangeOfTheTreeSendsAMoveWithoutMovement) {

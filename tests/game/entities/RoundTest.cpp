@@ -331,8 +331,11 @@ TEST_F(ARound, APlayerWhoLeavesTheMatchPassesHisThrowsAndGetsNoResult) {
     EXPECT_EQ(rules.getPlayerHandle(0).get()->getRoundsPlayed(), 1u);
 }
 
+// Over three rounds each player's turn ends on the clock; the hall of fame then holds each
+// player's points of all three rounds and the six shoes he threw, the better score first.
 TEST_F(ARound, LightningPlayersTakeTurnsAgainstTheClockEachSeeingHisOwnRings) {
     auto& rules = dynamic_cast<Vantor::Entities::LightningRules&>(start(2, 2));
+    int points[2] = {0, 0};
     const auto ringsShown = [&](uint32_t player) {
         int shown = 0;
         for (const auto& ring : rules.getScoreRecord(player)->getRings())
@@ -357,6 +360,7 @@ TEST_F(ARound, LightningPlayersTakeTurnsAgainstTheClockEachSeeingHisOwnRings) {
             ASSERT_TRUE(waitFor<ScoreCheckState>(12.0f)) << what;
             EXPECT_FLOAT_EQ(rules.getTimeRemaining(), 0.0f) << what;
             EXPECT_EQ(rules.getScoreRecord(player)->getRoundTally().thrown, 2) << what;
+            points[player] += rules.getScoreRecord(player)->getRoundTally().points;
             const std::string name = "Player " + std::to_string(player + 1) + " scored ";
             EXPECT_EQ(rules.getResultText().compare(0, name.size(), name), 0)
                 << what << ": " << rules.getResultText();
@@ -369,9 +373,45 @@ TEST_F(ARound, LightningPlayersTakeTurnsAgainstTheClockEachSeeingHisOwnRings) {
     EXPECT_TRUE(rules.hasGameEnded());
     EXPECT_NE(dynamic_cast<Vantor::Interface::HallOfFameDialog*>(window().findComponent(201)),
               nullptr);
-    EXPECT_EQ(Vantor::Config::SettingsManager::getInstance()
-                  .getHighScoreList(Vantor::GameType::LIGHTNING)
-                  .getEntries()
-                  .size(),
-              2u);
+    const auto& entries = Vantor::Config::SettingsManager::getInstance()
+                              .getHighScoreList(Vantor::GameType::LIGHTNING)
+                              .getEntries();
+    ASSERT_EQ(entries.size(), 2u);
+    const uint32_t better = points[1] > points[0] ? 1 : 0;
+    for (uint32_t i = 0; i < 2; ++i) {
+        const uint32_t player = i == 0 ? better : 1 - better;
+        SCOPED_TRACE("player " + std::to_string(player + 1));
+        EXPECT_EQ(entries[i].getPlayerName(), "Player " + std::to_string(player + 1));
+        EXPECT_EQ(entries[i].getScore(), points[player]);
+        EXPECT_EQ(rules.getScoreRecord(player)->getTotals().points, points[player]);
+        EXPECT_EQ(entries[i].getNumThrown(), 6u);
+        EXPECT_EQ(entries[i].getLevelName(), "Meadow");
+    }
+}
+
+// A horseshoe taken in the hand before the clock runs out stays there until it is thrown:
+// the turn waits for it, and it counts.
+TEST_F(ARound, AShoeInTheHandWhenTheLightningClockRunsOutIsStillThrownAndScored) {
+    auto& rules = dynamic_cast<Vantor::Entities::LightningRules&>(start(2, 1));
+    throwOnce();
+    ASSERT_NE(stateIs<WatchingHorseshoesState>(), nullptr);
+    click();
+    ASSERT_TRUE(waitFor<ThrowingState>(2.0f));
+    Horseshoe& held = *rules.getHorseshoe(1);
+    ASSERT_TRUE(frameUntil([&] { return rules.getTimeRemaining() <= 0.0f; }, 12.0f));
+    for (int i = 0; i < 100; ++i)
+        frame();
+    ASSERT_NE(stateIs<ThrowingState>(), nullptr) << "the turn waits for the horseshoe in hand";
+    EXPECT_FALSE(held.isInFlight());
+    EXPECT_EQ(rules.getScoreRecord(0)->getRoundTally().thrown, 1);
+
+    cues->played.clear();
+    ASSERT_TRUE(swing(40));
+    EXPECT_EQ(cues->count("Whoosh"), 1);
+    EXPECT_TRUE(held.isInFlight());
+    ASSERT_TRUE(waitFor<ScoreCheckState>(12.0f));
+    EXPECT_EQ(rules.getScoreRecord(0)->getRoundTally().thrown, 2);
+    EXPECT_GE(rules.getScoreRecord(0)->getRoundTally().points, 2) << "a point a shoe at least";
+    const std::string scored = "Player 1 scored ";
+    EXPECT_EQ(rules.getResultText().compare(0, scored.size(), scored), 0) << rules.getResultText();
 }
