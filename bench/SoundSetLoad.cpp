@@ -95,20 +95,8 @@ double residentMegabytes() {
     return static_cast<double>(resident) * 4096.0 / (1024.0 * 1024.0);
 }
 
-void ShippedClipsAdded(benchmark::State& state) {
-    Setup setup;
-    const Clips clips = shippedClips(setup.runFolder());
-    for (auto _ : state) {
-        auto set = std::make_unique<QuorGK::Config::SoundSet>();
-        addAll(*set, clips);
-        state.PauseTiming();
-        set.reset();
-        state.ResumeTiming();
-    }
-    state.counters["clips"] = static_cast<double>(clips.size());
-}
-
-void ShippedClipsAddedAndEveryClipFetched(benchmark::State& state) {
+// With fetched, every clip's sound is fetched after the adding, as the cues' first plays do.
+void ShippedClips(benchmark::State& state, bool fetched) {
     Setup setup;
     const Clips clips = shippedClips(setup.runFolder());
     for (auto _ : state) {
@@ -116,11 +104,13 @@ void ShippedClipsAddedAndEveryClipFetched(benchmark::State& state) {
         addAll(*set, clips);
         for (const auto& cue : set->getCues())
             for (const auto& clip : cue.second)
-                benchmark::DoNotOptimize(clip->getSound());
+                if (fetched)
+                    benchmark::DoNotOptimize(clip->getSound());
         state.PauseTiming();
         set.reset();
         state.ResumeTiming();
     }
+    state.counters["clips"] = static_cast<double>(clips.size());
 }
 
 void ManyCuesOnOneClip(benchmark::State& state) {
@@ -141,8 +131,8 @@ void ManyCuesOnOneClip(benchmark::State& state) {
     state.counters["rss_growth_MB"] = grown;
 }
 
-BENCHMARK(ShippedClipsAdded)->Unit(benchmark::kMillisecond);
-BENCHMARK(ShippedClipsAddedAndEveryClipFetched)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(ShippedClips, Added, false)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(ShippedClips, AddedAndEveryClipFetched, true)->Unit(benchmark::kMillisecond);
 BENCHMARK(ManyCuesOnOneClip)->Arg(20000)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 } // namespace

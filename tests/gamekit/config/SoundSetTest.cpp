@@ -126,6 +126,21 @@ TEST_F(SoundSetTest, ClipsOfOneFileOnDiskShareOneSoundLoadedOnFirstPlay) {
     EXPECT_EQ(heard, std::set<std::string>({"Sounds/Yay.wav", "a.wav"}));
 }
 
+TEST_F(SoundSetTest, AMissingOrBrokenClipIsLoggedOnceWhenItFirstPlays) {
+    QuorTest::writeFile("broken.wav", "x");
+    QuorTest::LogCapture log(3);
+    SoundSet set;
+    set.addClip("Eh", "gone.wav");
+    set.addClip("Yay", "broken.wav");
+    set.addClip("DoubleYay", "broken.wav");
+    EXPECT_EQ(log.count("Couldn't load the sound"), 0);
+    for (int i = 0; i < 2; ++i)
+        for (const char* cue : {"Eh", "Yay", "DoubleYay"})
+            EXPECT_EQ(nameOf(set.play(cue)), "silent") << cue;
+    EXPECT_EQ(log.count("Couldn't load the sound \"gone.wav\": no such file"), 1);
+    EXPECT_EQ(log.count("Couldn't load the sound \"broken.wav\": Invalid WAV file"), 1);
+}
+
 TEST_F(SoundSetTest, CuesAndClipsPastTheBoundsAreLeftOutAndLogged) {
     QuorTest::LogCapture log(2);
     SoundSet set;
