@@ -21,6 +21,14 @@ public:
     bool play() override { return false; }
 };
 
+void logFailure(const Quor::Filesystem::Path& path, const std::string& why) {
+    theLogger.print(3, "Couldn't load the sound \"")
+        .print(3, path.c_str())
+        .print(3, "\": ")
+        .print(3, why)
+        .println(3);
+}
+
 } // namespace
 
 AudioSubsystemImpl::AudioSubsystemImpl() : silentSound_(new NullSound(this)) {}
@@ -39,16 +47,14 @@ Quor::Std::Ref<Sound> AudioSubsystemImpl::loadSound(Quor::Filesystem::StorageDev
     Quor::Filesystem::FileInfo info;
     device.getFileInfo(path, info);
     Quor::Std::Ref<Sound> result;
-    if (!info.exists())
+    if (!info.exists()) {
+        logFailure(path, "no such file");
         return result;
+    }
     try {
         result = createSound(info);
     } catch (...) {
-        theLogger.print(3, "Couldn't load the sound \"")
-            .print(3, path.c_str())
-            .print(3, "\": ")
-            .print(3, Quor::Std::describeError(std::current_exception()))
-            .println(3);
+        logFailure(path, Quor::Std::describeError(std::current_exception()));
         result.reset();
     }
     return result;

@@ -4,13 +4,15 @@
 #include "engine/audio/Sound.h"
 #include "gamekit/config/EngineServices.h"
 
+#include <utility>
+
 namespace QuorGK::Config {
 
-SoundClip::SoundClip(const Quor::Filesystem::Path& path) : path_(path) { getSound(); }
+SoundFile::SoundFile(const Quor::Filesystem::Path& path) : path_(path) {}
 
-SoundClip::~SoundClip() = default;
+SoundFile::~SoundFile() = default;
 
-Quor::Std::Ref<Quor::Audio::Sound> SoundClip::getSound() {
+Quor::Std::Ref<Quor::Audio::Sound> SoundFile::getSound() {
     if (!sound_) {
         const EngineServices services = theEngineServices();
         if (services.audio) {
@@ -22,5 +24,15 @@ Quor::Std::Ref<Quor::Audio::Sound> SoundClip::getSound() {
     }
     return sound_;
 }
+
+SoundClip::SoundClip(const Quor::Filesystem::Path& path)
+    : SoundClip(path, std::make_shared<SoundFile>(path)) {}
+
+SoundClip::SoundClip(const Quor::Filesystem::Path& path, std::shared_ptr<SoundFile> file)
+    : path_(path), file_(std::move(file)) {}
+
+SoundClip::~SoundClip() = default;
+
+Quor::Std::Ref<Quor::Audio::Sound> SoundClip::getSound() { return file_->getSound(); }
 
 } // namespace QuorGK::Config

@@ -5,8 +5,10 @@
 #include "engine/filesystem/Path.h"
 #include "engine/std/Ref.h"
 
+#include <cstddef>
 #include <map>
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -17,6 +19,7 @@ class Sound;
 namespace QuorGK::Config {
 
 class SoundClip;
+class SoundFile;
 
 // The global mute, off at start; the settings manager keeps it the opposite of its
 // play-sounds flag.
@@ -29,14 +32,22 @@ public:
     // Cue names in byte order, each with its clips in the order they were added.
     using CueMap = std::map<std::string, ClipList>;
 
+    // The game plays 23 cues from 27 clips. A player's own file gets some forty times the
+    // cues and twenty times the variants of the busiest cue, while a hostile one stays at a
+    // few megabytes of clips and a fraction of a second at the start.
+    static constexpr size_t kMaxSounds = 1000;
+    static constexpr size_t kMaxClipsPerSound = 64;
+
     SoundSet();
     // Releases every clip's sound.
     ~SoundSet();
     SoundSet(const SoundSet&) = delete;
     SoundSet& operator=(const SoundSet&) = delete;
 
-    // Makes a clip of the file (its sound is loaded now, so playing never loads) and adds
-    // it to the cue, which is made when it is new.
+    // Makes a clip of the file and adds it to the cue, which is made when it is new. Clips
+    // whose files have one name on disk share one sound, loaded when first played. Past the
+    // bounds above nothing is added (logged at level 2, once for the new cues and once for
+    // each full cue): null then.
     SoundClip* addClip(const std::string& cue, const Quor::Filesystem::Path& file);
     // Removes every cue; the enabled flag stays.
     void clear();
@@ -52,8 +63,14 @@ public:
     const CueMap& getCues() const { return cues_; }
 
 private:
+    std::shared_ptr<SoundFile> fileFor(const Quor::Filesystem::Path& file);
+
     bool enabled_ = true;
     CueMap cues_;
+    // Every file a clip names, by its name on disk.
+    std::map<std::string, std::shared_ptr<SoundFile>> files_;
+    bool toldTooManySounds_ = false;
+    std::set<std::string> toldTooManyClips_;
 };
 
 } // namespace QuorGK::Config

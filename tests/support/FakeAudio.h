@@ -60,7 +60,7 @@ public:
     }
     void* lock(SoundBufferId id, uint32_t& bytes) override {
         auto it = buffers.find(id);
-        if (lockFails || it == buffers.end())
+        if (lockFails || it == buffers.end() || it->second.filled)
             return nullptr;
         it->second.locked = true;
         bytes = static_cast<uint32_t>(it->second.bytes.size());

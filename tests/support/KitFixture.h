@@ -23,15 +23,18 @@ public:
     const std::string name;
 };
 
-// Makes a named sound of every existing file but those whose name holds "broken".
+// Makes a named sound of every existing file but those whose name holds "broken", and counts
+// the files it was asked to make sounds of.
 class NamingAudioSubsystem : public Quor::Audio::AudioSubsystemImpl {
 public:
     Quor::Std::Ref<Quor::Audio::Sound>
     createSound(const Quor::Filesystem::FileInfo& file) override {
+        ++made;
         if (file.path.find("broken") != std::string::npos)
             throw "Invalid WAV file";
         return Quor::Std::Ref<Quor::Audio::Sound>(new NamedSound(this, file.path));
     }
+    int made = 0;
 };
 
 // The name of the file a sound came from; "silent" for the silent sound, "none" for none.

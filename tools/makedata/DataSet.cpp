@@ -80,7 +80,7 @@ std::vector<Job> gameDataJobs() {
 
     for (const SoundClip& clip : soundClips()) {
         const auto make = clip.make;
-        add(clip.file, [make] { return Formats::encodeWavPcm16(make(), soundRate); });
+        add(clip.file, [make] { return Formats::encodeWavForMixer(make(), soundRate); });
     }
     return jobs;
 }

@@ -1,6 +1,7 @@
 // The sound cues of the game, synthesised: noise swept through filters for the throw,
 // pitched-down knocks for the ground, struck-metal partials for the stake, and bells and
-// brass for the announcements. Mono, 16-bit, 22050 samples a second.
+// brass for the announcements. Mono, 16-bit, 22050 samples a second; they are written in the
+// game's mixer format.
 #pragma once
 
 #include <cstdint>

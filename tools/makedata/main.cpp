@@ -1,6 +1,8 @@
 // makedata: writes the game's data into a run folder.
 //
 //   makedata <run folder> [--list]      (--list: each file with its size and making time)
+//   makedata --mix-format <file.wav>    (rewrites a 16-bit PCM sound in the game's mixer
+//                                        format, as the spoken cues are made)
 //
 // Every file comes from code and fixed seeds, so two runs give the same bytes. The files made
 // last time are listed in ".makedata-files" in the run folder; those the generator no longer
@@ -12,13 +14,16 @@
 #include <exception>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <mutex>
 #include <set>
+#include <stdexcept>
 #include <string>
 #include <thread>
 #include <vector>
 
 #include "tools/formats/Files.h"
+#include "tools/formats/Wav.h"
 #include "tools/makedata/DataSet.h"
 
 namespace {
@@ -35,11 +40,32 @@ std::set<std::string> readManifest(const std::string& folder) {
     return names;
 }
 
+// The game reads its cues with no conversion when they are in its mixer's format.
+int rewriteForMixer(const std::string& path) {
+    try {
+        std::ifstream in(path, std::ios::binary);
+        if (!in)
+            throw std::runtime_error("can't be read");
+        const Tools::Formats::Bytes bytes((std::istreambuf_iterator<char>(in)),
+                                          std::istreambuf_iterator<char>());
+        const Tools::Formats::WavPcm16 sound = Tools::Formats::decodeWavPcm16(bytes);
+        Tools::Formats::writeFile(path, Tools::Formats::encodeWavForMixer(
+                                            sound.samples, sound.sampleRate, sound.channels));
+    } catch (const std::exception& e) {
+        std::fprintf(stderr, "makedata: %s: %s\n", path.c_str(), e.what());
+        return 1;
+    }
+    return 0;
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
+    if (argc == 3 && std::string(argv[1]) == "--mix-format")
+        return rewriteForMixer(argv[2]);
     if (argc < 2 || argc > 3 || (argc == 3 && std::string(argv[2]) != "--list")) {
-        std::fprintf(stderr, "usage: makedata <run folder> [--list]\n");
+        std::fprintf(stderr, "usage: makedata <run folder> [--list]\n"
+                             "       makedata --mix-format <file.wav>\n");
         return 2;
     }
     const std::string folder = argv[1];

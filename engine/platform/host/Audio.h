@@ -41,9 +41,11 @@ public:
     // or two channels, 100 to 200000 samples a second, a block of channels times bytes per
     // sample, and a size within the limits above. kNoSoundBuffer when refused or closed.
     virtual SoundBufferId createBuffer(const WaveFormat& format, uint32_t bytes) = 0;
-    // The buffer's bytes to fill (its whole size); null for an unknown buffer.
+    // The buffer's bytes to fill (its whole size); null for an unknown buffer or one filled
+    // already.
     virtual void* lock(SoundBufferId buffer, uint32_t& bytes) = 0;
-    // Hands the filled bytes to the mixer; false for an unknown or unlocked buffer.
+    // Hands the filled bytes to the mixer, which keeps them as its samples (converted once
+    // unless they are in its format); false for an unknown or unlocked buffer.
     virtual bool unlock(SoundBufferId buffer) = 0;
     // Starts the sound from its beginning; one that is playing goes on where it is. False
     // for an unknown buffer or one never filled.

@@ -24,6 +24,13 @@ bool isPlayableFormat(const WaveFormat& f, uint32_t bytes) {
            bytes >= kMinSoundBufferBytes && bytes <= kMaxSoundBufferBytes;
 }
 
+bool isMixFormat(const WaveFormat& f) {
+    return SDL_BYTEORDER == SDL_LIL_ENDIAN && f.formatTag == kWaveFormatPcm &&
+           f.channels == kMixChannels && f.bitsPerSample == 16 &&
+           f.samplesPerSecond == static_cast<uint32_t>(kMixRate) &&
+           f.blockAlign == kMixChannels * sizeof(int16_t);
+}
+
 bool convertToMixFormat(const WaveFormat& f, const uint8_t* data, size_t bytes,
                         std::vector<int16_t>& out) {
     out.clear();
@@ -171,17 +178,24 @@ public:
         SoundBufferId id = next_++;
         Buffer& b = buffers_[id];
         b.format = format;
-        b.bytes.assign(bytes, 0);
+        b.size = bytes;
+        // A sound in the mixer's format is filled in the mixer's own samples; any other is
+        // converted from its bytes once they are all there.
+        if (isMixFormat(format))
+            b.samples.assign((bytes + 1) / sizeof(int16_t), 0);
+        else
+            b.bytes.assign(bytes, 0);
         return id;
     }
 
     void* lock(SoundBufferId id, uint32_t& bytes) override {
         auto it = buffers_.find(id);
-        if (it == buffers_.end())
+        if (it == buffers_.end() || it->second.filled)
             return nullptr;
-        it->second.locked = true;
-        bytes = static_cast<uint32_t>(it->second.bytes.size());
-        return it->second.bytes.data();
+        Buffer& b = it->second;
+        b.locked = true;
+        bytes = b.size;
+        return b.bytes.empty() ? static_cast<void*>(b.samples.data()) : b.bytes.data();
     }
 
     bool unlock(SoundBufferId id) override {
@@ -190,11 +204,15 @@ public:
             return false;
         Buffer& b = it->second;
         b.locked = false;
-        std::vector<int16_t> samples;
-        if (!convertToMixFormat(b.format, b.bytes.data(), b.bytes.size(), samples))
-            return false;
+        if (b.bytes.empty()) {
+            b.samples.resize(b.size / (kMixChannels * sizeof(int16_t)) * kMixChannels);
+        } else {
+            if (!convertToMixFormat(b.format, b.bytes.data(), b.bytes.size(), b.samples))
+                return false;
+            std::vector<uint8_t>().swap(b.bytes); // the mixer's samples are all that is kept
+        }
         SDL_LockAudioDevice(device_);
-        mixer_.set(id, std::move(samples));
+        mixer_.set(id, std::move(b.samples));
         SDL_UnlockAudioDevice(device_);
         b.filled = true;
         return true;
@@ -224,9 +242,11 @@ public:
 private:
     struct Buffer {
         WaveFormat format;
-        std::vector<uint8_t> bytes;
+        uint32_t size = 0;            // as made
+        std::vector<uint8_t> bytes;   // a sound to convert, until it is converted
+        std::vector<int16_t> samples; // the mixer's, until they are handed to it
         bool locked = false;
-        bool filled = false;
+        bool filled = false; // the samples are the mixer's now
     };
 
     void noteFailure() {

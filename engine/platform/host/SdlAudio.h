@@ -1,5 +1,5 @@
-// The SDL side of the audio host: the output format and the conversion every sound buffer
-// goes through once, when it is unlocked.
+// The SDL side of the audio host: the output format, and the conversion that a sound buffer
+// in another format goes through once, when it is unlocked.
 #pragma once
 #include "engine/platform/host/Audio.h"
 
@@ -14,6 +14,9 @@ constexpr int kMixChannels = 2;
 
 // Whether the host takes a buffer of this format and size.
 bool isPlayableFormat(const WaveFormat& format, uint32_t bytes);
+
+// Whether sounds in this format go to the mixer as they are: the game's own are made so.
+bool isMixFormat(const WaveFormat& format);
 
 // PCM bytes in that format to the mixer's samples (16-bit signed, interleaved stereo at the
 // mixing rate). A trailing partial block is dropped. False when SDL can't convert it, or

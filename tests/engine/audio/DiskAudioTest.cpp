@@ -28,10 +28,14 @@ TEST(DiskAudio, TwoSoundsPlayedAtOnceAreMixedIntoTheOutput) {
     ::setenv("SDL_AUDIODRIVER", "disk", 1);
     ::setenv("SDL_DISKAUDIOFILE", out.c_str(), 1);
 
-    // A: 4410 frames of 1000, 16-bit mono. B: 2205 frames of 16 above the 8-bit midpoint,
-    // stereo, which the device hears as 16 x 256 = 4096.
+    // A: 4410 frames of 1000 left and -2000 right, in the device's own format, so they reach
+    // it as they are. B: 2205 frames of 16 above the 8-bit midpoint, stereo, which the device
+    // hears as 16 x 256 = 4096 once converted.
     constexpr uint32_t kLongFrames = 4410, kShortFrames = 2205;
-    writeFile("long.wav", wav16(1, 44100, samples16(kLongFrames, 1, 1000)));
+    std::string frames;
+    for (uint32_t i = 0; i < kLongFrames; ++i)
+        frames += le16(1000) + le16(static_cast<uint16_t>(-2000));
+    writeFile("long.wav", wav16(2, 44100, frames));
     writeFile("short.wav", wav8(2, 44100, samples8(kShortFrames, 2, 128 + 16)));
 
     auto* audio = new Quor::Audio::DirectX::AudioSubsystem_DS8(QuorTest::audioWindow());
@@ -64,12 +68,11 @@ TEST(DiskAudio, TwoSoundsPlayedAtOnceAreMixedIntoTheOutput) {
         int16_t left, right;
         std::memcpy(&left, raw.data() + at, 2);
         std::memcpy(&right, raw.data() + at + 2, 2);
-        ASSERT_EQ(left, right) << "frame " << at / 4;
-        if (near(left, 1000 + 4096))
+        if (near(left, 1000 + 4096) && near(right, -2000 + 4096))
             ++both;
-        else if (near(left, 1000))
+        else if (left == 1000 && right == -2000)
             ++longOnly;
-        else if (left != 0)
+        else if (left != 0 || right != 0)
             ++other;
     }
     EXPECT_EQ(both, kShortFrames);

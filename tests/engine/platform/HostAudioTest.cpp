@@ -128,6 +128,7 @@ TEST(HostAudio, TheDeviceTakesFillsAndPlaysBuffersWhileOpen) {
         data[i] = static_cast<int16_t>(i % 2 ? 8000 : -8000);
     ASSERT_TRUE(audio.unlock(buffer));
     EXPECT_FALSE(audio.unlock(buffer)) << "not locked";
+    EXPECT_EQ(audio.lock(buffer, size), nullptr) << "its bytes are the mixer's samples now";
     EXPECT_TRUE(audio.play(buffer));
     EXPECT_TRUE(audio.play(buffer));
     EXPECT_EQ(audio.createBuffer(pcm(1, 22050, 24), 2000), kNoSoundBuffer);

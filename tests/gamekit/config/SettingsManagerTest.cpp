@@ -181,7 +181,7 @@ TEST_F(SettingsManagerTest, ReadingFollowsTheKitsRules) {
 
 // Every node list of the library walks its subtree again on each pass of a loop over it; a
 // file this size took minutes that way.
-TEST_F(SettingsManagerTest, TwentyThousandSoundsAreAllRead) {
+TEST_F(SettingsManagerTest, TwentyThousandSoundsAreReadUpToTheSetsBound) {
     constexpr int kSounds = 20000;
     std::string inside = "<Sounds>";
     for (int i = 0; i < kSounds; ++i)
@@ -192,7 +192,8 @@ TEST_F(SettingsManagerTest, TwentyThousandSoundsAreAllRead) {
     SettingsManager manager("Vantor");
     ASSERT_TRUE(manager.load()) << logText();
     const auto& cues = manager.getSoundSet()->getCues();
-    ASSERT_EQ(cues.size(), size_t(kSounds));
+    ASSERT_EQ(cues.size(), SoundSet::kMaxSounds);
+    EXPECT_EQ(cues.count("Cue" + std::to_string(SoundSet::kMaxSounds)), 0u) << "kept in order read";
     for (const auto& [cue, clips] : cues) {
         ASSERT_EQ(clips.size(), 2u) << cue;
         EXPECT_EQ(clips[1]->getPath().getText(), "Sounds/Whoosh1.wav") << cue;

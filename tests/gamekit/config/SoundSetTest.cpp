@@ -1,8 +1,10 @@
 #include "engine/math/Random.h"
 #include "gamekit/config/SoundClip.h"
 #include "tests/support/KitFixture.h"
+#include "tests/support/LogCapture.h"
 
 #include <set>
+#include <string>
 #include <vector>
 
 using QuorGK::Config::SoundSet;
@@ -98,9 +100,66 @@ TEST_F(SoundSetTest, DeletingTheSetReleasesEveryClipsSound) {
         SoundSet set;
         set.addClip("Eh", "a.wav");
         set.addClip("Eh", "b.wav");
+        for (const auto& clip : set.getCues().at("Eh"))
+            clip->getSound();
         EXPECT_EQ(audio_->getLiveSoundCount(), before + 2);
     }
     EXPECT_EQ(audio_->getLiveSoundCount(), before);
+}
+
+// A hostile file's thousands of cues on one clip: one sound, made when first played.
+TEST_F(SoundSetTest, ClipsOfOneFileOnDiskShareOneSoundLoadedOnFirstPlay) {
+    QuorTest::writeFile("Sounds/Yay.wav", "x");
+    const char* spellings[] = {"Sounds/Yay.wav", "sounds/YAY.wav", "SOUNDS\\yay.WAV"};
+    SoundSet set;
+    const int before = audio_->made;
+    for (int i = 0; i < 20000; ++i)
+        set.addClip("Cue" + std::to_string(i), spellings[i % 3]);
+    set.addClip("Cue0", "a.wav");
+    EXPECT_EQ(audio_->made, before) << "nothing is loaded before it plays";
+
+    std::set<std::string> heard;
+    for (const auto& [cue, clips] : set.getCues())
+        for (const auto& clip : clips)
+            heard.insert(nameOf(clip->getSound()));
+    EXPECT_EQ(audio_->made, before + 2);
+    EXPECT_EQ(heard, std::set<std::string>({"Sounds/Yay.wav", "a.wav"}));
+}
+
+TEST_F(SoundSetTest, AMissingOrBrokenClipIsLoggedOnceWhenItFirstPlays) {
+    QuorTest::writeFile("broken.wav", "x");
+    QuorTest::LogCapture log(3);
+    SoundSet set;
+    set.addClip("Eh", "gone.wav");
+    set.addClip("Yay", "broken.wav");
+    set.addClip("DoubleYay", "broken.wav");
+    EXPECT_EQ(log.count("Couldn't load the sound"), 0);
+    for (int i = 0; i < 2; ++i)
+        for (const char* cue : {"Eh", "Yay", "DoubleYay"})
+            EXPECT_EQ(nameOf(set.play(cue)), "silent") << cue;
+    EXPECT_EQ(log.count("Couldn't load the sound \"gone.wav\": no such file"), 1);
+    EXPECT_EQ(log.count("Couldn't load the sound \"broken.wav\": Invalid WAV file"), 1);
+}
+
+TEST_F(SoundSetTest, CuesAndClipsPastTheBoundsAreLeftOutAndLogged) {
+    QuorTest::LogCapture log(2);
+    SoundSet set;
+    for (size_t i = 0; i < SoundSet::kMaxSounds + 5; ++i)
+        set.addClip("Cue" + std::to_string(i), "a.wav");
+    EXPECT_EQ(set.getCues().size(), SoundSet::kMaxSounds);
+    EXPECT_EQ(set.getCues().count("Cue" + std::to_string(SoundSet::kMaxSounds)), 0u);
+    EXPECT_EQ(set.addClip("Extra", "a.wav"), nullptr);
+    EXPECT_EQ(log.count("Too many sounds"), 1);
+
+    // A full set still takes clips for its cues, up to their own bound.
+    for (size_t i = 1; i < SoundSet::kMaxClipsPerSound + 3; ++i)
+        set.addClip("Cue7", "b.wav");
+    EXPECT_EQ(set.getCues().at("Cue7").size(), SoundSet::kMaxClipsPerSound);
+    EXPECT_EQ(set.addClip("Cue7", "c.wav"), nullptr);
+    EXPECT_EQ(log.count("Too many clips for the sound \"Cue7\""), 1);
+
+    set.clear();
+    EXPECT_NE(set.addClip("Extra", "a.wav"), nullptr) << "the bounds count from a clear";
 }
 
 } // namespace

@@ -12,6 +12,7 @@
 #include <set>
 #include <sstream>
 
+#include "engine/platform/host/SdlAudio.h"
 #include "engine/platform/host/WindowIcon.h"
 #include "tests/support/TempDir.h"
 #include "tests/tools/data/GameFiles.h"
@@ -155,6 +156,9 @@ TEST(GameData, SettingsSeedGivesEveryCueAPlayableClip) {
         EXPECT_EQ(std::string(b.begin() + 8, b.begin() + 16), "WAVEfmt ");
         EXPECT_EQ(u32(b, 16), 16u);
         EXPECT_EQ(u16(b, 20), 1) << "PCM";
+        // The mixer's own format, which the game reads with no conversion.
+        EXPECT_EQ(u16(b, 22), Quor::Platform::Host::kMixChannels);
+        EXPECT_EQ(u32(b, 24), static_cast<std::uint32_t>(Quor::Platform::Host::kMixRate));
         EXPECT_EQ(u16(b, 34), 16) << "16-bit";
         EXPECT_EQ(std::string(b.begin() + 36, b.begin() + 40), "data");
         EXPECT_EQ(u32(b, 40), b.size() - 44);
@@ -445,8 +449,9 @@ TEST(GameData, GeneratorGivesTheSameBytesAgain) {
     const std::string again = folder.root().string();
     // The build speaks the announcements over the generator's clips; so does this run.
     const std::string command = "\"" + generator.string() + "\" \"" + again +
-                                "\" > /dev/null && cmake \"-DOUT=" + again + "\" -P \"" +
-                                sourceDir() + "/tools/voices/Voices.cmake\" > /dev/null";
+                                "\" > /dev/null && cmake \"-DOUT=" + again +
+                                "\" \"-DMAKEDATA=" + generator.string() + "\" -P \"" + sourceDir() +
+                                "/tools/voices/Voices.cmake\" > /dev/null";
     ASSERT_EQ(std::system(command.c_str()), 0);
     std::istringstream manifest(readText(again + "/.makedata-files"));
     std::string file;
