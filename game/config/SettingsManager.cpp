@@ -100,6 +100,11 @@ void SettingsManager::shutdown() {
     instance = nullptr;
 }
 
+void SettingsManager::saveNow() {
+    if (instance && !wasShutDown)
+        instance->save();
+}
+
 SettingsManager::SettingsManager() : QuorGK::Config::SettingsManager(ROOT_NAME) {
     resetHorseshoeModels();
 }

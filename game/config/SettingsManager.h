@@ -45,6 +45,8 @@ public:
     static SettingsManager& getInstance();
     // Saves and ends the singleton, once; later calls do nothing.
     static void shutdown();
+    // Saves the singleton when there is one and it was not shut down; nothing else changes.
+    static void saveNow();
 
     // A manager apart from the singleton, with its defaults and nothing read.
     SettingsManager();
