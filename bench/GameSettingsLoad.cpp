@@ -1,7 +1,7 @@
 // Loading and saving the game's settings: a file as a player's would be after many matches
-// (20 players, full halls of fame), and a 10 MB file of players and scores. Each load makes
-// its players as entities of a running engine without subsystems; they are destroyed
-// between the runs. Files live in a temporary folder.
+// (20 players, full halls of fame), a 10 MB file of players and scores, and a file of as many
+// players as the game holds. Each load makes its players as entities of a running engine
+// without subsystems; they are destroyed between the runs. Files live in a temporary folder.
 //     bench_GameSettingsLoad --benchmark_repetitions=5 --benchmark_report_aggregates_only
 #include "engine/audio/NullAudioSubsystem.h"
 #include "engine/base/DefaultApplication.h"
@@ -107,7 +107,13 @@ void TenMegabyteFile(benchmark::State& state) {
 }
 
 BENCHMARK(TypicalFile)->Unit(benchmark::kMillisecond);
+// As many players as a file may list.
+void MostPlayers(benchmark::State& state) {
+    run(state, settingsFile(Vantor::Config::SettingsManager::MAX_PLAYERS, 5, 0));
+}
+
 BENCHMARK(TenMegabyteFile)->Unit(benchmark::kMillisecond);
+BENCHMARK(MostPlayers)->Unit(benchmark::kMillisecond);
 
 } // namespace
 

@@ -3,8 +3,8 @@
 # Usage: scripts/deps.sh run|test
 set -euo pipefail
 
-build_pkgs=(cmake g++ make pkg-config libsdl2-dev libxerces-c-dev libfreetype-dev libgl-dev
-  libglu1-mesa-dev libgl1-mesa-dri fonts-dejavu-core espeak-ng)
+build_pkgs=(cmake g++ make pkg-config libsdl2-dev libx11-dev libxerces-c-dev libfreetype-dev
+  libgl-dev libglu1-mesa-dev libgl1-mesa-dri fonts-dejavu-core espeak-ng)
 test_pkgs=(libgtest-dev libgmock-dev libbenchmark-dev xvfb xauth xdotool imagemagick clang
   libclang-rt-14-dev libstb-dev libassimp-dev)
 

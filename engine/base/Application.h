@@ -29,6 +29,10 @@ public:
     virtual GameClock& getClock() { return clock_; }
     virtual bool initialize() = 0;
     virtual bool shutdown() = 0;
+    // Saves what the user would lose when the program ends without its shut-down (its display
+    // went away, and the end comes from inside a call to it): no window, display or GL may be
+    // touched. Nothing to save here.
+    virtual void saveBeforeAbruptEnd() {}
     // The application's clock, then the current game's, by the same seconds.
     virtual void advanceTime(float seconds);
     virtual uint32_t registerEntity(Entities::Entity* entity) = 0;

@@ -2,79 +2,78 @@
 
 #include "engine/entities/Entity.h"
 
+#include <algorithm>
+
 namespace Quor::Base {
 
 using Entities::Entity;
 using Entities::INVALID_ENTITY_ID;
 
 namespace {
+constexpr uint32_t SLOT_BITS = 16;
+constexpr uint32_t SLOT_MASK = (1u << SLOT_BITS) - 1;
 constexpr uint32_t LAST_GENERATION = 0xFFFF;
+
+uint32_t generationOf(uint32_t id) { return id >> SLOT_BITS; }
+uint32_t slotOf(uint32_t id) { return id & SLOT_MASK; }
 uint32_t makeId(uint32_t generation, std::size_t slot) {
-    return (generation << 16) | static_cast<uint32_t>(slot);
+    return (generation << SLOT_BITS) | static_cast<uint32_t>(slot);
 }
 } // namespace
 
-uint32_t DefaultApplication::place(std::size_t slot, Entity* entity) {
-    uint32_t id = makeId(generation_, slot);
-    table_[slot] = {entity, id};
-    searchStart_ = static_cast<uint32_t>((slot + 1) % table_.size());
-    ++entityCount_;
-    return id;
-}
+const char* const DefaultApplication::TOO_MANY_ENTITIES = "Too many entities";
 
 uint32_t DefaultApplication::registerEntity(Entity* entity) {
     if (!entity)
         return INVALID_ENTITY_ID;
-    std::size_t size = table_.size();
-    for (std::size_t s = searchStart_; s < size; ++s) {
-        if (table_[s].entity)
-            continue;
-        // Without a wrap the generation may still be the one this slot last used.
-        uint32_t used = table_[s].id >> 16;
-        if (used >= generation_) {
-            if (used >= LAST_GENERATION)
-                continue;
-            generation_ = used + 1;
+    uint32_t id;
+    if (!free_.empty()) {
+        const uint32_t slot = free_.back();
+        free_.pop_back();
+        id = makeId(generationOf(table_[slot].id) + 1, slot);
+        table_[slot] = {entity, id};
+    } else {
+        const std::size_t size = table_.size();
+        if (size >= MAX_ENTITIES)
+            throw TOO_MANY_ENTITIES;
+        if (size == table_.capacity()) {
+            table_.reserve(size == 0 ? 10 : std::min<std::size_t>(size * 2, MAX_ENTITIES));
+            // Room for every slot, so that freeing one (in a destructor too) never allocates.
+            free_.reserve(table_.capacity());
         }
-        return place(s, entity);
+        id = makeId(1, size);
+        table_.push_back({entity, id});
     }
-    if (generation_ < LAST_GENERATION && searchStart_ > 0) {
-        for (std::size_t s = 0; s < searchStart_ && s < size; ++s) {
-            if (table_[s].entity)
-                continue;
-            ++generation_;
-            return place(s, entity);
-        }
-    }
-    table_.reserve(size == 0 ? 10 : size * 2);
-    uint32_t id = makeId(generation_, size);
-    table_.push_back({entity, id});
     ++entityCount_;
-    searchStart_ = static_cast<uint32_t>(table_.size());
     return id;
 }
 
+const DefaultApplication::Slot* DefaultApplication::find(uint32_t id) const {
+    if (id == INVALID_ENTITY_ID || slotOf(id) >= table_.size())
+        return nullptr;
+    const Slot& s = table_[slotOf(id)];
+    return s.entity && s.id == id ? &s : nullptr;
+}
+
 Entity* DefaultApplication::findEntity(uint32_t id) const {
-    if (id == INVALID_ENTITY_ID)
-        return nullptr;
-    std::size_t slot = id & 0xFFFF;
-    if (slot >= table_.size())
-        return nullptr;
-    const Slot& s = table_[slot];
-    return s.entity && s.id == id ? s.entity : nullptr;
+    const Slot* s = find(id);
+    return s ? s->entity : nullptr;
+}
+
+void DefaultApplication::release(uint32_t slot) {
+    table_[slot].entity = nullptr;
+    --entityCount_;
+    // A slot whose generations are spent is never used again, so that its ids never come
+    // back; the last slot stops one short, since its last id would be the invalid id.
+    const uint32_t last = slot == SLOT_MASK ? LAST_GENERATION - 1 : LAST_GENERATION;
+    if (generationOf(table_[slot].id) < last)
+        free_.push_back(slot);
 }
 
 bool DefaultApplication::unregisterEntity(uint32_t& id) {
-    if (id == INVALID_ENTITY_ID)
+    if (!find(id))
         return false;
-    std::size_t slot = id & 0xFFFF;
-    if (slot >= table_.size())
-        return false;
-    Slot& s = table_[slot];
-    if (!s.entity || s.id != id)
-        return false;
-    s.entity = nullptr;
-    --entityCount_;
+    release(slotOf(id));
     id = INVALID_ENTITY_ID;
     return true;
 }
@@ -92,10 +91,8 @@ bool DefaultApplication::shutdown() {
             found = true;
             entity->destroy();
             // An entity whose kill left the registry alone is gone all the same.
-            if (table_[s].entity == entity && table_[s].id == id) {
-                table_[s].entity = nullptr;
-                --entityCount_;
-            }
+            if (table_[s].entity == entity && table_[s].id == id)
+                release(static_cast<uint32_t>(s));
         }
     }
     setGame(nullptr);

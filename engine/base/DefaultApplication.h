@@ -12,6 +12,10 @@ namespace Quor::Base {
 
 class DefaultApplication : public Application, public Entities::DefaultEntityParent {
 public:
+    // The slots an id can name: its low 16 bits.
+    static constexpr uint32_t MAX_ENTITIES = 0x10000;
+    static const char* const TOO_MANY_ENTITIES;
+
     explicit DefaultApplication(const std::string& name) : Application(name) {}
 
     Entities::Game* getGame() const override { return game_; }
@@ -21,6 +25,8 @@ public:
     // Destroys every registered entity (repeating until none is left), clears the game.
     // Safe to run again: a second run finds nothing.
     bool shutdown() override;
+    // An id that no entity had before: slot and generation, each slot counting its own
+    // generations. Throws TOO_MANY_ENTITIES when every slot is in use or spent.
     uint32_t registerEntity(Entities::Entity* entity) override;
     bool unregisterEntity(uint32_t& id) override;
 
@@ -42,12 +48,14 @@ private:
         // reused slot never hands out an id it gave before.
         uint32_t id;
     };
-    uint32_t place(std::size_t slot, Entities::Entity* entity);
+    // The slot of the entity registered under exactly this id; null when none is.
+    const Slot* find(uint32_t id) const;
+    void release(uint32_t slot);
 
     uint32_t entityCount_ = 0;
     std::vector<Slot> table_;
-    uint32_t searchStart_ = 0;
-    uint32_t generation_ = 1;
+    // Free slots with generations left, the last freed on top.
+    std::vector<uint32_t> free_;
     Entities::Game* game_ = nullptr;
 };
 

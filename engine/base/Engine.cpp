@@ -24,6 +24,7 @@
 #include "engine/math/Random.h"
 #include "engine/math/TCircularAverage.h"
 #include "engine/platform/host/Clock.h"
+#include "engine/platform/host/DisplayLoss.h"
 #include "engine/platform/host/Files.h"
 
 #include <xercesc/util/PlatformUtils.hpp>
@@ -45,6 +46,14 @@ void deleteField(T*& field) {
     T* object = field;
     field = nullptr;
     delete object;
+}
+
+// The display went away and the program ends inside a call to it: the application saves
+// what it can before that, past the shut-down that won't come.
+void saveBeforeDisplayLoss() {
+    if (Engine* engine = Engine::getInstance())
+        if (Quor::Base::Application* application = engine->getApplication())
+            application->saveBeforeAbruptEnd();
 }
 
 } // namespace
@@ -80,6 +89,7 @@ Engine::~Engine() {
 }
 
 bool Engine::initialize(EngineSubsystemFactory& factory) {
+    Quor::Platform::Host::setDisplayLostHook(&saveBeforeDisplayLoss);
     std::unique_ptr<Quor::Filesystem::StorageDevice> device(
         new Quor::Filesystem::NativeStorage_Win);
 
@@ -237,6 +247,8 @@ void Engine::postRender() {
 }
 
 void Engine::shutdown() {
+    // From here the application saves in its own shut-down, and is then gone.
+    Quor::Platform::Host::setDisplayLostHook(nullptr);
     // The application's field is emptied only once it is gone: the entities it destroys
     // unregister through it.
     if (application_) {

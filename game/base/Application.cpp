@@ -185,6 +185,8 @@ bool Application::shutdown() {
     return BasicApplication::shutdown();
 }
 
+void Application::saveBeforeAbruptEnd() { Config::SettingsManager::saveNow(); }
+
 bool Application::update() {
     if (!BasicApplication::update())
         return false;

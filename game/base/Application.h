@@ -47,6 +47,8 @@ public:
     // Saves the game's settings, then the base's; runs twice at shut-down (directly and from
     // the application's kill), the second run finding nothing to do.
     bool shutdown() override;
+    // The game's settings, saved as they are now.
+    void saveBeforeAbruptEnd() override;
     // The base's check pass, then the top-level state's update and hand-over.
     bool update() override;
 

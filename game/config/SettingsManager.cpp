@@ -1,5 +1,6 @@
 #include "game/config/SettingsManager.h"
 
+#include "engine/base/DefaultApplication.h"
 #include "engine/io/Logger.h"
 #include "engine/math/Constants.h"
 #include "engine/xml/BaseSAX2Handler.h"
@@ -12,6 +13,7 @@
 
 #include <xercesc/dom/DOMNamedNodeMap.hpp>
 
+#include <string>
 #include <utility>
 
 namespace Vantor::Config {
@@ -28,6 +30,9 @@ using xercesc::DOMElement;
 using xercesc::DOMNamedNodeMap;
 
 namespace {
+
+static_assert(SettingsManager::MAX_PLAYERS + 10000 < Quor::Base::DefaultApplication::MAX_ENTITIES,
+              "the players leave the game room for its own entities");
 
 SettingsManager* instance = nullptr;
 bool wasShutDown = false;
@@ -93,6 +98,11 @@ void SettingsManager::shutdown() {
     wasShutDown = true;
     delete instance;
     instance = nullptr;
+}
+
+void SettingsManager::saveNow() {
+    if (instance && !wasShutDown)
+        instance->save();
 }
 
 SettingsManager::SettingsManager() : QuorGK::Config::SettingsManager(ROOT_NAME) {
@@ -247,6 +257,9 @@ void SettingsManager::readPlayers(const DOMElement* root, Reading& reading) {
     BaseSAX2Handler reader;
     const std::vector<const DOMElement*> elements =
         Quor::findElements(root, XercesString("Player"));
+    if (elements.size() > MAX_PLAYERS)
+        throw "Too many players: " + std::to_string(elements.size()) + " Player tags, at most " +
+            std::to_string(MAX_PLAYERS);
     // Every id of the file is taken before a player without one is given the next id.
     for (const DOMElement* element : elements) {
         unsigned id = 0;

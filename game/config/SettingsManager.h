@@ -35,12 +35,18 @@ public:
     static constexpr uint32_t HIGH_SCORE_CAPACITY = 5;
     // The default-player slots there can be; a game has at most two players.
     static constexpr uint32_t DEFAULT_PLAYER_SLOTS = 16;
+    // The most players a file may list: each is an entity, and the rest of the entity table
+    // (some 15,000 ids) stays for the levels, states and horseshoes, which use a few hundred.
+    // A file with more is refused whole.
+    static constexpr uint32_t MAX_PLAYERS = 50000;
 
     // Made and loaded at the first call; throws "SettingsManager was already shutdown.  Can't
     // access singleton." after shutdown.
     static SettingsManager& getInstance();
     // Saves and ends the singleton, once; later calls do nothing.
     static void shutdown();
+    // Saves the singleton when there is one and it was not shut down; nothing else changes.
+    static void saveNow();
 
     // A manager apart from the singleton, with its defaults and nothing read.
     SettingsManager();

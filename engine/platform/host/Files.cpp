@@ -1,5 +1,7 @@
 #include "engine/platform/host/Files.h"
 
+#include "engine/platform/host/Signals.h"
+
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
@@ -290,6 +292,7 @@ long readFile(FileHandle file, void* buffer, size_t count) {
 }
 
 bool writeFile(FileHandle file, const void* data, size_t count) {
+    ignoreFileSizeSignal();
     const char* p = static_cast<const char*>(data);
     while (count > 0) {
         const ssize_t n = ::write(file, p, count);

@@ -6,7 +6,9 @@
 // kept here from the same events, so polling agrees with the messages.
 #include "engine/platform/host/SdlHost.h"
 
+#include "engine/platform/host/DisplayLoss.h"
 #include "engine/platform/host/KeyMap.h"
+#include "engine/platform/host/Signals.h"
 #include "engine/platform/host/WindowIcon.h"
 
 #include <SDL.h>
@@ -290,11 +292,14 @@ public:
     int mouseSpeed() override { return 10; }
 
 private:
-    // The event queue alone, so that SIGINT and SIGTERM become quit events before any
-    // window exists.
+    // The event queue alone, so that SIGINT, SIGTERM and SIGHUP become quit events before
+    // any window exists.
     bool ensureEvents() {
-        if (!eventsUp_)
+        if (!eventsUp_) {
             eventsUp_ = SDL_InitSubSystem(SDL_INIT_EVENTS) == 0;
+            if (eventsUp_)
+                endOnHangUpAsOnTerminate();
+        }
         return eventsUp_;
     }
 
@@ -304,6 +309,9 @@ private:
         if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0)
             return false;
         videoUp_ = true;
+        endOnHangUpAsOnTerminate();
+        if (const char* driver = SDL_GetCurrentVideoDriver(); driver && !std::strcmp(driver, "x11"))
+            watchForDisplayLoss();
         // Keep the GL library loaded for the life of the process: SDL would unload it with the
         // last window, and a new window would load it again.
         SDL_GL_LoadLibrary(nullptr);

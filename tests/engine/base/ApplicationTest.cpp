@@ -9,10 +9,12 @@
 #include "engine/io/Writer.h"
 #include "engine/std/Ref.h"
 #include "tests/support/LogCapture.h"
+#include "tests/support/ThrownText.h"
 
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <set>
 #include <vector>
 
 using Quor::Base::BasicApplication;
@@ -73,6 +75,58 @@ TEST(EntityRegistry, AReusedSlotNeverGivesAnIdItGaveBefore) {
     EXPECT_EQ(f & 0xFFFF, 2u);
     EXPECT_EQ(app.findEntity(oldE), nullptr);
     EXPECT_EQ(app.findEntity(f), e[5].get());
+}
+
+// Every slot an id can name in use: each entity is found by its own id, and the next
+// registration is refused rather than given an id that names another slot.
+TEST(EntityRegistry, AFullTableRefusesRatherThanAliases) {
+    DefaultApplication app("Test");
+    const auto e = makeEntities(DefaultApplication::MAX_ENTITIES + 1);
+    std::vector<uint32_t> ids;
+    for (uint32_t i = 0; i < DefaultApplication::MAX_ENTITIES; ++i)
+        ids.push_back(app.registerEntity(e[i].get()));
+    for (uint32_t i = 0; i < DefaultApplication::MAX_ENTITIES; ++i)
+        ASSERT_EQ(app.findEntity(ids[i]), e[i].get()) << "entity " << i;
+    Entity* extra = e.back().get();
+    EXPECT_EQ(QuorTest::thrownText([&] { app.registerEntity(extra); }), "Too many entities");
+    EXPECT_EQ(app.getEntityCount(), DefaultApplication::MAX_ENTITIES);
+
+    // The last slot, freed and taken again until its generations are spent, never hands out
+    // the invalid id nor any id twice; then the table is full for good.
+    const uint32_t first = ids.back();
+    std::set<uint32_t> given;
+    uint32_t id = first;
+    for (;;) {
+        ASSERT_TRUE(given.insert(id).second) << std::hex << id;
+        ASSERT_TRUE(app.unregisterEntity(id));
+        if (QuorTest::thrownText([&] { id = app.registerEntity(extra); }) != "<nothing thrown>")
+            break;
+        ASSERT_NE(id, INVALID_ENTITY_ID);
+        ASSERT_EQ(app.findEntity(id), extra);
+    }
+    EXPECT_EQ(given.size(), 0xFFFEu);
+    EXPECT_EQ(app.findEntity(first), nullptr);
+    EXPECT_EQ(app.findEntity(ids.front()), e[0].get());
+}
+
+// A slot reused until its generations are spent is left for good: its old ids never come
+// back, and registering goes on in the next slot.
+TEST(EntityRegistry, ASpentSlotIsNeverReused) {
+    DefaultApplication app("Test");
+    auto e = makeEntities(2);
+    std::set<uint32_t> given;
+    uint32_t id = app.registerEntity(e[0].get());
+    while ((id & 0xFFFF) == 0) {
+        ASSERT_TRUE(given.insert(id).second) << std::hex << id;
+        ASSERT_TRUE(app.unregisterEntity(id));
+        id = app.registerEntity(e[0].get());
+    }
+    EXPECT_EQ(given.size(), 0xFFFFu);
+    EXPECT_EQ(id, 0x10001u);
+    for (uint32_t old : {0x10000u, 0x20000u, 0xFFFF0000u})
+        EXPECT_EQ(app.findEntity(old), nullptr) << std::hex << old;
+    EXPECT_EQ(app.findEntity(id), e[0].get());
+    EXPECT_EQ(app.getEntityCount(), 1u);
 }
 
 TEST(EntityRegistry, UnregisteringAnswersOnlyForARegisteredId) {

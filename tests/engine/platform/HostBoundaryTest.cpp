@@ -1,6 +1,6 @@
 // The host layer is the one door to the machine: no engine source outside
-// engine/platform/host/ names SDL, the C and POSIX file calls or a clock. Comments and string
-// literals don't count; a member that happens to share a call's name (Construct::unlink)
+// engine/platform/host/ names SDL or Xlib, the C and POSIX file calls or a clock. Comments and
+// string literals don't count; a member that happens to share a call's name (Construct::unlink)
 // doesn't either, since the calls are matched with their namespace or header.
 #include "tests/support/TempDir.h"
 
@@ -31,6 +31,7 @@ struct Rule {
 const std::vector<Rule>& rules() {
     static const std::vector<Rule> all = {
         {"SDL", {"SDL"}, std::regex(R"(\bSDL_\w+|#\s*include\s*[<"]SDL)")},
+        {"Xlib", {"X11"}, std::regex(R"(#\s*include\s*[<"]X11/)")},
         {"a C file call",
          {"fopen", "freopen", "fdopen", "fclose", "fread", "fwrite", "fputs", "fgets", "fprintf",
           "fflush", "tmpfile", "rename"},
@@ -162,6 +163,7 @@ TEST(HostBoundary, EachKindOfCallIsFoundAndCommentsAndTextsAreNot) {
     const Case cases[] = {
         {"void f() { SDL_GL_GetCurrentContext(); }", 1},
         {"#include <SDL.h>", 1},
+        {"#include <X11/Xlib.h>", 1},
         {"std::FILE* f = std::fopen(path, \"rb\");", 1},
         {"FILE* f = fopen(path, \"rb\");", 1},
         {"std::fputs(text, stderr);", 1},

@@ -400,8 +400,8 @@ TEST_F(HostSdlEvents, DestroyingAWindowDropsItsHandlerAndWaitingMessages) {
     EXPECT_EQ(handler.seen.size(), 1u);
 }
 
-TEST_F(HostSdlEvents, ATerminationOrInterruptSignalArrivesAsACloseOfTheMainWindow) {
-    for (int signal : {SIGTERM, SIGINT}) {
+TEST_F(HostSdlEvents, ATerminationInterruptOrHangUpSignalArrivesAsACloseOfTheMainWindow) {
+    for (int signal : {SIGTERM, SIGINT, SIGHUP}) {
         ASSERT_EQ(std::raise(signal), 0);
         Message m;
         ASSERT_EQ(theEvents().waitMessage(m), 1) << signal;

@@ -2,6 +2,7 @@
 // every element, round trips, and files that can't be loaded, which must never cost the
 // user's data.
 #include "game/config/SettingsManager.h"
+#include "engine/base/DefaultApplication.h"
 #include "engine/entities/AbstractEntity.h"
 #include "engine/filesystem/FileInfo.h"
 #include "engine/io/OutputStream.h"
@@ -457,6 +458,42 @@ TEST_F(GameSettingsTest, AFileThatCantBeLoadedWholeIsKeptAndNothingOfItIsUsed) {
         EXPECT_EQ(written(*manager), kDefaultFile) << c.what;
         EXPECT_EQ(readFile("Settings.xml.bad"), c.file) << c.what;
     }
+}
+
+// Every player is an entity. A file with more than the game holds is refused whole, and so is
+// one whose players find the entity table full: no player of it stays, none is lost.
+TEST_F(GameSettingsTest, MorePlayersThanTheGameHoldsRefuseTheWholeFile) {
+    const auto playersFile = [](uint32_t count) {
+        std::string inside;
+        for (uint32_t i = 0; i < count; ++i)
+            inside += "<Player id=\"" + std::to_string(i) + "\" name=\"P" + std::to_string(i) +
+                      "\" throwingStyle=\"Arcade\" difficulty=\"Easy\"/>\n";
+        return settings(inside);
+    };
+    const auto refused = [&](const std::string& file, const char* reason) {
+        std::filesystem::remove("Settings.xml.bad");
+        const uint32_t entities = application()->getEntityCount();
+        bool ok = true;
+        auto manager = loaded(&file, &ok);
+        EXPECT_FALSE(ok) << reason;
+        EXPECT_NE(logText().find(reason), std::string::npos) << logText().substr(0, 400);
+        EXPECT_EQ(readFile("Settings.xml.bad"), file) << reason;
+        EXPECT_TRUE(manager->getPlayers().empty()) << reason;
+        EXPECT_EQ(application()->getEntityCount(), entities) << reason;
+    };
+    refused(playersFile(SettingsManager::MAX_PLAYERS + 1),
+            "Too many players: 50001 Player tags, at most 50000");
+
+    // Only ten entities more fit.
+    std::vector<std::unique_ptr<Player>> taking;
+    while (application()->getEntityCount() < Quor::Base::DefaultApplication::MAX_ENTITIES - 10)
+        taking.emplace_back(new Player);
+    refused(playersFile(20), "Couldn't load Settings.xml: Too many entities");
+    const std::string fits = playersFile(10);
+    bool ok = false;
+    auto manager = loaded(&fits, &ok);
+    EXPECT_TRUE(ok);
+    EXPECT_EQ(manager->getPlayers().size(), 10u);
 }
 
 TEST_F(GameSettingsTest, OddNamesAndFileNamesAreKeptAsTheyAre) {
