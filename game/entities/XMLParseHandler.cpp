@@ -282,7 +282,7 @@ void XMLParseHandler::startHorseshoe(const xercesc::Attributes& attributes) {
         throw "Already within Horseshoe tag";
     getFloatAttributeOrDefault(attributes, "scale", horseshoeScale_, 1.0f,
                                "Invalid attribute: scale");
-    if (!(horseshoeScale_ > 0.0f))
+    if (!Config::isHorseshoeScale(horseshoeScale_))
         throw "Invalid attribute: scale";
     inHorseshoe_ = true;
 }
