@@ -207,6 +207,35 @@ bool SystemWindow::fitToScreen(BoundingBox2i& rect, const DisplayMode& mode) {
     return changed;
 }
 
+bool SystemWindow::growToLeastSize(BoundingBox2i& rect) {
+    bool changed = false;
+    const int least[2] = {MIN_CLIENT_WIDTH, MIN_CLIENT_HEIGHT};
+    for (int k = 0; k < 2; ++k) {
+        if (int64_t(rect.max[k]) - rect.min[k] >= least[k])
+            continue;
+        rect.min[k] = std::min(rect.min[k], std::numeric_limits<int>::max() - least[k]);
+        rect.max[k] = rect.min[k] + least[k];
+        changed = true;
+    }
+    rect.validate();
+    return changed;
+}
+
+bool SystemWindow::centreIfOffScreen(BoundingBox2i& rect, const DisplayMode& mode) {
+    const int screen[2] = {static_cast<int>(mode.width), static_cast<int>(mode.height)};
+    bool onScreen = rect.valid;
+    for (int k = 0; k < 2 && onScreen; ++k)
+        onScreen = rect.min[k] >= 0 && rect.max[k] <= screen[k];
+    if (onScreen || !rect.valid)
+        return false;
+    for (int k = 0; k < 2; ++k) {
+        const int size = rect.max[k] - rect.min[k];
+        rect.min[k] = (screen[k] - size) / 2;
+        rect.max[k] = rect.min[k] + size;
+    }
+    return true;
+}
+
 void SystemWindow::loadSettings(BoundingBox2i& rect, bool& fullScreenFlag) {
     Engine* engine = Engine::getInstance();
     if (!engine || !engine->getSettings())

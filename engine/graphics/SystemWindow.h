@@ -62,6 +62,13 @@ public:
     // Shrinks a client rectangle wider or taller than the mode to the mode's size, keeping
     // its min corner; true when it was changed.
     static bool fitToScreen(BoundingBox2i& rect, const DisplayMode& mode);
+    // Grows a client rectangle (valid or not) narrower or lower than a window's least client
+    // size to that size, keeping its min corner where the int range allows; true when it
+    // was changed.
+    static bool growToLeastSize(BoundingBox2i& rect);
+    // Centres a client rectangle that does not lie wholly on the mode's screen, keeping its
+    // size; true when it was moved.
+    static bool centreIfOffScreen(BoundingBox2i& rect, const DisplayMode& mode);
 
     // The window's place from the engine's settings; a full-screen rectangle starts at (0, 0).
     // A far corner beyond the int range is held at its end. The typed getters' errors pass
