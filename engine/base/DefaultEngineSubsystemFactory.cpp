@@ -86,13 +86,13 @@ Quor::Base::Subsystem* DefaultEngineSubsystemFactory::createGraphicsSubsystem(En
         throw "No OpenGL graphics driver";
     Adapter* adapter = driver->getAdapter(0);
 
-    // A window is never smaller than the system lets it be, so it is placed at its real
-    // size. A stored size that the screen can't hold would refuse every later start, in a
-    // window and full screen alike.
+    // A stored size of nothing is no window: it takes the least size. A stored size that
+    // the screen can't hold would refuse every later start, in a window and full screen
+    // alike.
     const DisplayMode& screen = adapter->getCurrentMode();
     const Quor::BoundingBox2i stored = rect;
-    const bool grown = !fullScreen && SystemWindow::growToLeastSize(rect);
-    if (SystemWindow::fitToScreen(rect, screen) || grown)
+    const bool sized = !fullScreen && SystemWindow::sizeUnsetSides(rect);
+    if (SystemWindow::fitToScreen(rect, screen) || sized)
         theLogger.print(3, "The window of ")
             .print(3, sizeText(stored))
             .print(3, " doesn't suit the screen; it is made ")
