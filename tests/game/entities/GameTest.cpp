@@ -244,12 +244,14 @@ TEST_F(Games, AMatchsEndEntersTheHallOfFameAndTheNextLevelOfPlayFollowsTheClick)
     EXPECT_EQ(cues->count("Yay"), 1);
 
     const uint32_t entities = app->getEntityCount();
+    // By handle: the next rules may be made where the first ones were.
+    const Quor::Entities::EntityHandle<Rules> firstHandle(&first);
     click();
     EXPECT_EQ(window().findComponent(201), nullptr);
     frame();
     Rules* next = game.getRules();
     ASSERT_NE(next, nullptr);
-    EXPECT_NE(next, &first);
+    EXPECT_EQ(firstHandle.get(), nullptr) << "the first level of play is gone";
     EXPECT_NE(stateIs<Vantor::Entities::DescribingRulesState>(), nullptr);
     EXPECT_EQ(next->getLevelName(), "Meadow");
     EXPECT_EQ(&next->getGameType(), &Vantor::GameType::CLASSIC);
