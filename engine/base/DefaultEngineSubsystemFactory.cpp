@@ -17,6 +17,9 @@
 #include "engine/io/Logger.h"
 #include "engine/platform/win32/GraphicsSubsystem_Win32.h"
 
+#include <cstdint>
+#include <string>
+
 namespace {
 
 // The mouse centres the cursor in the engine's window while it hides it.
@@ -33,6 +36,15 @@ void giveMouseTheWindow(Engine& engine) {
         rectangle = window->getClientRect();
         return true;
     });
+}
+
+// "WxH" of a rectangle from the settings, which may be turned inside out.
+std::string sizeText(const Quor::BoundingBox2i& r) {
+    return std::to_string(int64_t(r.max[0]) - r.min[0]) + "x" +
+           std::to_string(int64_t(r.max[1]) - r.min[1]);
+}
+std::string cornerText(const Quor::BoundingBox2i& r) {
+    return "(" + std::to_string(r.min[0]) + ", " + std::to_string(r.min[1]) + ")";
 }
 
 } // namespace
@@ -60,7 +72,7 @@ DefaultEngineSubsystemFactory::createInterfaceSubsystem(Engine&) {
 
 // The graphics subsystem with its "OpenGL" driver; the window from the graphics settings with
 // its render context, which the driver hands to the engine. A windowed window with no stored
-// place opens centred.
+// place, or one off the screen, opens centred.
 Quor::Base::Subsystem* DefaultEngineSubsystemFactory::createGraphicsSubsystem(Engine& engine) {
     using namespace Quor::Graphics;
     std::unique_ptr<GraphicsSubsystem> graphics(
@@ -74,18 +86,25 @@ Quor::Base::Subsystem* DefaultEngineSubsystemFactory::createGraphicsSubsystem(En
         throw "No OpenGL graphics driver";
     Adapter* adapter = driver->getAdapter(0);
 
-    // A stored size that the screen can't hold would refuse every later start, in a window
-    // and full screen alike.
-    const int width = rect.max[0] - rect.min[0], height = rect.max[1] - rect.min[1];
-    if (SystemWindow::fitToScreen(rect, adapter->getCurrentMode()))
+    // A stored size of nothing is no window: it takes the least size. A stored size that
+    // the screen can't hold would refuse every later start, in a window and full screen
+    // alike.
+    const DisplayMode& screen = adapter->getCurrentMode();
+    const Quor::BoundingBox2i stored = rect;
+    const bool sized = !fullScreen && SystemWindow::sizeUnsetSides(rect);
+    if (SystemWindow::fitToScreen(rect, screen) || sized)
         theLogger.print(3, "The window of ")
-            .print(3, width)
-            .print(3, "x")
-            .print(3, height)
-            .print(3, " doesn't fit the screen; it is made ")
-            .print(3, rect.max[0] - rect.min[0])
-            .print(3, "x")
-            .print(3, rect.max[1] - rect.min[1])
+            .print(3, sizeText(stored))
+            .print(3, " doesn't suit the screen; it is made ")
+            .print(3, sizeText(rect))
+            .println(3);
+    // A stored place off the screen would open a window that can't be seen or reached.
+    const Quor::BoundingBox2i placed = rect;
+    if (!fullScreen && SystemWindow::centreIfOffScreen(rect, screen))
+        theLogger.print(3, "The window at ")
+            .print(3, cornerText(placed))
+            .print(3, " would not be on the screen; it is centred at ")
+            .print(3, cornerText(rect))
             .println(3);
 
     Quor::Std::Ref<SystemWindow> window;

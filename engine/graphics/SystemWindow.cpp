@@ -27,6 +27,14 @@ int farCorner(int corner, int size) {
         std::clamp<int64_t>(sum, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
 }
 
+int screenSide(const DisplayMode& mode, int k) {
+    return static_cast<int>(k == 0 ? mode.width : mode.height);
+}
+
+// The side a window takes on the screen: the system holds a window at its least size, and
+// no more of it than the screen can be seen.
+int placedSide(int side, int least, int screen) { return std::min(std::max(side, least), screen); }
+
 int widthOf(const BoundingBox2i& r) { return r.valid ? r.max[0] - r.min[0] : 0; }
 int heightOf(const BoundingBox2i& r) { return r.valid ? r.max[1] - r.min[1] : 0; }
 
@@ -185,10 +193,11 @@ void SystemWindow::centerOnScreen() {
         return;
     const DisplayMode& mode = adapter->getCurrentMode();
     const TVectorN<2, int>& size = getSize();
+    const int least[2] = {minClientWidth, minClientHeight};
     BoundingBox2i rect = clientRect;
     for (int k = 0; k < 2; ++k) {
-        const int screen = static_cast<int>(k == 0 ? mode.width : mode.height);
-        const int corner = (screen - size[k]) / 2;
+        const int screen = screenSide(mode, k);
+        const int corner = (screen - placedSide(size[k], least[k], screen)) / 2;
         rect.max[k] += corner - clientRect.min[k];
         rect.min[k] = corner;
     }
@@ -205,6 +214,41 @@ bool SystemWindow::fitToScreen(BoundingBox2i& rect, const DisplayMode& mode) {
         }
     }
     return changed;
+}
+
+bool SystemWindow::sizeUnsetSides(BoundingBox2i& rect) {
+    bool changed = false;
+    const int least[2] = {MIN_CLIENT_WIDTH, MIN_CLIENT_HEIGHT};
+    for (int k = 0; k < 2; ++k) {
+        if (rect.max[k] > rect.min[k])
+            continue;
+        rect.min[k] = std::min(rect.min[k], std::numeric_limits<int>::max() - least[k]);
+        rect.max[k] = rect.min[k] + least[k];
+        changed = true;
+    }
+    rect.validate();
+    return changed;
+}
+
+bool SystemWindow::centreIfOffScreen(BoundingBox2i& rect, const DisplayMode& mode) {
+    if (!rect.valid)
+        return false;
+    const int least[2] = {MIN_CLIENT_WIDTH, MIN_CLIENT_HEIGHT};
+    int corner[2];
+    bool onScreen = true;
+    for (int k = 0; k < 2; ++k) {
+        const int screen = screenSide(mode, k);
+        const int side = placedSide(rect.max[k] - rect.min[k], least[k], screen);
+        corner[k] = (screen - side) / 2;
+        onScreen = onScreen && rect.min[k] >= 0 && int64_t(rect.min[k]) + side <= screen;
+    }
+    if (onScreen)
+        return false;
+    for (int k = 0; k < 2; ++k) {
+        rect.max[k] = corner[k] + (rect.max[k] - rect.min[k]);
+        rect.min[k] = corner[k];
+    }
+    return true;
 }
 
 void SystemWindow::loadSettings(BoundingBox2i& rect, bool& fullScreenFlag) {

@@ -57,11 +57,19 @@ public:
 
     // show(true) the first time only.
     void showOnce();
-    // Windowed only: the client area in the middle of the adapter's current mode.
+    // Windowed only: the client area in the middle of the adapter's current mode, placed by
+    // the size the system gives it (never below the least client size).
     void centerOnScreen();
     // Shrinks a client rectangle wider or taller than the mode to the mode's size, keeping
     // its min corner; true when it was changed.
     static bool fitToScreen(BoundingBox2i& rect, const DisplayMode& mode);
+    // A side of a client rectangle of no length, or turned inside out, becomes the least
+    // client size, keeping its min corner where the int range allows; true when one did.
+    static bool sizeUnsetSides(BoundingBox2i& rect);
+    // Centres a client rectangle that would not lie wholly on the mode's screen at the size
+    // the system gives it (never below the least client size), keeping its stored size;
+    // true when it was moved.
+    static bool centreIfOffScreen(BoundingBox2i& rect, const DisplayMode& mode);
 
     // The window's place from the engine's settings; a full-screen rectangle starts at (0, 0).
     // A far corner beyond the int range is held at its end. The typed getters' errors pass

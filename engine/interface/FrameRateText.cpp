@@ -19,7 +19,7 @@ FrameRateText::FrameRateText(Desktop* desktop, const Vector2i& position)
         style.setFont(id);
         setTextStyle(style);
     }
-    setBounds(TBoundingBox<2, int>(position, position + Vector2i(65, 1)));
+    setBounds(TBoundingBox<2, int>(position, position + Vector2i(WIDTH, 1)));
 }
 
 void FrameRateText::getText(std::string& out) {

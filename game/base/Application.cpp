@@ -227,7 +227,13 @@ bool Application::startGame(Entities::Game* game) {
 
 bool Application::startFrontEnd(State* state) {
     setState(state);
-    return startGame(new Entities::DemoGame(this, 2));
+    if (startGame(new Entities::DemoGame(this, 2)))
+        return true;
+    // The front end ends the match even without a scene behind it: nothing of the match may
+    // stay on screen over the menu.
+    if (Quor::Entities::Game* previous = setGame(nullptr))
+        previous->destroy();
+    return false;
 }
 
 bool Application::showMainMenu() { return startFrontEnd(new MenuState(getAppWindow())); }

@@ -58,7 +58,8 @@ public:
     // "Error starting level." shown, and the previous game stays; otherwise it becomes the
     // current game (disabled when it is a demonstration) and the previous one is destroyed.
     bool startGame(Entities::Game* game);
-    // The state, then a new demonstration game of two players behind it.
+    // The state, then a new demonstration game of two players behind it. The game that ran
+    // before ends even when the demonstration can't start.
     bool startFrontEnd(Entities::State* state);
     // The main menu over a new demonstration game.
     bool showMainMenu();

@@ -239,9 +239,20 @@ void SettingsManager::readHorseshoe(const DOMElement* root, Reading& reading) {
     if (!reading.horseshoe)
         return;
     BaseSAX2Handler reader;
+    const DOMNamedNodeMap* horseshoe = reading.horseshoe->getAttributes();
     float scale = 1.0f;
-    if (reader.getDOMFloatAttribute(reading.horseshoe->getAttributes(), "scale", scale))
-        reading.horseshoeModelScale = scale;
+    if (reader.getDOMFloatAttribute(horseshoe, "scale", scale)) {
+        if (isHorseshoeScale(scale)) {
+            reading.horseshoeModelScale = scale;
+        } else {
+            std::string text;
+            BaseSAX2Handler::getDOMStringAttribute(horseshoe, "scale", text);
+            theLogger.print(2, "Invalid attribute: scale=\"")
+                .print(2, text)
+                .print(2, "\" of Horseshoe in Settings.xml; the scale 1 is used")
+                .println(2);
+        }
+    }
     for (const DOMElement* construct :
          Quor::findElements(reading.horseshoe, XercesString("Construct"))) {
         const DOMNamedNodeMap* attributes = construct->getAttributes();

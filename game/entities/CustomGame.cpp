@@ -68,8 +68,10 @@ CustomGame::CustomGame(Quor::Base::Application* application, uint32_t numPlayers
         if (!sceneryGiven || file != scenery)
             sceneries_.push_back(file);
     shuffle(sceneries_);
-    if (sceneryGiven && exists(scenery))
+    if (sceneryGiven && exists(scenery)) {
         putFirst(sceneries_, scenery);
+        chosenScenery_ = scenery;
+    }
 
     const int32_t count = int32_t(RulesFactoryRegistry::getInstance().getCount());
     for (int32_t i = 0; i < count; ++i)
@@ -90,13 +92,41 @@ Quor::Entities::EntityHandle<Player> CustomGame::createPlayer(uint32_t index) {
 bool CustomGame::nextLevel() {
     if (sceneries_.empty() || gameTypes_.empty())
         return false;
-    const Quor::Filesystem::Path scenery = sceneries_[sceneryIndex_];
+    Quor::Filesystem::Path scenery = takeScenery();
     const int32_t gameType = gameTypes_[gameTypeIndex_];
-    if (cycleScenery_)
-        step(sceneryIndex_, sceneries_);
     if (cycleGameType_)
         step(gameTypeIndex_, gameTypes_);
-    return startLevel(scenery, uint32_t(gameType));
+    while (!startLevel(scenery, uint32_t(gameType))) {
+        // The player's own choice is not swapped for another; a random one that fails
+        // leaves the list, and the next in line is tried.
+        if (!chosenScenery_.isEmpty() && scenery == chosenScenery_)
+            return false;
+        dropScenery(scenery);
+        if (sceneries_.empty())
+            return false;
+        tellTryingAnother(scenery);
+        scenery = takeScenery();
+    }
+    return true;
+}
+
+Quor::Filesystem::Path CustomGame::takeScenery() {
+    const Quor::Filesystem::Path scenery = sceneries_[sceneryIndex_];
+    if (cycleScenery_)
+        step(sceneryIndex_, sceneries_);
+    return scenery;
+}
+
+void CustomGame::dropScenery(const Quor::Filesystem::Path& scenery) {
+    for (size_t i = sceneries_.size(); i-- > 0;) {
+        if (sceneries_[i] != scenery)
+            continue;
+        sceneries_.erase(sceneries_.begin() + std::ptrdiff_t(i));
+        if (i < sceneryIndex_)
+            --sceneryIndex_;
+    }
+    if (sceneryIndex_ >= sceneries_.size())
+        sceneryIndex_ = 0;
 }
 
 } // namespace Vantor::Entities

@@ -24,8 +24,10 @@ public:
 
     // The settings' default player of the slot.
     Quor::Entities::EntityHandle<Player> createPlayer(uint32_t index) override;
-    // The current entries of both lists, each list then moving on when it cycles; false
-    // without a level file.
+    // The current entries of both lists, each list then moving on when it cycles. A
+    // scenery that does not start, unless it is the one chosen, leaves the list and the
+    // next scenery is tried under the same game type. False without a level file, or when
+    // no scenery starts.
     bool nextLevel() override;
 
     const std::vector<Quor::Filesystem::Path>& getSceneries() const { return sceneries_; }
@@ -34,6 +36,12 @@ public:
     uint32_t getGameTypeIndex() const { return gameTypeIndex_; }
 
 private:
+    // The current scenery; the list moves on when it cycles.
+    Quor::Filesystem::Path takeScenery();
+    // Every entry of the scenery out of the list; the index stays on the entry that was next.
+    void dropScenery(const Quor::Filesystem::Path& scenery);
+
+    Quor::Filesystem::Path chosenScenery_; // empty when none was chosen
     bool cycleScenery_;
     uint32_t sceneryIndex_ = 0;
     std::vector<Quor::Filesystem::Path> sceneries_;

@@ -4,6 +4,7 @@
 #include "engine/base/BasicApplication.h"
 #include "engine/input/DeltaKeyboard.h"
 #include "engine/input/KeyEnumeration.h"
+#include "engine/io/Logger.h"
 #include "engine/math/Random.h"
 #include "game/RulesFactory.h"
 #include "game/RulesFactoryRegistry.h"
@@ -11,6 +12,8 @@
 #include "game/entities/Player.h"
 #include "game/entities/Rules.h"
 #include "game/interface/MainMenu.h"
+
+#include <set>
 
 namespace Vantor::Entities {
 
@@ -34,7 +37,29 @@ bool Game::nextLevel() {
     if (!Level::chooseRandomLevelFile(file))
         return false;
     const uint32_t index = uint32_t(Quor::rand()) % RulesFactoryRegistry::getInstance().getCount();
-    return startLevel(file, index);
+    if (startLevel(file, index))
+        return true;
+    // One broken file among good ones must not end the game: the others follow the pick in
+    // their order, around to the one before it.
+    std::set<Quor::Filesystem::Path> files;
+    Level::listLevelFiles(files);
+    std::vector<Quor::Filesystem::Path> others(files.upper_bound(file), files.end());
+    others.insert(others.end(), files.begin(), files.lower_bound(file));
+    Quor::Filesystem::Path failed = file;
+    for (const Quor::Filesystem::Path& other : others) {
+        tellTryingAnother(failed);
+        if (startLevel(other, index))
+            return true;
+        failed = other;
+    }
+    return false;
+}
+
+void Game::tellTryingAnother(const Quor::Filesystem::Path& failed) {
+    theLogger.print(2, "The level ")
+        .print(2, failed.getText())
+        .print(2, " didn't start; another level is tried")
+        .println(2);
 }
 
 bool Game::startLevel(const Quor::Filesystem::Path& levelFile, uint32_t gameTypeIndex) {

@@ -31,8 +31,9 @@ public:
     virtual bool start();
     // The player of slot index.
     virtual Quor::Entities::EntityHandle<Player> createPlayer(uint32_t index) = 0;
-    // Starts a random level file under a random game type; false when there is no level
-    // file or it does not start.
+    // Starts a random level file under a random game type; when it does not start, each
+    // other level file in turn under that type. False when there is no level file or none
+    // starts.
     virtual bool nextLevel();
 
     // Makes the rules of the game type at the registry's index for the file, as this game's
@@ -58,6 +59,10 @@ public:
     const PlayerRecord& getPlayerRecord(uint32_t index) const { return players_.at(index); }
     // The current level of play; null when there is none.
     Rules* getRules() const;
+
+protected:
+    // Logs that a level picked at random didn't start and another is tried.
+    static void tellTryingAnother(const Quor::Filesystem::Path& failed);
 
 private:
     // Opens the in-game menu, unless one is open already.

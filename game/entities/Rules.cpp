@@ -26,6 +26,7 @@
 #include "gamekit/interface/PowerMeter.h"
 
 #include <climits>
+#include <map>
 #include <memory>
 #include <stdexcept>
 
@@ -63,6 +64,22 @@ std::vector<Vector3f> worldCorners(const Horseshoe& horseshoe) {
     return corners;
 }
 
+// The model a horseshoe shows, or none for its outline. The name may come from the settings
+// file: like every name a file gives, it must stay within the game's data. A model that
+// can't be had is no reason to refuse the level: that would refuse every level, and the
+// menu that could mend the setting with them.
+Quor::Geometry::Construct* loadHorseshoeModel(const std::string& file) {
+    if (!Quor::Filesystem::isSafeRelativeName(file)) {
+        theLogger.print(2, "Refused the file name ").print(2, file).println(2);
+        return nullptr;
+    }
+    const Quor::Std::Ref<Quor::Geometry::Construct>& construct =
+        Engine::getInstance()->getConstructManager()->get(Quor::Filesystem::Path(file));
+    if (!construct)
+        theLogger.print(2, "Can't load the horseshoe model ").print(2, file).println(2);
+    return construct.get();
+}
+
 } // namespace
 
 Rules::Rules(RulesFactory* factory, Game* game, const Quor::Filesystem::Path& levelFile,
@@ -92,6 +109,8 @@ bool Rules::startLevel() {
         if (!holder)
             throw "The level has no game camera in a rig";
 
+        // Each model is looked for, and a failure told, once a level.
+        std::map<std::string, Quor::Geometry::Construct*> models;
         const uint32_t count = horseshoesPerPlayer_ * getNumPlayers();
         for (uint32_t i = 0; i < count; ++i) {
             const uint32_t side = i / horseshoesPerPlayer_;
@@ -107,22 +126,13 @@ bool Rules::startLevel() {
             getRestPosition(i, side, rest);
             horseshoe->setRestPosition(rest);
             horseshoe->placeAtRest();
-            // The name may come from the settings file: like every name a file gives, it
-            // must stay within the game's data. A refused one leaves the outline.
-            bool model = described && !description.filename.empty();
-            if (model && !Quor::Filesystem::isSafeRelativeName(description.filename)) {
-                theLogger.print(2, "Refused the file name ")
-                    .print(2, description.filename)
-                    .println(2);
-                model = false;
-            }
-            if (model) {
-                const Quor::Std::Ref<Quor::Geometry::Construct>& construct =
-                    Engine::getInstance()->getConstructManager()->get(
-                        Quor::Filesystem::Path(description.filename));
-                if (!construct)
-                    throw "Can't load a horseshoe model";
-                horseshoe->setConstruct(construct.get());
+            const std::string& model = description.filename;
+            if (described && !model.empty()) {
+                auto found = models.find(model);
+                if (found == models.end())
+                    found = models.emplace(model, loadHorseshoeModel(model)).first;
+                if (found->second)
+                    horseshoe->setConstruct(found->second);
             }
         }
 

@@ -196,10 +196,9 @@ void XMLParseHandler::startActor(const xercesc::Attributes& attributes) {
         if (!file.empty()) {
             const Quor::Std::Ref<Quor::Geometry::Construct>& loaded =
                 Engine::getInstance()->getConstructManager()->get(Quor::Filesystem::Path(file));
-            if (!loaded) {
+            // Scenery without its model still plays.
+            if (!loaded)
                 theLogger.print(2, "Can't load the model ").print(2, file).println(2);
-                throw "Can't load a Construct actor's file";
-            }
             construct = loaded.get();
         }
         auto* constructActor = new Quor::Entities::ConstructActor;
@@ -283,7 +282,7 @@ void XMLParseHandler::startHorseshoe(const xercesc::Attributes& attributes) {
         throw "Already within Horseshoe tag";
     getFloatAttributeOrDefault(attributes, "scale", horseshoeScale_, 1.0f,
                                "Invalid attribute: scale");
-    if (!(horseshoeScale_ > 0.0f))
+    if (!Config::isHorseshoeScale(horseshoeScale_))
         throw "Invalid attribute: scale";
     inHorseshoe_ = true;
 }

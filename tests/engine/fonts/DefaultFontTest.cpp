@@ -88,7 +88,7 @@ TEST_F(DefaultFontTest, TheFrameRateTextDrawsInItsOwnFont) {
     // Its bounds are at least one line of that font high, so the text fits and is drawn; it
     // sits in the top-right corner of the 800-pixel-wide window.
     const TBoundingBox<2, int>& bounds = text->getBounds();
-    EXPECT_EQ(bounds.min, Vector2i(800 - 65, 0));
+    EXPECT_EQ(bounds.min, Vector2i(800 - 68, 0));
     EXPECT_EQ(bounds.max[0], 800);
     EXPECT_EQ(bounds.max[1], font.getVariant(0).getHeight());
     text->render();

@@ -267,13 +267,13 @@ TEST_F(TextInput, TheFrameRateShowsInTheTopRightCornerInItsOwnFont) {
     EXPECT_EQ(garamond.getKey().name, "Garamond");
     EXPECT_EQ(garamond.getKey().size, 24u);
     EXPECT_TRUE(garamond.getKey().flagA);
-    EXPECT_EQ(rate->getBounds(), box(735, 0, 800, garamond.getVariant(0).getHeight()));
+    EXPECT_EQ(rate->getBounds(), box(732, 0, 800, garamond.getVariant(0).getHeight()));
     for (int i = 0; i < 10; ++i)
         frame(16); // 62.5 frames a second, rounded to even
     draw();
     EXPECT_EQ(rate->getCurrentText(), "62fps");
     const Glyphs glyphs = glyphsOf(context->draws);
-    EXPECT_GE(glyphs.count, 3);
+    EXPECT_EQ(glyphs.count, 5) << "every character of \"62fps\" shows";
     EXPECT_TRUE(inside(glyphs, rate->getBounds()));
 }
 

@@ -305,6 +305,31 @@ TEST_F(ApplicationTest, AMatchThatCantStartLeavesTheDemonstrationInPlaceAndCount
     EXPECT_TRUE(app->isQuitRequested());
 }
 
+TEST_F(ApplicationTest, NewGameWithTheLevelsGoneEndsTheMatchAndLeavesOnlyTheMenuAndTheError) {
+    seedTwoPlayers(false);
+    start();
+    toMenu();
+    const size_t menuControls = window().getControls().size();
+    choose(MainMenu::RANDOM_ONE_PLAYER);
+    const Quor::Entities::EntityHandle<Game> match(game());
+    ASSERT_FALSE(match.get()->isDemo());
+    ASSERT_GT(window().getControls().size(), menuControls) << "the match's scores show";
+    for (const auto& entry : std::filesystem::directory_iterator("Levels"))
+        if (entry.path().extension() == ".xml")
+            std::filesystem::remove(entry.path());
+    auto* menu = new MainMenu(true, &window());
+    clickCentreOf(*menu->findControl(MainMenu::NEW_GAME));
+    EXPECT_EQ(showing(), "fatal");
+    EXPECT_EQ(match.get(), nullptr) << "the match is over";
+    EXPECT_EQ(game(), nullptr);
+    EXPECT_EQ(window().getControls().size(), menuControls) << "nothing of the match is left";
+    ASSERT_EQ(window().getChildWindows().size(), 2u);
+    EXPECT_NE(dynamic_cast<MainMenu*>(window().getChildWindows().back()), nullptr);
+    frames(3);
+    tap(K::ENTER);
+    EXPECT_TRUE(app->isQuitRequested());
+}
+
 // Every press there is, in every other frame, while the states change and the dialogs close
 // under it: the splash screens, a two-player match's player dialogs, the match, the in-game
 // menu's way back, Quit.

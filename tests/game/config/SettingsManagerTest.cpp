@@ -339,6 +339,29 @@ TEST_F(GameSettingsTest, EachElementReadsByItsRules) {
     }
 }
 
+// A horseshoe scale the level files would refuse is told, and the models keep their size.
+TEST_F(GameSettingsTest, AHorseshoeScaleThatHidesOrMirrorsTheHorseshoeIsRefused) {
+    struct Case {
+        const char* text;
+        float scale;
+        bool refused;
+    };
+    const Case cases[] = {
+        {"0", 1.0f, true},      {"-1", 1.0f, true},    {"nan", 1.0f, true},    {"inf", 1.0f, true},
+        {"1e30", 1.0f, true},   {"0.001", 1.0f, true}, {"0.01", 0.01f, false}, {"2.5", 2.5f, false},
+        {"100", 100.0f, false}, {"big", 1.0f, false}, // unreadable: the default, as ever
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        auto manager =
+            loaded(settings(std::string("<Horseshoe scale=\"") + c.text + "\"></Horseshoe>"));
+        EXPECT_FLOAT_EQ(manager->getHorseshoeModelScale(), c.scale);
+        const std::string told = std::string("Invalid attribute: scale=\"") + c.text +
+                                 "\" of Horseshoe in Settings.xml; the scale 1 is used";
+        EXPECT_EQ(logText().find(told) != std::string::npos, c.refused) << logText();
+    }
+}
+
 TEST_F(GameSettingsTest, ReadScoresKeepTheBestFiveInTheirTypesOrder) {
     std::string scores;
     const int points[] = {5, 30, 12, 30, 1, 18, 25};

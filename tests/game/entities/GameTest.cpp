@@ -20,12 +20,15 @@
 #include "game/interface/HallOfFameDialog.h"
 #include "game/interface/MainMenu.h"
 
+#include "tests/game/entities/LevelFixture.h"
 #include "tests/game/entities/MatchFixture.h"
 #include "tests/support/LogCapture.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <string>
 #include <utility>
@@ -241,13 +244,16 @@ TEST_F(Games, AMatchsEndEntersTheHallOfFameAndTheNextLevelOfPlayFollowsTheClick)
     EXPECT_EQ(cues->count("Yay"), 1);
 
     const uint32_t entities = app->getEntityCount();
-    const uint32_t firstId = first.getId(); // the address may serve the next rules
+    // By id and handle: the next rules may be made where the first ones were.
+    const uint32_t firstId = first.getId();
+    const Quor::Entities::EntityHandle<Rules> firstHandle(&first);
     click();
     EXPECT_EQ(window().findComponent(201), nullptr);
     frame();
     Rules* next = game.getRules();
     ASSERT_NE(next, nullptr);
     EXPECT_NE(next->getId(), firstId);
+    EXPECT_EQ(firstHandle.get(), nullptr) << "the first level of play is gone";
     EXPECT_NE(stateIs<Vantor::Entities::DescribingRulesState>(), nullptr);
     EXPECT_EQ(next->getLevelName(), "Meadow");
     EXPECT_EQ(&next->getGameType(), &Vantor::GameType::CLASSIC);
@@ -286,6 +292,69 @@ TEST_F(Games, EscapeOpensOneInGameMenuAndTheGameStandsStillUntilItCloses) {
     EXPECT_NE(shoe.getTransform().getTranslation(), at) << "and goes on";
 }
 
+// Only Meadow starts among four level files: the first sorts before every other, and two
+// shipped files no longer read. A random choice never ends at a broken file while Meadow
+// is there; a scenery the player chose is not swapped for another.
+TEST_F(Games, ARandomLevelThatDoesntStartGivesWayToTheOthers) {
+    writeFile("Levels/Bad.xml", withoutCamera(shippedFile("Levels/Meadow.xml")));
+    for (const char* file : {"Levels/Canyon.xml", "Levels/Highlands.xml"}) {
+        std::filesystem::remove(file);
+        writeFile(file, "not a level");
+    }
+    addDefaultPlayers(1);
+    const std::string told = " didn't start; another level is tried";
+    struct Case {
+        const char* what;
+        std::function<Game*()> make;
+    };
+    const Case cases[] = {
+        {"the demonstration", [this] { return new Vantor::Entities::DemoGame(app, 2); }},
+        {"a random match",
+         [this] { return Vantor::Base::TDefaultGameFactory<CustomGame>(1).create(app); }},
+        {"the random scenery, fixed",
+         [this] {
+             return Vantor::Base::CustomGameFactory(1, Path("Levels/[Random Scenery].xml"), false,
+                                                    1, false)
+                 .create(app);
+         }},
+    };
+    for (const Case& c : cases) {
+        for (uint32_t seed = 1; seed <= 8; ++seed) {
+            SCOPED_TRACE(std::string(c.what) + ", seed " + std::to_string(seed));
+            if (playing)
+                playing->destroy();
+            Quor::srand(seed);
+            LogCapture log(2);
+            Game& game = *c.make();
+            app->addChild(Quor::Entities::EntityHandle<Quor::Entities::Entity>(&game));
+            app->setGame(&game);
+            playing = &game;
+            for (int k = 0; k < 4; ++k) {
+                if (Rules* previous = game.getRules())
+                    previous->destroy();
+                ASSERT_TRUE(k == 0 ? game.start() : game.nextLevel()) << k;
+                EXPECT_EQ(game.getRules()->getLevelName(), "Meadow") << k;
+            }
+            // A match tells each broken scenery when it fails, and tries it no more.
+            auto* custom = dynamic_cast<CustomGame*>(&game);
+            for (const char* file : {"Levels/Bad.xml", "Levels/Canyon.xml", "Levels/Highlands.xml"})
+                if (custom && log.count("The level " + std::string(file) + told) > 0) {
+                    EXPECT_EQ(log.count("The level " + std::string(file) + told), 1) << log.text;
+                    const auto& left = custom->getSceneries();
+                    EXPECT_EQ(std::find(left.begin(), left.end(), Path(file)), left.end()) << file;
+                }
+        }
+    }
+
+    if (playing)
+        playing->destroy();
+    LogCapture log(2);
+    Vantor::Base::CustomGameFactory chosen(1, Path("Levels/Bad.xml"), true, -1, true);
+    Game& game = fromFactory(chosen);
+    EXPECT_FALSE(game.start()) << "the chosen scenery, or nothing";
+    EXPECT_EQ(log.count(told), 0) << log.text;
+}
+
 TEST_F(Games, WhenNoLevelCanStartThePlayerIsToldAndNothingHangs) {
     addDefaultPlayers(1);
     Vantor::Base::CustomGameFactory factory(1, Path(), false, 1, false);
@@ -299,14 +368,15 @@ TEST_F(Games, WhenNoLevelCanStartThePlayerIsToldAndNothingHangs) {
     click();
     frame();
     EXPECT_EQ(game.getRules(), nullptr);
-    EXPECT_EQ(log.count("Error starting level. "), 1) << log.text;
+    // Each level was tried before the player is told.
+    EXPECT_EQ(log.count("Error starting level. "), 3) << log.text;
     auto* error = dynamic_cast<Quor::Interface::FatalDialog*>(
         window().findWindow(Quor::Interface::FatalDialog::ID));
     ASSERT_NE(error, nullptr);
     EXPECT_EQ(textsOf(*error).front(), Game::START_ERROR);
     for (int i = 0; i < 20; ++i)
         frame();
-    EXPECT_EQ(log.count("Error starting level. "), 1) << "told once";
+    EXPECT_EQ(log.count("Error starting level. "), 3) << "told once";
 
     // A new game finds nothing to start either: its start fails for the application to say.
     for (bool demo : {false, true}) {

@@ -250,6 +250,12 @@ TEST_F(LevelFixture, BrokenVariantsOfARealLevelFailWithTheirErrorText) {
         {"horseshoes of scale -1",
          replaced(meadow, level, level + "<Horseshoe scale=\"-1\"></Horseshoe>"),
          "Invalid attribute: scale"},
+        {"horseshoes of scale 1e30",
+         replaced(meadow, level, level + "<Horseshoe scale=\"1e30\"></Horseshoe>"),
+         "Invalid attribute: scale"},
+        {"horseshoes of scale 0.001",
+         replaced(meadow, level, level + "<Horseshoe scale=\"0.001\"></Horseshoe>"),
+         "Invalid attribute: scale"},
         {"a pit of too many corners",
          replaced(meadow, "<Actor class=\"Pit\" position=\"(0, 5, 0)\" angle=\"0\">", manyCorners),
          "Too many BorderVertex elements in a Pit"},
@@ -266,8 +272,6 @@ TEST_F(LevelFixture, BrokenVariantsOfARealLevelFailWithTheirErrorText) {
          "Can't load the colour map"},
         {"a grey colour map", replaced(meadow, "MeadowGround.bmp", "MeadowHeight.pgm"),
          "Can't load the colour map"},
-        {"a missing model", replaced(meadow, "Levels/Stake.3ds", "Levels/Nothing.3ds"),
-         "Can't load a Construct actor's file"},
         {"no height field", withoutHeightField(meadow), "The level file has no HeightField"},
         {"no camera", withoutCamera(meadow), "The level file has no Camera actor"},
         {"no stake", withoutStake(meadow), "The level file has no Stake actor"},
@@ -324,6 +328,24 @@ TEST_F(LevelFixture, FileNamesOutsideTheGamesFoldersAreRefused) {
     EXPECT_TRUE(material->getLayer(0)->getTexture());
     ASSERT_EQ(level.getHorseshoeModels().size(), 1u);
     EXPECT_EQ(level.getHorseshoeModels()[0].filename, "Levels/QZBlue.3ds");
+}
+
+// A construct actor whose model can't be loaded is told and stays, without its model.
+TEST_F(LevelFixture, AConstructWhoseFileCantBeLoadedPlaysWithoutItsModel) {
+    write("Levels/Garbage.3ds", "not a model");
+    fs::create_directory("Levels/Folder.3ds");
+    for (const char* file : {"Levels/Nothing.3ds", "Levels/Garbage.3ds", "Levels/Folder.3ds"}) {
+        SCOPED_TRACE(file);
+        write("Levels/Unmodelled.xml",
+              replaced(shippedFile("Levels/Meadow.xml"), "Levels/Stake.3ds", file));
+        QuorTest::LogCapture log(2);
+        Level& level = load("Levels/Unmodelled.xml");
+        EXPECT_TRUE(log.hasLine(std::string("Can't load the model ") + file)) << log.text;
+        const auto models = find<Quor::Entities::ConstructActor>(*find<Stake>(level).at(0));
+        ASSERT_EQ(models.size(), 1u);
+        EXPECT_EQ(models[0]->getConstruct(), nullptr);
+        level.destroy();
+    }
 }
 
 // Translation only when not zero, rotation from "rotation" or else "angle", scale only when

@@ -129,7 +129,6 @@ TEST_F(StartingALevel, LightningRingsGrowByDifficultyAtEveryStakeInTheOrderMet) 
 TEST_F(StartingALevel, ABrokenLevelFailsAndThePreviousLevelOfPlayStaysWithItsScores) {
     const std::string meadow = shippedFile("Levels/Meadow.xml");
     ASSERT_FALSE(meadow.empty());
-    const std::string level = "<Level>";
     struct Case {
         const char* what;
         std::string text;
@@ -142,10 +141,6 @@ TEST_F(StartingALevel, ABrokenLevelFailsAndThePreviousLevelOfPlayStaysWithItsSco
         {"a missing colour map", replaced(meadow, "MeadowGround.bmp", "Nothing.bmp"),
          "Can't load the colour map"},
         {"a cut file", meadow.substr(0, meadow.size() / 2), "Malformed XML document"},
-        {"a missing horseshoe model",
-         replaced(meadow, level,
-                  level + "<Horseshoe><Construct filename=\"Levels/Nothing.3ds\"/></Horseshoe>"),
-         "Can't load a horseshoe model"},
     };
 
     Vantor::Entities::Game& game = newGame(2);
@@ -168,20 +163,39 @@ TEST_F(StartingALevel, ABrokenLevelFailsAndThePreviousLevelOfPlayStaysWithItsSco
     EXPECT_EQ(first->getScoreRecord(1)->getTotals().points, 7);
 }
 
-TEST_F(StartingALevel, AHorseshoeModelNamedOutsideTheGamesDataIsRefusedForTheOutline) {
-    write("Settings.xml",
-          "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<Vantor><Horseshoe>"
-          "<Construct filename=\"../Outside.3ds\"/><Construct filename=\"Levels/QZBlue.3ds\"/>"
-          "</Horseshoe></Vantor>\n");
-    ASSERT_TRUE(Vantor::Config::SettingsManager::getInstance().load());
-    ASSERT_EQ(Vantor::Config::SettingsManager::getInstance().getHorseshoeModels()[0].filename,
-              "../Outside.3ds");
-    Vantor::Entities::Game& game = newGame(2);
-    QuorTest::LogCapture log(2);
-    ASSERT_TRUE(game.startLevel("Levels/Meadow.xml", 0));
-    Rules* rules = game.getRules();
-    EXPECT_EQ(log.count("Refused the file name ../Outside.3ds\r\n"), 2) << log.text;
-    EXPECT_EQ(rules->getHorseshoe(0)->getConstruct(), nullptr);
-    EXPECT_EQ(rules->getHorseshoe(1)->getConstruct(), nullptr);
-    EXPECT_NE(rules->getHorseshoe(2)->getConstruct(), nullptr);
+// A model named outside the game's data is refused, and one that can't be loaded is
+// told: either way that side's horseshoes show their outline and the level plays.
+TEST_F(StartingALevel, AHorseshoeModelThatIsRefusedOrCantBeLoadedLeavesTheOutline) {
+    write("Levels/Garbage.3ds", "not a model");
+    std::filesystem::create_directory("Levels/Folder.3ds");
+    struct Case {
+        const char* file;
+        const char* told;
+    };
+    const Case cases[] = {
+        {"../Outside.3ds", "Refused the file name ../Outside.3ds"},
+        {"Levels/Nothing.3ds", "Can't load the horseshoe model Levels/Nothing.3ds"},
+        {"Levels/Garbage.3ds", "Can't load the horseshoe model Levels/Garbage.3ds"},
+        {"Levels/Folder.3ds", "Can't load the horseshoe model Levels/Folder.3ds"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.file);
+        write("Settings.xml", std::string("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
+                                          "<Vantor><Horseshoe><Construct filename=\"") +
+                                  c.file +
+                                  "\"/><Construct filename=\"Levels/QZBlue.3ds\"/>"
+                                  "</Horseshoe></Vantor>\n");
+        ASSERT_TRUE(Vantor::Config::SettingsManager::getInstance().load());
+        ASSERT_EQ(Vantor::Config::SettingsManager::getInstance().getHorseshoeModels()[0].filename,
+                  c.file);
+        Vantor::Entities::Game& game = newGame(2);
+        QuorTest::LogCapture log(2);
+        ASSERT_TRUE(game.startLevel("Levels/Meadow.xml", 0));
+        Rules* rules = game.getRules();
+        EXPECT_EQ(log.count(std::string(c.told) + "\r\n"), 1) << log.text;
+        EXPECT_EQ(rules->getHorseshoe(0)->getConstruct(), nullptr);
+        EXPECT_EQ(rules->getHorseshoe(1)->getConstruct(), nullptr);
+        EXPECT_NE(rules->getHorseshoe(2)->getConstruct(), nullptr);
+        game.destroy();
+    }
 }

@@ -15,6 +15,7 @@
 #include "tests/support/EngineFixture.h"
 #include "tests/support/FakeAudio.h"
 #include "tests/support/FakeHost.h"
+#include "tests/support/LogCapture.h"
 
 #include <gtest/gtest.h>
 
@@ -91,10 +92,11 @@ TEST_F(WindowEngineTest, StoredSizesTooLargeForTheScreenAreFittedInAWindowAndFul
         {"graphics.fullscreen = true\ngraphics.size.x = 40000\ngraphics.size.y = 32768\n", 0, 0,
          1024, 768},
         {"graphics.fullscreen = true\ngraphics.size.x = 2147483647\n", 0, 0, 1024, 600},
-        // The far corner is held at the end of the int range, so nothing wraps.
+        // The far corner is held at the end of the int range, so nothing wraps; a window so
+        // far off the screen is centred on it.
         {"graphics.min.x = 2147483000\ngraphics.size.x = 800\ngraphics.min.y = "
          "2147483000\ngraphics.size.y = 900\n",
-         2147483000, 2147483000, 647, 647},
+         182, 60, 647, 647},
     };
     for (const Case& c : cases) {
         start(c.ini);
@@ -102,6 +104,50 @@ TEST_F(WindowEngineTest, StoredSizesTooLargeForTheScreenAreFittedInAWindowAndFul
         EXPECT_EQ(made().y, c.y) << c.ini;
         EXPECT_EQ(made().width, c.width) << c.ini;
         EXPECT_EQ(made().height, c.height) << c.ini;
+        Engine::destroyInstance();
+        host.windows.clear();
+    }
+}
+
+// A window is placed by the size the system gives it, never below its least size (660 x
+// 500); a stored size of nothing takes that size, and a window that would not lie wholly
+// on the screen is centred on it and said.
+TEST_F(WindowEngineTest, AWindowIsPlacedWhollyOnTheScreenAtTheSizeTheSystemGivesIt) {
+    struct Case {
+        const char* ini;
+        int x, y, width, height;
+        const char* told; // null: nothing said
+    };
+    const Case cases[] = {
+        {"graphics.size.x = 0\ngraphics.size.y = 0\n", 182, 134, 660, 500,
+         "The window of 0x0 doesn't suit the screen; it is made 660x500"},
+        {"graphics.size.x = -800\ngraphics.size.y = -600\n", 182, 134, 660, 500,
+         "The window of -800x-600 doesn't suit the screen; it is made 660x500"},
+        // The system holds it at 660 x 500 (this host does not): it is placed so.
+        {"graphics.size.x = 1\ngraphics.size.y = 1\n", 182, 134, 1, 1, nullptr},
+        {"graphics.min.x = 500\ngraphics.size.x = 200\ngraphics.size.y = 100\n", 182, 134, 200, 100,
+         "The window at (500, 0) would not be on the screen; it is centred at (182, 134)"},
+        {"graphics.min.x = 100000\ngraphics.min.y = 100000\n", 112, 84, 800, 600,
+         "The window at (100000, 100000) would not be on the screen; it is centred at (112, 84)"},
+        {"graphics.min.x = -100000\ngraphics.min.y = -100000\n", 112, 84, 800, 600,
+         "The window at (-100000, -100000) would not be on the screen; it is centred at (112, "
+         "84)"},
+        {"graphics.min.x = 300\ngraphics.min.y = 100\n", 112, 84, 800, 600,
+         "The window at (300, 100) would not be on the screen; it is centred at (112, 84)"},
+        {"graphics.min.x = 224\ngraphics.min.y = 168\n", 224, 168, 800, 600, nullptr},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.ini);
+        LogCapture log(3);
+        start(std::string("engine.loglevel = 3\n") + c.ini);
+        EXPECT_EQ(made().x, c.x);
+        EXPECT_EQ(made().y, c.y);
+        EXPECT_EQ(made().width, c.width);
+        EXPECT_EQ(made().height, c.height);
+        if (c.told)
+            EXPECT_TRUE(log.hasLine(c.told)) << log.text;
+        else
+            EXPECT_EQ(log.text.find("The window"), std::string::npos) << log.text;
         Engine::destroyInstance();
         host.windows.clear();
     }
