@@ -61,6 +61,7 @@ SoftwareSurface* ImageImporterPGM::import(InputStream& stream, const Filesystem:
     BlockTimer timer("PGM Import");
     SimpleStreamTokenizer tokens(&stream, false, DEFAULT_DELIMITERS);
     tokens.setCommentChar('#');
+    tokens.setMaxTokenLength(MAX_PGM_TOKEN_LENGTH);
 
     std::string token;
     if (!tokens.nextToken(token) || token != "P2")
