@@ -4,6 +4,7 @@
 #include FT_FREETYPE_H
 
 #include <algorithm>
+#include <cerrno>
 #include <set>
 #include <string>
 
@@ -23,11 +24,6 @@ namespace {
 const char* keepMessage(const std::string& text) {
     static std::set<std::string> messages;
     return messages.insert(text).first->c_str();
-}
-
-bool fileExists(const std::string& path) {
-    Platform::Host::FileAttributes attributes;
-    return Platform::Host::getFileAttributes(path, attributes);
 }
 
 // The largest face file read: large faces with many scripts take tens of megabytes.
@@ -64,7 +60,7 @@ void Font::renderGlyphs() {
     std::string bytes;
     std::string reason;
     if (!Platform::Host::readWholeFile(path, MAX_FACE_FILE_SIZE, bytes, reason)) {
-        if (!fileExists(path))
+        if (errno == ENOENT)
             throw keepMessage("Couldn't load font: the font file \"" + path + "\" is missing");
         throw keepMessage("Couldn't load font: the font file \"" + path + "\": " + reason);
     }

@@ -61,7 +61,7 @@ FileHandle openForReading(const std::string& path, uint64_t maxBytes, std::strin
 // The reason given for a file of more than maxBytes.
 std::string tooLargeText(uint64_t maxBytes);
 // A whole file of at most maxBytes read into bytes, opened as openForReading opens it; false
-// with the reason when it can't be read whole.
+// with errno and the reason set when it can't be read whole.
 bool readWholeFile(const std::string& path, uint64_t maxBytes, std::string& bytes,
                    std::string& reason);
 // Creates or truncates a file for writing; kNoFile on failure. A file whose owner write bit
