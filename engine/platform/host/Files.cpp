@@ -290,15 +290,15 @@ FileHandle openForReading(const std::string& path, uint64_t maxBytes, std::strin
         return kNoFile;
     }
     // The name may have been given to something else in between: what was opened counts.
-    bool ok = false;
-    if (::fstat(fd, &st) != 0)
-        reason = std::strerror(errno);
-    else if (!readableAsFile(st, maxBytes, reason))
-        ;
-    else if (::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK) != 0)
+    bool ok = ::fstat(fd, &st) == 0;
+    if (!ok)
         reason = std::strerror(errno);
     else
-        ok = true;
+        ok = readableAsFile(st, maxBytes, reason);
+    if (ok && ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK) != 0) {
+        reason = std::strerror(errno);
+        ok = false;
+    }
     if (!ok) {
         const int error = errno;
         ::close(fd);
