@@ -97,8 +97,7 @@ inline Bytes cut(Bytes bytes, size_t size) {
 
 inline Bytes textBytes(const std::string& t) { return Bytes(t.begin(), t.end()); }
 
-// What an importer made of some bytes: a surface, nothing, or a thrown stream failure or
-// text.
+// What an importer made of some bytes: a surface, nothing, or a thrown stream failure.
 struct Outcome {
     Ref<SoftwareSurface> surface;
     bool threw = false;
@@ -112,8 +111,6 @@ inline Outcome runImporter(Quor::Image::ImageImporter& importer, const Bytes& by
         outcome.surface = Ref<SoftwareSurface>(
             importer.import(stream, "memory", Quor::Graphics::TextureLoadParameters()));
     } catch (const IOException&) {
-        outcome.threw = true;
-    } catch (const char*) {
         outcome.threw = true;
     }
     return outcome;

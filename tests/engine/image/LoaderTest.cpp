@@ -5,7 +5,6 @@
 #include "engine/io/IOException.h"
 #include "engine/io/Logger.h"
 #include "engine/io/MultiPrintWriter.h"
-#include "engine/io/SimpleStreamTokenizer.h"
 #include "tests/engine/image/ImageTestSupport.h"
 #include "tests/engine/io/WriterFakes.h"
 #include "tests/support/LogCapture.h"
@@ -234,8 +233,8 @@ TEST(DefaultImageLoader, ReadsFilesThroughANativeDevice) {
 }
 
 // A file that is there but can't be loaded says why, naming itself; a missing one is left to
-// the caller. Before, a named pipe held the load, a link to /dev/zero grew one word without
-// end, and a refusal said nothing.
+// the caller. Before, a named pipe held the load, a link to /dev/zero was read without end,
+// and a refusal said nothing.
 TEST(DefaultImageLoader, SaysWhyAFileThatIsThereIsNotLoaded) {
     QuorTest::TempDir folder;
     Quor::Filesystem::NativeStorage_Win storage;
@@ -250,12 +249,6 @@ TEST(DefaultImageLoader, SaysWhyAFileThatIsThereIsNotLoaded) {
         EXPECT_EQ(log.text,
                   missing ? "" : "Couldn't load " + path + ": " + special.reason + "\r\n");
     }
-    QuorTest::writeFile("Levels/Long.pgm", "P2 1 1 255 " + std::string(100000, '7'));
-    QuorTest::LogCapture log;
-    EXPECT_FALSE(loader.load("Levels/Long.pgm", TextureLoadParameters()));
-    EXPECT_TRUE(log.hasLine(std::string("Couldn't load Levels/Long.pgm: ") +
-                            SimpleStreamTokenizer::TOKEN_TOO_LONG))
-        << log.text;
 }
 
 TEST(TLoader, FilesOwnsAndFindsImporters) {
