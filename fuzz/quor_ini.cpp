@@ -42,7 +42,7 @@ public:
               const Quor::Filesystem::ListOptions&) override {
         return true;
     }
-    InputStream* createInputStream(const Quor::Filesystem::Path&, bool) override {
+    InputStream* createInputStream(const Quor::Filesystem::Path&, bool, uint64_t) override {
         return new QuorTest::StringInputStream(contents_);
     }
     OutputStream* createOutputStream(const Quor::Filesystem::Path&, bool) override {

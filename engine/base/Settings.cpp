@@ -32,6 +32,12 @@ constexpr IntDefault kGraphicsDefaults[] = {{"graphics.min.x", 0},
 constexpr IntDefault kMaxFpsDefault = {"engine.maxfps", 170};
 constexpr const char* kFullscreenKey = "graphics.fullscreen";
 
+// The file holds a few short lines: these bounds are thousands of times what it needs, and
+// keep a wrong file (a log, an image) from costing more than a moment.
+constexpr uint64_t MAX_FILE_SIZE = uint64_t(1) << 20;
+constexpr size_t MAX_LINE_LENGTH = 4096;
+constexpr char BYTE_ORDER_MARK[] = "\xEF\xBB\xBF";
+
 // The C "%i" conversion, but a number that doesn't fit 32 bits doesn't parse.
 bool parseInt(const std::string& text, int& out) {
     const char* begin = text.c_str();
@@ -115,14 +121,17 @@ void Settings::load(Filesystem::StorageDevice& device, const std::string& fileNa
 void Settings::readFrom(Filesystem::StorageDevice& device) {
     std::unique_ptr<InputStream> stream;
     try {
-        stream.reset(device.openInputStream(Filesystem::Path(fileName_)));
+        stream.reset(device.openInputStream(Filesystem::Path(fileName_), MAX_FILE_SIZE));
     } catch (...) {
         Filesystem::FileInfo info;
         device.getFileInfo(Filesystem::Path(fileName_), info);
         if (info.exists()) {
             // Someone's settings that can't be read now are still theirs: never overwritten.
+            readRefused_ = true;
             theLogger.print(2, "Couldn't read ")
                 .print(2, fileName_)
+                .print(2, ": ")
+                .print(2, Quor::Std::describeError(std::current_exception()))
                 .print(2, "; using the defaults")
                 .println(2);
             return;
@@ -133,16 +142,41 @@ void Settings::readFrom(Filesystem::StorageDevice& device) {
 
     LineIteratorInputStream* lines = new LineIteratorInputStream(stream.release(), true);
     SimpleStreamTokenizer words(lines, true, DEFAULT_DELIMITERS);
+    words.setMaxTokenLength(MAX_LINE_LENGTH);
     try {
         int lineNumber = 0;
         do {
             ++lineNumber;
             std::string word[3];
             int count = 0;
-            std::string extra;
-            while (count < 3 && words.nextToken(word[count]))
-                ++count;
-            while (words.nextToken(extra)) {
+            // The words and a blank between each two: the line holds at least that many bytes.
+            size_t length = 0;
+            std::string next;
+            try {
+                while (length <= MAX_LINE_LENGTH && words.nextToken(next)) {
+                    // An editor's UTF-8 byte-order mark is no part of the first key.
+                    if (lineNumber == 1 && count == 0 && length == 0 &&
+                        next.compare(0, 3, BYTE_ORDER_MARK) == 0) {
+                        next.erase(0, 3);
+                        if (next.empty())
+                            continue;
+                    }
+                    length += (length ? 1 : 0) + next.size();
+                    if (count < 3)
+                        word[count++] = next;
+                }
+            } catch (const char*) {
+                length = MAX_LINE_LENGTH + 1; // a word longer than any line may be
+            }
+            if (length > MAX_LINE_LENGTH) {
+                theLogger.print(3, fileName_)
+                    .print(3, ": line ")
+                    .print(3, lineNumber)
+                    .print(3, " is longer than ")
+                    .print(3, static_cast<unsigned long>(MAX_LINE_LENGTH))
+                    .print(3, " bytes; skipped")
+                    .println(3);
+                continue;
             }
             if (count == 0 || word[0][0] == '#')
                 continue;
@@ -157,11 +191,22 @@ void Settings::readFrom(Filesystem::StorageDevice& device) {
                 .println(3);
         } while (lines->nextLine());
     } catch (const IOException&) {
-        theLogger.print(2, "Couldn't read all of ").print(2, fileName_).println(2);
+        theLogger.print(2, "Couldn't read all of ")
+            .print(2, fileName_)
+            .print(2, ": ")
+            .print(2, Quor::Std::describeError(std::current_exception()))
+            .println(2);
     }
 }
 
 bool Settings::save(Filesystem::StorageDevice& device) {
+    if (readRefused_) {
+        theLogger.print(2, "Not saving ")
+            .print(2, fileName_)
+            .print(2, ": the file that couldn't be read is kept as it is")
+            .println(2);
+        return false;
+    }
     try {
         device.saveFile(Filesystem::Path(fileName_), [this](OutputStream& out) {
             PrintWriter writer(new OutputStreamWriter(&out, false), true);

@@ -26,7 +26,8 @@ public:
     // The device becomes where the saving setters write, until setStorage says otherwise.
     void load(Filesystem::StorageDevice& device, const std::string& fileName);
     // Replaces the file of the stored name with every entry. A failure is logged and leaves
-    // the old file whole; the result says whether the file was written.
+    // the old file whole; the result says whether the file was written. A file that exists
+    // but couldn't be opened when loaded is never replaced.
     bool save(Filesystem::StorageDevice& device);
 
     // Null when the key is missing.
@@ -58,6 +59,8 @@ private:
     std::string fileName_;
     std::map<std::string, std::string> entries_;
     Filesystem::StorageDevice* storage_ = nullptr;
+    // The file exists but couldn't be opened: it is never replaced.
+    bool readRefused_ = false;
 };
 
 } // namespace Quor::Base

@@ -2,6 +2,8 @@
 
 #include "engine/io/IOException.h"
 
+#include <exception>
+
 namespace Quor::Filesystem {
 
 DefaultMultiStorageDevice::~DefaultMultiStorageDevice() {
@@ -32,17 +34,28 @@ bool DefaultMultiStorageDevice::list(const Path& folder, std::set<Path>& result,
     return true;
 }
 
-InputStream* DefaultMultiStorageDevice::createInputStream(const Path& path, bool littleEndian) {
+InputStream* DefaultMultiStorageDevice::createInputStream(const Path& path, bool littleEndian,
+                                                          uint64_t maxBytes) {
+    // The first device's own reason is kept for the message, unless a later one has the file
+    // but can't give it.
+    std::exception_ptr reason;
+    bool missing = true;
     for (auto it = devices_.rbegin(); it != devices_.rend(); ++it) {
         if (!*it)
             continue;
         try {
-            if (InputStream* stream = (*it)->createInputStream(path, littleEndian))
+            if (InputStream* stream = (*it)->createInputStream(path, littleEndian, maxBytes))
                 return stream;
-        } catch (...) {
+        } catch (const FileException& e) {
             // This device can't give the file; the next one may.
+            if (!reason || (missing && !e.isMissing()))
+                reason = std::current_exception();
+            missing = missing && e.isMissing();
+        } catch (...) {
         }
     }
+    if (reason)
+        std::rethrow_exception(reason);
     throw IOException();
 }
 

@@ -18,7 +18,7 @@ public:
     // Every device lists the folder into the one result; false when no device has the folder.
     bool list(const Path& folder, std::set<Path>& result, const ListOptions& options) override;
     // The first stream a device gives; throws IOException when every device failed.
-    InputStream* createInputStream(const Path& path, bool littleEndian) override;
+    InputStream* createInputStream(const Path& path, bool littleEndian, uint64_t maxBytes) override;
     // The first stream a device gives; a device that throws ends the call with its error,
     // and IOException is thrown when no device gives one.
     OutputStream* createOutputStream(const Path& path, bool littleEndian) override;

@@ -1,6 +1,8 @@
 // What a folder listing takes: files and folders each left out (0), taken when their name
-// matches one of the patterns or always when there are none (1), or always taken (2); and
-// whether the "." and ".." entries are wanted.
+// matches one of the patterns or always when there are none (1), or always taken (2);
+// whether the "." and ".." entries are wanted; and whether entries that can't be examined
+// (a dangling link, a loop of links) are, when their name matches. Those are left out unless
+// asked for: an editor's lock file is such a link.
 #pragma once
 #include <string>
 #include <vector>
@@ -26,6 +28,7 @@ public:
     int dirMode = ALWAYS;
     bool includeDotDot = false;
     bool includeDot = false;
+    bool includeBroken = false;
 };
 
 } // namespace Quor::Filesystem

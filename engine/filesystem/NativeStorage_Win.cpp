@@ -56,7 +56,9 @@ bool NativeStorage_Win::list(const Path& folder, std::set<Path>& result,
     }
     for (const Host::FolderEntry& entry : entries) {
         bool taken;
-        if (!entry.isDirectory) {
+        if (entry.broken) {
+            taken = options.includeBroken && takes(ListOptions::MATCH, entry.name, options);
+        } else if (!entry.isDirectory) {
             taken = takes(options.fileMode, entry.name, options);
         } else if (options.dirMode == ListOptions::LEAVE_OUT) {
             taken = false;
@@ -73,9 +75,10 @@ bool NativeStorage_Win::list(const Path& folder, std::set<Path>& result,
     return true;
 }
 
-InputStream* NativeStorage_Win::createInputStream(const Path& path, bool littleEndian) {
+InputStream* NativeStorage_Win::createInputStream(const Path& path, bool littleEndian,
+                                                  uint64_t maxBytes) {
     // Each layer owns the one below it once it is made; until then the holder does.
-    std::unique_ptr<InputStream> file(new FileInputStream_Win(path));
+    std::unique_ptr<InputStream> file(new FileInputStream_Win(path, maxBytes));
     std::unique_ptr<InputStream> buffered(
         new BufferedInputStream(file.get(), true, INPUT_BUFFER_SIZE));
     file.release();

@@ -12,7 +12,7 @@ public:
     void getFileInfo(const Path& path, FileInfo& result) override;
     bool list(const Path& folder, std::set<Path>& result, const ListOptions& options) override;
     // A file stream read through a 4096-byte buffer.
-    InputStream* createInputStream(const Path& path, bool littleEndian) override;
+    InputStream* createInputStream(const Path& path, bool littleEndian, uint64_t maxBytes) override;
     // An unbuffered file stream.
     OutputStream* createOutputStream(const Path& path, bool littleEndian) override;
     // Writes a temporary file beside the target, syncs it and renames it over the target.

@@ -3,14 +3,13 @@
 #pragma once
 #include "engine/io/IOException.h"
 
-#include <stdexcept>
 #include <string>
 
 namespace Quor::Filesystem {
 
-class SaveError : public IOException, public std::runtime_error {
+class SaveError : public FileException {
 public:
-    explicit SaveError(const std::string& reason) : std::runtime_error(reason) {}
+    explicit SaveError(const std::string& reason) : FileException(reason, false) {}
 };
 
 } // namespace Quor::Filesystem

@@ -5,6 +5,7 @@
 #include "engine/filesystem/ListOptions.h"
 #include "engine/filesystem/Path.h"
 
+#include <cstdint>
 #include <functional>
 #include <set>
 
@@ -27,8 +28,11 @@ public:
         return list(folder, result, ListOptions());
     }
     // A stream the caller owns; deleting it closes the file. Throws IOException when the
-    // file can't be opened. Typed values are read little-endian unless asked otherwise.
-    virtual InputStream* createInputStream(const Path& path, bool littleEndian) = 0;
+    // file can't be opened (FileException when the device knows why). Typed values are read
+    // little-endian unless asked otherwise. maxBytes is the most that the reader takes of this
+    // kind of file: a larger one is refused, so is anything but a file.
+    virtual InputStream* createInputStream(const Path& path, bool littleEndian,
+                                           uint64_t maxBytes) = 0;
     // Creates or truncates the file; throws IOException when it can't.
     virtual OutputStream* createOutputStream(const Path& path, bool littleEndian) = 0;
 
@@ -39,7 +43,9 @@ public:
     virtual bool saveFile(const Path& path,
                           const std::function<void(OutputStream&)>& writeContents) = 0;
 
-    InputStream* openInputStream(const Path& path) { return createInputStream(path, true); }
+    InputStream* openInputStream(const Path& path, uint64_t maxBytes) {
+        return createInputStream(path, true, maxBytes);
+    }
     OutputStream* openOutputStream(const Path& path) { return createOutputStream(path, true); }
 
 protected:

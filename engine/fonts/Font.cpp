@@ -4,6 +4,7 @@
 #include FT_FREETYPE_H
 
 #include <algorithm>
+#include <cerrno>
 #include <set>
 #include <string>
 
@@ -25,10 +26,8 @@ const char* keepMessage(const std::string& text) {
     return messages.insert(text).first->c_str();
 }
 
-bool fileExists(const std::string& path) {
-    Platform::Host::FileAttributes attributes;
-    return Platform::Host::getFileAttributes(path, attributes) && !attributes.isDirectory;
-}
+// The largest face file read: large faces with many scripts take tens of megabytes.
+constexpr uint64_t MAX_FACE_FILE_SIZE = uint64_t(64) << 20;
 
 int32_t toPixels(FT_Pos value) { return static_cast<int32_t>(value / 64); }
 
@@ -56,11 +55,19 @@ Font::~Font() = default;
 
 void Font::renderGlyphs() {
     const std::string& path = manager->getFaceFile();
-    FaceHolder holder;
-    if (FT_New_Face(manager->getLibrary(), path.c_str(), 0, &holder.face) != 0) {
-        holder.face = nullptr;
-        if (!fileExists(path))
+    // Read through the host, which refuses what isn't a file of a font's size, before the
+    // library sees it; the bytes outlive the face made over them.
+    std::string bytes;
+    std::string reason;
+    if (!Platform::Host::readWholeFile(path, MAX_FACE_FILE_SIZE, bytes, reason)) {
+        if (errno == ENOENT)
             throw keepMessage("Couldn't load font: the font file \"" + path + "\" is missing");
+        throw keepMessage("Couldn't load font: the font file \"" + path + "\": " + reason);
+    }
+    FaceHolder holder;
+    if (FT_New_Memory_Face(manager->getLibrary(), reinterpret_cast<const FT_Byte*>(bytes.data()),
+                           static_cast<FT_Long>(bytes.size()), 0, &holder.face) != 0) {
+        holder.face = nullptr;
         throw "Couldn't load font";
     }
     FT_Face face = holder.face;

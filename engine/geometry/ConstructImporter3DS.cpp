@@ -587,7 +587,7 @@ Std::Ref<Graphics::Texture> engineTexture(const Filesystem::Path& path) {
 ConstructImporter3DS::ConstructImporter3DS() : ConstructImporter3DS(engineTexture) {}
 
 ConstructImporter3DS::ConstructImporter3DS(TextureSource textureSource)
-    : ConstructImporter("3ds"), textures(std::move(textureSource)) {}
+    : ConstructImporter("3ds", MAX_FILE_SIZE), textures(std::move(textureSource)) {}
 
 Construct* ConstructImporter3DS::import(InputStream& stream, const Filesystem::Path& name,
                                         const Std::NoParameters&) {

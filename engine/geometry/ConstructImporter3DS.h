@@ -28,6 +28,9 @@ public:
 
     // The most nodes a file may make; the keyframer addresses nodes by 16-bit indices.
     static constexpr size_t MAX_NODES = 8192;
+    // The largest file read. A mesh's counts are 16-bit, so one full mesh takes about 2 MiB:
+    // this is dozens of them, where the game's models take kilobytes.
+    static constexpr uint64_t MAX_FILE_SIZE = uint64_t(64) << 20;
 
     // Textures come from the engine's texture manager (none without an engine).
     ConstructImporter3DS();

@@ -44,8 +44,8 @@ void HeightFieldGrid::checkSize(uint32_t width, uint32_t height, const Vector3f&
     if (!(dimensions[0] > 0.0f && dimensions[0] <= FLT_MAX && dimensions[1] > 0.0f &&
           dimensions[1] <= FLT_MAX))
         throw "A height field needs a positive extent in x and y";
-    if (uint64_t(width) * height * 32u > UINT32_MAX)
-        throw "A height field of this many samples is too large";
+    if (width > MAX_SIDE || height > MAX_SIDE)
+        throw TOO_LARGE;
 }
 
 HeightFieldGrid::HeightFieldGrid(Image::SoftwareSurface& image, const Vector3f& dimensions,

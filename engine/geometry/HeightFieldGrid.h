@@ -43,9 +43,13 @@ public:
     };
     static constexpr float EDGE_TOLERANCE = 0.0001f;
 
-    // Checks what every grid needs: at least 2 x 2 samples, finite positive extents in x and
-    // y, and a vertex buffer of 32-byte vertices that a 32-bit size can hold. Throws a
-    // message text otherwise.
+    // The most samples a side: the game's terrains have 161, and a field of this size still
+    // draws a frame in a fraction of a second with software rendering.
+    static constexpr uint32_t MAX_SIDE = 1025;
+    static constexpr const char* TOO_LARGE = "A height map has at most 1025 x 1025 samples";
+
+    // Checks what every grid needs: from 2 x 2 to MAX_SIDE x MAX_SIDE samples (TOO_LARGE
+    // above) and finite positive extents in x and y. Throws a message text otherwise.
     static void checkSize(uint32_t width, uint32_t height, const Vector3f& dimensions);
 
     // Converts the image's samples to heights (grey value times Z) and computes the planes

@@ -3,12 +3,13 @@
 // file (negative height) is stored in the same bottom-up order.
 #pragma once
 #include "engine/image/ImageImporter.h"
+#include "engine/image/ImageLimits.h"
 
 namespace Quor::Image {
 
 class ImageImporterBMP : public ImageImporter {
 public:
-    ImageImporterBMP() : ImageImporter("bmp") {}
+    ImageImporterBMP() : ImageImporter("bmp", MAX_IMAGE_FILE_BYTES) {}
     SoftwareSurface* import(InputStream& stream, const Filesystem::Path& name,
                             const Graphics::TextureLoadParameters& parameters) override;
 };

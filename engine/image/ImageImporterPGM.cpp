@@ -61,13 +61,22 @@ SoftwareSurface* ImageImporterPGM::import(InputStream& stream, const Filesystem:
     BlockTimer timer("PGM Import");
     SimpleStreamTokenizer tokens(&stream, false, DEFAULT_DELIMITERS);
     tokens.setCommentChar('#');
+    tokens.setMaxTokenLength(MAX_PGM_TOKEN_LENGTH);
+    // A word longer than any number makes no grey map: refused as any other malformed one.
+    auto nextToken = [&tokens](std::string& token) {
+        try {
+            return tokens.nextToken(token);
+        } catch (const char*) {
+            return false;
+        }
+    };
 
     std::string token;
-    if (!tokens.nextToken(token) || token != "P2")
+    if (!nextToken(token) || token != "P2")
         return nullptr;
     int64_t header[3]; // width, height, maximum value
     for (int64_t& value : header) {
-        if (!tokens.nextToken(token))
+        if (!nextToken(token))
             return nullptr;
         value = headerValue(token);
     }
@@ -86,7 +95,7 @@ SoftwareSurface* ImageImporterPGM::import(InputStream& stream, const Filesystem:
     uint8_t* out = surface->getData();
     const size_t samples = size_t(width) * size_t(height);
     for (size_t i = 0; i < samples; ++i) {
-        if (!tokens.nextToken(token))
+        if (!nextToken(token))
             return nullptr;
         const uint32_t value = sampleBits(token);
         *out++ = uint8_t(value);

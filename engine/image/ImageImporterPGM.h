@@ -3,12 +3,13 @@
 // maximum value.
 #pragma once
 #include "engine/image/ImageImporter.h"
+#include "engine/image/ImageLimits.h"
 
 namespace Quor::Image {
 
 class ImageImporterPGM : public ImageImporter {
 public:
-    ImageImporterPGM() : ImageImporter("pgm") {}
+    ImageImporterPGM() : ImageImporter("pgm", MAX_IMAGE_FILE_BYTES) {}
     SoftwareSurface* import(InputStream& stream, const Filesystem::Path& name,
                             const Graphics::TextureLoadParameters& parameters) override;
 };

@@ -4,12 +4,13 @@
 // origin bits say.
 #pragma once
 #include "engine/image/ImageImporter.h"
+#include "engine/image/ImageLimits.h"
 
 namespace Quor::Image {
 
 class ImageImporterTGA : public ImageImporter {
 public:
-    ImageImporterTGA() : ImageImporter("tga") {}
+    ImageImporterTGA() : ImageImporter("tga", MAX_IMAGE_FILE_BYTES) {}
     SoftwareSurface* import(InputStream& stream, const Filesystem::Path& name,
                             const Graphics::TextureLoadParameters& parameters) override;
 };

@@ -63,6 +63,8 @@ bool SimpleStreamTokenizer::nextToken(std::string& token) {
         }
         if (isDelimiter(c))
             return true;
+        if (maxTokenLength_ != 0 && token.size() >= maxTokenLength_)
+            throw TOKEN_TOO_LONG;
         token += static_cast<char>(c);
     }
 }

@@ -1,5 +1,6 @@
 // Words separated by any of a set of delimiter characters, with an optional comment
-// character that drops the rest of its line. No quoting, no escapes, no length limit.
+// character that drops the rest of its line. No quoting, no escapes; a word may be as long
+// as its reader allows (no limit unless one is set).
 #pragma once
 #include "engine/io/StreamTokenizer.h"
 
@@ -18,6 +19,11 @@ public:
     virtual void addDelimiter(char c);
     // Sets the comment character and switches comment skipping on, for good.
     virtual void setCommentChar(char c);
+    // The longest word that nextToken gives: a longer one throws TOKEN_TOO_LONG at the byte
+    // past the limit (what follows stays unread). 0, the start, is no limit.
+    void setMaxTokenLength(size_t length) { maxTokenLength_ = length; }
+
+    static constexpr const char* TOKEN_TOO_LONG = "A word is longer than its reader takes";
 
 private:
     bool isDelimiter(int c) const;
@@ -28,4 +34,5 @@ private:
     std::string delimiters_;
     char commentChar_ = 0;
     bool commentOn_ = false;
+    size_t maxTokenLength_ = 0;
 };

@@ -1,13 +1,14 @@
 // The text of a caught error, whatever was thrown: the engine throws bare texts, the
-// standard library its exceptions.
+// integer code 3, stream failures, and the standard library its exceptions.
 #pragma once
 #include <exception>
 #include <string>
 
 namespace Quor::Std {
 
-// The text for a thrown const char* (empty when null), std::string or std::exception;
-// "unknown error" for anything else.
+// The text for a thrown const char* (empty when null), std::string or std::exception
+// (a file's failure among them, with its reason); a stream failure and an integer code are
+// described by what they mean. "unknown error" only for a kind the engine never throws.
 std::string describeError(std::exception_ptr error);
 
 } // namespace Quor::Std

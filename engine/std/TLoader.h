@@ -1,13 +1,17 @@
 // Loads objects from files through a storage device, picking the importer by the file's
 // lower-case extension. Every failure (no importer, no file, an importer that throws) gives
-// no object.
+// no object; one of a file that exists is logged with its reason.
 #pragma once
 #include "engine/filesystem/Path.h"
 #include "engine/filesystem/StorageDevice.h"
+#include "engine/io/IOException.h"
 #include "engine/io/InputStream.h"
+#include "engine/io/Logger.h"
+#include "engine/std/ErrorText.h"
 #include "engine/std/StringUtils.h"
 #include "engine/std/TImporter.h"
 
+#include <exception>
 #include <map>
 #include <memory>
 #include <string>
@@ -48,14 +52,16 @@ public:
             try {
                 return importFile(*importer, name, parameters);
             } catch (...) {
+                reportFailure(name, std::current_exception());
                 return nullptr;
             }
         }
         for (auto& entry : importers_) {
+            const Filesystem::Path path(name.getText() + "." + entry.first);
             try {
-                return importFile(*entry.second,
-                                  Filesystem::Path(name.getText() + "." + entry.first), parameters);
+                return importFile(*entry.second, path, parameters);
             } catch (...) {
+                reportFailure(path, std::current_exception());
             }
         }
         return nullptr;
@@ -93,8 +99,26 @@ private:
         return true;
     }
 
+    // A file that is there but can't be loaded says why at level 2; a missing one is the
+    // caller's to report, since a name without an extension is tried under each one.
+    static void reportFailure(const Filesystem::Path& path, std::exception_ptr error) {
+        try {
+            std::rethrow_exception(error);
+        } catch (const FileException& e) {
+            if (e.isMissing())
+                return;
+        } catch (...) {
+        }
+        theLogger.print(2, "Couldn't load ")
+            .print(2, path.getText())
+            .print(2, ": ")
+            .print(2, describeError(error))
+            .println(2);
+    }
+
     T* importFile(Importer& importer, const Filesystem::Path& path, const P& parameters) {
-        std::unique_ptr<InputStream> stream(storage_->openInputStream(path));
+        std::unique_ptr<InputStream> stream(
+            storage_->openInputStream(path, importer.getMaxFileSize()));
         if (!stream)
             throw IOException();
         return importer.import(*stream, path, parameters);

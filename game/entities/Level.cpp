@@ -13,6 +13,7 @@
 #include "engine/input/DeltaKeyboard.h"
 #include "engine/input/KeyEnumeration.h"
 #include "engine/input/Keyboard.h"
+#include "engine/io/InputStream.h"
 #include "engine/io/Logger.h"
 #include "engine/math/Random.h"
 #include "engine/std/ErrorText.h"
@@ -55,6 +56,31 @@ Quor::Input::Keyboard* gameKeyboard() {
         dynamic_cast<Quor::Base::BasicApplication*>(Engine::getInstance()->getApplication());
     Quor::Base::BasicAppWindow* window = application ? application->getAppWindow() : nullptr;
     return window ? &window->getKeyboard() : nullptr;
+}
+
+// Says why no level can be chosen: what in "Levels" has a level's name but is no file (a
+// folder, a dangling link, a loop of links), each with the reason it can't be read.
+void reportNoLevelFile() {
+    theLogger.print(2, "No level file in Levels").println(2);
+    Quor::Filesystem::StorageSubsystem* storage = Engine::getInstance()->getStorageSubsystem();
+    if (!storage)
+        return;
+    Quor::Filesystem::ListOptions options("*.xml", Quor::Filesystem::ListOptions::LEAVE_OUT,
+                                          Quor::Filesystem::ListOptions::MATCH, false, false);
+    options.includeBroken = true;
+    std::set<Quor::Filesystem::Path> entries;
+    storage->list(Quor::Filesystem::Path("Levels"), entries, options);
+    for (const Quor::Filesystem::Path& entry : entries) {
+        try {
+            // Opened only for the storage's reason why it can't be.
+            delete storage->openInputStream(entry, MAX_LEVEL_FILE_SIZE);
+        } catch (...) {
+            theLogger.print(2, entry.getText())
+                .print(2, ": ")
+                .print(2, Quor::Std::describeError(std::current_exception()))
+                .println(2);
+        }
+    }
 }
 
 } // namespace
@@ -269,8 +295,10 @@ uint32_t Level::listLevelFiles(std::set<Quor::Filesystem::Path>& out) {
 bool Level::chooseRandomLevelFile(Quor::Filesystem::Path& out) {
     std::set<Quor::Filesystem::Path> files;
     const uint32_t count = listLevelFiles(files);
-    if (count == 0)
+    if (count == 0) {
+        reportNoLevelFile();
         return false;
+    }
     auto it = files.begin();
     std::advance(it, uint32_t(Quor::rand()) % count);
     out = *it;

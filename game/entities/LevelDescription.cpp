@@ -26,7 +26,7 @@ std::unique_ptr<LevelDescription> loadLevelFile(const Quor::Filesystem::Path& fi
     Quor::Filesystem::StorageSubsystem* storage = Engine::getInstance()->getStorageSubsystem();
     if (!storage)
         throw "No storage to read the level file from";
-    std::unique_ptr<InputStream> stream(storage->openInputStream(file));
+    std::unique_ptr<InputStream> stream(storage->openInputStream(file, MAX_LEVEL_FILE_SIZE));
     try {
         XMLParseHandler handler(file, *description);
         Quor::parseSAX2(*stream, handler);

@@ -45,6 +45,11 @@ public:
     Quor::Vector3f dustColour{169.0f, 139.0f, 81.0f};
 };
 
+// The largest level file read. The shipped levels are a few kilobytes; a level of thousands
+// of actors is still well within this, and the reader's own counts refuse more than a level
+// can hold.
+constexpr uint64_t MAX_LEVEL_FILE_SIZE = uint64_t(16) << 20;
+
 // Reads a level file from the engine's storage. None when the file defines no height field
 // (what it made is destroyed then); the file's errors are thrown as texts, and what the
 // reader made is destroyed before they pass on.

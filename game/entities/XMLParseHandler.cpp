@@ -13,6 +13,7 @@
 #include "engine/io/Logger.h"
 #include "engine/math/AxisAngle.h"
 #include "engine/math/TQuaternion.h"
+#include "engine/std/ErrorText.h"
 #include "game/entities/Camera.h"
 #include "game/entities/LevelDescription.h"
 #include "game/entities/Pit.h"
@@ -342,8 +343,18 @@ void XMLParseHandler::endHeightField() {
         theLogger.print(2, "Can't load the height map ").print(2, heightMap.getText()).println(2);
         throw "Can't load the height map";
     }
-    Quor::Std::Ref<Quor::Geometry::HeightField> field(
-        new Quor::Geometry::HeightField(heights->getLevels()[0].get(), dimensions_));
+    Quor::Std::Ref<Quor::Geometry::HeightField> field;
+    try {
+        field = Quor::Std::Ref<Quor::Geometry::HeightField>(
+            new Quor::Geometry::HeightField(heights->getLevels()[0].get(), dimensions_));
+    } catch (...) {
+        theLogger.print(2, "Can't use the height map ")
+            .print(2, heightMap.getText())
+            .print(2, ": ")
+            .print(2, Quor::Std::describeError(std::current_exception()))
+            .println(2);
+        throw;
+    }
 
     Quor::Graphics::TextureLoadParameters detailOptions;
     detailOptions.setDetail(true);

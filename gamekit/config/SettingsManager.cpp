@@ -36,6 +36,10 @@ using Quor::XercesString;
 
 namespace {
 
+// The shipped file is a few kilobytes, and each player, high score and sound adds a few
+// hundred bytes: thousands of times that is still read in a moment.
+constexpr uint64_t MAX_FILE_SIZE = uint64_t(16) << 20;
+
 const XMLCh kLS[] = {chLatin_L, chLatin_S, chNull};
 const XMLCh kCrLf[] = {chCR, chLF, chNull};
 const XMLCh kUtf8[] = {chLatin_U, chLatin_T, chLatin_F, chDash, chDigit_8, chNull};
@@ -178,7 +182,7 @@ bool SettingsManager::load() {
     try {
         std::unique_ptr<DOMDocument, Releaser> document;
         {
-            std::unique_ptr<InputStream> in(storage->openInputStream(info.path));
+            std::unique_ptr<InputStream> in(storage->openInputStream(info.path, MAX_FILE_SIZE));
             document.reset(Quor::parseDOMDocument(*in));
         }
         const DOMElement* root = document->getDocumentElement();
@@ -205,7 +209,7 @@ void SettingsManager::keepBadFile(const std::string& path) {
     try {
         std::vector<unsigned char> bytes;
         {
-            std::unique_ptr<InputStream> in(storage->openInputStream(path));
+            std::unique_ptr<InputStream> in(storage->openInputStream(path, MAX_FILE_SIZE));
             unsigned char block[4096];
             for (;;) {
                 const size_t got = countBytesRead(in->readBlock(block, sizeof block), sizeof block);

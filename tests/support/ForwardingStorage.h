@@ -23,8 +23,9 @@ public:
               const Quor::Filesystem::ListOptions& options) override {
         return native_.list(folder, result, options);
     }
-    InputStream* createInputStream(const Quor::Filesystem::Path& path, bool littleEndian) override {
-        return native_.createInputStream(path, littleEndian);
+    InputStream* createInputStream(const Quor::Filesystem::Path& path, bool littleEndian,
+                                   uint64_t maxBytes) override {
+        return native_.createInputStream(path, littleEndian, maxBytes);
     }
     OutputStream* createOutputStream(const Quor::Filesystem::Path& path,
                                      bool littleEndian) override {

@@ -14,6 +14,7 @@
 #include <xercesc/util/PlatformUtils.hpp>
 
 #include <algorithm>
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
@@ -33,7 +34,7 @@ protected:
     static std::string canonical(const std::string& path) {
         Quor::Filesystem::NativeStorage_Win storage;
         try {
-            std::unique_ptr<InputStream> in(storage.openInputStream(path));
+            std::unique_ptr<InputStream> in(storage.openInputStream(path, UINT64_MAX));
             xercesc::DOMDocument* document = Quor::parseDOMDocument(*in);
             std::string out = canonical(document->getDocumentElement());
             document->release();

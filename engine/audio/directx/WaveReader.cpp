@@ -24,7 +24,7 @@ uint32_t le32(const unsigned char* p) {
 
 void WaveReader::open(const std::string& path) {
     close();
-    if (!source_.open(path))
+    if (!source_.open(path, MAX_FILE_SIZE))
         throw "Couldn't open WAV file";
     if (!readFormat() || !findData()) {
         close();

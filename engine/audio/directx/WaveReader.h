@@ -13,6 +13,10 @@ namespace Quor::Audio::DirectX {
 
 class WaveReader {
 public:
+    // The largest file read: over six minutes of 16-bit stereo at 44.1 kHz, where the game's
+    // cues last seconds.
+    static constexpr uint64_t MAX_FILE_SIZE = uint64_t(64) << 20;
+
     WaveReader() = default;
     ~WaveReader() { close(); }
     WaveReader(const WaveReader&) = delete;

@@ -2,45 +2,62 @@
 
 #include "engine/platform/host/Files.h"
 
+#include <algorithm>
+#include <cerrno>
 #include <cstring>
 #include <sys/stat.h>
+#include <unistd.h>
 
 namespace Quor::Platform::Host {
 
-bool FileByteSource::open(const std::string& path) {
+bool FileByteSource::open(const std::string& path, uint64_t maxBytes) {
     close();
-    std::string resolved = resolvePath(path);
+    const FileHandle file = openForReading(path, maxBytes, failure_);
+    if (file == kNoFile)
+        return false;
     struct stat st;
-    if (::stat(resolved.c_str(), &st) != 0 || S_ISDIR(st.st_mode))
+    if (::fstat(file, &st) != 0) {
+        failure_ = std::strerror(errno);
+        closeFile(file);
         return false;
-    file_ = std::fopen(resolved.c_str(), "rb");
-    if (!file_)
-        return false;
+    }
+    file_ = file;
     size_ = static_cast<uint64_t>(st.st_size);
     position_ = 0;
+    failure_.clear();
     return true;
 }
 
 void FileByteSource::close() {
-    if (file_)
-        std::fclose(file_);
-    file_ = nullptr;
+    if (file_ >= 0)
+        closeFile(file_);
+    file_ = -1;
     position_ = 0;
     size_ = 0;
 }
 
 size_t FileByteSource::read(void* buffer, size_t count) {
-    if (!file_ || position_ >= size_ || count == 0)
+    if (file_ < 0 || position_ >= size_ || count == 0)
         return 0;
-    if (std::fseek(file_, static_cast<long>(position_), SEEK_SET) != 0)
-        return 0;
-    size_t n = std::fread(buffer, 1, count, file_);
-    position_ += n;
-    return n;
+    // Never past the size it had when opened, however the file grows.
+    const uint64_t left = size_ - position_;
+    size_t done = 0;
+    auto* to = static_cast<unsigned char*>(buffer);
+    while (done < count && done < left) {
+        const size_t asked = static_cast<size_t>(std::min<uint64_t>(count - done, left - done));
+        const ssize_t n = ::pread(file_, to + done, asked, static_cast<off_t>(position_ + done));
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0)
+            break;
+        done += static_cast<size_t>(n);
+    }
+    position_ += done;
+    return done;
 }
 
 bool FileByteSource::seek(uint64_t offset) {
-    if (!file_)
+    if (file_ < 0)
         return false;
     position_ = offset;
     return true;

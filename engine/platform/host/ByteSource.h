@@ -3,7 +3,6 @@
 #pragma once
 #include <cstddef>
 #include <cstdint>
-#include <cstdio>
 #include <string>
 
 namespace Quor::Platform::Host {
@@ -20,8 +19,9 @@ public:
     virtual uint64_t size() const = 0;
 };
 
-// A file opened for reading with the C library; its name is looked up as the host's file
-// calls look names up (without regard to case when it doesn't exist as given).
+// A file opened for reading as the host's file calls open one (openForReading): a regular
+// file of at most the bound given, its name looked up without regard to case when it doesn't
+// exist as given.
 class FileByteSource final : public ByteSource {
 public:
     FileByteSource() = default;
@@ -29,9 +29,11 @@ public:
     FileByteSource(const FileByteSource&) = delete;
     FileByteSource& operator=(const FileByteSource&) = delete;
 
-    bool open(const std::string& path);
+    // False, with the reason kept for getFailure, when the file can't be opened.
+    bool open(const std::string& path, uint64_t maxBytes);
     void close();
-    bool isOpen() const { return file_ != nullptr; }
+    bool isOpen() const { return file_ >= 0; }
+    const std::string& getFailure() const { return failure_; }
 
     size_t read(void* buffer, size_t count) override;
     bool seek(uint64_t offset) override;
@@ -39,9 +41,10 @@ public:
     uint64_t size() const override { return size_; }
 
 private:
-    std::FILE* file_ = nullptr;
+    int file_ = -1;
     uint64_t position_ = 0;
     uint64_t size_ = 0;
+    std::string failure_;
 };
 
 // Bytes in memory (not copied: they must outlive the source).

@@ -84,6 +84,37 @@ std::string folderOf(const std::string& path) {
 
 bool isReadOnly(const struct stat& st) { return (st.st_mode & S_IWUSR) == 0; }
 
+// What a file that is no regular file is, for the reason its reading is refused.
+const char* kindOf(mode_t mode) {
+    if (S_ISFIFO(mode))
+        return "a named pipe";
+    if (S_ISCHR(mode))
+        return "a character device";
+    if (S_ISBLK(mode))
+        return "a block device";
+    if (S_ISSOCK(mode))
+        return "a socket";
+    return "of an unknown kind";
+}
+
+// True when a file of that status may be read by a reader that takes at most maxBytes;
+// otherwise false with errno and the reason set.
+bool readableAsFile(const struct stat& st, uint64_t maxBytes, std::string& reason) {
+    int error = 0;
+    if (S_ISDIR(st.st_mode)) {
+        error = EISDIR;
+        reason = std::strerror(error);
+    } else if (!S_ISREG(st.st_mode)) {
+        error = EINVAL;
+        reason = std::string("Not a regular file: ") + kindOf(st.st_mode);
+    } else if (static_cast<uint64_t>(st.st_size) > maxBytes) {
+        error = EFBIG;
+        reason = tooLargeText(maxBytes);
+    }
+    errno = error;
+    return error == 0;
+}
+
 // The process id in a temporary file's name ".<name>.<pid>.<n>.tmp", or 0 when the entry
 // isn't one of name's.
 pid_t temporaryFileOwner(const std::string& entry, const std::string& name) {
@@ -133,10 +164,19 @@ int openWritable(const std::string& resolved, int flags) {
             return -1;
         }
     }
+    // Without waiting: a named pipe that nobody reads refuses at once (ENXIO) instead of
+    // holding the open until a reader comes; one being read is written as usual.
     int fd;
     do
-        fd = ::open(resolved.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC | flags, 0666);
+        fd = ::open(resolved.c_str(),
+                    O_WRONLY | O_CREAT | O_CLOEXEC | O_NOCTTY | O_NONBLOCK | flags, 0666);
     while (fd < 0 && errno == EINTR);
+    if (fd >= 0 && ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK) != 0) {
+        const int error = errno;
+        ::close(fd);
+        errno = error;
+        return -1;
+    }
     return fd;
 }
 
@@ -205,8 +245,9 @@ bool listFolder(const std::string& folder, std::vector<FolderEntry>& out) {
     while (const dirent* e = ::readdir(dir)) {
         struct stat st;
         if (::stat((resolved + e->d_name).c_str(), &st) != 0)
-            continue;
-        out.push_back(FolderEntry{e->d_name, S_ISDIR(st.st_mode)});
+            out.push_back(FolderEntry{e->d_name, false, true});
+        else
+            out.push_back(FolderEntry{e->d_name, S_ISDIR(st.st_mode), false});
     }
     ::closedir(dir);
     return true;
@@ -231,25 +272,75 @@ bool matchesPattern(const char* name, const char* pattern) {
     }
 }
 
-FileHandle openForReading(const std::string& path) {
+FileHandle openForReading(const std::string& path, uint64_t maxBytes, std::string& reason) {
+    const std::string resolved = resolvePath(path);
+    // Looked at before it is opened: opening a named pipe waits for a writer, and opening a
+    // device may do something of its own.
+    struct stat st;
+    if (::stat(resolved.c_str(), &st) != 0) {
+        reason = std::strerror(errno);
+        return kNoFile;
+    }
+    if (!readableAsFile(st, maxBytes, reason))
+        return kNoFile;
     int fd;
     do
-        fd = ::open(resolvePath(path).c_str(), O_RDONLY | O_CLOEXEC);
+        fd = ::open(resolved.c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK);
     while (fd < 0 && errno == EINTR);
-    if (fd < 0)
+    if (fd < 0) {
+        reason = std::strerror(errno);
         return kNoFile;
-    struct stat st;
-    int error = 0;
-    if (::fstat(fd, &st) != 0)
-        error = errno;
-    else if (S_ISDIR(st.st_mode))
-        error = EISDIR;
-    if (error != 0) {
+    }
+    // The name may have been given to something else in between: what was opened counts.
+    bool ok = ::fstat(fd, &st) == 0;
+    if (!ok)
+        reason = std::strerror(errno);
+    else
+        ok = readableAsFile(st, maxBytes, reason);
+    if (ok && ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK) != 0) {
+        reason = std::strerror(errno);
+        ok = false;
+    }
+    if (!ok) {
+        const int error = errno;
         ::close(fd);
         errno = error;
         return kNoFile;
     }
     return fd;
+}
+
+std::string tooLargeText(uint64_t maxBytes) {
+    return "File too large: more than " + std::to_string(maxBytes) + " bytes";
+}
+
+bool readWholeFile(const std::string& path, uint64_t maxBytes, std::string& bytes,
+                   std::string& reason) {
+    const FileHandle file = openForReading(path, maxBytes, reason);
+    if (file == kNoFile)
+        return false;
+    bytes.clear();
+    char block[65536];
+    bool ok = true;
+    for (;;) {
+        const long n = readFile(file, block, sizeof block);
+        if (n < 0) {
+            reason = std::strerror(errno);
+            ok = false;
+            break;
+        }
+        if (n == 0)
+            break;
+        // A file that grew after it was opened is held to the same bound.
+        if (bytes.size() + static_cast<size_t>(n) > maxBytes) {
+            reason = tooLargeText(maxBytes);
+            ok = false;
+            break;
+        }
+        bytes.append(block, static_cast<size_t>(n));
+    }
+    closeFile(file);
+    return ok;
 }
 
 FileHandle openForWriting(const std::string& path) {

@@ -7,6 +7,7 @@
 // throw.
 #pragma once
 #include <cstddef>
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -34,11 +35,12 @@ bool getFileAttributes(const std::string& path, FileAttributes& out);
 struct FolderEntry {
     std::string name;
     bool isDirectory = false;
+    // It can't be examined: a dangling link or a loop of links.
+    bool broken = false;
 };
 
 // Every entry of a folder, "." and ".." included, in no particular order; the empty text is
-// the current directory. Entries that can't be examined (dangling links) are left out.
-// False when the folder can't be opened.
+// the current directory. False when the folder can't be opened.
 bool listFolder(const std::string& folder, std::vector<FolderEntry>& out);
 
 // Wildcard match of a name against a pattern, ignoring ASCII case: '*' matches any run of
@@ -49,8 +51,19 @@ bool matchesPattern(const char* name, const char* pattern);
 using FileHandle = int;
 constexpr FileHandle kNoFile = -1;
 
-// Opens an existing file (not a folder) for reading; kNoFile on failure.
-FileHandle openForReading(const std::string& path);
+// Opens an existing regular file for reading, never waiting on it. Anything else is refused
+// before it is opened: a folder, a named pipe (whose opening waits for a writer), a device
+// (/dev/zero never ends) or a socket; so is a file of more than maxBytes, the most that its
+// reader takes. kNoFile on failure, with errno set (ENOENT for a missing file) and reason the
+// text for messages: the system's error text or the host's ("Not a regular file: a named
+// pipe").
+FileHandle openForReading(const std::string& path, uint64_t maxBytes, std::string& reason);
+// The reason given for a file of more than maxBytes.
+std::string tooLargeText(uint64_t maxBytes);
+// A whole file of at most maxBytes read into bytes, opened as openForReading opens it; false
+// with errno and the reason set when it can't be read whole.
+bool readWholeFile(const std::string& path, uint64_t maxBytes, std::string& bytes,
+                   std::string& reason);
 // Creates or truncates a file for writing; kNoFile on failure. A file whose owner write bit
 // is clear is refused (EACCES), also when the process could write it regardless.
 FileHandle openForWriting(const std::string& path);

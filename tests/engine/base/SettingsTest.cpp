@@ -6,6 +6,7 @@
 #include "engine/io/Writer.h"
 #include "tests/support/FileSizeLimit.h"
 #include "tests/support/LogCapture.h"
+#include "tests/support/SpecialFiles.h"
 #include "tests/support/TempDir.h"
 #include "tests/support/ThrownText.h"
 
@@ -38,10 +39,11 @@ const char kDefaultFile[] = "engine.maxfps = 170\r\n"
 class TroubledDevice : public NativeStorage_Win {
 public:
     explicit TroubledDevice(std::string goodPart = "") : goodPart_(std::move(goodPart)) {}
-    InputStream* createInputStream(const Path& path, bool littleEndian) override {
+    InputStream* createInputStream(const Path& path, bool littleEndian,
+                                   uint64_t maxBytes) override {
         if (goodPart_.empty())
             throw IOException();
-        delete NativeStorage_Win::createInputStream(path, littleEndian); // it does exist
+        delete NativeStorage_Win::createInputStream(path, littleEndian, maxBytes); // it exists
         return new BreakingStream(goodPart_);
     }
     bool saveFile(const Path& path, const std::function<void(OutputStream&)>& write) override {
@@ -73,6 +75,13 @@ private:
     };
     std::string goodPart_;
 };
+
+std::string repeated(const std::string& text, int times) {
+    std::string out;
+    for (int i = 0; i < times; ++i)
+        out += text;
+    return out;
+}
 
 } // namespace
 
@@ -111,6 +120,20 @@ TEST(Settings, ReadsTheLineFormat) {
         {"bad graphics value", "graphics.size.y = wide\n", "graphics.size.y", "600", true},
         {"out of range", "graphics.min.y = 4294967296\n", "graphics.min.y", "0", true},
         {"not a boolean", "graphics.fullscreen = TRUE\n", "graphics.fullscreen", "false", true},
+        // An editor's UTF-8 byte-order mark is no part of the first key.
+        {"byte-order mark", "\xEF\xBB\xBFgraphics.size.x = 1024\r\n", "graphics.size.x", "1024",
+         false},
+        {"byte-order mark and a blank", "\xEF\xBB\xBF graphics.size.x = 1024\r\n",
+         "graphics.size.x", "1024", false},
+        {"byte-order mark before a comment", "\xEF\xBB\xBF#graphics.size.x = 5\n",
+         "graphics.size.x", "800", false},
+        // A line is at most 4096 bytes: a longer one is skipped with a word, however it is made.
+        {"a word too long", "note = " + std::string(5000, 'x') + "\ngraphics.size.y = 700\n",
+         "graphics.size.y", "700", true},
+        {"a line too long", "graphics.size.x = 1024" + repeated(" a", 3000) + "\n",
+         "graphics.size.x", "800", true},
+        {"a line as long as may be", "graphics.size.x = 1024 " + std::string(4096 - 23, 'a'),
+         "graphics.size.x", "1024", false},
     };
     for (const Case& c : cases) {
         TempDir tmp;
@@ -242,6 +265,46 @@ TEST(Settings, AFileThatCantBeReadIsNeverOverwritten) {
         EXPECT_NE(log.text.find("Couldn't read all of Quor.ini"), std::string::npos);
     }
     EXPECT_EQ(readFile("Quor.ini"), "graphics.size.x = 1024\n");
+}
+
+// A "Quor.ini" that is a named pipe, a link to /dev/zero or a folder: before, the first held
+// the start in its open, the second was read without end. Each is refused with its reason,
+// the defaults stand, and no save replaces it.
+TEST(Settings, AFileThatIsNoRegularFileIsRefusedAndKept) {
+    for (const QuorTest::SpecialFile& special : QuorTest::specialFiles()) {
+        const std::string what = special.what;
+        if (what == "dangling link" || what == "loop of links")
+            continue; // names of no file: written as a missing one is
+        SCOPED_TRACE(what);
+        TempDir tmp;
+        special.make("Quor.ini");
+        NativeStorage_Win device;
+        LogCapture log;
+        Settings settings(device, "Quor.ini");
+        EXPECT_EQ(settings.getInt("graphics.size.x"), 800);
+        EXPECT_TRUE(log.hasLine(std::string("Couldn't read Quor.ini: ") + special.reason +
+                                "; using the defaults"))
+            << log.text;
+        settings.setIntAndSave("graphics.size.x", 1024);
+        EXPECT_TRUE(
+            log.hasLine("Not saving Quor.ini: the file that couldn't be read is kept as it is"))
+            << log.text;
+        EXPECT_FALSE(std::filesystem::is_regular_file(std::filesystem::symlink_status("Quor.ini")));
+    }
+}
+
+TEST(Settings, AFileLargerThanAnyIsRefused) {
+    TempDir tmp;
+    const std::string file = "graphics.size.x = 1024\n" + std::string(1 << 20, '#');
+    writeFile("Quor.ini", file);
+    NativeStorage_Win device;
+    LogCapture log;
+    Settings settings(device, "Quor.ini");
+    EXPECT_EQ(settings.getInt("graphics.size.x"), 800);
+    EXPECT_TRUE(log.hasLine("Couldn't read Quor.ini: File too large: more than 1048576 bytes; "
+                            "using the defaults"))
+        << log.text;
+    EXPECT_EQ(readFile("Quor.ini"), file);
 }
 
 namespace {

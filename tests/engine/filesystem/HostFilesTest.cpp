@@ -1,4 +1,5 @@
 #include "engine/platform/host/Files.h"
+#include "tests/support/SpecialFiles.h"
 #include "tests/support/TempDir.h"
 
 #include <gtest/gtest.h>
@@ -78,7 +79,8 @@ TEST(HostFiles, ResolvesNamesWithoutRegardToCase) {
 TEST(HostFiles, ReadsAndWritesThroughResolvedNames) {
     TempDir tmp;
     writeFile("Levels/QZRed.3ds", "red");
-    Host::FileHandle in = Host::openForReading("levels/qzred.3DS");
+    std::string reason;
+    Host::FileHandle in = Host::openForReading("levels/qzred.3DS", 3, reason);
     ASSERT_NE(in, Host::kNoFile);
     char buffer[8] = {};
     EXPECT_EQ(Host::readFile(in, buffer, sizeof buffer), 3);
@@ -94,9 +96,10 @@ TEST(HostFiles, ReadsAndWritesThroughResolvedNames) {
     EXPECT_EQ(readFile("Levels/QZRed.3ds"), "blue");
     EXPECT_FALSE(std::filesystem::exists("LEVELS"));
 
-    EXPECT_EQ(Host::openForReading("Levels"), Host::kNoFile); // a folder is no file
+    EXPECT_EQ(Host::openForReading("Levels", 100, reason), Host::kNoFile); // a folder is no file
     EXPECT_EQ(errno, EISDIR);
-    EXPECT_EQ(Host::openForReading("missing.txt"), Host::kNoFile);
+    EXPECT_EQ(Host::openForReading("missing.txt", 100, reason), Host::kNoFile);
+    EXPECT_EQ(errno, ENOENT);
     EXPECT_EQ(Host::openForWriting("nofolder/x.txt"), Host::kNoFile);
 }
 
@@ -118,25 +121,67 @@ TEST(HostFiles, RefusesToWriteReadOnlyFilesAlsoAsRoot) {
     EXPECT_EQ(readFile("locked.txt"), "keep");
 }
 
-TEST(HostFiles, ListsEveryEntryButDanglingLinks) {
+TEST(HostFiles, ListsEveryEntryMarkingThoseThatCantBeExamined) {
     TempDir tmp;
     writeFile("Levels/a.xml", "");
     writeFile("Levels/sub/x", "");
     ASSERT_EQ(::symlink("nowhere", "Levels/.#lock.xml"), 0);
+    ASSERT_EQ(::symlink("loop", "Levels/loop"), 0);
 
     std::vector<Host::FolderEntry> entries;
     ASSERT_TRUE(Host::listFolder("levels", entries));
     std::vector<std::string> names;
     for (const auto& e : entries)
-        names.push_back(e.name + (e.isDirectory ? "/" : ""));
+        names.push_back(e.name + (e.isDirectory ? "/" : "") + (e.broken ? "!" : ""));
     std::sort(names.begin(), names.end());
-    EXPECT_EQ(names, (std::vector<std::string>{"../", "./", "a.xml", "sub/"}));
+    EXPECT_EQ(names,
+              (std::vector<std::string>{".#lock.xml!", "../", "./", "a.xml", "loop!", "sub/"}));
 
     entries.clear();
     EXPECT_TRUE(Host::listFolder("", entries)); // the current directory
     EXPECT_FALSE(entries.empty());
     EXPECT_FALSE(Host::listFolder("missing", entries));
     EXPECT_FALSE(Host::listFolder("Levels/a.xml", entries));
+}
+
+// Nothing but a regular file is opened for reading, and none is waited on: before, a named
+// pipe held the open until a writer came (this test then never ended) and /dev/zero was
+// read without end.
+TEST(HostFiles, ReadsOnlyRegularFilesWithinTheirBound) {
+    TempDir tmp;
+    for (const QuorTest::SpecialFile& special : QuorTest::specialFiles()) {
+        SCOPED_TRACE(special.what);
+        special.make("special");
+        std::string reason;
+        EXPECT_EQ(Host::openForReading("special", 1 << 20, reason), Host::kNoFile);
+        EXPECT_EQ(reason, special.reason);
+        std::string bytes;
+        EXPECT_FALSE(Host::readWholeFile("special", 1 << 20, bytes, reason));
+        EXPECT_EQ(reason, special.reason);
+        std::filesystem::remove_all("special");
+        std::filesystem::remove("special.loop");
+    }
+
+    writeFile("Quor.ini", "0123456789");
+    std::string reason;
+    EXPECT_EQ(Host::openForReading("Quor.ini", 9, reason), Host::kNoFile);
+    EXPECT_EQ(errno, EFBIG);
+    EXPECT_EQ(reason, "File too large: more than 9 bytes");
+    std::string bytes;
+    EXPECT_FALSE(Host::readWholeFile("Quor.ini", 9, bytes, reason));
+    ASSERT_TRUE(Host::readWholeFile("quor.INI", 10, bytes, reason)) << reason;
+    EXPECT_EQ(bytes, "0123456789");
+}
+
+// A log that is a named pipe nobody reads: the open refuses at once instead of waiting.
+TEST(HostFiles, WritingANamedPipeThatNobodyReadsIsRefusedAtOnce) {
+    TempDir tmp;
+    ASSERT_EQ(::mkfifo("debug.txt", 0644), 0);
+    EXPECT_EQ(Host::openForWriting("debug.txt"), Host::kNoFile);
+    EXPECT_EQ(errno, ENXIO);
+    bool inUse = true;
+    EXPECT_EQ(Host::openForWritingAlone("debug.txt", inUse), Host::kNoFile);
+    EXPECT_FALSE(inUse);
 }
 
 TEST(HostFiles, ASaveRemovesWhatKilledSavesOfTheSameFileLeft) {

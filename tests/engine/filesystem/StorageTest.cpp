@@ -5,11 +5,15 @@
 #include "engine/filesystem/StorageSubsystem.h"
 #include "engine/io/InputStream.h"
 #include "engine/io/OutputStream.h"
+#include "tests/support/SpecialFiles.h"
 #include "tests/support/StringInputStream.h"
 #include "tests/support/TempDir.h"
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <fstream>
+#include <initializer_list>
 #include <memory>
 #include <sys/stat.h>
 
@@ -20,6 +24,9 @@ using QuorTest::TempDir;
 using QuorTest::writeFile;
 
 namespace {
+
+// A bound that no test file comes near.
+constexpr uint64_t kAnySize = UINT64_MAX;
 
 std::string readAll(InputStream& in) {
     std::string out;
@@ -58,7 +65,7 @@ public:
         result.insert(files_.begin(), files_.end());
         return true;
     }
-    InputStream* createInputStream(const Path& path, bool) override {
+    InputStream* createInputStream(const Path& path, bool, uint64_t) override {
         if (broken_ || !files_.count(path))
             throw "can't open";
         return new StringInputStream(name_);
@@ -178,20 +185,21 @@ TEST(NativeStorage, OpensFilesWithoutRegardToCase) {
     writeFile("Levels/QZRed.3ds", std::string("\x01\x02\x03\x04", 4));
     NativeStorage_Win device;
 
-    std::unique_ptr<InputStream> in(device.openInputStream(Path("levels/qzred.3DS")));
+    std::unique_ptr<InputStream> in(device.openInputStream(Path("levels/qzred.3DS"), kAnySize));
     EXPECT_EQ(in->readUInt16(), 0x0201);
     EXPECT_EQ(in->read(), 3);
     EXPECT_EQ(in->read(), 4);
     EXPECT_EQ(in->read(), END_OF_STREAM);
 
-    std::unique_ptr<InputStream> big(device.createInputStream(Path("Levels/QZRed.3ds"), false));
+    std::unique_ptr<InputStream> big(
+        device.createInputStream(Path("Levels/QZRed.3ds"), false, kAnySize));
     EXPECT_EQ(big->readUInt16(), 0x0102);
 }
 
 TEST(FileStreams, EndOfFileAndClosedHandles) {
     TempDir tmp;
     writeFile("a.bin", "ab");
-    FileInputStream_Win in(Path("A.BIN"));
+    FileInputStream_Win in(Path("A.BIN"), kAnySize);
     EXPECT_EQ(in.getPath().getText(), "A.BIN");
     char buffer[4];
     EXPECT_EQ(in.readBlock(buffer, 0), 0u);
@@ -212,12 +220,61 @@ TEST(FileStreams, EndOfFileAndClosedHandles) {
     EXPECT_THROW(out.writeBlock("x", 1), IOException);
 }
 
-TEST(NativeStorage, ReadFailures) {
+// The reason a file can't be read, from the native device or a multi-device over it; empty
+// when it opened.
+std::string refusal(StorageDevice& device, const char* path, uint64_t maxBytes, bool* missing) {
+    try {
+        delete device.openInputStream(Path(path), maxBytes);
+    } catch (const FileException& e) {
+        *missing = e.isMissing();
+        return e.what();
+    }
+    return "";
+}
+
+TEST(NativeStorage, ReadFailuresSayWhy) {
     TempDir tmp;
-    std::filesystem::create_directory("Levels");
-    NativeStorage_Win device;
-    EXPECT_THROW(device.openInputStream(Path("missing.txt")), IOException);
-    EXPECT_THROW(device.openInputStream(Path("Levels")), IOException);
+    NativeStorage_Win native;
+    DefaultMultiStorageDevice multi;
+    multi.addDevice(new NativeStorage_Win());
+    multi.addDevice(new FakeDevice("B", {}));
+    for (StorageDevice* device : std::initializer_list<StorageDevice*>{&native, &multi}) {
+        bool missing = false;
+        EXPECT_EQ(refusal(*device, "missing.txt", kAnySize, &missing), "No such file or directory");
+        EXPECT_TRUE(missing);
+    }
+    for (const QuorTest::SpecialFile& special : QuorTest::specialFiles()) {
+        special.make(special.what);
+        for (StorageDevice* device : std::initializer_list<StorageDevice*>{&native, &multi}) {
+            bool missing = true;
+            EXPECT_EQ(refusal(*device, special.what, kAnySize, &missing), special.reason)
+                << special.what;
+            EXPECT_EQ(missing, special.reason == std::string("No such file or directory"))
+                << special.what;
+        }
+    }
+    writeFile("Quor.ini", "0123456789");
+    bool missing = true;
+    EXPECT_EQ(refusal(multi, "Quor.ini", 9, &missing), "File too large: more than 9 bytes");
+    EXPECT_FALSE(missing);
+    EXPECT_EQ(refusal(multi, "Quor.ini", 10, &missing), "");
+}
+
+// A file is read up to its bound, and one that grows past it while it is read fails there.
+TEST(FileStreams, AFileThatGrowsPastItsBoundFails) {
+    TempDir tmp;
+    writeFile("Quor.ini", "0123456789");
+    FileInputStream_Win in(Path("Quor.ini"), 12);
+    char buffer[64];
+    EXPECT_EQ(in.readBlock(buffer, 4), 4u);
+    std::ofstream("Quor.ini", std::ios::app) << "abcdef";
+    EXPECT_EQ(in.readBlock(buffer, sizeof buffer), 8u); // up to the bound, not past it
+    try {
+        in.read();
+        ADD_FAILURE() << "read on past the bound";
+    } catch (const FileException& e) {
+        EXPECT_STREQ(e.what(), "File too large: more than 12 bytes");
+    }
 }
 
 TEST(NativeStorage, WritesCreateOrTruncate) {
@@ -274,7 +331,7 @@ TEST(NativeStorage, SavesWholeFilesOrNothing) {
 
 TEST(MultiStorage, OpensFromTheLastDeviceThatHasTheFile) {
     DefaultMultiStorageDevice multi;
-    EXPECT_THROW(multi.openInputStream(Path("a")), IOException); // no device at all
+    EXPECT_THROW(multi.openInputStream(Path("a"), kAnySize), IOException); // no device at all
     EXPECT_EQ(multi.addDevice(new FakeDevice("A", {Path("onlyA"), Path("both")})), 0);
     EXPECT_EQ(multi.addDevice(new FakeDevice("B", {Path("both")})), 1);
 
@@ -283,13 +340,13 @@ TEST(MultiStorage, OpensFromTheLastDeviceThatHasTheFile) {
         const char* device;
     };
     for (const Case& c : {Case{"onlyA", "A"}, Case{"ONLYA", "A"}, Case{"both", "B"}}) {
-        std::unique_ptr<InputStream> in(multi.openInputStream(Path(c.path)));
+        std::unique_ptr<InputStream> in(multi.openInputStream(Path(c.path), kAnySize));
         EXPECT_EQ(readAll(*in), c.device) << c.path;
         FileInfo info;
         multi.getFileInfo(Path(c.path), info);
         EXPECT_EQ(info.device, multi.getDevice(c.device[0] - 'A')) << c.path;
     }
-    EXPECT_THROW(multi.openInputStream(Path("neither")), IOException);
+    EXPECT_THROW(multi.openInputStream(Path("neither"), kAnySize), IOException);
     FileInfo info;
     multi.getFileInfo(Path("neither"), info);
     EXPECT_FALSE(info.exists());
@@ -305,7 +362,7 @@ TEST(MultiStorage, DeletedSlotsStayEmpty) {
         EXPECT_TRUE(deletedB);
         EXPECT_EQ(multi.getDeviceCount(), 2);
         EXPECT_EQ(multi.getDevice(1), nullptr);
-        std::unique_ptr<InputStream> in(multi.openInputStream(Path("f")));
+        std::unique_ptr<InputStream> in(multi.openInputStream(Path("f"), kAnySize));
         EXPECT_EQ(readAll(*in), "A");
         EXPECT_EQ(multi.addDevice(new FakeDevice("C", {})), 2);
         EXPECT_FALSE(deletedA);
@@ -330,7 +387,7 @@ TEST(MultiStorage, OverTheNativeDevice) {
     multi.addDevice(new NativeStorage_Win());
     multi.addDevice(new FakeDevice("B", {Path("Levels/b.xml")}, true));
 
-    std::unique_ptr<InputStream> in(multi.openInputStream(Path("levels/A.xml")));
+    std::unique_ptr<InputStream> in(multi.openInputStream(Path("levels/A.xml"), kAnySize));
     EXPECT_EQ(readAll(*in), "level"); // the broken device was passed over
 
     std::set<Path> result;
@@ -355,7 +412,7 @@ TEST(StorageSubsystem, IsTheEnginesMultiStorageDevice) {
         storage.update();
         storage.render();
         storage.postRender();
-        std::unique_ptr<InputStream> in(device.openInputStream(Path("f")));
+        std::unique_ptr<InputStream> in(device.openInputStream(Path("f"), kAnySize));
         EXPECT_EQ(readAll(*in), "N");
     }
     EXPECT_TRUE(deleted);

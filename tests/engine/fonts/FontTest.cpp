@@ -6,6 +6,8 @@
 
 #include "engine/fonts/FontFile.h"
 #include "engine/image/SoftwareSurface.h"
+#include "tests/support/SpecialFiles.h"
+#include "tests/support/TempDir.h"
 
 using namespace Quor;
 using namespace Quor::Fonts;
@@ -220,6 +222,20 @@ TEST_F(FontManagerTest, AMissingFaceFileNamesItselfAndStoresNothing) {
     EXPECT_EQ(manager->getFontCount(), 0u);
     EXPECT_EQ(log.count("Font loading failed!\r\n"), 1);
     EXPECT_EQ(log.count("Font loading succeeded."), 0);
+
+    // A face file that is no regular file is refused with the reason, never waited on.
+    QuorTest::TempDir folder(QuorTest::TempDir::Aside);
+    for (const QuorTest::SpecialFile& special : QuorTest::specialFiles()) {
+        const std::string path = folder.path(std::string(special.what) + ".ttf");
+        special.make(path);
+        Std::Ref<FontManager> odd(new FontManager(context.get(), path));
+        const std::string text = thrownText([&] { odd->loadFont(id, FontKey("Verdana", 12)); });
+        const bool missing = special.reason == std::string("No such file or directory");
+        EXPECT_EQ(text,
+                  "Couldn't load font: the font file \"" + path + "\"" +
+                      (missing ? std::string(" is missing") : ": " + std::string(special.reason)))
+            << special.what;
+    }
 
     // A file that is there but is no font is refused with the plain text.
     const std::string notAFont = std::string(std::getenv("QUOR_SOURCE_DIR")) + "/CMakeLists.txt";

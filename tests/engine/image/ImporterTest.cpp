@@ -341,6 +341,7 @@ TEST(ImageImporterPGM, RefusesWhatItCantRead) {
         {"a side too large for any integer", textBytes("P2 99999999999999999999 1 255 1")},
         {"16-bit bytes past the limit", textBytes("P2 16384 16384 1000 1")},
         {"large sides, few samples", textBytes("P2 16000 16000 255 1 2 3")},
+        {"a sample longer than any number", textBytes("P2 1 1 255 " + std::string(100000, '7'))},
     };
     ImageImporterPGM importer;
     for (const BadCase& c : cases)

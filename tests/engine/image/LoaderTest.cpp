@@ -2,16 +2,19 @@
 #include "engine/filesystem/StorageDevice.h"
 #include "engine/image/DefaultImageLoader.h"
 #include "engine/image/PixelFormat.h"
+#include "engine/io/IOException.h"
 #include "engine/io/Logger.h"
 #include "engine/io/MultiPrintWriter.h"
 #include "tests/engine/image/ImageTestSupport.h"
 #include "tests/engine/io/WriterFakes.h"
 #include "tests/support/LogCapture.h"
+#include "tests/support/SpecialFiles.h"
 #include "tests/support/TempDir.h"
 
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <filesystem>
 #include <map>
 #include <string>
 #include <vector>
@@ -34,11 +37,11 @@ public:
     bool list(const Path&, std::set<Path>&, const Quor::Filesystem::ListOptions&) override {
         return false;
     }
-    InputStream* createInputStream(const Path& path, bool) override {
+    InputStream* createInputStream(const Path& path, bool, uint64_t) override {
         opened.push_back(path.getText());
         auto found = files.find(path.getText());
         if (found == files.end())
-            throw IOException();
+            throw FileException("No such file or directory", true);
         return new Counted(found->second, streamsAlive);
     }
     OutputStream* createOutputStream(const Path&, bool) override { throw IOException(); }
@@ -69,7 +72,8 @@ TextureLoadParameters wanting(int32_t format) {
 // An importer that only counts its calls and its deletion.
 class ProbeImporter : public ImageImporter {
 public:
-    ProbeImporter(const std::string& ext, bool* deleted) : ImageImporter(ext), deleted_(deleted) {}
+    ProbeImporter(const std::string& ext, bool* deleted)
+        : ImageImporter(ext, 1024), deleted_(deleted) {}
     ~ProbeImporter() override { *deleted_ = true; }
     SoftwareSurface* import(InputStream&, const Path&, const TextureLoadParameters&) override {
         throw "probe";
@@ -226,6 +230,25 @@ TEST(DefaultImageLoader, ReadsFilesThroughANativeDevice) {
     ASSERT_TRUE(s);
     EXPECT_EQ(pixelsOf(*s), (Bytes{10, 20, 30}));
     EXPECT_FALSE(loader.load("Levels/Nothing.bmp", TextureLoadParameters()));
+}
+
+// A file that is there but can't be loaded says why, naming itself; a missing one is left to
+// the caller. Before, a named pipe held the load, a link to /dev/zero was read without end,
+// and a refusal said nothing.
+TEST(DefaultImageLoader, SaysWhyAFileThatIsThereIsNotLoaded) {
+    QuorTest::TempDir folder;
+    Quor::Filesystem::NativeStorage_Win storage;
+    DefaultImageLoader loader(&storage);
+    for (const QuorTest::SpecialFile& special : QuorTest::specialFiles()) {
+        const std::string path = "Levels/" + std::string(special.what) + ".pgm";
+        std::filesystem::create_directories("Levels");
+        special.make(path);
+        QuorTest::LogCapture log;
+        EXPECT_FALSE(loader.load(path, TextureLoadParameters())) << special.what;
+        const bool missing = special.reason == std::string("No such file or directory");
+        EXPECT_EQ(log.text,
+                  missing ? "" : "Couldn't load " + path + ": " + special.reason + "\r\n");
+    }
 }
 
 TEST(TLoader, FilesOwnsAndFindsImporters) {

@@ -53,6 +53,26 @@ TEST(Tokenizers, CutsWordsAtDelimitersAndComments) {
     }
 }
 
+// A word may be as long as the limit and no longer: past it the tokenizer stops reading, so
+// an endless word can't grow without end. Comments are no words and have no limit.
+TEST(Tokenizers, AWordLongerThanTheLimitIsRefused) {
+    SimpleStreamTokenizer t(source("abcd #" + std::string(100, 'c') + "\n abcde fgh"), true,
+                            DEFAULT_DELIMITERS);
+    t.setCommentChar('#');
+    t.setMaxTokenLength(4);
+    std::string token;
+    ASSERT_TRUE(t.nextToken(token));
+    EXPECT_EQ(token, "abcd");
+    try {
+        t.nextToken(token);
+        ADD_FAILURE() << "a word of 5 bytes was given: " << token;
+    } catch (const char* text) {
+        EXPECT_STREQ(text, SimpleStreamTokenizer::TOKEN_TOO_LONG);
+    }
+    ASSERT_TRUE(t.nextToken(token)); // what follows the limit is read on
+    EXPECT_EQ(token, "fgh");
+}
+
 TEST(Tokenizers, NoTokenLeavesTheStringAlone) {
     for (const char* text : {"", " \r\n\t  ", "# only a comment", "  #c\n  #d"}) {
         SCOPED_TRACE(text);

@@ -1,5 +1,7 @@
 #include "engine/platform/host/ByteSource.h"
+#include "engine/platform/host/Files.h"
 #include "engine/platform/host/RiffReader.h"
+#include "tests/support/SpecialFiles.h"
 #include "tests/support/TempDir.h"
 
 #include <gtest/gtest.h>
@@ -173,7 +175,7 @@ TEST(HostRiffReader, AFileIsFoundWhateverTheCaseOfItsName) {
     QuorTest::writeFile(folder.path("hit.wav"), std::string(file.begin(), file.end()));
 
     FileByteSource source;
-    ASSERT_TRUE(source.open(folder.path("Hit.WAV")));
+    ASSERT_TRUE(source.open(folder.path("Hit.WAV"), file.size()));
     EXPECT_EQ(source.size(), file.size());
     RiffReader riff(source);
     RiffChunk data;
@@ -185,6 +187,22 @@ TEST(HostRiffReader, AFileIsFoundWhateverTheCaseOfItsName) {
     EXPECT_EQ(riff.read(&byte, 1), 1u);
     EXPECT_EQ(byte, 42);
     FileByteSource none;
-    EXPECT_FALSE(none.open(folder.path("missing.wav")));
-    EXPECT_FALSE(none.open(folder.root().string())) << "a folder is no file";
+    EXPECT_FALSE(none.open(folder.path("missing.wav"), 100));
+    EXPECT_FALSE(none.open(folder.root().string(), 100)) << "a folder is no file";
+    EXPECT_FALSE(none.open(folder.path("hit.wav"), file.size() - 1));
+    EXPECT_EQ(none.getFailure(), Quor::Platform::Host::tooLargeText(file.size() - 1));
+}
+
+// A sound that is a named pipe or a link to /dev/zero is refused at once, never waited on
+// nor read without end.
+TEST(HostRiffReader, OnlyARegularFileIsOpened) {
+    QuorTest::TempDir folder(QuorTest::TempDir::Aside);
+    for (const QuorTest::SpecialFile& special : QuorTest::specialFiles()) {
+        const std::string path = folder.path(std::string(special.what) + ".wav");
+        special.make(path);
+        FileByteSource source;
+        EXPECT_FALSE(source.open(path, 1 << 20)) << special.what;
+        EXPECT_EQ(source.getFailure(), special.reason) << special.what;
+        EXPECT_FALSE(source.isOpen()) << special.what;
+    }
 }

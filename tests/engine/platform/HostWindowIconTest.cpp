@@ -2,11 +2,14 @@
 // transparent; a missing picture, or no id, gives none.
 #include "engine/platform/host/WindowIcon.h"
 
+#include "tests/support/SpecialFiles.h"
 #include "tests/support/TempDir.h"
 #include "tools/formats/Bmp.h"
 #include "tools/formats/Files.h"
 
 #include <SDL.h>
+
+#include <filesystem>
 
 #include <gtest/gtest.h>
 
@@ -32,4 +35,12 @@ TEST(HostWindowIcon, ThePictureOfAnIdComesWithMagentaAsItsTransparentColour) {
         EXPECT_EQ(loadIconPicture(none), nullptr) << none;
     Tools::Formats::writeFile("Resources/Icon103.bmp", std::string("not a picture"));
     EXPECT_EQ(loadIconPicture(103), nullptr);
+    // Before, a named pipe held the window's making in its open.
+    for (const QuorTest::SpecialFile& special : QuorTest::specialFiles()) {
+        std::filesystem::remove("Resources/Icon101.bmp");
+        special.make("Resources/Icon101.bmp");
+        EXPECT_EQ(loadIconPicture(101), nullptr) << special.what;
+        std::filesystem::remove_all("Resources/Icon101.bmp");
+        std::filesystem::remove("Resources/Icon101.bmp.loop");
+    }
 }

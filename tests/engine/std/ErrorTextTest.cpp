@@ -1,4 +1,5 @@
 #include "engine/std/ErrorText.h"
+#include "engine/io/IOException.h"
 
 #include <gtest/gtest.h>
 
@@ -33,7 +34,14 @@ TEST(ErrorTextTest, TextOfEveryKindOfThrow) {
         {"std::string", [] { throw std::string("a string"); }, "a string"},
         {"std::exception", [] { throw std::runtime_error("runtime"); }, "runtime"},
         {"derived exception", [] { throw OwnError(); }, "own error"},
-        {"int", [] { throw 42; }, "unknown error"},
+        // What reached the player as "unknown error" before.
+        {"the engine's error code", [] { throw 3; }, "Invalid value or size (error code 3)"},
+        {"another code", [] { throw 42; }, "Error code 42"},
+        {"a stream failure", [] { throw IOException(); },
+         "A read or write failed, or the data ended too early"},
+        {"a file's failure", [] { throw FileException("Is a directory", false); },
+         "Is a directory"},
+        {"anything else", [] { throw 1.5; }, "unknown error"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);

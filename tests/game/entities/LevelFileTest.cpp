@@ -9,6 +9,7 @@
 #include "engine/graphics/TextureManager.h"
 #include "engine/image/PixelFormat.h"
 #include "engine/image/SoftwareSurface.h"
+#include "engine/std/ErrorText.h"
 #include "game/entities/Camera.h"
 #include "game/entities/LevelDescription.h"
 #include "game/entities/Pit.h"
@@ -16,8 +17,10 @@
 
 #include "tests/game/entities/LevelFixture.h"
 #include "tests/support/LogCapture.h"
+#include "tests/support/SpecialFiles.h"
 
 #include <cmath>
+#include <filesystem>
 #include <functional>
 #include <string>
 #include <vector>
@@ -265,6 +268,12 @@ TEST_F(LevelFixture, BrokenVariantsOfARealLevelFailWithTheirErrorText) {
          "Too many HeightField elements in the level file"},
         {"a missing height map", replaced(meadow, "MeadowHeight.pgm", "Nothing.pgm"),
          "Can't load the height map"},
+        {"a height map that is a named pipe", replaced(meadow, "MeadowHeight.pgm", "Pipe.pgm"),
+         "Can't load the height map"},
+        {"a height map linked to /dev/zero", replaced(meadow, "MeadowHeight.pgm", "Zero.pgm"),
+         "Can't load the height map"},
+        {"a height map too wide", replaced(meadow, "MeadowHeight.pgm", "Wide.pgm"),
+         "A height map has at most 1025 x 1025 samples"},
         {"a height map outside the game",
          replaced(meadow, "MeadowHeight.pgm", "../Levels/MeadowHeight.pgm"),
          "Can't load the height map"},
@@ -283,6 +292,12 @@ TEST_F(LevelFixture, BrokenVariantsOfARealLevelFailWithTheirErrorText) {
          "<Level>&x;</Level>",
          "Malformed XML document"},
     };
+    QuorTest::specialFiles()[0].make("Levels/Pipe.pgm");
+    QuorTest::specialFiles()[1].make("Levels/Zero.pgm");
+    std::string wide = "P2 1026 2 255";
+    for (int i = 0; i < 1026 * 2; ++i)
+        wide += " 0";
+    write("Levels/Wide.pgm", wide);
     const uint32_t entities = app->getEntityCount();
     for (const Case& c : cases) {
         write("Levels/Broken.xml", c.text);
@@ -294,6 +309,28 @@ TEST_F(LevelFixture, BrokenVariantsOfARealLevelFailWithTheirErrorText) {
                   std::string::npos)
             << c.what << ": " << log.text;
         EXPECT_EQ(app->getEntityCount(), entities) << c.what;
+    }
+}
+
+// A level file that is no file fails with the reason, logged with its name; before, a named
+// pipe held the start in its open and a link to /dev/zero was read without end.
+TEST_F(LevelFixture, ALevelFileThatIsNoFileFailsWithTheReason) {
+    for (const QuorTest::SpecialFile& special : QuorTest::specialFiles()) {
+        SCOPED_TRACE(special.what);
+        std::filesystem::remove_all("Levels/Broken.xml");
+        special.make("Levels/Broken.xml");
+        QuorTest::LogCapture log(2);
+        std::string error;
+        try {
+            load("Levels/Broken.xml");
+        } catch (...) {
+            error = Quor::Std::describeError(std::current_exception());
+        }
+        EXPECT_EQ(error, special.reason);
+        EXPECT_TRUE(
+            log.hasLine(std::string("Can't set up the level Levels/Broken.xml: ") + special.reason))
+            << log.text;
+        std::filesystem::remove("Levels/Broken.xml.loop");
     }
 }
 

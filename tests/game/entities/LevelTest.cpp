@@ -10,6 +10,8 @@
 #include "game/entities/State.h"
 
 #include "tests/game/entities/LevelFixture.h"
+#include "tests/support/LogCapture.h"
+#include "tests/support/SpecialFiles.h"
 
 #include <filesystem>
 #include <functional>
@@ -290,4 +292,24 @@ TEST_F(LevelFixture, LevelFilesAreTheXmlFilesOfTheLevelsFolder) {
     Path untouched("keep");
     EXPECT_FALSE(Level::chooseRandomLevelFile(untouched));
     EXPECT_EQ(untouched.getText(), "keep");
+}
+
+// With no level file to choose, the log says so and names what has a level's name but is no
+// file, with the reason; before, the player's "Error starting level." had nothing behind it.
+TEST_F(LevelFixture, NoLevelFileToChooseSaysWhatStandsInTheirPlace) {
+    std::filesystem::remove_all("Levels");
+    std::filesystem::create_directory("Levels");
+    write("Levels/Notes.txt", "");
+    for (const QuorTest::SpecialFile& special : QuorTest::specialFiles()) {
+        if (special.what != std::string("named pipe") &&
+            special.what != std::string("link to the zero device"))
+            special.make(std::string("Levels/") + special.what + ".xml");
+    }
+    QuorTest::LogCapture log(2);
+    Path chosen;
+    EXPECT_FALSE(Level::chooseRandomLevelFile(chosen));
+    EXPECT_EQ(log.text, "No level file in Levels\r\n"
+                        "Levels/dangling link.xml: No such file or directory\r\n"
+                        "Levels/folder.xml: Is a directory\r\n"
+                        "Levels/loop of links.xml: Too many levels of symbolic links\r\n");
 }

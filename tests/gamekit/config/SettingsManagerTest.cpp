@@ -10,11 +10,13 @@
 #include "tests/support/FileSizeLimit.h"
 #include "tests/support/ForwardingStorage.h"
 #include "tests/support/SettingsFixture.h"
+#include "tests/support/SpecialFiles.h"
 
 #include <filesystem>
 #include <functional>
 #include <iterator>
 #include <sys/stat.h>
+#include <vector>
 
 using QuorGK::Config::SettingsManager;
 using QuorGK::Config::SoundSet;
@@ -267,10 +269,11 @@ public:
     bool failReading = false;
     bool interruptBeforeRename = false;
 
-    InputStream* createInputStream(const Quor::Filesystem::Path& path, bool littleEndian) override {
+    InputStream* createInputStream(const Quor::Filesystem::Path& path, bool littleEndian,
+                                   uint64_t maxBytes) override {
         if (failReading)
             throw IOException();
-        return native_.createInputStream(path, littleEndian);
+        return native_.createInputStream(path, littleEndian, maxBytes);
     }
     bool saveFile(const Quor::Filesystem::Path& path,
                   const std::function<void(OutputStream&)>& write) override {
@@ -330,6 +333,40 @@ TEST_F(SettingsManagerTest, AFileThatFailsAndCantBeKeptIsNeverOverwritten) {
     EXPECT_FALSE(std::filesystem::exists("Settings.xml.bad"));
     EXPECT_FALSE(manager.save());
     EXPECT_EQ(readFile("Settings.xml"), kKitFile);
+}
+
+// A "Settings.xml" that is a named pipe, a link to /dev/zero or a folder, or a file larger
+// than any settings: before, the pipe held the start in its open, /dev/zero was copied to
+// "Settings.xml.bad" until memory ran out, and the folder was "unknown error". Each is refused
+// with its reason and kept as it is: nothing is copied and no save replaces it.
+TEST_F(SettingsManagerTest, AFileThatIsNoSettingsFileSaysWhyAndIsKept) {
+    struct Case {
+        std::string what;
+        std::function<void()> make;
+        std::string reason;
+    };
+    std::vector<Case> cases;
+    for (const QuorTest::SpecialFile& special : QuorTest::specialFiles())
+        if (special.reason != std::string("No such file or directory") &&
+            special.what != std::string("loop of links")) // names of no file: none is loaded
+            cases.push_back(
+                {special.what, [&special] { special.make("Settings.xml"); }, special.reason});
+    cases.push_back({"too large",
+                     [] { writeFile("Settings.xml", settings(std::string(16 << 20, ' '))); },
+                     "File too large: more than 16777216 bytes"});
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::filesystem::remove_all("Settings.xml");
+        c.make();
+        const auto before = std::filesystem::symlink_status("Settings.xml").type();
+        const size_t logged = logCount("Couldn't load Settings.xml: " + c.reason);
+        SettingsManager manager("Vantor");
+        EXPECT_FALSE(manager.load());
+        EXPECT_EQ(logCount("Couldn't load Settings.xml: " + c.reason), logged + 1) << logText();
+        EXPECT_FALSE(std::filesystem::exists("Settings.xml.bad"));
+        EXPECT_FALSE(manager.save());
+        EXPECT_EQ(std::filesystem::symlink_status("Settings.xml").type(), before);
+    }
 }
 
 TEST_F(SettingsManagerTest, NoFileKeepsTheDefaultsAndTheClipsPlayTheirFiles) {
