@@ -179,7 +179,7 @@ bool SettingsManager::load() {
         std::unique_ptr<DOMDocument, Releaser> document;
         {
             std::unique_ptr<InputStream> in(storage->openInputStream(info.path));
-            document.reset(Quor::parseDOMDocument(*in));
+            document.reset(Quor::parseDOMDocument(*in, SETTINGS_FILE_NAME));
         }
         const DOMElement* root = document->getDocumentElement();
         if (XercesString(rootName_) != root->getTagName())
