@@ -159,9 +159,9 @@ BaseSAX2Handler::NumberRead BaseSAX2Handler::parseNumber(const char* text, int64
     const bool overflow = errno == ERANGE;
     char* realEnd = nullptr;
     const double real = std::strtod(text, &realEnd);
-    if (integerEnd == text && realEnd == text)
+    if (integerEnd == text)
         return NumberRead::UNREADABLE;
-    if (realEnd > integerEnd) {
+    if (realEnd > integerEnd && (*integerEnd == '.' || *integerEnd == 'e' || *integerEnd == 'E')) {
         // A fraction or an exponent: the number is the real one, cut towards zero.
         if (std::isnan(real))
             return NumberRead::UNREADABLE;

@@ -49,11 +49,11 @@ public:
                                  unsigned& value);
     bool getDOMUnsignedLongAttribute(const xercesc::DOMNamedNodeMap* attributes, const char* name,
                                      unsigned long& value);
-    // A whole number within [minimum, maximum], read from the number's own text rather than
-    // wrapped as the C forms wrap it: decimal, or with anyBase also "0x" hexadecimal and
-    // leading-0 octal as "%i" reads them; a fraction or an exponent counts ("1e9" is a
-    // thousand million); text after the number is ignored. ADJUSTED: the text's number is
-    // not a whole number of the range, and value is the nearest one that is.
+    // A whole number within [minimum, maximum], read as "%u" (or with anyBase "%i") reads
+    // it, but never wrapped: a minus sign or too many digits stay what they say, and a
+    // decimal fraction or exponent after the digits counts ("1e9" is a thousand million).
+    // Text after the number is ignored. ADJUSTED: the text's number is not a whole number
+    // of the range, and value is the nearest one that is.
     enum class NumberRead { ABSENT, UNREADABLE, EXACT, ADJUSTED };
     NumberRead getDOMNumberAttribute(const xercesc::DOMNamedNodeMap* attributes, const char* name,
                                      int64_t minimum, int64_t maximum, bool anyBase,

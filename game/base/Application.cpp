@@ -4,6 +4,7 @@
 #include "engine/entities/EntityHandle.h"
 #include "engine/interface/Desktop.h"
 #include "engine/interface/FatalDialog.h"
+#include "engine/platform/host/MessageBox.h"
 #include "engine/std/Observer.h"
 #include "game/base/GameFactory.h"
 #include "game/config/SettingsManager.h"
@@ -173,7 +174,10 @@ bool Application::initialize() {
     if (!window)
         return false;
     window->getDesktop()->showCursor(false);
-    Config::SettingsManager::getInstance();
+    // A player who changes something in a copy that won't save it must hear so at once.
+    if (Config::SettingsManager::getInstance().isOwnedElsewhere())
+        Quor::Platform::Host::theMessageBox().show(
+            QuorGK::Config::SettingsManager::OWNED_ELSEWHERE_TEXT);
     State* menu = new MenuState(window);
     State* mainSplash = new SplashState(window, MAIN_SPLASH, menu, version_);
     State* makerSplash = new SplashState(window, MAKER_SPLASH, mainSplash, std::string());

@@ -276,7 +276,8 @@ TEST_F(Attributes, NumbersAreReadAgainstTheirRangeNeverWrapped) {
         {"0x10", -2147483648, 2147483647, true, Read::EXACT, 16},
         {"-5", -2147483648, 2147483647, true, Read::EXACT, -5},
         {"3000000000", -2147483648, 2147483647, true, Read::ADJUSTED, 2147483647},
-        {"inf", 0, kMaxU, false, Read::ADJUSTED, kMaxU},
+        {"0x10", 0, kMaxU, false, Read::EXACT, 0}, // as "%u" reads it
+        {"inf", 0, kMaxU, false, Read::UNREADABLE, 0},
         {"nan", 0, kMaxU, false, Read::UNREADABLE, 0},
         {"many", 0, kMaxU, false, Read::UNREADABLE, 0},
         {"", 0, kMaxU, false, Read::UNREADABLE, 0},
