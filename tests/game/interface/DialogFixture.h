@@ -20,7 +20,7 @@ protected:
     template <class Dialog>
     Dialog* open(Dialog* dialog) {
         root().addChild(dialog, Quor::Interface::ParentWindow::FRONT);
-        dialog->attach(&endings);
+        endings.watch(dialog);
         subject_ = dialog;
         mouse(400, 300);
         return dialog;

@@ -260,7 +260,7 @@ TEST_F(HallOfFameTest, TheEndOfGameFormIgnoresEscapeClosesOnEnterAndKeepsItsEntr
     HallOfFameDialog* dialog = show(
         new HallOfFameDialog(desktop, result(score("Ann", 12, 3)), nullptr, GameType::LIGHTNING));
     const Quor::Std::Subject* subject = dialog;
-    dialog->attach(&endings);
+    endings.watch(dialog);
     mouse(400, 300);
     tap({&K::ESCAPE});
     EXPECT_FALSE(endings.hasEnded(subject));

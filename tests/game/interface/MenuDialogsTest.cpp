@@ -26,7 +26,7 @@ class MenuDialogsTest : public DialogFixture {
 protected:
     MainMenu* openMenu(bool inGame) {
         auto* menu = new MainMenu(inGame, &root());
-        menu->attach(&endings);
+        endings.watch(menu);
         mouse(400, 300);
         return menu;
     }

@@ -24,6 +24,11 @@ using Quor::Vector2i;
 
 // The subjects it watches that have ended.
 struct Endings : Quor::Std::Observer {
+    // A new subject may stand where an ended one stood: from now on it is the live one.
+    void watch(Quor::Std::Subject* subject) {
+        ended.erase(subject);
+        subject->attach(this);
+    }
     void notify(Quor::Std::Subject* subject, int event) override {
         if (event == Quor::Std::Subject::EVENT_DELETED)
             ended.insert(subject);

@@ -27,7 +27,7 @@ class MenuTest : public MenuFixture {
 protected:
     MainMenu* open(bool inGame) {
         auto* menu = new MainMenu(inGame, &root());
-        menu->attach(&endings);
+        endings.watch(menu);
         return menu;
     }
     Quor::Interface::TextButton* buttonOf(MainMenu* menu, int id) {

@@ -41,7 +41,7 @@ protected:
     PlayerDialog* show(PlayerDialog* dialog) {
         root().addChild(dialog, Quor::Interface::ParentWindow::FRONT);
         subject = dialog;
-        dialog->attach(&endings);
+        endings.watch(dialog);
         mouse(400, 300);
         return dialog;
     }
