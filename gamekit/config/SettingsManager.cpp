@@ -304,17 +304,11 @@ void SettingsManager::keepBadFile(const std::string& path, bool keptKitPart) {
 }
 
 bool SettingsManager::save() {
-    if (ownedElsewhere_) {
+    if (ownedElsewhere_ || saveRefused_) {
         theLogger.print(2, "Not saving ")
             .print(2, SETTINGS_FILE_NAME)
-            .print(2, ": another copy of the game is using it")
-            .println(2);
-        return false;
-    }
-    if (saveRefused_) {
-        theLogger.print(2, "Not saving ")
-            .print(2, SETTINGS_FILE_NAME)
-            .print(2, ": the file that failed to load is kept as it is")
+            .print(2, ownedElsewhere_ ? ": another copy of the game is using it"
+                                      : ": the file that failed to load is kept as it is")
             .println(2);
         return false;
     }

@@ -17,23 +17,9 @@ ticked() { [ "$(bright_pixels "$(($1 - 3))" "$(($2 - 3))" 7 7)" -gt 0 ]; }
 unticked() { ! ticked "$1" "$2"; }
 # The notice, 460 pixels wide, centred over the main menu.
 notice_shows() { framed 170 630 210 390; }
-# Both splash screens skipped as to_menu skips them, to the notice over the menu; Return
-# closes it.
+# To the notice over the menu, kept as a picture; Return closes it.
 to_notice() {
-  local _
-  eventually maker_splash_shows || fail "no maker's splash screen"
-  for _ in 1 2 3; do
-    xdotool key Return
-    eventually main_splash_shows && break
-    maker_splash_shows || break
-  done
-  main_splash_shows || fail "Return didn't bring the main splash screen"
-  for _ in 1 2 3; do
-    xdotool key Return
-    eventually notice_shows && break
-    main_splash_shows || break
-  done
-  notice_shows || fail "no notice over B's menu"
+  to_menu notice_shows
   mkdir -p "$build/e2e-artifacts"
   import -display "$DISPLAY" -window root "$build/e2e-artifacts/two_copies_notice.png" 2>/dev/null || true
   xdotool key Return
