@@ -13,6 +13,7 @@
 #include "engine/input/MouseButtonEvent.h"
 #include "engine/interface/ControlContainer.h"
 #include "engine/math/Transform.h"
+#include "engine/std/UTF8.h"
 
 namespace Quor::Interface {
 
@@ -40,8 +41,9 @@ bool EditControl::onMouseButton(const Input::MouseButtonEvent& event) {
 
 bool EditControl::onKeyPressed(ModifierMask mask, const Input::KeyEnumeration& key) {
     if (&key == &Input::KeyEnumeration::BACKSPACE && !getCurrentText().empty()) {
+        // A whole character: the text is UTF-8, and half a character is none.
         const std::string& text = getCurrentText();
-        setText(text.substr(0, text.size() - 1));
+        setText(text.substr(0, Std::previousCharacterStart(text, text.size())));
     }
     return Component::onKeyPressed(mask, key);
 }

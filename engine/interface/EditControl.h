@@ -1,7 +1,7 @@
 // A one-line text field: a framed text control whose typed characters are appended to its
-// text and whose BACKSPACE removes the last one. The caret always stands after the text,
-// 2 pixels wide and as high as the field, black, blinking (512 ms shown out of every 1024)
-// while the field is its container's focused control.
+// text and whose BACKSPACE removes the last one (a whole UTF-8 character). The caret always stands
+// after the text, 2 pixels wide and as high as the field, black, blinking (512 ms shown out of
+// every 1024) while the field is its container's focused control.
 #pragma once
 #include "engine/interface/TextControl.h"
 
@@ -24,7 +24,8 @@ public:
 
     // A left press is taken: the container has made the field its focused control already.
     bool onMouseButton(const Input::MouseButtonEvent& event) override;
-    // Removes the last character on BACKSPACE, yet counts the key as not used.
+    // Removes the last character (all the bytes of its UTF-8 form) on BACKSPACE, yet counts
+    // the key as not used.
     bool onKeyPressed(ModifierMask mask, const Input::KeyEnumeration& key) override;
     // Every character is appended.
     bool onCharacter(ModifierMask mask, char character) override;

@@ -4,7 +4,11 @@
 
 #include <xercesc/dom/DOMNode.hpp>
 
+#include <algorithm>
+#include <cerrno>
+#include <cmath>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 
 namespace Quor {
@@ -142,6 +146,44 @@ bool BaseSAX2Handler::getDOMUnsignedLongAttribute(const xercesc::DOMNamedNodeMap
                                                   const char* name, unsigned long& value) {
     const char* text = getDOMAttribute(attributes, name);
     return text && std::sscanf(text, "%lu", &value) == 1;
+}
+
+BaseSAX2Handler::NumberRead BaseSAX2Handler::parseNumber(const char* text, int64_t minimum,
+                                                         int64_t maximum, bool anyBase,
+                                                         int64_t& value) {
+    if (!text)
+        return NumberRead::ABSENT;
+    char* integerEnd = nullptr;
+    errno = 0;
+    const long long integer = std::strtoll(text, &integerEnd, anyBase ? 0 : 10);
+    const bool overflow = errno == ERANGE;
+    char* realEnd = nullptr;
+    const double real = std::strtod(text, &realEnd);
+    if (integerEnd == text)
+        return NumberRead::UNREADABLE;
+    if (realEnd > integerEnd && (*integerEnd == '.' || *integerEnd == 'e' || *integerEnd == 'E')) {
+        // A fraction or an exponent: the number is the real one, cut towards zero.
+        if (std::isnan(real))
+            return NumberRead::UNREADABLE;
+        const double whole = std::trunc(real);
+        value = whole <= double(minimum)   ? minimum
+                : whole >= double(maximum) ? maximum
+                                           : static_cast<int64_t>(whole);
+        return double(value) == real ? NumberRead::EXACT : NumberRead::ADJUSTED;
+    }
+    if (overflow) {
+        value = integer < 0 ? minimum : maximum;
+        return NumberRead::ADJUSTED;
+    }
+    value = std::max<int64_t>(minimum, std::min<int64_t>(maximum, integer));
+    return value == integer ? NumberRead::EXACT : NumberRead::ADJUSTED;
+}
+
+BaseSAX2Handler::NumberRead
+BaseSAX2Handler::getDOMNumberAttribute(const xercesc::DOMNamedNodeMap* attributes, const char* name,
+                                       int64_t minimum, int64_t maximum, bool anyBase,
+                                       int64_t& value) {
+    return parseNumber(getDOMAttribute(attributes, name), minimum, maximum, anyBase, value);
 }
 
 bool BaseSAX2Handler::getFloatAttribute(const xercesc::Attributes& attributes, const char* name,

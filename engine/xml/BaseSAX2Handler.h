@@ -9,6 +9,7 @@
 #include <xercesc/sax2/Attributes.hpp>
 #include <xercesc/sax2/DefaultHandler.hpp>
 
+#include <cstdint>
 #include <string>
 
 namespace Quor {
@@ -21,13 +22,13 @@ public:
     virtual void onStartElement(const char* name, const xercesc::Attributes& attributes);
     virtual void onEndElement(const char* name);
 
-    // Throw "XML Internal Error" for a name with no 8-bit form.
+    // Throw "XML Internal Error" for a name that holds a lone surrogate.
     void startElement(const XMLCh* uri, const XMLCh* localName, const XMLCh* qualifiedName,
                       const xercesc::Attributes& attributes) override;
     void endElement(const XMLCh* uri, const XMLCh* localName, const XMLCh* qualifiedName) override;
 
-    // Every reader below throws "Error" for a value with no 8-bit form. A missing attribute
-    // is never an error: it gives null or false.
+    // Texts come as UTF-8. Every reader below throws "Error" for a value that holds a lone
+    // surrogate. A missing attribute is never an error: it gives null or false.
 
     // The value, or null when absent.
     const char* getAttribute(const xercesc::Attributes& attributes, const char* name);
@@ -48,6 +49,18 @@ public:
                                  unsigned& value);
     bool getDOMUnsignedLongAttribute(const xercesc::DOMNamedNodeMap* attributes, const char* name,
                                      unsigned long& value);
+    // A whole number within [minimum, maximum], read as "%u" (or with anyBase "%i") reads
+    // it, but never wrapped: a minus sign or too many digits stay what they say, and a
+    // decimal fraction or exponent after the digits counts ("1e9" is a thousand million).
+    // Text after the number is ignored. ADJUSTED: the text's number is not a whole number
+    // of the range, and value is the nearest one that is.
+    enum class NumberRead { ABSENT, UNREADABLE, EXACT, ADJUSTED };
+    NumberRead getDOMNumberAttribute(const xercesc::DOMNamedNodeMap* attributes, const char* name,
+                                     int64_t minimum, int64_t maximum, bool anyBase,
+                                     int64_t& value);
+    // The same for a text.
+    static NumberRead parseNumber(const char* text, int64_t minimum, int64_t maximum, bool anyBase,
+                                  int64_t& value);
     bool getFloatAttribute(const xercesc::Attributes& attributes, const char* name, float& value);
     bool getDOMFloatAttribute(const xercesc::DOMNamedNodeMap* attributes, const char* name,
                               float& value);

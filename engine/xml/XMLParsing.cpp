@@ -1,6 +1,7 @@
 #include "engine/xml/XMLParsing.h"
 
 #include "engine/io/Logger.h"
+#include "engine/xml/UTF8Check.h"
 #include "engine/xml/XercesInputStreamSource.h"
 #include "engine/xml/XercesString.h"
 
@@ -35,16 +36,33 @@ SecurityManager& securityManager() {
     return manager;
 }
 
-void logError(const XMLCh* message, XMLFileLoc line, XMLFileLoc column) {
+// The parse's first fault, said once, with the document's name when there is one and its
+// place when known (line 0 when not).
+void logError(const std::string& name, const std::string& message, unsigned long line,
+              unsigned long column) {
+    theLogger.print(2, "XML error");
+    if (!name.empty())
+        theLogger.print(2, " in ").print(2, name);
+    if (line != 0)
+        theLogger.print(2, " at line ").print(2, line).print(2, ", column ").print(2, column);
+    theLogger.print(2, ": ").print(2, message).println(2);
+}
+
+std::string textOf(const XMLCh* message) {
     std::string text;
     transcodeToString(message, text);
-    theLogger.print(2, "XML error at line ")
-        .print(2, static_cast<unsigned long>(line))
-        .print(2, ", column ")
-        .print(2, static_cast<unsigned long>(column))
-        .print(2, ": ")
-        .print(2, text)
-        .println(2);
+    return text;
+}
+
+// Says the library's fault, or the broken UTF-8 when that comes first (the library saw
+// the document only up to it), and throws the malformed document.
+[[noreturn]] void fail(const std::string& name, const UTF8Check& check, const std::string& message,
+                       unsigned long line, unsigned long column) {
+    if (check.failed() && (line == 0 || !check.comesFirst(line, column)))
+        logError(name, check.describe(), check.line(), check.column());
+    else
+        logError(name, message, line, column);
+    throw kMalformed;
 }
 
 // Keeps the first error of a DOM parse; the parse stops at a fatal one.
@@ -55,13 +73,17 @@ public:
             return true;
         if (!failed) {
             const DOMLocator* where = error.getLocation();
-            logError(error.getMessage(), where ? where->getLineNumber() : 0,
-                     where ? where->getColumnNumber() : 0);
+            message = textOf(error.getMessage());
+            line = where ? static_cast<unsigned long>(where->getLineNumber()) : 0;
+            column = where ? static_cast<unsigned long>(where->getColumnNumber()) : 0;
         }
         failed = true;
         return false;
     }
     bool failed = false;
+    std::string message;
+    unsigned long line = 0;
+    unsigned long column = 0;
 };
 
 struct ParserRelease {
@@ -84,19 +106,21 @@ void configureSAX2Reader(SAX2XMLReader& reader, DefaultHandler& handler) {
     reader.setErrorHandler(&handler);
 }
 
-void parseSAX2(InputStream& stream, DefaultHandler& handler) {
+void parseSAX2(InputStream& stream, DefaultHandler& handler, const std::string& name) {
     std::unique_ptr<SAX2XMLReader> reader(XMLReaderFactory::createXMLReader());
     configureSAX2Reader(*reader, handler);
-    XercesInputStreamSource source(&stream);
+    UTF8Check checked(stream);
+    XercesInputStreamSource source(&checked);
     try {
         reader->parse(source);
     } catch (const SAXParseException& e) {
-        logError(e.getMessage(), e.getLineNumber(), e.getColumnNumber());
-        throw kMalformed;
+        fail(name, checked, textOf(e.getMessage()), static_cast<unsigned long>(e.getLineNumber()),
+             static_cast<unsigned long>(e.getColumnNumber()));
     } catch (const XMLException& e) {
-        logError(e.getMessage(), e.getSrcLine(), 0);
-        throw kMalformed;
+        fail(name, checked, textOf(e.getMessage()), 0, 0);
     }
+    if (checked.failed())
+        fail(name, checked, std::string(), checked.line(), checked.column());
 }
 
 void configureDOMParser(DOMLSParser& parser) {
@@ -109,7 +133,7 @@ void configureDOMParser(DOMLSParser& parser) {
     config->setParameter(XMLUni::fgXercesSecurityManager, &securityManager());
 }
 
-DOMDocument* parseDOMDocument(InputStream& stream) {
+DOMDocument* parseDOMDocument(InputStream& stream, const std::string& name) {
     static const XMLCh kLS[] = {chLatin_L, chLatin_S, chNull};
     DOMImplementation* implementation = DOMImplementationRegistry::getDOMImplementation(kLS);
     if (!implementation)
@@ -121,22 +145,22 @@ DOMDocument* parseDOMDocument(InputStream& stream) {
     parser->getDomConfig()->setParameter(XMLUni::fgDOMErrorHandler, &errors);
     parser->getDomConfig()->setParameter(XMLUni::fgXercesUserAdoptsDOMDocument, true);
 
-    Wrapper4InputSource input(new XercesInputStreamSource(&stream), true);
+    UTF8Check checked(stream);
+    Wrapper4InputSource input(new XercesInputStreamSource(&checked), true);
     std::unique_ptr<DOMDocument, DocumentRelease> document;
     try {
         document.reset(parser->parse(&input));
     } catch (const XMLException& e) {
-        logError(e.getMessage(), e.getSrcLine(), 0);
-        throw kMalformed;
+        fail(name, checked, textOf(e.getMessage()), 0, 0);
     } catch (const DOMException& e) {
-        logError(e.getMessage(), 0, 0);
-        throw kMalformed;
+        fail(name, checked, textOf(e.getMessage()), 0, 0);
     }
-    if (errors.failed || !document || !document->getDocumentElement()) {
-        if (!errors.failed)
-            theLogger.print(2, "XML error: the document has no root element").println(2);
-        throw kMalformed;
-    }
+    if (errors.failed)
+        fail(name, checked, errors.message, errors.line, errors.column);
+    if (checked.failed())
+        fail(name, checked, std::string(), checked.line(), checked.column());
+    if (!document || !document->getDocumentElement())
+        fail(name, checked, "the document has no root element", 0, 0);
     return document.release();
 }
 

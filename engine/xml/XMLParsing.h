@@ -7,6 +7,8 @@
 #include <xercesc/sax2/DefaultHandler.hpp>
 #include <xercesc/sax2/SAX2XMLReader.hpp>
 
+#include <string>
+
 class InputStream;
 
 namespace Quor {
@@ -19,17 +21,20 @@ constexpr unsigned long XML_ENTITY_EXPANSION_LIMIT = 1000;
 void configureSAX2Reader(xercesc::SAX2XMLReader& reader, xercesc::DefaultHandler& handler);
 
 // Parses the stream with a reader set up as above. A document that isn't well formed (an
-// empty one included) is logged at level 2 and thrown as the text "Malformed XML document";
+// empty one included, and one whose UTF-8 is broken) is logged at level 2 with its place,
+// and the document's name when given, and thrown as the text "Malformed XML document";
 // what the handler throws passes on unchanged.
-void parseSAX2(InputStream& stream, xercesc::DefaultHandler& handler);
+void parseSAX2(InputStream& stream, xercesc::DefaultHandler& handler,
+               const std::string& name = std::string());
 
 // Applies the entity limits to a DOM parser and switches namespaces and schema processing
 // off.
 void configureDOMParser(xercesc::DOMLSParser& parser);
 
 // Reads a whole document from the stream into a DOM that the caller owns (release it). A
-// document that isn't well formed, or has no root element, is logged at level 2 and thrown
-// as the text "Malformed XML document": never a partial document or a null.
-xercesc::DOMDocument* parseDOMDocument(InputStream& stream);
+// document that isn't well formed, or has no root element, is logged and thrown as
+// parseSAX2 does: never a partial document or a null.
+xercesc::DOMDocument* parseDOMDocument(InputStream& stream,
+                                       const std::string& name = std::string());
 
 } // namespace Quor

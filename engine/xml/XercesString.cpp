@@ -1,5 +1,7 @@
 #include "engine/xml/XercesString.h"
 
+#include "engine/std/UTF8.h"
+
 #include <cstring>
 
 namespace Quor {
@@ -31,20 +33,35 @@ bool transcodeToString(const XMLCh* text, std::string& out) {
         return true;
     bool whole = true;
     for (; *text; ++text) {
-        if (*text > 0xFF) {
-            out += '?';
+        uint32_t c = *text;
+        if (c >= 0xD800 && c <= 0xDBFF && text[1] >= 0xDC00 && text[1] <= 0xDFFF) {
+            c = 0x10000 + ((c - 0xD800) << 10) + (uint32_t(text[1]) - 0xDC00);
+            ++text;
+        } else if (c >= 0xD800 && c <= 0xDFFF) {
             whole = false;
-        } else {
-            out += static_cast<char>(*text);
         }
+        Std::appendUTF8(c, out);
     }
     return whole;
 }
 
 void appendXMLString(const char* text, size_t length, std::basic_string<XMLCh>& out) {
     out.reserve(out.size() + length);
-    for (size_t i = 0; i < length; ++i)
-        out += static_cast<XMLCh>(static_cast<unsigned char>(text[i]));
+    for (size_t i = 0; i < length;) {
+        uint32_t c = 0;
+        size_t n = Std::decodeUTF8(text, length, i, c);
+        if (n == 0) {
+            c = static_cast<unsigned char>(text[i]);
+            n = 1;
+        }
+        i += n;
+        if (c < 0x10000) {
+            out += static_cast<XMLCh>(c);
+        } else {
+            out += static_cast<XMLCh>(0xD800 + ((c - 0x10000) >> 10));
+            out += static_cast<XMLCh>(0xDC00 + ((c - 0x10000) & 0x3FF));
+        }
+    }
 }
 
 } // namespace Quor

@@ -1,6 +1,6 @@
-// Text between the XML library's 16-bit strings and the engine's 8-bit ones. The engine's
-// text is bytes whose codes are the code points of the same number, so the conversion is
-// one byte to one character, whatever the machine's locale says.
+// Text between the XML library's 16-bit strings (UTF-16) and the engine's 8-bit ones
+// (UTF-8), whatever the machine's locale says: every character of a file reaches the
+// engine, and goes back, unchanged.
 #pragma once
 #include <xercesc/util/XercesDefs.hpp>
 
@@ -25,11 +25,13 @@ private:
     std::basic_string<XMLCh> text_;
 };
 
-// The engine text of a library string; a null string gives the empty text. Characters
-// beyond the 8-bit range have no engine form: each becomes '?', and the result is false.
+// The engine text of a library string; a null string gives the empty text. A lone
+// surrogate, which stands for no character, becomes U+FFFD, and the result is false.
 bool transcodeToString(const XMLCh* text, std::string& out);
 
-// Appends the library form of an engine text.
+// Appends the library form of an engine text. A byte that starts no well-formed UTF-8
+// sequence stands for the Latin-1 character of its value, so that no text is lost and none
+// makes a file that can't be read back.
 void appendXMLString(const char* text, size_t length, std::basic_string<XMLCh>& out);
 
 } // namespace Quor

@@ -13,8 +13,12 @@
 #include "game/entities/Player.h"
 #include "game/entities/TimerState.h"
 #include "game/interface/MainMenu.h"
+#include "game/interface/NoticeDialog.h"
 #include "game/interface/PlayerDialog.h"
 #include "gamekit/interface/SplashDialog.h"
+
+#include <string>
+#include <utility>
 
 namespace Vantor::Base {
 
@@ -23,18 +27,24 @@ using Quor::Interface::ParentWindow;
 
 namespace {
 
-// The main menu in the application's window; it stays until a command replaces it through
-// the application.
+// The main menu in the application's window, with a notice over it when there is one to
+// give; it stays until a command replaces it through the application.
 class MenuState : public Entities::DefaultState {
 public:
-    explicit MenuState(ParentWindow* window) : window_(window) {}
+    explicit MenuState(ParentWindow* window, std::string notice = std::string())
+        : window_(window), notice_(std::move(notice)) {}
     void enter() override {
-        if (window_)
-            new Interface::MainMenu(false, window_);
+        if (!window_)
+            return;
+        new Interface::MainMenu(false, window_);
+        if (!notice_.empty())
+            window_->addChild(new Interface::NoticeDialog(window_->getDesktop(), notice_),
+                              ParentWindow::FRONT);
     }
 
 private:
     ParentWindow* window_;
+    std::string notice_;
 };
 
 // A picture shown until its time is up or a press skips it. Its dialog stays on screen while
@@ -173,8 +183,10 @@ bool Application::initialize() {
     if (!window)
         return false;
     window->getDesktop()->showCursor(false);
-    Config::SettingsManager::getInstance();
-    State* menu = new MenuState(window);
+    // A player who changes something in a copy that won't save it must be told at once.
+    const bool ownedElsewhere = Config::SettingsManager::getInstance().isOwnedElsewhere();
+    State* menu = new MenuState(
+        window, ownedElsewhere ? QuorGK::Config::SettingsManager::OWNED_ELSEWHERE_TEXT : "");
     State* mainSplash = new SplashState(window, MAIN_SPLASH, menu, version_);
     State* makerSplash = new SplashState(window, MAKER_SPLASH, mainSplash, std::string());
     return startFrontEnd(makerSplash);

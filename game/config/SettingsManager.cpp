@@ -13,6 +13,7 @@
 
 #include <xercesc/dom/DOMNamedNodeMap.hpp>
 
+#include <cstdint>
 #include <string>
 #include <utility>
 
@@ -55,6 +56,77 @@ Quor::Transform readTransform(BaseSAX2Handler& reader, const DOMNamedNodeMap* at
     if (reader.getDOMFloatAttribute(attributes, "scale", value))
         transform.setScale(value);
     return transform;
+}
+
+using NumberRead = BaseSAX2Handler::NumberRead;
+constexpr int64_t kMaxUnsigned = 0xFFFFFFFF;
+
+// A count of the file (games played, throws, points): false when absent or unreadable; a
+// number beyond the count's range is taken at its nearest bound, and said.
+bool readCount(BaseSAX2Handler& reader, const DOMNamedNodeMap* attributes, const char* element,
+               const char* name, int64_t minimum, int64_t maximum, int64_t& value,
+               bool anyBase = false) {
+    const char* found = reader.getDOMAttribute(attributes, name);
+    const std::string text = found ? found : "";
+    switch (BaseSAX2Handler::parseNumber(found, minimum, maximum, anyBase, value)) {
+    case NumberRead::EXACT:
+        return true;
+    case NumberRead::ADJUSTED:
+        theLogger.print(3, "Settings.xml: ")
+            .print(3, name)
+            .print(3, " '")
+            .print(3, text)
+            .print(3, "' in element ")
+            .print(3, element)
+            .print(3, " is out of range; ")
+            .print(3, static_cast<long>(value))
+            .print(3, " is used")
+            .println(3);
+        return true;
+    default:
+        return false;
+    }
+}
+
+// An unsigned count that falls back to 0.
+uint32_t countOrZero(BaseSAX2Handler& reader, const DOMNamedNodeMap* attributes,
+                     const char* element, const char* name) {
+    int64_t value = 0;
+    return readCount(reader, attributes, element, name, 0, kMaxUnsigned, value)
+               ? static_cast<uint32_t>(value)
+               : 0;
+}
+
+// Why a value refuses the file, with where it stands.
+std::string refusal(const std::string& why, const char* name, const std::string& text,
+                    const char* element, const char* how = "") {
+    return why + ": " + name + " '" + text + "' in element " + element + how;
+}
+
+// A persistent id: false when absent or unreadable. A number beyond the ids is never
+// wrapped into one that may be in use: it throws why, with where it stands.
+bool readID(BaseSAX2Handler& reader, const DOMNamedNodeMap* attributes, const char* element,
+            const char* name, const char* why, uint32_t& id) {
+    const char* found = reader.getDOMAttribute(attributes, name);
+    const std::string text = found ? found : "";
+    int64_t value = 0;
+    switch (BaseSAX2Handler::parseNumber(found, 0, kMaxUnsigned, false, value)) {
+    case NumberRead::EXACT:
+        id = static_cast<uint32_t>(value);
+        return true;
+    case NumberRead::ADJUSTED:
+        throw refusal(why, name, text, element, " is out of range");
+    default:
+        return false;
+    }
+}
+
+// The value of an enumeration by its name, or why there is none, with where it stands.
+template <typename E>
+const E& enumerationOf(const std::string& text, const char* name, const char* element) {
+    if (const E* value = E::find(text))
+        return *value;
+    throw std::string("Unknown ") + name + " '" + text + "' in element " + element;
 }
 
 // The one element of a kind there may be, or null; throws tooMany when there are more.
@@ -107,6 +179,44 @@ void SettingsManager::saveNow() {
 
 SettingsManager::SettingsManager() : QuorGK::Config::SettingsManager(ROOT_NAME) {
     resetHorseshoeModels();
+    setDefaultSounds(shippedSounds());
+}
+
+const std::vector<QuorGK::Config::SoundClipName>& SettingsManager::shippedSounds() {
+    static const std::vector<QuorGK::Config::SoundClipName> clips = [] {
+        std::vector<QuorGK::Config::SoundClipName> list;
+        // Each cue's clips, in the order a cue picks among them.
+        const std::pair<const char*, std::vector<const char*>> cues[] = {
+            {"DoubleYay", {"DoubleYay"}},
+            {"Eh", {"Eh"}},
+            {"EveryonesaWinner", {"EveryonesaWinner"}},
+            {"FourDead", {"FourDead"}},
+            {"HitGround", {"HitGround1", "HitGround2", "HitGround3"}},
+            {"HitStake", {"HitStake1", "HitStake2"}},
+            {"MessedUp", {"MessedUp"}},
+            {"NoScore", {"NoScore"}},
+            {"OnePoint", {"OnePoint"}},
+            {"OneRingerEachNoScore", {"OneRingerEachNoScore"}},
+            {"OneRingerEachOnePoint", {"OneRingerEachOnePoint"}},
+            {"OneRingerFourPoints", {"OneRingerFourPoints"}},
+            {"OneRingerThreePoints", {"OneRingerThreePoints"}},
+            {"Quitter", {"Quitter"}},
+            {"ThanksForAsking", {"ThanksForAsking"}},
+            {"ThreeRingersThreePoints", {"ThreeRingersThreePoints"}},
+            {"TripleYay", {"TripleYay"}},
+            {"TwoPoints", {"TwoPoints"}},
+            {"TwoRingersSixPoints", {"TwoRingersSixPoints"}},
+            {"Unbelieveable", {"Unbelieveable"}},
+            {"WahWah", {"WahWah"}},
+            {"Whoosh", {"Whoosh1", "Whoosh2"}},
+            {"Yay", {"Yay"}},
+        };
+        for (const auto& [cue, files] : cues)
+            for (const char* file : files)
+                list.push_back({cue, std::string("Sounds/") + file + ".wav"});
+        return list;
+    }();
+    return clips;
 }
 
 SettingsManager::~SettingsManager() = default;
@@ -271,10 +381,11 @@ void SettingsManager::readPlayers(const DOMElement* root, Reading& reading) {
     if (elements.size() > MAX_PLAYERS)
         throw "Too many players: " + std::to_string(elements.size()) + " Player tags, at most " +
             std::to_string(MAX_PLAYERS);
+    const char* const invalidID = "New persistentID is not valid";
     // Every id of the file is taken before a player without one is given the next id.
     for (const DOMElement* element : elements) {
-        unsigned id = 0;
-        if (reader.getDOMUnsignedAttribute(element->getAttributes(), "id", id))
+        uint32_t id = 0;
+        if (readID(reader, element->getAttributes(), "Player", "id", invalidID, id))
             raiseNextObjectID(id);
     }
     reading.players.reserve(elements.size());
@@ -292,41 +403,44 @@ void SettingsManager::readPlayers(const DOMElement* root, Reading& reading) {
         // Without the application's registry no handle would ever find the player.
         if (player->getId() == Quor::Entities::INVALID_ENTITY_ID)
             throw "Players can't be made without the application";
-        unsigned id = 0;
-        const bool hasID = reader.getDOMUnsignedAttribute(attributes, "id", id);
-        Player::setPersistentID(*player, PersistentID(hasID ? id : nextObjectID()));
+        uint32_t id = 0;
+        if (!readID(reader, attributes, "Player", "id", invalidID, id))
+            id = nextObjectID();
+        else if (id == PersistentID().getValue())
+            throw refusal(invalidID, "id", std::to_string(id), "Player");
+        Player::setPersistentID(*player, PersistentID(id));
         player->setName(name);
         // The style first, so that the difficulty reaches the new style object.
-        player->setThrowingStyle(ThrowingStyle::fromName(style));
-        player->setDifficulty(Difficulty::fromName(difficulty));
+        player->setThrowingStyle(enumerationOf<ThrowingStyle>(style, "throwingStyle", "Player"));
+        player->setDifficulty(enumerationOf<Difficulty>(difficulty, "difficulty", "Player"));
         bool flag = true;
         if (reader.getDOMBoolAttribute(attributes, "ask", flag))
             player->setAskForSettings(flag);
         if (reader.getDOMBoolAttribute(attributes, "showHints", flag))
             player->setShowHints(flag);
-        unsigned count = 0;
-        player->setRoundsPlayed(
-            reader.getDOMUnsignedAttribute(attributes, "roundsPlayed", count) ? count : 0);
-        player->setGamesPlayed(
-            reader.getDOMUnsignedAttribute(attributes, "gamesPlayed", count) ? count : 0);
+        player->setRoundsPlayed(countOrZero(reader, attributes, "Player", "roundsPlayed"));
+        player->setGamesPlayed(countOrZero(reader, attributes, "Player", "gamesPlayed"));
     }
 }
 
 void SettingsManager::readDefaultPlayers(const DOMElement* root, Reading& reading) {
     BaseSAX2Handler reader;
+    const char* const bad = "Bad 'DefaultPlayer' element";
     for (const DOMElement* element : Quor::findElements(root, XercesString("DefaultPlayer"))) {
         const DOMNamedNodeMap* attributes = element->getAttributes();
-        unsigned slot = 0, id = 0;
-        if (!reader.getDOMUnsignedAttribute(attributes, "defaultIndex", slot) ||
-            !reader.getDOMUnsignedAttribute(attributes, "playerID", id))
-            throw "Bad 'DefaultPlayer' element";
+        int64_t slot = 0;
+        uint32_t id = 0;
+        if (!readCount(reader, attributes, "DefaultPlayer", "defaultIndex", 0, kMaxUnsigned,
+                       slot) ||
+            !readID(reader, attributes, "DefaultPlayer", "playerID", bad, id))
+            throw bad;
         if (slot >= DEFAULT_PLAYER_SLOTS)
             theLogger.print(3, "The default player of slot ")
-                .print(3, slot)
+                .print(3, static_cast<long>(slot))
                 .print(3, " goes to the last slot, ")
                 .print(3, DEFAULT_PLAYER_SLOTS - 1)
                 .println(3);
-        storeSlot(reading.defaultPlayers, slot, PersistentID(id));
+        storeSlot(reading.defaultPlayers, static_cast<uint32_t>(slot), PersistentID(id));
         raiseNextObjectID(id);
     }
 }
@@ -341,7 +455,7 @@ void SettingsManager::readCustomGame(const DOMElement* root, Reading& reading) {
     CustomGameSettings& custom = reading.customGameSettings;
     std::string text;
     bool flag = true;
-    unsigned count = 0;
+    int64_t count = 0;
     if (BaseSAX2Handler::getDOMStringAttribute(attributes, "scenery", text))
         custom.setScenery(text);
     if (reader.getDOMBoolAttribute(attributes, "cycleScenery", flag))
@@ -350,8 +464,8 @@ void SettingsManager::readCustomGame(const DOMElement* root, Reading& reading) {
         custom.setGame(text);
     if (reader.getDOMBoolAttribute(attributes, "cycleGame", flag))
         custom.setCycleGame(flag);
-    if (reader.getDOMUnsignedAttribute(attributes, "numPlayers", count))
-        custom.setNumPlayers(count);
+    if (readCount(reader, attributes, "CustomGameDialog", "numPlayers", 0, kMaxUnsigned, count))
+        custom.setNumPlayers(static_cast<uint32_t>(count));
 }
 
 void SettingsManager::readHighScores(const DOMElement* root, Reading& reading) {
@@ -360,27 +474,30 @@ void SettingsManager::readHighScores(const DOMElement* root, Reading& reading) {
         return;
     BaseSAX2Handler reader;
     const XercesString scoreName("Score");
+    const char* const malformed = "Malformed 'Score' tag";
     for (const DOMElement* scores : Quor::findElements(lists, XercesString("HighScores"))) {
         std::string typeName;
         if (!BaseSAX2Handler::getDOMStringAttribute(scores->getAttributes(), "type", typeName)) {
             theLogger.print(3, "A 'HighScores' tag without a 'type' is skipped").println(3);
             continue;
         }
-        HighScoreList& list = listOf(reading.highScoreLists, GameType::fromName(typeName));
+        HighScoreList& list =
+            listOf(reading.highScoreLists, enumerationOf<GameType>(typeName, "type", "HighScores"));
         for (const DOMElement* score : Quor::findElements(scores, scoreName)) {
             const DOMNamedNodeMap* attributes = score->getAttributes();
-            unsigned playerID = 0, numThrown = 0;
+            uint32_t playerID = 0;
             std::string playerName, levelName;
-            int points = 0;
-            unsigned long time = 0;
-            if (!reader.getDOMUnsignedAttribute(attributes, "playerID", playerID) ||
+            int64_t points = 0, numThrown = 0, time = 0;
+            if (!readID(reader, attributes, "Score", "playerID", malformed, playerID) ||
                 !BaseSAX2Handler::getDOMStringAttribute(attributes, "playerName", playerName) ||
-                !reader.getDOMIntAttribute(attributes, "score", points) ||
-                !reader.getDOMUnsignedAttribute(attributes, "numThrown", numThrown) ||
+                !readCount(reader, attributes, "Score", "score", INT32_MIN, INT32_MAX, points,
+                           true) ||
+                !readCount(reader, attributes, "Score", "numThrown", 0, kMaxUnsigned, numThrown) ||
                 !BaseSAX2Handler::getDOMStringAttribute(attributes, "levelName", levelName) ||
-                !reader.getDOMUnsignedLongAttribute(attributes, "time", time))
-                throw "Malformed 'Score' tag";
-            list.add(HighScore(PersistentID(playerID), playerName, points, numThrown, levelName,
+                !readCount(reader, attributes, "Score", "time", 0, kMaxUnsigned, time))
+                throw malformed;
+            list.add(HighScore(PersistentID(playerID), playerName, static_cast<int>(points),
+                               static_cast<uint32_t>(numThrown), levelName,
                                static_cast<uint32_t>(time)));
             raiseNextObjectID(playerID);
         }

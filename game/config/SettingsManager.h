@@ -4,7 +4,7 @@
 //
 // The file is read at the first getInstance and written once, at shutdown; every change
 // lives in memory until then. A file that can't be read whole is kept as "Settings.xml.bad"
-// and the game goes on with the defaults (the kit's load).
+// and the game goes on with the defaults (the kit's load), which include the shipped sounds.
 #pragma once
 #include "engine/entities/EntityHandle.h"
 #include "game/GameType.h"
@@ -50,6 +50,10 @@ public:
 
     // A manager apart from the singleton, with its defaults and nothing read.
     SettingsManager();
+
+    // The sound cues of the game's run folder, the clips the data tools make: what plays
+    // when no settings file is read (none there, or one refused whole).
+    static const std::vector<QuorGK::Config::SoundClipName>& shippedSounds();
     ~SettingsManager() override;
 
     float getHorseshoeModelScale() const { return horseshoeModelScale_; }

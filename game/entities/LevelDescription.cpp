@@ -29,7 +29,7 @@ std::unique_ptr<LevelDescription> loadLevelFile(const Quor::Filesystem::Path& fi
     std::unique_ptr<InputStream> stream(storage->openInputStream(file, MAX_LEVEL_FILE_SIZE));
     try {
         XMLParseHandler handler(file, *description);
-        Quor::parseSAX2(*stream, handler);
+        Quor::parseSAX2(*stream, handler, file.getText());
     } catch (...) {
         description->destroyActors();
         throw;

@@ -5,6 +5,7 @@
 #include "engine/io/InputStream.h"
 #include "engine/io/Logger.h"
 #include "engine/io/OutputStream.h"
+#include "engine/platform/host/Files.h"
 #include "engine/std/ErrorText.h"
 #include "engine/xml/BaseSAX2Handler.h"
 #include "engine/xml/FindElements.h"
@@ -30,6 +31,9 @@ namespace QuorGK::Config {
 
 const char* const SETTINGS_FILE_NAME = "Settings.xml";
 const char* const BAD_SETTINGS_FILE_NAME = "Settings.xml.bad";
+const char* const SettingsManager::OWNED_ELSEWHERE_TEXT =
+    "Another copy of the game is using the settings of this folder: this copy plays, but "
+    "saves none of its settings (players, high scores, sound).";
 
 using namespace xercesc;
 using Quor::XercesString;
@@ -83,7 +87,10 @@ std::string describe(std::exception_ptr error) {
 
 SettingsManager::SettingsManager(const std::string& rootName) : rootName_(rootName) {}
 
-SettingsManager::~SettingsManager() = default;
+SettingsManager::~SettingsManager() {
+    if (lock_ != Quor::Platform::Host::kNoLock)
+        Quor::Platform::Host::releaseFolderLock(lock_);
+}
 
 void SettingsManager::resetDefaults() {
     nextObjectID_ = 0;
@@ -99,9 +106,18 @@ void SettingsManager::readElement(const DOMElement* root) {
         throw "Too many NextObjectID tags";
     nextObjectID_ = 0;
     if (ids.size() == 1) {
-        unsigned value = 0;
-        if (reader.getDOMUnsignedAttribute(ids[0]->getAttributes(), "value", value))
-            nextObjectID_ = value;
+        int64_t value = 0;
+        const char* text = reader.getDOMAttribute(ids[0]->getAttributes(), "value");
+        switch (Quor::BaseSAX2Handler::parseNumber(text, 0, 0xFFFFFFFF, false, value)) {
+        case Quor::BaseSAX2Handler::NumberRead::EXACT:
+            nextObjectID_ = static_cast<uint32_t>(value);
+            break;
+        case Quor::BaseSAX2Handler::NumberRead::ADJUSTED:
+            // A wrapped counter would hand out ids that are in use.
+            throw std::string("The id '") + text + "' in element NextObjectID is out of range";
+        default:
+            break;
+        }
     }
 
     const auto play = Quor::findElements(root, "PlaySounds");
@@ -126,6 +142,7 @@ void SettingsManager::readElement(const DOMElement* root) {
     }
     if (!sounds) {
         soundSet_->clear();
+        kitPartRead_ = true;
         return;
     }
     bool enabled = true;
@@ -147,6 +164,7 @@ void SettingsManager::readElement(const DOMElement* root) {
             soundSet_->addClip(cue, file);
         }
     }
+    kitPartRead_ = true;
 }
 
 void SettingsManager::writeElements(DOMDocument* document) {
@@ -172,18 +190,24 @@ void SettingsManager::writeElements(DOMDocument* document) {
 bool SettingsManager::load() {
     const bool muteBefore = getSoundMute();
     resetDefaults();
+    kitPartRead_ = false;
     Quor::Filesystem::StorageDevice* storage = theEngineServices().storage;
-    if (!storage)
+    if (!storage) {
+        addDefaultSounds();
         return true;
+    }
+    takeOwnership();
     Quor::Filesystem::FileInfo info;
     storage->getFileInfo(SETTINGS_FILE_NAME, info);
-    if (!info.exists())
+    if (!info.exists()) {
+        addDefaultSounds();
         return true;
+    }
     try {
         std::unique_ptr<DOMDocument, Releaser> document;
         {
             std::unique_ptr<InputStream> in(storage->openInputStream(info.path, MAX_FILE_SIZE));
-            document.reset(Quor::parseDOMDocument(*in));
+            document.reset(Quor::parseDOMDocument(*in, SETTINGS_FILE_NAME));
         }
         const DOMElement* root = document->getDocumentElement();
         if (XercesString(rootName_) != root->getTagName())
@@ -197,14 +221,57 @@ bool SettingsManager::load() {
             .print(2, describe(std::current_exception()))
             .println(2);
     }
-    keepBadFile(info.path);
-    // What was read before the failure goes; so does the mute it may have set.
-    setSoundMute(muteBefore);
-    resetDefaults();
+    const bool keptKitPart = kitPartRead_;
+    if (!ownedElsewhere_)
+        keepBadFile(info.path, keptKitPart);
+    if (keptKitPart) {
+        // Only the derived manager's elements were refused: the sounds and the id counter
+        // stay as read, so that the next save writes them again.
+        const uint32_t nextID = nextObjectID_;
+        const bool play = playSounds_;
+        std::unique_ptr<SoundSet> sounds = std::move(soundSet_);
+        resetDefaults();
+        nextObjectID_ = nextID;
+        soundSet_ = std::move(sounds);
+        setPlaySounds(play);
+    } else {
+        // What was read before the failure goes; so does the mute it may have set.
+        setSoundMute(muteBefore);
+        resetDefaults();
+        addDefaultSounds();
+    }
     return false;
 }
 
-void SettingsManager::keepBadFile(const std::string& path) {
+void SettingsManager::addDefaultSounds() {
+    for (const SoundClipName& clip : defaultSounds_)
+        soundSet_->addClip(clip.cue, clip.file);
+}
+
+// The first load takes the folder's settings for this process; without a lock to take (a
+// folder that can't be locked) the game goes on as before.
+void SettingsManager::takeOwnership() {
+    if (ownershipTaken_)
+        return;
+    ownershipTaken_ = true;
+    bool inUse = false;
+    lock_ = Quor::Platform::Host::lockFolderOf(SETTINGS_FILE_NAME, inUse);
+    if (lock_ != Quor::Platform::Host::kNoLock)
+        return;
+    if (inUse) {
+        ownedElsewhere_ = true;
+        theLogger.print(2, OWNED_ELSEWHERE_TEXT).println(2);
+    } else {
+        theLogger.print(3, "The folder of ")
+            .print(3, SETTINGS_FILE_NAME)
+            .print(3, " can't be locked (")
+            .print(3, Quor::Platform::Host::lastErrorText())
+            .print(3, "): another copy of the game could save over it")
+            .println(3);
+    }
+}
+
+void SettingsManager::keepBadFile(const std::string& path, bool keptKitPart) {
     Quor::Filesystem::StorageDevice* storage = theEngineServices().storage;
     try {
         std::vector<unsigned char> bytes;
@@ -224,7 +291,8 @@ void SettingsManager::keepBadFile(const std::string& path) {
         });
         theLogger.print(2, "The settings are kept as ")
             .print(2, BAD_SETTINGS_FILE_NAME)
-            .print(2, "; the defaults are used")
+            .print(2, keptKitPart ? "; the sound settings stay as read, the rest takes its defaults"
+                                  : "; the defaults are used")
             .println(2);
     } catch (...) {
         saveRefused_ = true;
@@ -240,10 +308,11 @@ void SettingsManager::keepBadFile(const std::string& path) {
 }
 
 bool SettingsManager::save() {
-    if (saveRefused_) {
+    if (ownedElsewhere_ || saveRefused_) {
         theLogger.print(2, "Not saving ")
             .print(2, SETTINGS_FILE_NAME)
-            .print(2, ": the file that failed to load is kept as it is")
+            .print(2, ownedElsewhere_ ? ": another copy of the game is using it"
+                                      : ": the file that failed to load is kept as it is")
             .println(2);
         return false;
     }

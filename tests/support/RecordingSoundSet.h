@@ -1,7 +1,7 @@
 // Cues that write down that they were played: while it lives, the game kit loads its
 // clips through an audio subsystem whose sounds list their cue in `played` when they
-// play, from the current folder; each cue named gets one clip. The sound set is emptied
-// again at the end.
+// play, from the current folder; each cue named gets one clip, and the set holds no other. The
+// sound set is emptied again at the end.
 #pragma once
 #include "engine/audio/AudioSubsystemImpl.h"
 #include "engine/audio/Sound.h"
@@ -26,6 +26,8 @@ public:
         services_.storage = &storage_;
         QuorGK::Config::installEngineServices(&services_);
         QuorGK::Config::setSoundMute(false);
+        // The named cues alone, whatever the set held (the game's shipped ones by default).
+        set_.clear();
         for (const char* cue : cues) {
             const std::string file = std::string(cue) + ".wav";
             std::ofstream(file, std::ios::binary) << "clip";

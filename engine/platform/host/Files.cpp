@@ -13,6 +13,8 @@
 
 #include <dirent.h>
 
+#include <vector>
+
 namespace Quor::Platform::Host {
 
 namespace {
@@ -113,6 +115,25 @@ bool readableAsFile(const struct stat& st, uint64_t maxBytes, std::string& reaso
     }
     errno = error;
     return error == 0;
+// The file that a path finally names: each symbolic link of its last component followed in
+// turn, a relative one from the link's own folder, so that a save replaces what the link
+// points at and the link stays. The path itself when it names no link (or nothing yet).
+// False (ELOOP) when the links go round.
+bool followLinks(const std::string& path, std::string& target) {
+    target = path;
+    for (int hop = 0; hop < 40; ++hop) {
+        struct stat st;
+        if (::lstat(target.c_str(), &st) != 0 || !S_ISLNK(st.st_mode))
+            return true;
+        char buffer[PATH_MAX];
+        const ssize_t length = ::readlink(target.c_str(), buffer, sizeof buffer);
+        if (length <= 0 || size_t(length) >= sizeof buffer)
+            return true;
+        const std::string link(buffer, size_t(length));
+        target = link[0] == '/' ? link : folderOf(target) + link;
+    }
+    errno = ELOOP;
+    return false;
 }
 
 // The process id in a temporary file's name ".<name>.<pid>.<n>.tmp", or 0 when the entry
@@ -408,7 +429,9 @@ bool closeFile(FileHandle file) { return ::close(file) == 0; }
 
 bool createTemporaryFile(const std::string& target, std::string& temporaryPath) {
     static unsigned counter = 0;
-    const std::string resolved = resolvePath(target);
+    std::string resolved;
+    if (!followLinks(resolvePath(target), resolved))
+        return false;
     struct stat st;
     if (::stat(resolved.c_str(), &st) == 0) {
         if (S_ISDIR(st.st_mode)) {
@@ -439,7 +462,9 @@ bool createTemporaryFile(const std::string& target, std::string& temporaryPath) 
 }
 
 bool replaceFile(const std::string& temporaryPath, const std::string& target) {
-    const std::string resolved = resolvePath(target);
+    std::string resolved;
+    if (!followLinks(resolvePath(target), resolved))
+        return false;
     struct stat st;
     if (::stat(resolved.c_str(), &st) == 0) {
         if (isReadOnly(st) || S_ISDIR(st.st_mode)) {
@@ -462,6 +487,68 @@ bool replaceFile(const std::string& temporaryPath, const std::string& target) {
 }
 
 bool removeFile(const std::string& path) { return ::unlink(resolvePath(path).c_str()) == 0; }
+
+namespace {
+
+// The folder locks this process holds, each with its number of holders.
+struct HeldLock {
+    dev_t device;
+    ino_t inode;
+    int fd;
+    int holders;
+};
+std::vector<HeldLock> heldLocks;
+
+} // namespace
+
+FolderLock lockFolderOf(const std::string& file, bool& inUse) {
+    inUse = false;
+    std::string target;
+    if (!followLinks(resolvePath(file), target))
+        return kNoLock;
+    const std::string folder = folderOf(target);
+    int fd;
+    do
+        fd = ::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    while (fd < 0 && errno == EINTR);
+    if (fd < 0)
+        return kNoLock;
+    struct stat st;
+    if (::fstat(fd, &st) != 0) {
+        const int error = errno;
+        ::close(fd);
+        errno = error;
+        return kNoLock;
+    }
+    for (HeldLock& held : heldLocks) {
+        if (held.device == st.st_dev && held.inode == st.st_ino) {
+            ::close(fd);
+            ++held.holders;
+            return held.fd;
+        }
+    }
+    if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
+        const int error = errno;
+        inUse = error == EWOULDBLOCK;
+        ::close(fd);
+        errno = error;
+        return kNoLock;
+    }
+    heldLocks.push_back(HeldLock{st.st_dev, st.st_ino, fd, 1});
+    return fd;
+}
+
+void releaseFolderLock(FolderLock lock) {
+    for (auto held = heldLocks.begin(); held != heldLocks.end(); ++held) {
+        if (held->fd != lock)
+            continue;
+        if (--held->holders == 0) {
+            ::close(held->fd); // which ends the lock
+            heldLocks.erase(held);
+        }
+        return;
+    }
+}
 
 std::string lastErrorText() { return std::strerror(errno); }
 

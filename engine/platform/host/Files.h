@@ -81,12 +81,24 @@ bool closeFile(FileHandle file);
 // Safe replacement of a file: a fresh, empty temporary file is made in the target's folder
 // (so that the rename stays within one file system) and its path returned. False when the
 // target is a folder or read-only, or the temporary file can't be made. Temporary files of
-// the same target that a killed process left behind are removed first.
+// the same target that a killed process left behind are removed first. A target that is a
+// symbolic link stands for the file it finally points at, here and in replaceFile: that
+// file is replaced, in its own folder, and the link stays.
 bool createTemporaryFile(const std::string& target, std::string& temporaryPath);
 // Renames the temporary file over the target in one step, keeping the target's permission
 // bits. False (and nothing renamed) when the target is read-only or the rename fails.
 bool replaceFile(const std::string& temporaryPath, const std::string& target);
 bool removeFile(const std::string& path);
+
+// One process at a time keeps the files of a folder: an exclusive lock on the folder that
+// holds the file (the file's links followed, as a save follows them), held until released.
+// Within this process every holder shares the one lock, and the last release ends it.
+// kNoLock with inUse set when another process holds it; kNoLock with inUse clear when the
+// folder can't be locked at all (errno says why).
+using FolderLock = int;
+constexpr FolderLock kNoLock = -1;
+FolderLock lockFolderOf(const std::string& file, bool& inUse);
+void releaseFolderLock(FolderLock lock);
 
 // The text of the last failure (errno) for messages.
 std::string lastErrorText();

@@ -190,10 +190,11 @@ custom_shows() { framed 287 512 160 440; }
 game_menu_shows() { framed 270 530 160 440; }
 menu_hidden() { ! menu_shows; }
 
-# Both splash screens skipped, one Return each, to the main menu. Each Return waits for its
-# screen to show; one that the game missed is sent again while its screen still shows.
+# Both splash screens skipped, one Return each, to the main menu, or to what the check given
+# sees over it (menu_shows unless given). Each Return waits for its screen to show; one that
+# the game missed is sent again while its screen still shows.
 to_menu() {
-  local _
+  local _ shows=${1:-menu_shows}
   eventually maker_splash_shows || fail "no maker's splash screen"
   for _ in 1 2 3; do
     xdotool key Return
@@ -204,10 +205,10 @@ to_menu() {
   menu_shows && fail "one Return skipped both splash screens"
   for _ in 1 2 3; do
     xdotool key Return
-    eventually menu_shows && break
+    eventually "$shows" && break
     main_splash_shows || break
   done
-  menu_shows || fail "the second Return didn't bring the main menu"
+  "$shows" || fail "the second Return didn't bring the main menu ($shows)"
 }
 
 # How many lines of "debug.txt" match the extended regular expression.

@@ -6,8 +6,13 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
+#include <utility>
+#include <vector>
 
 namespace Host = Quor::Platform::Host;
 using QuorTest::readFile;
@@ -243,4 +248,131 @@ TEST(HostFiles, ReplacesFilesInOneStep) {
     EXPECT_FALSE(Host::replaceFile(second, "Quor.ini"));
     EXPECT_EQ(readFile("Quor.ini"), "new");
     EXPECT_TRUE(Host::removeFile(second));
+}
+
+// The save's two steps as the storage device takes them, writing text.
+bool saveAs(const std::string& target, const std::string& text, std::string* temporary = nullptr) {
+    std::string made;
+    if (!Host::createTemporaryFile(target, made))
+        return false;
+    if (temporary)
+        *temporary = made;
+    Host::FileHandle out = Host::openForWriting(made);
+    const bool written = out != Host::kNoFile && Host::writeFile(out, text.data(), text.size()) &&
+                         Host::closeFile(out);
+    return written && Host::replaceFile(made, target);
+}
+
+TEST(HostFiles, ASaveGoesThroughSymbolicLinksToTheFileTheyNameBesideIt) {
+    TempDir tmp;
+    struct Case {
+        const char* what;
+        std::vector<std::pair<std::string, std::string>> links; // link, where it points
+        std::string target;                                     // what the save must replace
+    };
+    const Case cases[] = {
+        {"relative, to another folder",
+         {{"run/Settings.xml", "../shared/Settings.xml"}},
+         "shared/Settings.xml"},
+        {"absolute", {{"run/Quor.ini", tmp.path("shared/Quor.ini")}}, "shared/Quor.ini"},
+        {"a link to a link",
+         {{"run/Settings.xml", "../middle/Settings.xml"},
+          {"middle/Settings.xml", "../shared/S.xml"}},
+         "shared/S.xml"},
+        {"dangling: the file is made where it points",
+         {{"run/new.xml", "../shared/new.xml"}},
+         "shared/new.xml"},
+    };
+    for (const Case& c : cases) {
+        std::filesystem::remove_all("run");
+        std::filesystem::remove_all("middle");
+        std::filesystem::remove_all("shared");
+        std::filesystem::create_directories("run");
+        std::filesystem::create_directories("middle");
+        std::filesystem::create_directories("shared");
+        for (const auto& [link, to] : c.links)
+            ASSERT_EQ(::symlink(to.c_str(), link.c_str()), 0) << c.what;
+        const bool existed = c.target != "shared/new.xml";
+        if (existed) {
+            writeFile(c.target, "old");
+            ASSERT_EQ(::chmod(c.target.c_str(), 0640), 0);
+        }
+        const std::string& name = c.links.front().first;
+        std::string temporary;
+        ASSERT_TRUE(saveAs(name, "new", &temporary)) << c.what << ": " << Host::lastErrorText();
+        EXPECT_NE(temporary.find("shared/"), std::string::npos)
+            << c.what << ": the temporary file was " << temporary;
+        for (const auto& link : c.links)
+            EXPECT_TRUE(std::filesystem::is_symlink(link.first)) << c.what << ": " << link.first;
+        EXPECT_EQ(readFile(c.target), "new") << c.what;
+        EXPECT_EQ(readFile(name), "new") << c.what;
+        struct stat st;
+        ASSERT_EQ(::stat(c.target.c_str(), &st), 0);
+        if (existed) {
+            EXPECT_EQ(st.st_mode & 07777, 0640u) << c.what;
+        }
+        EXPECT_EQ(std::distance(std::filesystem::directory_iterator("shared"),
+                                std::filesystem::directory_iterator()),
+                  1)
+            << c.what << ": something was left beside the file";
+    }
+
+    // Links that go round are refused, and nothing changes.
+    std::filesystem::remove_all("run");
+    std::filesystem::create_directories("run");
+    ASSERT_EQ(::symlink("b", "run/a"), 0);
+    ASSERT_EQ(::symlink("a", "run/b"), 0);
+    errno = 0;
+    EXPECT_FALSE(saveAs("run/a", "new"));
+    EXPECT_EQ(errno, ELOOP);
+    EXPECT_TRUE(std::filesystem::is_symlink("run/a"));
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator("run"),
+                            std::filesystem::directory_iterator()),
+              2);
+}
+
+TEST(HostFiles, OneProcessAtATimeHoldsAFoldersLock) {
+    TempDir tmp;
+    std::filesystem::create_directories("run");
+    std::filesystem::create_directories("shared");
+    ASSERT_EQ(::symlink("../shared/Settings.xml", "run/Settings.xml"), 0);
+
+    bool inUse = true;
+    const Host::FolderLock first = Host::lockFolderOf("run/Settings.xml", inUse);
+    ASSERT_NE(first, Host::kNoLock) << Host::lastErrorText();
+    EXPECT_FALSE(inUse);
+    // Shared within the process: a second holder gets it too, and it lasts until both let go.
+    const Host::FolderLock second = Host::lockFolderOf("shared/Settings.xml", inUse);
+    EXPECT_EQ(second, first);
+
+    // Another process sees the folder the link leads to as taken, not the link's own.
+    auto otherProcessLocks = [](const char* folder) {
+        const pid_t child = ::fork();
+        if (child == 0) {
+            const int fd = ::open(folder, O_RDONLY | O_DIRECTORY);
+            ::_exit(fd >= 0 && ::flock(fd, LOCK_EX | LOCK_NB) == 0 ? 0 : 1);
+        }
+        int status = 0;
+        ::waitpid(child, &status, 0);
+        return WIFEXITED(status) && WEXITSTATUS(status) == 0;
+    };
+    EXPECT_FALSE(otherProcessLocks("shared"));
+    EXPECT_TRUE(otherProcessLocks("run"));
+    Host::releaseFolderLock(second);
+    EXPECT_FALSE(otherProcessLocks("shared"));
+    Host::releaseFolderLock(first);
+    EXPECT_TRUE(otherProcessLocks("shared"));
+
+    // Held elsewhere: refused and said so.
+    const int elsewhere = ::open("shared", O_RDONLY | O_DIRECTORY);
+    ASSERT_EQ(::flock(elsewhere, LOCK_EX | LOCK_NB), 0);
+    EXPECT_EQ(Host::lockFolderOf("run/Settings.xml", inUse), Host::kNoLock);
+    EXPECT_TRUE(inUse);
+    ::close(elsewhere);
+    const Host::FolderLock again = Host::lockFolderOf("run/Settings.xml", inUse);
+    EXPECT_NE(again, Host::kNoLock);
+    Host::releaseFolderLock(again);
+
+    EXPECT_EQ(Host::lockFolderOf("missing/Settings.xml", inUse), Host::kNoLock);
+    EXPECT_FALSE(inUse);
 }

@@ -92,6 +92,27 @@ TEST_F(EditControlTest, TypedCharactersAreAppendedAndBackspaceTakesTheLastOne) {
     EXPECT_EQ(field->getCurrentText(), "\t");
 }
 
+TEST_F(EditControlTest, BackspaceTakesAWholeCharacterOfAnyLength) {
+    click(130, 140);
+    // A name read from the settings: an accent, a kanji and an emoji, then a stray byte.
+    field->setText("Zo\xC3\xA9\xE6\xBC\xA2\xF0\x9F\x98\x80\xA9");
+    const char* const after[] = {"Zo\xC3\xA9\xE6\xBC\xA2\xF0\x9F\x98\x80",
+                                 "Zo\xC3\xA9\xE6\xBC\xA2",
+                                 "Zo\xC3\xA9",
+                                 "Zo",
+                                 "Z",
+                                 ""};
+    for (const char* text : after) {
+        tap({&K::BACKSPACE});
+        EXPECT_EQ(field->getCurrentText(), text);
+    }
+    // Typed text goes on after a character of any length.
+    field->setText("\xE6\xBC\xA2");
+    tap({&K::A});
+    EXPECT_EQ(field->getCurrentText(), "\xE6\xBC\xA2"
+                                       "a");
+}
+
 TEST_F(EditControlTest, TheFocusedFieldsCaretBlinksAfterItsText) {
     click(130, 140);
     field->setText("abc");

@@ -206,37 +206,98 @@ TEST_F(Attributes, Texts) {
     });
 }
 
-TEST_F(Attributes, TextIsLatin1) {
-    // Bytes 0xE9 and 0xFF from a Latin-1 document, and U+00E9 written in UTF-8, reach the
-    // engine as the single bytes of the same codes.
+TEST_F(Attributes, TextIsUTF8WhateverTheFilesEncoding) {
+    // Bytes 0xE9 and 0xFF of a Latin-1 document reach the engine as UTF-8.
     withSax("caf\xE9 \xFF", [](RecordingHandler& h, const xercesc::Attributes& a) {
-        EXPECT_STREQ(h.getAttribute(a, "v"), "caf\xE9 \xFF");
+        EXPECT_STREQ(h.getAttribute(a, "v"), "caf\xC3\xA9 \xC3\xBF");
     });
-    RecordingHandler handler;
-    std::string value;
-    handler.onStart = [&](RecordingHandler& h, const char*, const xercesc::Attributes& a) {
-        value = h.getAttribute(a, "v");
-    };
-    StringInputStream utf8("<e v=\"caf\xC3\xA9 \xC3\xBF\"/>");
-    Quor::parseSAX2(utf8, handler);
-    EXPECT_EQ(value, "caf\xE9 \xFF");
+    // Characters of every length, from a UTF-8 document and from references, come unchanged:
+    // kanji, an emoji past U+FFFF, U+202E, U+200B and U+FFFD.
+    const std::string text = "\xE6\xBC\xA2\xE5\xAD\x97 \xF0\x9F\x98\x80 \xE2\x80\xAE"
+                             "\xE2\x80\x8B\xEF\xBF\xBD";
+    for (const std::string& written :
+         {text, std::string("&#x6F22;&#23383; &#x1F600; &#x202E;&#x200B;&#xFFFD;")}) {
+        RecordingHandler handler;
+        std::string value;
+        handler.onStart = [&](RecordingHandler& h, const char*, const xercesc::Attributes& a) {
+            value = h.getAttribute(a, "v");
+        };
+        StringInputStream utf8("<e v=\"" + written + "\"/>");
+        Quor::parseSAX2(utf8, handler);
+        EXPECT_EQ(value, text) << written;
+    }
 
-    // And back: engine bytes to library characters and again to the same bytes.
-    const std::string bytes = "\xE9\xFF\x01 z";
-    const Quor::XercesString library(bytes);
-    const XMLCh expected[] = {0xE9, 0xFF, 0x01, u' ', u'z', 0};
+    // And back: engine text to library characters (a pair for the emoji) and again to the
+    // same bytes.
+    const Quor::XercesString library(text);
+    const XMLCh expected[] = {0x6F22, 0x5B57, u' ',   0xD83D, 0xDE00,
+                              u' ',   0x202E, 0x200B, 0xFFFD, 0};
     EXPECT_TRUE(library == expected);
-    const XMLCh shorter[] = {0xE9, 0xFF, 0};
-    EXPECT_TRUE(library != shorter);
     std::string roundTrip;
     EXPECT_TRUE(Quor::transcodeToString(library, roundTrip));
-    EXPECT_EQ(roundTrip, bytes);
+    EXPECT_EQ(roundTrip, text);
 
-    // A character beyond the 8-bit range has no engine form.
-    const XMLCh smiley[] = {u'a', 0x263A, 0};
-    EXPECT_FALSE(Quor::transcodeToString(smiley, roundTrip));
-    EXPECT_EQ(roundTrip, "a?");
-    withSax("&#x263A;", [](RecordingHandler& h, const xercesc::Attributes& a) {
-        EXPECT_EQ(QuorTest::thrownText([&] { h.getAttribute(a, "v"); }), "Error");
+    // A byte that is no UTF-8 stands for its Latin-1 character rather than being lost.
+    const Quor::XercesString stray(std::string("\xE9\xFF\x01 z\xC3"));
+    const XMLCh strayExpected[] = {0xE9, 0xFF, 0x01, u' ', u'z', 0xC3, 0};
+    EXPECT_TRUE(stray == strayExpected);
+    const XMLCh shorter[] = {0xE9, 0xFF, 0};
+    EXPECT_TRUE(stray != shorter);
+
+    // A lone surrogate stands for no character.
+    const XMLCh lone[] = {u'a', 0xD800, u'b', 0};
+    EXPECT_FALSE(Quor::transcodeToString(lone, roundTrip));
+    EXPECT_EQ(roundTrip, "a\xEF\xBF\xBD"
+                         "b");
+}
+
+TEST_F(Attributes, NumbersAreReadAgainstTheirRangeNeverWrapped) {
+    using Read = BaseSAX2Handler::NumberRead;
+    constexpr int64_t kMaxU = 4294967295;
+    struct Case {
+        const char* text;
+        int64_t minimum, maximum;
+        bool anyBase;
+        Read read;
+        int64_t value;
+    };
+    const Case cases[] = {
+        {"42", 0, kMaxU, false, Read::EXACT, 42},
+        {" 7 games", 0, kMaxU, false, Read::EXACT, 7},
+        {"4294967295", 0, kMaxU, false, Read::EXACT, kMaxU},
+        {"99999999999", 0, kMaxU, false, Read::ADJUSTED, kMaxU}, // "%u" gave 1215752191
+        {"-1", 0, kMaxU, false, Read::ADJUSTED, 0},              // "%u" gave 4294967295
+        {"1e9", 0, kMaxU, false, Read::EXACT, 1000000000},       // "%u" gave 1
+        {"1e30", 0, kMaxU, false, Read::ADJUSTED, kMaxU},
+        {"2.5", 0, kMaxU, false, Read::ADJUSTED, 2},
+        {"99999999999999999999999", 0, kMaxU, false, Read::ADJUSTED, kMaxU},
+        {"-99999999999999999999999", -2147483648, 2147483647, true, Read::ADJUSTED, -2147483648},
+        {"010", -2147483648, 2147483647, true, Read::EXACT, 8},
+        {"0x10", -2147483648, 2147483647, true, Read::EXACT, 16},
+        {"-5", -2147483648, 2147483647, true, Read::EXACT, -5},
+        {"3000000000", -2147483648, 2147483647, true, Read::ADJUSTED, 2147483647},
+        {"0x10", 0, kMaxU, false, Read::EXACT, 0}, // as "%u" reads it
+        {"inf", 0, kMaxU, false, Read::UNREADABLE, 0},
+        {"nan", 0, kMaxU, false, Read::UNREADABLE, 0},
+        {"many", 0, kMaxU, false, Read::UNREADABLE, 0},
+        {"", 0, kMaxU, false, Read::UNREADABLE, 0},
+    };
+    for (const Case& c : cases) {
+        int64_t value = 0;
+        EXPECT_EQ(BaseSAX2Handler::parseNumber(c.text, c.minimum, c.maximum, c.anyBase, value),
+                  c.read)
+            << c.text;
+        if (c.read == Read::EXACT || c.read == Read::ADJUSTED) {
+            EXPECT_EQ(value, c.value) << c.text;
+        }
+    }
+    int64_t value = 0;
+    EXPECT_EQ(BaseSAX2Handler::parseNumber(nullptr, 0, 1, false, value), Read::ABSENT);
+    withDom("12", [](const xercesc::DOMNamedNodeMap* a) {
+        BaseSAX2Handler h;
+        int64_t n = 0;
+        EXPECT_EQ(h.getDOMNumberAttribute(a, "v", 0, 10, false, n), Read::ADJUSTED);
+        EXPECT_EQ(n, 10);
+        EXPECT_EQ(h.getDOMNumberAttribute(a, "w", 0, 10, false, n), Read::ABSENT);
     });
 }

@@ -2,6 +2,7 @@
 #include "engine/xml/XMLParsing.h"
 #include "engine/xml/XercesInputStreamSource.h"
 #include "tests/engine/xml/XmlTestSupport.h"
+#include "tests/support/LogCapture.h"
 #include "tests/support/StringInputStream.h"
 #include "tests/support/TempDir.h"
 #include "tests/support/ThrownText.h"
@@ -83,6 +84,61 @@ TEST_F(Parsing, MalformedDocumentsAreErrors) {
     }
 }
 
+// Broken UTF-8 is reported where it stands (the library on its own says line 1, column 39
+// for any of these), with the document's name; whatever comes first is the fault said.
+TEST_F(Parsing, BrokenUTF8IsRefusedAndSaidWhereItStands) {
+    const std::string declaration = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n";
+    std::string many;
+    for (int i = 0; i < 400; ++i)
+        many += "<Player name=\"abcdefghij\"/>\n";
+    struct Case {
+        const char* what;
+        std::string document;
+        const char* said; // "" when the document is read
+    };
+    const Case cases[] = {
+        {"in an attribute", declaration + "<Vantor>\n<Player\r\n name=\"\xE6\xBC\xA2\xFF\"/>",
+         "at line 4, column 9: invalid UTF-8 byte 0xFF"},
+        {"in text far down", declaration + "<Vantor>\n" + many + "<a>x\xC3\xA9\xC3(</a></Vantor>",
+         "at line 403, column 6: invalid UTF-8 byte 0xC3"},
+        {"past the root", declaration + "<Vantor/>\n\xA9",
+         "at line 3, column 1: invalid UTF-8 byte 0xA9"},
+        {"cut short at the end", declaration + "<Vantor/>\xE6\xBC",
+         "at line 2, column 10: a UTF-8 sequence cut short by the end of the file"},
+        {"a surrogate", "\xEF\xBB\xBF<a>\xED\xA0\x80</a>",
+         "at line 1, column 4: invalid UTF-8 byte 0xED"},
+        {"after an earlier fault", declaration + "<Vantor>\n<a b=c/>\n\xFF</Vantor>",
+         "at line 3, column"},
+        {"Latin-1 that says so",
+         "<?xml version=\"1.0\" encoding=\"ISO-8859-1\"?><a v=\"\xFF\xE9\"/>", ""},
+        {"UTF-16", std::string("\xFF\xFE<\0a\0/\0>\0", 10), ""},
+        {"good UTF-8", declaration + "<a v=\"\xF0\x9F\x98\x80\"/>", ""},
+    };
+    for (const Case& c : cases) {
+        for (bool dom : {false, true}) {
+            QuorTest::LogCapture log;
+            StringInputStream stream(c.document);
+            const std::string thrown = QuorTest::thrownText([&] {
+                if (dom)
+                    Quor::parseDOMDocument(stream, "Settings.xml")->release();
+                else {
+                    RecordingHandler handler;
+                    Quor::parseSAX2(stream, handler, "Settings.xml");
+                }
+            });
+            if (*c.said == 0) {
+                EXPECT_EQ(thrown, "<nothing thrown>") << c.what << log.text;
+                continue;
+            }
+            EXPECT_EQ(thrown, "Malformed XML document") << c.what;
+            EXPECT_NE(log.text.find(std::string("XML error in Settings.xml ") + c.said),
+                      std::string::npos)
+                << c.what << (dom ? " (DOM): " : " (SAX2): ") << log.text;
+            EXPECT_EQ(log.count("XML error"), 1) << c.what << log.text;
+        }
+    }
+}
+
 TEST_F(Parsing, HandlerErrorsPassThrough) {
     RecordingHandler handler;
     handler.onStart = [](RecordingHandler&, const char* name, const xercesc::Attributes&) {
@@ -90,9 +146,14 @@ TEST_F(Parsing, HandlerErrorsPassThrough) {
             throw "Unrecognized Actor class";
     };
     EXPECT_EQ(saxParse("<Level><Bad/></Level>", handler), "Unrecognized Actor class");
-    // A name with no 8-bit form.
+    // A name beyond Latin-1 reaches the handler as UTF-8.
     RecordingHandler other;
-    EXPECT_EQ(saxParse("<Level><\xC4\x80/></Level>", other), "XML Internal Error");
+    std::string seen;
+    other.onStart = [&](RecordingHandler&, const char* name, const xercesc::Attributes&) {
+        seen += name;
+    };
+    EXPECT_EQ(saxParse("<Level><\xC4\x80/></Level>", other), "");
+    EXPECT_EQ(seen, "Level\xC4\x80");
 }
 
 TEST_F(Parsing, ExternalEntitiesAreNeverRead) {

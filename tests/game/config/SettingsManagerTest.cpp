@@ -11,11 +11,14 @@
 #include "game/entities/Player.h"
 #include "tests/support/ForwardingStorage.h"
 #include "tests/support/GameSettingsFixture.h"
+#include "tests/support/LogCapture.h"
 #include "tests/support/ThrownText.h"
 
 #include <csignal>
+#include <cstdlib>
 #include <filesystem>
 #include <functional>
+#include <iterator>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -49,11 +52,11 @@ const std::string kDefaultHorseshoe =
 const std::string kDefaultCustomGame =
     "<CustomGameDialog cycleGame=\"true\" cycleScenery=\"true\" game=\"[Random Game]\" "
     "numPlayers=\"1\" scenery=\"[Random Scenery]\"></CustomGameDialog>";
-// What a manager with nothing read writes.
-const std::string kDefaultFile = "<Vantor><NextObjectID value=\"0\"></NextObjectID>"
-                                 "<PlaySounds value=\"true\"></PlaySounds>"
-                                 "<Sounds enabled=\"true\"></Sounds>" +
-                                 kDefaultHorseshoe + kDefaultCustomGame + "</Vantor>";
+// The shipped "Settings.xml", as the data of the run folder has it.
+std::string shippedPath() {
+    return std::string(std::getenv("QUOR_SOURCE_DIR")) + "/data/Settings.xml";
+}
+std::string shippedFile() { return readFile(shippedPath()); }
 
 const std::string kPlayerAnn = "<Player id=\"3\" ask=\"false\" showHints=\"true\" name=\"Ann\" "
                                "throwingStyle=\"Arcade\" difficulty=\"Hard\" roundsPlayed=\"4\" "
@@ -86,6 +89,15 @@ const std::string kEveryElement =
 
 class GameSettingsTest : public QuorTest::GameSettingsFixture {
 protected:
+    // What a manager with nothing read writes: the kit's part of the shipped file, its sounds
+    // among them, and the game's defaults.
+    static std::string defaultFile() {
+        const std::string shipped = canonical(shippedPath());
+        EXPECT_NE(shipped.find("<Clip filename=\"Sounds/Yay.wav\">"), std::string::npos);
+        return shipped.substr(0, shipped.rfind("</Vantor>")) + kDefaultHorseshoe +
+               kDefaultCustomGame + "</Vantor>";
+    }
+
     // A fresh manager loaded from a file of that text (none when null).
     std::unique_ptr<SettingsManager> loaded(const std::string* file, bool* result = nullptr) {
         if (file)
@@ -144,11 +156,11 @@ TEST_F(GameSettingsTest, WithoutAFileTheDefaultsStandAndAreWrittenBack) {
     EXPECT_EQ(custom.getGame(), "[Random Game]");
     EXPECT_TRUE(custom.getCycleGame());
     EXPECT_EQ(custom.getNumPlayers(), 1u);
-    EXPECT_EQ(written(*manager), kDefaultFile);
+    EXPECT_EQ(written(*manager), defaultFile());
 
-    // A file of the kit's elements alone reads the same.
-    auto kitOnly = loaded(settings("<NextObjectID value=\"0\"/>"));
-    EXPECT_EQ(written(*kitOnly), kDefaultFile);
+    // The shipped file, of the kit's elements alone, reads the same.
+    auto shipped = loaded(shippedFile());
+    EXPECT_EQ(written(*shipped), defaultFile());
 }
 
 TEST_F(GameSettingsTest, AFileWithEveryElementReadsWholeAndIsWrittenBackAsItWas) {
@@ -408,77 +420,117 @@ TEST_F(GameSettingsTest, AHugeSlotIndexTakesTheLastSlot) {
               std::string::npos);
 }
 
-TEST_F(GameSettingsTest, AFileThatCantBeLoadedWholeIsKeptAndNothingOfItIsUsed) {
+TEST_F(GameSettingsTest, AFileThatCantBeLoadedIsKeptAndNothingOfTheGamesPartIsUsed) {
     struct Case {
         const char* what;
         std::string file;
-        const char* reason;
+        std::string reason;
+        bool kitPartKept; // the failure came after the kit's elements were read
     };
+    // A file as the game writes it: the kit's elements first, with one cue.
+    const std::string kit = "<NextObjectID value=\"2\"/><PlaySounds value=\"true\"/>"
+                            "<Sounds enabled=\"true\"><Sound name=\"Yay\"><Clip "
+                            "filename=\"Sounds/Yay.wav\"/></Sound></Sounds>\n" +
+                            kPlayerAnn;
     const std::string truncated = kEveryElement.substr(0, kEveryElement.find("name=\"Bob\""));
     const std::string score = "<Score playerID=\"1\" playerName=\"P\" score=\"1\" "
                               "numThrown=\"1\" levelName=\"L\"";
     const std::string list = "<HighScoreLists><HighScores type=\"Classic\">";
+    auto player = [](const std::string& attributes) {
+        return "<Player " + attributes +
+               " name=\"B\" throwingStyle=\"Arcade\" "
+               "difficulty=\"Easy\"/>";
+    };
     const Case cases[] = {
-        {"cut off among the players", truncated, "Malformed XML document"},
-        {"empty", "", "Malformed XML document"},
-        {"the wrong root", settings(kPlayerAnn, "Settings"), "Root tag name is wrong"},
+        {"cut off among the players", truncated, "Malformed XML document", false},
+        {"empty", "", "Malformed XML document", false},
+        {"broken UTF-8", settings(kit + "<Player name=\"B\xFFob\"/>"), "Malformed XML document",
+         false},
+        {"an entity bomb",
+         "<?xml version=\"1.0\"?><!DOCTYPE Vantor [<!ENTITY a \"aaaaaaaaaa\">"
+         "<!ENTITY b \"&a;&a;&a;&a;&a;&a;&a;&a;&a;&a;\"><!ENTITY c "
+         "\"&b;&b;&b;&b;&b;&b;&b;&b;&b;&b;\">"
+         "<!ENTITY d \"&c;&c;&c;&c;&c;&c;&c;&c;&c;&c;\"><!ENTITY e "
+         "\"&d;&d;&d;&d;&d;&d;&d;&d;&d;&d;\">]>"
+         "<Vantor><Player name=\"&e;\"/></Vantor>",
+         "Malformed XML document", false},
+        {"the wrong root", settings(kit, "Settings"), "Root tag name is wrong", false},
+        {"a kit's element twice", settings(kit + "<NextObjectID value=\"1\"/>"),
+         "Too many NextObjectID tags", false},
         {"an unknown style",
-         settings(kPlayerAnn + "<Player name=\"B\" throwingStyle=\"real mouse\" "
-                               "difficulty=\"Easy\"/>"),
-         "Unknown enumeration"},
+         settings(kit + "<Player name=\"B\" throwingStyle=\"Telekinesis\" "
+                        "difficulty=\"Easy\"/>"),
+         "Unknown throwingStyle 'Telekinesis' in element Player", true},
         {"an unknown difficulty",
-         settings(kPlayerAnn + "<Player name=\"B\" throwingStyle=\"Arcade\" "
-                               "difficulty=\"Expert\"/>"),
-         "Unknown enumeration"},
+         settings(kit + "<Player name=\"B\" throwingStyle=\"Arcade\" difficulty=\"Expert\"/>"),
+         "Unknown difficulty 'Expert' in element Player", true},
         {"an unknown game type",
-         settings(kPlayerAnn + "<HighScoreLists><HighScores type=\"Horseshoes\"/>"
-                               "</HighScoreLists>"),
-         "Unknown enumeration"},
-        {"an id of -1",
-         settings(kPlayerAnn + "<Player id=\"-1\" name=\"B\" throwingStyle=\"Arcade\" "
-                               "difficulty=\"Easy\"/>"),
-         "New persistentID is not valid"},
-        {"an id of 4294967295",
-         settings(kPlayerAnn + "<Player id=\"4294967295\" name=\"B\" throwingStyle=\"Arcade\" "
-                               "difficulty=\"Easy\"/>"),
-         "New persistentID is not valid"},
-        {"a default player without a player",
-         settings(kPlayerAnn + "<DefaultPlayer defaultIndex=\"0\"/>"),
-         "Bad 'DefaultPlayer' element"},
+         settings(kit + "<HighScoreLists><HighScores type=\"Horseshoes\"/></HighScoreLists>"),
+         "Unknown type 'Horseshoes' in element HighScores", true},
+        {"an id of -1", settings(kit + player("id=\"-1\"")),
+         "New persistentID is not valid: id '-1' in element Player is out of range", true},
+        {"an id of 4294967295", settings(kit + player("id=\"4294967295\"")),
+         "New persistentID is not valid: id '4294967295' in element Player", true},
+        {"an id past the ids", settings(kit + player("id=\"99999999999\"")),
+         "New persistentID is not valid: id '99999999999' in element Player is out of range", true},
+        {"a default player without a player", settings(kit + "<DefaultPlayer defaultIndex=\"0\"/>"),
+         "Bad 'DefaultPlayer' element", true},
+        {"a default player of an id past the ids",
+         settings(kit + "<DefaultPlayer defaultIndex=\"0\" playerID=\"-1\"/>"),
+         "Bad 'DefaultPlayer' element: playerID '-1' in element DefaultPlayer is out of range",
+         true},
         {"a default player with an unreadable slot",
-         settings(kPlayerAnn + "<DefaultPlayer defaultIndex=\"first\" playerID=\"3\"/>"),
-         "Bad 'DefaultPlayer' element"},
+         settings(kit + "<DefaultPlayer defaultIndex=\"first\" playerID=\"3\"/>"),
+         "Bad 'DefaultPlayer' element", true},
         {"a score without a time",
-         settings(kPlayerAnn + list + score + "/></HighScores></HighScoreLists>"),
-         "Malformed 'Score' tag"},
+         settings(kit + list + score + "/></HighScores></HighScoreLists>"), "Malformed 'Score' tag",
+         true},
+        {"a score of an id past the ids",
+         settings(kit + list +
+                  "<Score playerID=\"99999999999\" playerName=\"P\" score=\"1\" "
+                  "numThrown=\"1\" levelName=\"L\" time=\"1\"/></HighScores></HighScoreLists>"),
+         "Malformed 'Score' tag: playerID '99999999999' in element Score is out of range", true},
         {"a score with unreadable points",
-         settings(kPlayerAnn + list +
+         settings(kit + list +
                   "<Score playerID=\"1\" playerName=\"P\" score=\"many\" numThrown=\"1\" "
                   "levelName=\"L\" time=\"1\"/></HighScores></HighScoreLists>"),
-         "Malformed 'Score' tag"},
-        {"two horseshoe elements", settings(kPlayerAnn + "<Horseshoe/><Deep><Horseshoe/></Deep>"),
-         "Too many Horseshoe tags"},
-        {"two custom-game elements",
-         settings(kPlayerAnn + "<CustomGameDialog/><CustomGameDialog/>"),
-         "Too many CustomGameDialog tags"},
-        {"two high-score elements", settings(kPlayerAnn + "<HighScoreLists/><HighScoreLists/>"),
-         "Too many 'HighScoreLists' tags"},
-        {"a kit's element twice",
-         settings(kPlayerAnn + "<NextObjectID value=\"1\"/><NextObjectID value=\"2\"/>"),
-         "Too many NextObjectID tags"},
+         "Malformed 'Score' tag", true},
+        {"two horseshoe elements", settings(kit + "<Horseshoe/><Deep><Horseshoe/></Deep>"),
+         "Too many Horseshoe tags", true},
+        {"two custom-game elements", settings(kit + "<CustomGameDialog/><CustomGameDialog/>"),
+         "Too many CustomGameDialog tags", true},
+        {"two high-score elements", settings(kit + "<HighScoreLists/><HighScoreLists/>"),
+         "Too many 'HighScoreLists' tags", true},
     };
     for (const Case& c : cases) {
         std::filesystem::remove("Settings.xml.bad");
         bool ok = true;
         auto manager = loaded(&c.file, &ok);
         EXPECT_FALSE(ok) << c.what;
-        EXPECT_NE(logText().find(c.reason), std::string::npos) << c.what;
+        EXPECT_NE(logText().find("Couldn't load Settings.xml: " + c.reason + "\r\n"),
+                  std::string::npos)
+            << c.what << "\n"
+            << logText().substr(logText().rfind("Couldn't load"));
         EXPECT_EQ(readFile("Settings.xml.bad"), c.file) << c.what;
         EXPECT_EQ(readFile("Settings.xml"), c.file) << c.what;
-        // Nothing of the file is used: no player made before the error stays alive.
+        // Nothing of the game's part is used: no player made before the error stays alive.
         EXPECT_TRUE(manager->getPlayers().empty()) << c.what;
         EXPECT_EQ(newEntities(), 0u) << c.what;
-        EXPECT_EQ(written(*manager), kDefaultFile) << c.what;
+        // The sounds stay as the file has them, or are the shipped ones; the next save
+        // writes them.
+        if (c.kitPartKept) {
+            const std::string next = std::to_string(manager->peekNextObjectID());
+            EXPECT_GE(manager->peekNextObjectID(), 2u) << c.what << ": the file's, or above";
+            EXPECT_EQ(written(*manager),
+                      "<Vantor><NextObjectID value=\"" + next +
+                          "\"></NextObjectID><PlaySounds value=\"true\"></PlaySounds>"
+                          "<Sounds enabled=\"true\"><Sound name=\"Yay\"><Clip "
+                          "filename=\"Sounds/Yay.wav\"></Clip></Sound></Sounds>" +
+                          kDefaultHorseshoe + kDefaultCustomGame + "</Vantor>")
+                << c.what;
+        } else {
+            EXPECT_EQ(written(*manager), defaultFile()) << c.what;
+        }
         EXPECT_EQ(readFile("Settings.xml.bad"), c.file) << c.what;
     }
 }
@@ -519,17 +571,58 @@ TEST_F(GameSettingsTest, MorePlayersThanTheGameHoldsRefuseTheWholeFile) {
     EXPECT_EQ(manager->getPlayers().size(), 10u);
 }
 
+TEST_F(GameSettingsTest, NamesInAnyLanguageComeAndGoUnchanged) {
+    // Kanji, an emoji, a right-to-left override, a zero-width space, the replacement
+    // character and accents, as an editor saves them.
+    const std::string names[] = {"\xE6\xBC\xA2\xE5\xAD\x97",
+                                 "\xF0\x9F\x98\x80 Ann",
+                                 "\xE2\x80\xAE"
+                                 "evil",
+                                 "zero\xE2\x80\x8Bwidth",
+                                 "\xEF\xBF\xBD",
+                                 "Jos\xC3\xA9 M\xC3\xBCller"};
+    std::string inside;
+    for (size_t i = 0; i < std::size(names); ++i)
+        inside += "<Player id=\"" + std::to_string(i) + "\" name=\"" + names[i] +
+                  "\" throwingStyle=\"Arcade\" difficulty=\"Easy\"/>\n";
+    inside += "<HighScoreLists><HighScores type=\"Classic\"><Score playerID=\"0\" playerName=\"" +
+              names[0] + "\" score=\"1\" numThrown=\"1\" levelName=\"" + names[1] +
+              "\" time=\"1\"/></HighScores></HighScoreLists>\n";
+    bool ok = false;
+    const std::string file = settings(inside);
+    auto manager = loaded(&file, &ok);
+    ASSERT_TRUE(ok) << logText();
+    ASSERT_EQ(manager->getPlayers().size(), std::size(names));
+    for (size_t i = 0; i < std::size(names); ++i)
+        EXPECT_EQ(player(manager->getPlayers()[i]).getName(), names[i]) << i;
+    ASSERT_TRUE(manager->save());
+    // Written as the same characters, in UTF-8.
+    const std::string saved = readFile("Settings.xml");
+    for (const std::string& name : names)
+        EXPECT_NE(saved.find("name=\"" + name + "\""), std::string::npos) << name;
+
+    auto again = loaded(nullptr);
+    for (size_t i = 0; i < std::size(names); ++i)
+        EXPECT_EQ(player(again->getPlayers()[i]).getName(), names[i]) << i;
+    const HighScore& record = again->getHighScoreList(GameType::CLASSIC).getEntries().at(0);
+    EXPECT_EQ(record.getPlayerName(), names[0]);
+    EXPECT_EQ(record.getLevelName(), names[1]);
+}
+
 TEST_F(GameSettingsTest, OddNamesAndFileNamesAreKeptAsTheyAre) {
     const std::string longName(10000, 'n');
-    const std::string highBytes = "Jos\xE9 \xFF\x80 & <\"quoted\"> 'x'";
+    const std::string specials = "& <\"quoted\"> 'x'";
     const std::string hostile = "../../../../etc/passwd";
     auto manager = loaded(nullptr);
     addPlayer(*manager, longName);
-    addPlayer(*manager, highBytes);
+    addPlayer(*manager, specials);
     addPlayer(*manager, "");
     addPlayer(*manager, "tab\tnew line\n\x01"); // the last only an XML 1.1 file can bring
+    // Bytes that are no UTF-8 (no name the game reads or types has them) are written as
+    // the Latin-1 characters of their values, so that the file still reads.
+    addPlayer(*manager, "Jos\xE9 \xFF\x80");
     manager->getHighScoreList(GameType::OFFICIAL)
-        .add(HighScore(PersistentID(0), highBytes, 1, 1, hostile, 1));
+        .add(HighScore(PersistentID(0), specials, 1, 1, hostile, 1));
     ASSERT_TRUE(manager->save());
     // The file names a model nobody has: reading stores the name and opens nothing.
     std::string file = readFile("Settings.xml");
@@ -537,16 +630,63 @@ TEST_F(GameSettingsTest, OddNamesAndFileNamesAreKeptAsTheyAre) {
     file.replace(file.find(red), red.size(), hostile);
     writeFile("Settings.xml", file);
 
-    auto again = loaded(nullptr);
-    ASSERT_EQ(again->getPlayers().size(), 4u);
+    bool ok = false;
+    auto again = loaded(nullptr, &ok);
+    ASSERT_TRUE(ok) << logText();
+    ASSERT_EQ(again->getPlayers().size(), 5u);
     EXPECT_EQ(player(again->getPlayers()[0]).getName(), longName);
-    EXPECT_EQ(player(again->getPlayers()[1]).getName(), highBytes);
+    EXPECT_EQ(player(again->getPlayers()[1]).getName(), specials);
     EXPECT_EQ(player(again->getPlayers()[2]).getName(), "");
     EXPECT_EQ(player(again->getPlayers()[3]).getName(), "tab\tnew line\n?");
+    EXPECT_EQ(player(again->getPlayers()[4]).getName(), "Jos\xC3\xA9 \xC3\xBF\xC2\x80");
     const HighScore& record = again->getHighScoreList(GameType::OFFICIAL).getEntries().at(0);
-    EXPECT_EQ(record.getPlayerName(), highBytes);
+    EXPECT_EQ(record.getPlayerName(), specials);
     EXPECT_EQ(record.getLevelName(), hostile);
     EXPECT_EQ(again->getHorseshoeModels().at(0).filename, hostile);
+}
+
+TEST_F(GameSettingsTest, CountsBeyondTheirRangeAreTakenAtTheNearestBoundAndSaid) {
+    struct Case {
+        const char* what;
+        std::string attributes; // of the player or the score
+        bool score;
+        std::string written;
+        const char* said;
+    };
+    const std::string player = "id=\"1\" name=\"P\" throwingStyle=\"Arcade\" difficulty=\"Easy\" ";
+    const std::string record = "playerID=\"1\" playerName=\"P\" levelName=\"L\" ";
+    const Case cases[] = {
+        {"games past the count", player + "gamesPlayed=\"99999999999\"", false,
+         "gamesPlayed=\"4294967295\"",
+         "Settings.xml: gamesPlayed '99999999999' in element Player is out of range; "
+         "4294967295 is used"},
+        {"rounds below none", player + "roundsPlayed=\"-1\"", false, "roundsPlayed=\"0\"",
+         "Settings.xml: roundsPlayed '-1' in element Player is out of range; 0 is used"},
+        {"throws written with an exponent", record + "score=\"3\" numThrown=\"1e9\" time=\"5\"",
+         true, "numThrown=\"1000000000\"", nullptr},
+        {"a time below the clock", record + "score=\"3\" numThrown=\"9\" time=\"-1\"", true,
+         "time=\"0\"", "Settings.xml: time '-1' in element Score is out of range; 0 is used"},
+        {"points past the count", record + "score=\"99999999999\" numThrown=\"9\" time=\"5\"", true,
+         "score=\"2147483647\"",
+         "Settings.xml: score '99999999999' in element Score is out of range; 2147483647 is used"},
+    };
+    for (const Case& c : cases) {
+        const std::string inside = c.score
+                                       ? "<HighScoreLists><HighScores type=\"Classic\"><Score " +
+                                             c.attributes + "/></HighScores></HighScoreLists>"
+                                       : "<Player " + c.attributes + "/>";
+        QuorTest::LogCapture log(3);
+        bool ok = false;
+        const std::string file = settings(inside);
+        auto manager = loaded(&file, &ok);
+        EXPECT_TRUE(ok) << c.what << logText();
+        EXPECT_NE(written(*manager).find(c.written), std::string::npos) << c.what;
+        if (c.said) {
+            EXPECT_TRUE(log.hasLine(c.said)) << c.what << "\n" << log.text;
+        } else {
+            EXPECT_EQ(log.count("out of range"), 0) << c.what;
+        }
+    }
 }
 
 TEST_F(GameSettingsTest, ATenMegabyteFileLoads) {

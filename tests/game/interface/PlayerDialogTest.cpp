@@ -262,8 +262,10 @@ TEST_F(PlayerDialogTest, AnEditedPlayerChangesOnlyOnOk) {
     EXPECT_EQ(settings().getPlayers().size(), 1u);
 }
 
-TEST_F(PlayerDialogTest, LongNamesAndBytesAbove127AreStoredAndSurviveTheFile) {
-    const std::string names[] = {std::string(1000, 'W'), "Zo\xe9 M\xfcller \xff\x80"};
+TEST_F(PlayerDialogTest, LongNamesAndNamesInAnyLanguageAreStoredAndSurviveTheFile) {
+    const std::string names[] = {
+        std::string(1000, 'W'),
+        "Zo\xC3\xA9 M\xC3\xBCller \xE6\xBC\xA2\xE5\xAD\x97 \xF0\x9F\x98\x80"};
     for (const std::string& name : names) {
         PlayerDialog* dialog = show(new PlayerDialog(desktop));
         retype(*dialog, "");

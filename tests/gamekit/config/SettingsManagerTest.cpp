@@ -12,11 +12,14 @@
 #include "tests/support/SettingsFixture.h"
 #include "tests/support/SpecialFiles.h"
 
+#include <fcntl.h>
 #include <filesystem>
 #include <functional>
 #include <iterator>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <vector>
+#include <unistd.h>
 
 using QuorGK::Config::SettingsManager;
 using QuorGK::Config::SoundSet;
@@ -217,50 +220,136 @@ TEST_F(SettingsManagerTest, IdsCountUpFromTheFileAndAboveEveryIdInUse) {
     EXPECT_EQ(manager.nextObjectID(), 0xFFFFFFFFu);
 }
 
-TEST_F(SettingsManagerTest, AFileThatCantBeLoadedIsKeptAndTheDefaultsStand) {
+TEST_F(SettingsManagerTest, AFileThatCantBeLoadedIsKeptAndTheGameIsNeverLeftSilent) {
     struct Case {
         const char* what;
         std::string file;
         const char* reason;
+        bool kitPartKept; // only the game's elements were refused
     };
-    const std::string cue = "<Sounds enabled=\"false\"><Sound name=\"Yay\"><Clip "
-                            "filename=\"Sounds/Yay.wav\"/></Sound></Sounds>";
+    const std::string cue = "<Sounds enabled=\"false\"><Sound name=\"Whoosh\"><Clip "
+                            "filename=\"Sounds/Whoosh1.wav\"/></Sound></Sounds>";
     const Case cases[] = {
-        {"malformed", settings("<PlaySounds value=\"false\"><Sounds>"), "Malformed XML document"},
-        {"empty", "", "Malformed XML document"},
-        {"truncated", kKitFile.substr(0, kKitFile.size() / 2), "Malformed XML document"},
-        {"no root", "<?xml version=\"1.0\"?>", "Malformed XML document"},
-        {"the wrong root", settings(cue, "Morvane"), "Root tag name is wrong"},
+        {"malformed", settings("<PlaySounds value=\"false\"><Sounds>"), "Malformed XML document",
+         false},
+        {"empty", "", "Malformed XML document", false},
+        {"truncated", kKitFile.substr(0, kKitFile.size() / 2), "Malformed XML document", false},
+        {"no root", "<?xml version=\"1.0\"?>", "Malformed XML document", false},
+        {"the wrong root", settings(cue, "Morvane"), "Root tag name is wrong", false},
         {"two NextObjectID", settings("<NextObjectID value=\"1\"/><NextObjectID value=\"2\"/>"),
-         "Too many NextObjectID tags"},
+         "Too many NextObjectID tags", false},
         {"two PlaySounds", settings("<PlaySounds value=\"false\"/><PlaySounds/>"),
-         "Too many <PlaySounds> tags"},
+         "Too many <PlaySounds> tags", false},
         {"two Sounds", settings("<PlaySounds value=\"false\"/>" + cue + cue),
-         "Too many <Sounds> tags."},
+         "Too many <Sounds> tags.", false},
+        {"a counter below the ids", settings("<NextObjectID value=\"-1\"/>" + cue),
+         "The id '-1' in element NextObjectID is out of range", false},
+        {"a counter past the ids", settings("<NextObjectID value=\"99999999999\"/>" + cue),
+         "The id '99999999999' in element NextObjectID is out of range", false},
         {"the game's element refused",
-         settings("<PlaySounds value=\"false\"/>" + cue + "<Player/>"), "Player without an id"},
+         settings("<NextObjectID value=\"9\"/><PlaySounds value=\"false\"/>" + cue + "<Player/>"),
+         "Player without an id", true},
     };
     for (const Case& c : cases) {
         std::filesystem::remove("Settings.xml.bad");
         writeFile("Settings.xml", c.file);
         QuorGK::Config::setSoundMute(false);
         GameSettings manager;
-        EXPECT_FALSE(manager.load()) << c.what;
-        EXPECT_NE(logText().find(c.reason), std::string::npos) << c.what;
+        manager.setDefaultSounds({{"Yay", "Sounds/Yay.wav"}});
+        {
+            // Said at the game's own log level, which reaches the error output too.
+            QuorTest::LogCapture said(2);
+            EXPECT_FALSE(manager.load()) << c.what;
+            EXPECT_EQ(said.count(std::string("Couldn't load Settings.xml: ") + c.reason), 1)
+                << c.what;
+            EXPECT_EQ(said.count("The settings are kept as Settings.xml.bad"), 1) << c.what;
+        }
         EXPECT_EQ(readFile("Settings.xml.bad"), c.file) << c.what;
         EXPECT_EQ(readFile("Settings.xml"), c.file) << c.what;
-        // The defaults, with nothing of what was read before the failure.
-        EXPECT_EQ(manager.peekNextObjectID(), 0u) << c.what;
-        EXPECT_TRUE(manager.getPlaySounds()) << c.what;
-        EXPECT_FALSE(QuorGK::Config::getSoundMute()) << c.what;
-        EXPECT_TRUE(manager.getSoundSet()->isEnabled()) << c.what;
-        EXPECT_EQ(cuesOf(manager.getSoundSet()), "") << c.what;
         EXPECT_TRUE(manager.players.empty()) << c.what;
-        // The next save writes the defaults; the user's file stays kept.
+        if (c.kitPartKept) {
+            // The sounds, their switch and the id counter as the file has them.
+            EXPECT_EQ(manager.peekNextObjectID(), 9u) << c.what;
+            EXPECT_FALSE(manager.getPlaySounds()) << c.what;
+            EXPECT_TRUE(QuorGK::Config::getSoundMute()) << c.what;
+            EXPECT_FALSE(manager.getSoundSet()->isEnabled()) << c.what;
+            EXPECT_EQ(cuesOf(manager.getSoundSet()), "Whoosh:Sounds/Whoosh1.wav") << c.what;
+        } else {
+            // The defaults, with nothing of what was read before the failure, and the
+            // default sounds.
+            EXPECT_EQ(manager.peekNextObjectID(), 0u) << c.what;
+            EXPECT_TRUE(manager.getPlaySounds()) << c.what;
+            EXPECT_FALSE(QuorGK::Config::getSoundMute()) << c.what;
+            EXPECT_TRUE(manager.getSoundSet()->isEnabled()) << c.what;
+            EXPECT_EQ(cuesOf(manager.getSoundSet()), "Yay:Sounds/Yay.wav") << c.what;
+        }
+        // The next save writes them; the user's file stays kept.
+        const std::string sounds = cuesOf(manager.getSoundSet());
         EXPECT_TRUE(manager.save()) << c.what;
-        EXPECT_FALSE(canonical("Settings.xml").empty()) << c.what;
+        GameSettings next;
+        EXPECT_TRUE(next.load()) << c.what;
+        EXPECT_EQ(cuesOf(next.getSoundSet()), sounds) << c.what;
         EXPECT_EQ(readFile("Settings.xml.bad"), c.file) << c.what;
     }
+}
+
+TEST_F(SettingsManagerTest, TheDefaultSoundsStandWithoutAFileAndAFileThatIsReadReplacesThem) {
+    SettingsManager manager("Vantor");
+    manager.setDefaultSounds({{"Whoosh", "Sounds/Whoosh1.wav"},
+                              {"Whoosh", "Sounds/Whoosh2.wav"},
+                              {"Yay", "Sounds/Yay.wav"}});
+    ASSERT_TRUE(manager.load());
+    EXPECT_EQ(cuesOf(manager.getSoundSet()),
+              "Whoosh:Sounds/Whoosh1.wav,Sounds/Whoosh2.wav;Yay:Sounds/Yay.wav");
+    Quor::srand(1);
+    EXPECT_EQ(QuorTest::nameOf(manager.getSoundSet()->play("Yay")), "Sounds/Yay.wav");
+
+    // What a file says stands as it is, also a set without cues.
+    writeFile("Settings.xml",
+              settings("<Sounds><Sound name=\"Yay\"><Clip filename=\"Sounds/Whoosh2.wav\"/>"
+                       "</Sound></Sounds>"));
+    ASSERT_TRUE(manager.load());
+    EXPECT_EQ(cuesOf(manager.getSoundSet()), "Yay:Sounds/Whoosh2.wav");
+    writeFile("Settings.xml", settings("<Sounds/>"));
+    ASSERT_TRUE(manager.load());
+    EXPECT_EQ(cuesOf(manager.getSoundSet()), "");
+}
+
+TEST_F(SettingsManagerTest, ACopyOfTheGameBesideOneThatOwnsTheFilePlaysWithoutSavingIt) {
+    writeFile("Settings.xml", kKitFile);
+    // The first copy holds the folder, as another process's lock would.
+    const int first = ::open(".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    ASSERT_EQ(::flock(first, LOCK_EX | LOCK_NB), 0);
+    {
+        GameSettings second;
+        EXPECT_TRUE(second.load()) << "it reads what the first one saved";
+        EXPECT_TRUE(second.isOwnedElsewhere());
+        EXPECT_EQ(second.players, std::vector<unsigned>{3});
+        EXPECT_EQ(logCount(SettingsManager::OWNED_ELSEWHERE_TEXT), 1u);
+        second.setPlaySounds(true);
+        EXPECT_FALSE(second.save());
+        EXPECT_EQ(logCount("Not saving Settings.xml: another copy of the game is using it"), 1u);
+        EXPECT_EQ(readFile("Settings.xml"), kKitFile);
+
+        // Nor does it keep a file it can't read aside: that is the owner's to do.
+        writeFile("Settings.xml", "broken");
+        GameSettings third;
+        EXPECT_FALSE(third.load());
+        EXPECT_FALSE(std::filesystem::exists("Settings.xml.bad"));
+        EXPECT_FALSE(third.save());
+        EXPECT_EQ(readFile("Settings.xml"), "broken");
+    }
+    ::close(first);
+
+    // With the first copy gone, the next one owns the file.
+    writeFile("Settings.xml", kKitFile);
+    GameSettings next;
+    ASSERT_TRUE(next.load());
+    EXPECT_FALSE(next.isOwnedElsewhere());
+    EXPECT_TRUE(next.save());
+    const int late = ::open(".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    EXPECT_NE(::flock(late, LOCK_EX | LOCK_NB), 0) << "the owner holds the folder";
+    ::close(late);
 }
 
 // Storage that fails where a test asks, passing everything else to the native device.
