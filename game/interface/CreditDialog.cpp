@@ -17,7 +17,8 @@ namespace {
 
 // The project has no web site and no e-mail address of its own, so the lines that would
 // give them are left out. The year is that of the FreeType release the game is built with
-// (2.12.1), as FreeType's licence asks; 0xA9 is the copyright sign in the font's code page.
+// (2.12.1), as FreeType's licence asks; the copyright sign in UTF-8, as every text reaches the
+// fonts.
 const std::vector<CreditDialog::Line> LINES = {
     {"Vantor ", 3},
     {"is brought to you by ", 16},
@@ -28,7 +29,7 @@ const std::vector<CreditDialog::Line> LINES = {
     {"Skies and most backgrounds created with Terragen ", 16},
     {"XML Loading performed with Apache Xerces ", 16},
     {"3D Modeling done with Blender ", 16},
-    {"Portions of this software are copyright \xA9 2022 The FreeType Project ", 3},
+    {"Portions of this software are copyright \xC2\xA9 2022 The FreeType Project ", 3},
     {"(www.freetype.org). All rights reserved. ", 16},
 };
 

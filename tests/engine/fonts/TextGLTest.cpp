@@ -7,10 +7,23 @@
 #include <vector>
 
 #include "engine/fonts/Font.h"
+#include "engine/fonts/FontFile.h"
 #include "engine/fonts/FontManager.h"
+#include "engine/fonts/GlyphImage.h"
+#include "engine/fonts/Utf8.h"
+#include "engine/graphics/BufferAccess.h"
+#include "engine/graphics/BufferUsage.h"
+#include "engine/graphics/DrawMode.h"
+#include "engine/graphics/FullMaterial.h"
 #include "engine/graphics/MatrixMode.h"
 #include "engine/graphics/RenderContext.h"
 #include "engine/graphics/SystemWindow.h"
+#include "engine/graphics/Texture.h"
+#include "engine/graphics/VertexBuffer.h"
+#include "engine/graphics/VertexFormat.h"
+#include "engine/image/SoftwareSurface.h"
+#include "engine/math/Transform.h"
+#include "tests/engine/fonts/FontFixture.h"
 #include "tests/support/FakeMessageBox.h"
 #include "tests/support/GLPixels.h"
 #include "tests/support/GLWindow.h"
@@ -30,7 +43,14 @@ protected:
     void SetUp() override {
         ASSERT_TRUE(open(W, H));
         ASSERT_TRUE(context->getFontManager());
-        // Pixel coordinates with y down, as the interface draws.
+        plainView();
+        context->clear();
+    }
+
+    void TearDown() override { close(); }
+
+    // Pixel coordinates with y down, whole coordinates on the pixels' corners.
+    void plainView() {
         Matrix44f projection = Matrix44f::identity();
         projection.at(0, 0) = 2.0f / W;
         projection.at(1, 1) = -2.0f / H;
@@ -38,10 +58,27 @@ protected:
         projection.at(1, 3) = 1.0f;
         context->setMatrix(Graphics::MatrixMode::PROJECTION, projection);
         context->setMatrix(Graphics::MatrixMode::VIEW, Matrix44f::identity());
-        context->clear();
     }
 
-    void TearDown() override { close(); }
+    // The interface desktop's view: y down from the top row, and half a pixel across and up,
+    // so that whole coordinates fall on the pixels' centres.
+    void desktopView() {
+        Matrix44f ortho;
+        ortho.at(0, 0) = 2.0f / W;
+        ortho.at(1, 1) = 2.0f / H;
+        ortho.at(2, 2) = -2.0f;
+        ortho.at(0, 3) = -1.0f;
+        ortho.at(1, 3) = -1.0f;
+        ortho.at(2, 3) = -1.0f;
+        ortho.at(3, 3) = 1.0f;
+        context->setMatrix(Graphics::MatrixMode::PROJECTION, ortho);
+        context->multiplyTransform(Graphics::MatrixMode::PROJECTION,
+                                   Transform(Vector3f(0.0f, static_cast<float>(H - 1), 0.0f)));
+        context->scale(Graphics::MatrixMode::PROJECTION, 1.0f, -1.0f, 1.0f);
+        context->setMatrix(Graphics::MatrixMode::VIEW, Matrix44f::identity());
+        context->multiplyTransform(Graphics::MatrixMode::VIEW,
+                                   Transform(Vector3f(0.5f, -0.5f, 0.0f)));
+    }
 
     FontManager& fonts() { return *context->getFontManager(); }
 
@@ -49,6 +86,11 @@ protected:
     static std::vector<unsigned char> readBack() { return QuorTest::readPixels(W, H, true); }
 
     QuorTest::FakeMessageBox messages;
+};
+
+// One corner of a glyph quad: texture coordinates and position.
+struct Vertex {
+    float s, t, x, y, z;
 };
 
 } // namespace
@@ -61,7 +103,7 @@ TEST_F(TextGLTest, ALineOfTextLightsPixelsOnlyInsideItsMeasuredBox) {
     } cases[] = {
         {"plain", "Hello, World", false},
         {"tight", "Tight jq", true},
-        {"high bytes", "\xC9t\xE9 \xC0\xFF", false},
+        {"Latin-1 letters", "\xC3\x89t\xC3\xA9 \xC3\x80\xC3\xBF", false},
     };
     int32_t id = -1;
     fonts().loadFont(id, FontKey("Verdana", 24));
@@ -109,5 +151,104 @@ TEST_F(TextGLTest, ALineOfTextLightsPixelsOnlyInsideItsMeasuredBox) {
         EXPECT_LE(lit.min[1] - drawn.min[1], 1) << c.name;
         EXPECT_LE(drawn.max[1] - 1 - lit.max[1], 1) << c.name;
     }
+    EXPECT_TRUE(messages.texts.empty());
+}
+
+// The atlas against each glyph drawn from a texture of its own (the smallest powers of two
+// above its image, mipmapped, as every texture by default): the same quads, each glyph's
+// texture coordinates moved from its atlas region into its own texture, must light every
+// pixel exactly alike.
+TEST_F(TextGLTest, ATextFromTheAtlasIsPixelForPixelItsGlyphsFromTexturesOfTheirOwn) {
+    struct Case {
+        FontKey key;
+        std::string text;
+        bool vertical;
+    } cases[] = {
+        {FontKey("Verdana", 12), "Jean Luc Scored 13 Points, AV Wa", false},
+        {FontKey("Garamond", 24, true, true), "Hall of Fame: g\xC3\xA9j", false},
+        {FontKey("Garamond", 32, true, true, false, 1), "Fame 24 @", false},
+        {FontKey("Verdana", 18), "Caf\xC3\xA9\xD0\x96", true},
+    };
+    for (bool desktop : {false, true})
+        for (const Case& c : cases) {
+            if (desktop)
+                desktopView();
+            else
+                plainView();
+            int32_t id = -1;
+            fonts().loadFont(id, c.key);
+            Font& font = fonts().getFont(id);
+            TextStyle style(id);
+            style.setColor(1.0f, 0.9f, 0.2f);
+            style.setVertical(c.vertical);
+            context->clear();
+            fonts().drawText(c.text, Vector2i(6, 8), style);
+            const std::vector<unsigned char> atlas = readBack();
+
+            // The quads as the batch placed them.
+            std::vector<const Glyph*> glyphs;
+            for (size_t pos = 0; pos < c.text.size();) {
+                const Glyph& g = font.getGlyph(decodeUtf8(c.text, pos));
+                if (g.getAtlasPage())
+                    glyphs.push_back(&g);
+            }
+            ASSERT_EQ(font.getAtlas().getPageCount(), 1u);
+            std::vector<Vertex> batch(6 * glyphs.size() - 2);
+            Graphics::VertexBuffer* buffer = fonts().getTextBuffer();
+            void* data = buffer->lock(Graphics::BufferAccess::READ_ONLY);
+            std::copy_n(static_cast<const Vertex*>(data), batch.size(), batch.begin());
+            buffer->unlock(data);
+
+            context->clear();
+            QuorTest::FaceProbe probe(resolveFontFile(FONT_FILE), c.key.size);
+            context->useMaterial(fonts().getGlyphMaterial());
+            context->setColor(1.0f, 0.9f, 0.2f, 1.0f);
+            std::unique_ptr<Graphics::VertexBuffer> quad =
+                context->createVertexBuffer(80, Graphics::BufferUsage::STATIC_DRAW,
+                                            Graphics::VertexFormat::T2F_V3F.getOrdinal());
+            size_t pos = 0;
+            for (size_t i = 0; i < glyphs.size(); ++i) {
+                const Glyph& g = *glyphs[i];
+                uint32_t code = 0;
+                do
+                    code = decodeUtf8(c.text, pos);
+                while (&font.getGlyph(code) != &g);
+                const auto coverage = probe.coverage(code);
+                GlyphBitmap bitmap;
+                bitmap.width = coverage.width;
+                bitmap.rows = coverage.rows;
+                bitmap.pitch = coverage.width;
+                bitmap.buffer = coverage.bytes.data();
+                Std::Ref<Graphics::Texture> own(new Graphics::Texture(
+                    Graphics::Texture::KEEP_LEVELS, makeGlyphImage(bitmap, int(c.key.outline))));
+                const auto& image = own->getLevels().front();
+                const float tw = float(image->getWidth()), th = float(image->getHeight());
+                const Vector2i page = g.getTextureSize();
+                Vertex corners[4];
+                for (int k = 0; k < 4; ++k) {
+                    corners[k] = batch[6 * i + k];
+                    corners[k].s =
+                        (corners[k].s * float(page[0]) - float(g.getImageOrigin()[0])) / tw;
+                    corners[k].t =
+                        (corners[k].t * float(page[1]) - float(g.getImageOrigin()[1])) / th;
+                }
+                quad->setRawData(corners, sizeof corners);
+                context->setTexture(0, own.get());
+                context->setIndexBuffer(nullptr);
+                context->setVertexBuffer(nullptr);
+                context->setVertexBuffer(quad.get());
+                context->draw(Graphics::DrawMode::TRIANGLE_STRIP, 0, 4);
+                context->setTexture(0, nullptr);
+            }
+            context->setVertexBuffer(nullptr);
+            const std::vector<unsigned char> own = readBack();
+            size_t differing = 0, lit = 0;
+            for (size_t k = 0; k < own.size(); ++k) {
+                differing += own[k] != atlas[k];
+                lit += own[k] != 0;
+            }
+            EXPECT_EQ(differing, 0u) << c.text << (desktop ? " in the desktop's view" : "");
+            EXPECT_GT(lit, 100u) << c.text;
+        }
     EXPECT_TRUE(messages.texts.empty());
 }

@@ -11,7 +11,7 @@
 #include "engine/interface/TextButton.h"
 
 #include "tests/engine/interface/FakeDisks.h"
-#include "tests/engine/interface/Glyphs.h"
+#include "tests/support/Glyphs.h"
 #include "tests/engine/interface/Probes.h"
 #include "tests/support/InterfaceEngine.h"
 

@@ -13,7 +13,7 @@
 #include "engine/interface/ToolTip.h"
 
 #include "tests/engine/interface/DesktopFixture.h"
-#include "tests/engine/interface/Glyphs.h"
+#include "tests/support/Glyphs.h"
 #include "tests/engine/interface/Probes.h"
 #include "tests/support/InterfaceEngine.h"
 
