@@ -85,19 +85,24 @@ private:
 };
 
 // One glyph's quad as the four corners of a strip, each (s, t, x, y, z): bottom left,
-// bottom right, top left, top right. Its texels are sampled at their centres where the
-// view puts pixel centres on whole coordinates.
+// bottom right, top left, top right. Text is drawn in a view that puts pixel centres on
+// whole coordinates (the interface desktop's), so the quad's edges lie half a pixel up and
+// left of the image's corners, between pixels: were they on pixel centres, the
+// rasterizer's tie rule would leave out a glyph's top row (all of a one-row hyphen) and
+// draw the empty row below it. The texture coordinates move with the edges, so each pixel
+// centre samples its texel's centre.
 float* writeQuad(float* out, const Glyph& glyph, const Vector2i& corner, const Vector2i& page) {
     const Vector2i& size = glyph.getSize();
     const Vector2i& texel = glyph.getImageOrigin();
     const float pw = static_cast<float>(page[0]), ph = static_cast<float>(page[1]);
-    const float sLeft = (static_cast<float>(texel[0]) + 0.5f) / pw;
-    const float sRight = (static_cast<float>(texel[0] + size[0]) + 0.5f) / pw;
-    const float tTop = (static_cast<float>(texel[1]) + 0.5f) / ph;
-    const float tBottom = (static_cast<float>(texel[1] + size[1]) + 0.5f) / ph;
-    const float x0 = static_cast<float>(corner[0]), y0 = static_cast<float>(corner[1]);
-    const float x1 = static_cast<float>(corner[0] + size[0]);
-    const float y1 = static_cast<float>(corner[1] + size[1]);
+    const float sLeft = static_cast<float>(texel[0]) / pw;
+    const float sRight = static_cast<float>(texel[0] + size[0]) / pw;
+    const float tTop = static_cast<float>(texel[1]) / ph;
+    const float tBottom = static_cast<float>(texel[1] + size[1]) / ph;
+    const float x0 = static_cast<float>(corner[0]) - 0.5f;
+    const float y0 = static_cast<float>(corner[1]) - 0.5f;
+    const float x1 = x0 + static_cast<float>(size[0]);
+    const float y1 = y0 + static_cast<float>(size[1]);
     const float vertices[20] = {
         sLeft,  tBottom, x0, y1, 0.0f, //
         sRight, tBottom, x1, y1, 0.0f, //

@@ -27,9 +27,10 @@ inline Glyphs glyphsOf(const std::vector<InterfaceRenderContext::Draw>& draws) {
             continue;
         out.count += glyphQuads(d);
         out.colour = d.colour;
-        // The desktop's view puts a pixel's centre on whole coordinates.
+        // A glyph quad's edges lie between pixels: its window coordinates are the bounds of
+        // the pixels it covers.
         for (const Vector2f& w : d.window)
-            out.box.include(Vector2f(w[0] - 0.5f, static_cast<float>(d.size[1]) - w[1] - 0.5f));
+            out.box.include(Vector2f(w[0], static_cast<float>(d.size[1]) - w[1]));
     }
     return out;
 }

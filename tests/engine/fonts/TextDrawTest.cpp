@@ -120,15 +120,16 @@ TEST_F(TextDrawTest, EachGlyphWithAnImageIsAQuadOfOneStripAndTheBoxIsWhatWasPlac
             const Box& q = c.quads[i];
             const Vector2i page = g.getTextureSize();
             const Vector2i& texel = g.getImageOrigin();
-            // Half a texel in at both ends of the glyph's region.
-            const float sL = (float(texel[0]) + 0.5f) / float(page[0]);
-            const float sR = (float(texel[0] + g.getSize()[0]) + 0.5f) / float(page[0]);
-            const float tT = (float(texel[1]) + 0.5f) / float(page[1]);
-            const float tB = (float(texel[1] + g.getSize()[1]) + 0.5f) / float(page[1]);
-            const Vertex corners[4] = {{sL, tB, float(q.min[0]), float(q.max[1]), 0},
-                                       {sR, tB, float(q.max[0]), float(q.max[1]), 0},
-                                       {sL, tT, float(q.min[0]), float(q.min[1]), 0},
-                                       {sR, tT, float(q.max[0]), float(q.min[1]), 0}};
+            // The glyph's region; the edges half a pixel up and left, between the pixels
+            // of the desktop's view.
+            const float sL = float(texel[0]) / float(page[0]);
+            const float sR = float(texel[0] + g.getSize()[0]) / float(page[0]);
+            const float tT = float(texel[1]) / float(page[1]);
+            const float tB = float(texel[1] + g.getSize()[1]) / float(page[1]);
+            const float x0 = float(q.min[0]) - 0.5f, x1 = float(q.max[0]) - 0.5f;
+            const float y0 = float(q.min[1]) - 0.5f, y1 = float(q.max[1]) - 0.5f;
+            const Vertex corners[4] = {
+                {sL, tB, x0, y1, 0}, {sR, tB, x1, y1, 0}, {sL, tT, x0, y0, 0}, {sR, tT, x1, y0, 0}};
             for (int k = 0; k < 4; ++k) {
                 const Vertex& got = v[6 * i + k];
                 const Vertex& want = corners[k];

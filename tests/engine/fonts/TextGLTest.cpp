@@ -35,6 +35,40 @@ namespace {
 
 using Box = TBoundingBox<2, int>;
 
+// One corner of a glyph quad: texture coordinates and position.
+struct Vertex {
+    float s, t, x, y, z;
+};
+
+// The interface desktop's view of a width x height target: y down from the top row, and half
+// a pixel across and up, so that whole coordinates fall on the pixels' centres.
+void useDesktopView(Graphics::RenderContext& context, int width, int height) {
+    Matrix44f ortho;
+    ortho.at(0, 0) = 2.0f / float(width);
+    ortho.at(1, 1) = 2.0f / float(height);
+    ortho.at(2, 2) = -2.0f;
+    ortho.at(0, 3) = -1.0f;
+    ortho.at(1, 3) = -1.0f;
+    ortho.at(2, 3) = -1.0f;
+    ortho.at(3, 3) = 1.0f;
+    context.setMatrix(Graphics::MatrixMode::PROJECTION, ortho);
+    context.multiplyTransform(Graphics::MatrixMode::PROJECTION,
+                              Transform(Vector3f(0.0f, float(height - 1), 0.0f)));
+    context.scale(Graphics::MatrixMode::PROJECTION, 1.0f, -1.0f, 1.0f);
+    context.setMatrix(Graphics::MatrixMode::VIEW, Matrix44f::identity());
+    context.multiplyTransform(Graphics::MatrixMode::VIEW, Transform(Vector3f(0.5f, -0.5f, 0.0f)));
+}
+
+// The first count vertices of the buffer the manager's last text was drawn from.
+std::vector<Vertex> drawnVertices(FontManager& fonts, size_t count) {
+    std::vector<Vertex> vertices(count);
+    Graphics::VertexBuffer* buffer = fonts.getTextBuffer();
+    void* data = buffer->lock(Graphics::BufferAccess::READ_ONLY);
+    std::copy_n(static_cast<const Vertex*>(data), count, vertices.begin());
+    buffer->unlock(data);
+    return vertices;
+}
+
 class TextGLTest : public ::testing::Test, protected QuorTest::GLWindow {
 protected:
     static constexpr int W = 160;
@@ -60,25 +94,7 @@ protected:
         context->setMatrix(Graphics::MatrixMode::VIEW, Matrix44f::identity());
     }
 
-    // The interface desktop's view: y down from the top row, and half a pixel across and up,
-    // so that whole coordinates fall on the pixels' centres.
-    void desktopView() {
-        Matrix44f ortho;
-        ortho.at(0, 0) = 2.0f / W;
-        ortho.at(1, 1) = 2.0f / H;
-        ortho.at(2, 2) = -2.0f;
-        ortho.at(0, 3) = -1.0f;
-        ortho.at(1, 3) = -1.0f;
-        ortho.at(2, 3) = -1.0f;
-        ortho.at(3, 3) = 1.0f;
-        context->setMatrix(Graphics::MatrixMode::PROJECTION, ortho);
-        context->multiplyTransform(Graphics::MatrixMode::PROJECTION,
-                                   Transform(Vector3f(0.0f, static_cast<float>(H - 1), 0.0f)));
-        context->scale(Graphics::MatrixMode::PROJECTION, 1.0f, -1.0f, 1.0f);
-        context->setMatrix(Graphics::MatrixMode::VIEW, Matrix44f::identity());
-        context->multiplyTransform(Graphics::MatrixMode::VIEW,
-                                   Transform(Vector3f(0.5f, -0.5f, 0.0f)));
-    }
+    void desktopView() { useDesktopView(*context, W, H); }
 
     FontManager& fonts() { return *context->getFontManager(); }
 
@@ -86,11 +102,6 @@ protected:
     static std::vector<unsigned char> readBack() { return QuorTest::readPixels(W, H, true); }
 
     QuorTest::FakeMessageBox messages;
-};
-
-// One corner of a glyph quad: texture coordinates and position.
-struct Vertex {
-    float s, t, x, y, z;
 };
 
 } // namespace
@@ -108,6 +119,7 @@ TEST_F(TextGLTest, ALineOfTextLightsPixelsOnlyInsideItsMeasuredBox) {
     int32_t id = -1;
     fonts().loadFont(id, FontKey("Verdana", 24));
     const FontMetrics& line = fonts().getFont(id).getVariant(0);
+    desktopView();
     for (const Case& c : cases) {
         context->clear();
         TextStyle style(id);
@@ -193,11 +205,7 @@ TEST_F(TextGLTest, ATextFromTheAtlasIsPixelForPixelItsGlyphsFromTexturesOfTheirO
                     glyphs.push_back(&g);
             }
             ASSERT_EQ(font.getAtlas().getPageCount(), 1u);
-            std::vector<Vertex> batch(6 * glyphs.size() - 2);
-            Graphics::VertexBuffer* buffer = fonts().getTextBuffer();
-            void* data = buffer->lock(Graphics::BufferAccess::READ_ONLY);
-            std::copy_n(static_cast<const Vertex*>(data), batch.size(), batch.begin());
-            buffer->unlock(data);
+            const std::vector<Vertex> batch = drawnVertices(fonts(), 6 * glyphs.size() - 2);
 
             context->clear();
             QuorTest::FaceProbe probe(resolveFontFile(FONT_FILE), c.key.size);
@@ -250,5 +258,86 @@ TEST_F(TextGLTest, ATextFromTheAtlasIsPixelForPixelItsGlyphsFromTexturesOfTheirO
             EXPECT_EQ(differing, 0u) << c.text << (desktop ? " in the desktop's view" : "");
             EXPECT_GT(lit, 100u) << c.text;
         }
+    EXPECT_TRUE(messages.texts.empty());
+}
+
+namespace {
+
+class WideTextGLTest : public ::testing::Test, protected QuorTest::GLWindow {
+protected:
+    static constexpr int W = 800;
+    static constexpr int H = 100;
+    void SetUp() override {
+        ASSERT_TRUE(open(W, H));
+        useDesktopView(*context, W, H);
+    }
+    void TearDown() override { close(); }
+    QuorTest::FakeMessageBox messages;
+};
+
+} // namespace
+
+// Every printable ASCII character in one text, in white on black in the desktop's view: each
+// glyph's pixels are its coverage, every row and column of it, the one row of a small
+// hyphen or underscore included (where the glyphs of a pair overlap, neither is looked at).
+// A larger size takes the characters in two texts, one line each.
+TEST_F(WideTextGLTest, EveryPrintableCharacterDrawsItsWholeImage) {
+    std::string all;
+    for (char c = '!'; c <= '~'; ++c)
+        all += c;
+    FontManager& fonts = *context->getFontManager();
+    struct Case {
+        FontKey key;
+        std::vector<std::string> lines;
+    } cases[] = {
+        {FontKey("Verdana", 12), {all}},
+        {FontKey("Garamond", 24, true, true), {all.substr(0, 47), all.substr(47)}},
+    };
+    for (const Case& c : cases) {
+        int32_t id = -1;
+        fonts.loadFont(id, c.key);
+        QuorTest::FaceProbe probe(resolveFontFile(FONT_FILE), c.key.size);
+        for (size_t line = 0; line < c.lines.size(); ++line) {
+            const std::string& text = c.lines[line];
+            context->clear();
+            Box drawn;
+            fonts.drawText(text, Vector2i(2, 4 + 40 * int(line)), TextStyle(id), &drawn);
+            ASSERT_LE(drawn.max[0], W) << c.key.size;
+            const std::vector<unsigned char> pixels = QuorTest::readPixels(W, H, true);
+            // Each quad's image corner: half a pixel down and right of its top-left corner.
+            const std::vector<Vertex> quads = drawnVertices(fonts, 6 * text.size() - 2);
+            std::vector<Box> images;
+            for (size_t i = 0; i < text.size(); ++i) {
+                const Vertex& topLeft = quads[6 * i + 2];
+                const Vertex& bottomRight = quads[6 * i + 1];
+                images.push_back(
+                    Box(Vector2i(int(topLeft.x + 0.5f), int(topLeft.y + 0.5f)),
+                        Vector2i(int(bottomRight.x + 0.5f), int(bottomRight.y + 0.5f))));
+            }
+            for (size_t i = 0; i < text.size(); ++i) {
+                const char ch = text[i];
+                const auto coverage = probe.coverage(static_cast<unsigned>(ch));
+                ASSERT_EQ(images[i].max[0] - images[i].min[0], coverage.width) << ch;
+                int inked = 0, wrong = 0;
+                for (int y = 0; y < coverage.rows; ++y)
+                    for (int x = 0; x < coverage.width; ++x) {
+                        const Vector2i at(images[i].min[0] + x, images[i].min[1] + y);
+                        bool shared = false;
+                        for (size_t j = 0; j < images.size(); ++j)
+                            shared |= j != i && at[0] >= images[j].min[0] &&
+                                      at[0] < images[j].max[0] && at[1] >= images[j].min[1] &&
+                                      at[1] < images[j].max[1];
+                        if (shared)
+                            continue;
+                        const int expected = coverage.bytes[size_t(y * coverage.width + x)];
+                        const int got = pixels[size_t((at[1] * W + at[0]) * 4)];
+                        inked += got > 0;
+                        wrong += std::abs(got - expected) > 1;
+                    }
+                EXPECT_GT(inked, 0) << "'" << ch << "' at " << c.key.size << " draws nothing";
+                EXPECT_EQ(wrong, 0) << "'" << ch << "' at " << c.key.size;
+            }
+        }
+    }
     EXPECT_TRUE(messages.texts.empty());
 }
