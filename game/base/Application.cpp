@@ -177,7 +177,11 @@ bool Application::initialize() {
     State* menu = new MenuState(window);
     State* mainSplash = new SplashState(window, MAIN_SPLASH, menu, version_);
     State* makerSplash = new SplashState(window, MAKER_SPLASH, mainSplash, std::string());
-    return startFrontEnd(makerSplash);
+    // The maker's splash is the first picture, as soon as the window has one; the
+    // demonstration game behind it starts in the next frame's check pass.
+    setState(makerSplash);
+    demoPending_ = true;
+    return true;
 }
 
 bool Application::shutdown() {
@@ -188,6 +192,11 @@ bool Application::shutdown() {
 bool Application::update() {
     if (!BasicApplication::update())
         return false;
+    if (demoPending_) {
+        if (firstCheckPassDone_)
+            startGame(new Entities::DemoGame(this, 2));
+        firstCheckPassDone_ = true;
+    }
     if (state_) {
         State* next = state_->update();
         if (next != state_)
@@ -210,6 +219,7 @@ void Application::keepErrorInFront() {
 }
 
 bool Application::startGame(Entities::Game* game) {
+    demoPending_ = false; // whatever game comes first takes its place
     addChild(Quor::Entities::EntityHandle<Quor::Entities::Entity>(game));
     if (!game->start()) {
         game->destroy();
