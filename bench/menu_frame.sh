@@ -17,10 +17,7 @@ library=$(cd "$(dirname "${3:-$run/../bench/libbench_frame_count.so}")" && pwd)/
 source "$(dirname "$0")/../tests/e2e/lib/xgame.bash"
 source "$(dirname "$0")/soak.bash"
 
-start_x 800x600x24
-cp -r "$run"/. "$work"/
-cd "$work"
-rm -f Quor.ini debug.txt
+start_in_copy_of "$run"
 # The cue trace, which tells when the hall of fame is up.
 printf 'engine.loglevel = 4\r\n' > Quor.ini
 scores=

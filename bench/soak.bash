@@ -1,5 +1,15 @@
-# What the soak scripts share: the resident set of the running game, and the report of its
-# samples. A script sources this after tests/e2e/lib/xgame.bash (which sets pid).
+# What the soak scripts and bench/menu_frame.sh share: the run folder's copy, the resident
+# set of the running game, and the report of its samples. A script sources this after
+# tests/e2e/lib/xgame.bash (which sets pid).
+
+# An X server of 800 x 600 and the work folder a fresh copy of the run folder, without the
+# files the game writes; the current folder from then on.
+start_in_copy_of() {
+  start_x 800x600x24
+  cp -r "$1"/. "$work"/
+  cd "$work"
+  rm -f Quor.ini debug.txt
+}
 
 # The game's resident set in kB.
 rss() { awk '/^VmRSS/ { print $2 }' /proc/"$pid"/status; }

@@ -69,15 +69,17 @@ std::vector<Vertex> drawnVertices(FontManager& fonts, size_t count) {
     return vertices;
 }
 
-class TextGLTest : public ::testing::Test, protected QuorTest::GLWindow {
+// A hidden window of width x height, in the desktop's view unless a test says otherwise.
+template <int Width, int Height>
+class TextWindowTest : public ::testing::Test, protected QuorTest::GLWindow {
 protected:
-    static constexpr int W = 160;
-    static constexpr int H = 64;
+    static constexpr int W = Width;
+    static constexpr int H = Height;
 
     void SetUp() override {
         ASSERT_TRUE(open(W, H));
         ASSERT_TRUE(context->getFontManager());
-        plainView();
+        desktopView();
         context->clear();
     }
 
@@ -104,6 +106,9 @@ protected:
     QuorTest::FakeMessageBox messages;
 };
 
+class TextGLTest : public TextWindowTest<160, 64> {};
+class WideTextGLTest : public TextWindowTest<800, 100> {};
+
 } // namespace
 
 TEST_F(TextGLTest, ALineOfTextLightsPixelsOnlyInsideItsMeasuredBox) {
@@ -119,7 +124,6 @@ TEST_F(TextGLTest, ALineOfTextLightsPixelsOnlyInsideItsMeasuredBox) {
     int32_t id = -1;
     fonts().loadFont(id, FontKey("Verdana", 24));
     const FontMetrics& line = fonts().getFont(id).getVariant(0);
-    desktopView();
     for (const Case& c : cases) {
         context->clear();
         TextStyle style(id);
@@ -261,22 +265,6 @@ TEST_F(TextGLTest, ATextFromTheAtlasIsPixelForPixelItsGlyphsFromTexturesOfTheirO
     EXPECT_TRUE(messages.texts.empty());
 }
 
-namespace {
-
-class WideTextGLTest : public ::testing::Test, protected QuorTest::GLWindow {
-protected:
-    static constexpr int W = 800;
-    static constexpr int H = 100;
-    void SetUp() override {
-        ASSERT_TRUE(open(W, H));
-        useDesktopView(*context, W, H);
-    }
-    void TearDown() override { close(); }
-    QuorTest::FakeMessageBox messages;
-};
-
-} // namespace
-
 // Every printable ASCII character in one text, in white on black in the desktop's view: each
 // glyph's pixels are its coverage, every row and column of it, the one row of a small
 // hyphen or underscore included (where the glyphs of a pair overlap, neither is looked at).
@@ -285,7 +273,6 @@ TEST_F(WideTextGLTest, EveryPrintableCharacterDrawsItsWholeImage) {
     std::string all;
     for (char c = '!'; c <= '~'; ++c)
         all += c;
-    FontManager& fonts = *context->getFontManager();
     struct Case {
         FontKey key;
         std::vector<std::string> lines;
@@ -295,17 +282,17 @@ TEST_F(WideTextGLTest, EveryPrintableCharacterDrawsItsWholeImage) {
     };
     for (const Case& c : cases) {
         int32_t id = -1;
-        fonts.loadFont(id, c.key);
+        fonts().loadFont(id, c.key);
         QuorTest::FaceProbe probe(resolveFontFile(FONT_FILE), c.key.size);
         for (size_t line = 0; line < c.lines.size(); ++line) {
             const std::string& text = c.lines[line];
             context->clear();
             Box drawn;
-            fonts.drawText(text, Vector2i(2, 4 + 40 * int(line)), TextStyle(id), &drawn);
+            fonts().drawText(text, Vector2i(2, 4 + 40 * int(line)), TextStyle(id), &drawn);
             ASSERT_LE(drawn.max[0], W) << c.key.size;
-            const std::vector<unsigned char> pixels = QuorTest::readPixels(W, H, true);
+            const std::vector<unsigned char> pixels = readBack();
             // Each quad's image corner: half a pixel down and right of its top-left corner.
-            const std::vector<Vertex> quads = drawnVertices(fonts, 6 * text.size() - 2);
+            const std::vector<Vertex> quads = drawnVertices(fonts(), 6 * text.size() - 2);
             std::vector<Box> images;
             for (size_t i = 0; i < text.size(); ++i) {
                 const Vertex& topLeft = quads[6 * i + 2];
