@@ -38,15 +38,14 @@ private:
 };
 
 // A picture shown until its time is up or a press skips it. Its dialog stays on screen while
-// the next state enters and goes with this state.
+// the next state enters and goes with this state. The picture is read when the state enters,
+// so that the start reads only the first one.
 class SplashState : public Entities::TimerState, public Quor::Std::Observer {
 public:
     SplashState(ParentWindow* window, const std::string& image, State* next,
                 const std::string& caption)
-        : TimerState(Application::SPLASH_SECONDS, next), window_(window),
-          dialog_(new QuorGK::Interface::SplashDialog(window->getDesktop(), image, caption)) {
-        dialog_->attach(this);
-    }
+        : TimerState(Application::SPLASH_SECONDS, next), window_(window), image_(image),
+          caption_(caption) {}
     ~SplashState() override {
         if (auto* dialog = dialog_) {
             dialog->detach(this);
@@ -54,8 +53,9 @@ public:
         }
     }
     void enter() override {
-        if (dialog_)
-            window_->addChild(dialog_, ParentWindow::FRONT);
+        dialog_ = new QuorGK::Interface::SplashDialog(window_->getDesktop(), image_, caption_);
+        dialog_->attach(this);
+        window_->addChild(dialog_, ParentWindow::FRONT);
     }
     // The dialog may end first, with the window tree.
     void notify(Quor::Std::Subject* subject, int event) override {
@@ -66,7 +66,9 @@ public:
 
 private:
     ParentWindow* window_;
-    QuorGK::Interface::SplashDialog* dialog_;
+    std::string image_;
+    std::string caption_;
+    QuorGK::Interface::SplashDialog* dialog_ = nullptr;
 };
 
 // The wait between "Quit" and the end of the program; leaving it asks the application to
