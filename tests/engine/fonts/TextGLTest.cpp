@@ -184,6 +184,11 @@ TEST_F(TextGLTest, ATextFromTheAtlasIsPixelForPixelItsGlyphsFromTexturesOfTheirO
         {FontKey("Garamond", 24, true, true), "Hall of Fame: g\xC3\xA9j", false},
         {FontKey("Garamond", 32, true, true, false, 1), "Fame 24 @", false},
         {FontKey("Verdana", 18), "Caf\xC3\xA9\xD0\x96", true},
+        // Characters the face lacks draw as its missing glyph; the others as they are.
+        {FontKey("Verdana", 18),
+         "Ann \xE6\xBC\xA2\xE5\xAD\x97\xF0\x9F\x98\x80\xE2\x80\xAE\xE2\x80\x8B\xEF\xBF\xBD "
+         "\xE2\x82\xAC\xCE\xA9",
+         false},
     };
     for (bool desktop : {false, true})
         for (const Case& c : cases) {
