@@ -64,13 +64,13 @@ bool Font::activate() const { return size && FT_Activate_Size(size) == 0; }
 
 const FontMetrics& Font::getVariant(int layout) const {
     if (!metricsMade)
-        const_cast<Font*>(this)->computeMetrics();
+        makeMetrics();
     return metrics[layout];
 }
 
 FontMetrics& Font::getVariant(int layout) {
     if (!metricsMade)
-        computeMetrics();
+        makeMetrics();
     return metrics[layout];
 }
 
@@ -156,8 +156,15 @@ bool Font::prepareImage(Glyph& glyph) {
         return false;
     GlyphAtlas::Page* page = nullptr;
     Vector2i origin;
-    if (!atlas.allocate(size[0], size[1], page, origin))
+    if (!atlas.allocate(size[0], size[1], page, origin)) {
+        theLogger.print(2, "A glyph of ")
+            .print(2, size[0])
+            .print(2, " x ")
+            .print(2, size[1])
+            .print(2, " is larger than a font atlas page and isn't drawn")
+            .println(2);
         return false;
+    }
     writeGlyphImage(bitmap, static_cast<int>(key.outline), page->texel(origin[0], origin[1]),
                     static_cast<size_t>(page->getSize()[0]), size[0], size[1]);
     page->changed();
@@ -166,7 +173,9 @@ bool Font::prepareImage(Glyph& glyph) {
     return true;
 }
 
-void Font::computeMetrics() {
+void Font::computeMetrics() { makeMetrics(); }
+
+void Font::makeMetrics() const {
     metricsMade = true;
     for (FontMetrics& m : metrics)
         m = FontMetrics();

@@ -69,6 +69,7 @@ protected:
 
 private:
     Glyph& glyphOf(uint32_t code) const;
+    void makeMetrics() const;
     Glyph makeGlyph(uint32_t code) const;
     // Makes the font's size the face's own for the next FreeType call.
     bool activate() const;

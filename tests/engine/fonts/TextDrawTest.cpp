@@ -248,3 +248,17 @@ TEST_F(TextDrawTest, GlyphsNeverDrawFromALeftOverIndexBuffer) {
     EXPECT_EQ(context->getIndexBuffer(), nullptr);
     context->setIndexBuffer(nullptr);
 }
+
+TEST_F(TextDrawTest, AGlyphLargerThanAnAtlasPageIsLoggedAndLeftOut) {
+    Font& huge = load(FontKey("Verdana", 1400));
+    TextStyle s(huge.getId());
+    s.setTight(true);
+    QuorTest::LogCapture log;
+    Box drawn;
+    fonts().drawText("W.", Vector2i(0, 0), s, &drawn);
+    EXPECT_TRUE(drawn.valid);
+    EXPECT_EQ(log.count("is larger than a font atlas page and isn't drawn"), 1);
+    // The period fits and is drawn alone.
+    EXPECT_EQ(context->count(strip(1)), 1);
+    ASSERT_EQ(huge.getAtlas().getPageCount(), 1u);
+}
