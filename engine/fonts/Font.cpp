@@ -44,7 +44,8 @@ Font::Font(FontManager& owner, int32_t fontId, const FontKey& fontKey)
         size = nullptr;
         throw "Couldn't load font";
     }
-    if (!activate() || FT_Set_Char_Size(face, 0, static_cast<FT_F26Dot6>(key.size) * 64, 72, 72)) {
+    if (!activate() ||
+        FT_Set_Char_Size(face, 0, static_cast<FT_F26Dot6>(key.size) * 64, 72, 72) != 0) {
         FT_Done_Size(size);
         size = nullptr;
         throw "Couldn't load font";
