@@ -31,8 +31,8 @@ void report() {
         return;
     char line[96];
     // Fixed width, so that each line covers the one before.
-    const int length =
-        std::snprintf(line, sizeof line, "frames %12lu draws %8lu binds %8lu\n", frames, draws, binds);
+    const int length = std::snprintf(line, sizeof line, "frames %12lu draws %8lu binds %8lu\n",
+                                     frames, draws, binds);
     if (pwrite(fd, line, size_t(length), 0) < 0)
         std::perror("FrameCount");
 }
