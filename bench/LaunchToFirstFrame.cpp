@@ -5,8 +5,9 @@
 // Both run under an Xvfb of their own at 800 x 600; a small library preloaded into each
 // (bench/start/SwapMark.cpp) marks the first return from SDL_GL_SwapWindow. The two
 // alternate run by run; reported are each one's median, fastest and slowest, and the ratio
-// of the medians. The game's first swapped frame is its first picture: the maker's splash
-// over the demonstration level.
+// of the medians. The game's first swapped frame is its first picture: the maker's splash.
+// Each start has the run folder as a user first finds it: the shipped "Settings.xml" (with
+// its sounds), no "Quor.ini" and no "debug.txt".
 //
 // Build and run (Release, from the repository root):
 //     cmake -S . -B build/release -DCMAKE_BUILD_TYPE=Release &&
@@ -106,7 +107,8 @@ private:
     std::string display_;
 };
 
-// A fresh copy of the run folder, as the game's first start finds it.
+// A fresh copy of the run folder, as the game's first start finds it: what the game writes
+// left out, the shipped settings in place of whatever the build's folder holds by now.
 class RunFolder {
 public:
     explicit RunFolder(const fs::path& from) {
@@ -115,8 +117,10 @@ public:
             throw std::runtime_error("no temporary folder");
         root_ = name;
         fs::copy(from, root_, fs::copy_options::recursive);
-        for (const char* written : {"Quor.ini", "Settings.xml", "debug.txt"})
+        for (const char* written : {"Quor.ini", "debug.txt"})
             fs::remove(root_ / written);
+        fs::copy_file(QUOR_SHIPPED_SETTINGS, root_ / "Settings.xml",
+                      fs::copy_options::overwrite_existing);
     }
     ~RunFolder() {
         std::error_code ec;

@@ -13,10 +13,7 @@ warm=${3:-60}
 source "$(dirname "$0")/../tests/e2e/lib/xgame.bash"
 source "$(dirname "$0")/soak.bash"
 
-start_x 800x600x24
-cp -r "$run"/. "$work"/
-cd "$work"
-rm -f Quor.ini debug.txt
+start_in_copy_of "$run"
 start_pointed_game
 to_menu
 

@@ -10,18 +10,25 @@
 
 namespace Quor::Base {
 
-// The two quotients are rounded to single precision one by one, the product with 1000 is
-// taken in double precision: that fixes the table of sleeps exactly.
-bool frameLimiterSleep(uint32_t refreshHz, float fps, uint32_t& milliseconds) {
-    uint32_t cap = refreshHz < 10 ? 60 : refreshHz;
-    float capF = static_cast<float>(cap);
-    if (!(capF < fps))
-        return false; // also when the rate is not a number
-    float q = (fps - capF) / fps;
-    float r = q / capF;
-    double ms = std::trunc(static_cast<double>(r) * 1000.0);
-    milliseconds = std::isfinite(ms) ? static_cast<uint32_t>(static_cast<int64_t>(ms)) : 0;
-    return true;
+uint32_t FrameLimiter::delayBefore(uint32_t now, uint32_t refreshHz) {
+    const double period = 1000.0 / static_cast<double>(capOf(refreshHz));
+    if (!started_) {
+        started_ = true;
+        base_ = now;
+        offset_ = 0.0;
+        return 0;
+    }
+    // Unsigned difference: a wrap of the clock still measures right.
+    const double elapsed = static_cast<double>(static_cast<uint32_t>(now - base_));
+    const double wait = offset_ + period - elapsed;
+    base_ = now;
+    if (!(wait > 0.0)) {
+        offset_ = 0.0;
+        return 0;
+    }
+    // Whole milliseconds that never pass the deadline; the frame counts as begun at it.
+    offset_ = wait;
+    return static_cast<uint32_t>(std::floor(wait));
 }
 
 } // namespace Quor::Base
@@ -53,10 +60,12 @@ int runMainLoop(int, char**) {
         return 0;
     Host::Events& events = Host::theEvents();
     Host::Clock& clock = Host::theClock();
+    Quor::Base::FrameLimiter limiter;
     do {
-        uint32_t ms = 0;
-        if (Quor::Base::frameLimiterSleep(displayRefreshRate(*engine), engine->getFrameRate(), ms))
-            clock.sleep(ms); // on every pass, paused or not
+        // On every pass, paused or not.
+        if (const uint32_t ms =
+                limiter.delayBefore(clock.milliseconds(), displayRefreshRate(*engine)))
+            clock.sleep(ms);
         if (engine->isPaused()) {
             Host::Message message;
             if (events.waitMessage(message) == 1)

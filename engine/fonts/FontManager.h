@@ -1,15 +1,20 @@
-// The fonts of one render context: it owns the FreeType library, the glyph material and
-// the font cache, and it lays text out. Every text is one line of bytes placed glyph by
-// glyph; measuring, fitting and drawing share that one rule, so a text measured by one of
-// them lines up with the same text drawn by another.
+// The fonts of one render context: it owns the FreeType library, the one face every font is
+// made from, the glyph material and the font cache, and it lays text out. Every text is
+// one line of UTF-8 placed glyph by glyph, a code point each; measuring, fitting and
+// drawing share that one rule, so a text measured by one of them lines up with the same
+// text drawn by another. A text is drawn in one batch per atlas page of its font (one,
+// nearly always): a strip of its glyphs' quads.
 #pragma once
 #include <cstddef>
 #include <cstdint>
 #include <map>
+#include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 #include "engine/fonts/FontFile.h"
 #include "engine/fonts/FontKey.h"
+#include "engine/fonts/GlyphAtlas.h"
 #include "engine/fonts/TextStyle.h"
 #include "engine/math/TBoundingBox.h"
 #include "engine/math/TVectorN.h"
@@ -17,26 +22,34 @@
 #include "engine/std/ReferencedObject.h"
 
 struct FT_LibraryRec_;
+struct FT_FaceRec_;
 
 namespace Quor::Graphics {
 class FullMaterial;
 class RenderContext;
+class VertexBuffer;
 } // namespace Quor::Graphics
 
 namespace Quor::Fonts {
 
 class Font;
+class Glyph;
 
 class FontManager : public Std::ReferencedObjectImpl {
 public:
-    // Throws "Couldn't initialize FreeType library". Every font is made from faceFile.
+    // Four T2F_V3F vertices: the corners of a glyph's quad.
+    static constexpr uint32_t VERTEX_BYTES = 20;
+
+    // Throws "Couldn't initialize FreeType library". Every font is made from faceFile,
+    // which is opened when the first font is loaded.
     explicit FontManager(Graphics::RenderContext* context,
                          const std::string& faceFile = resolveFontFile(FONT_FILE));
     FontManager(const FontManager&) = delete;
     FontManager& operator=(const FontManager&) = delete;
 
     // The id of the key's font, made on first use; stored in outId and returned. A font
-    // that can't be made is logged and its error passes on; nothing is stored then.
+    // that can't be made is logged and its error passes on ("Couldn't load font", naming
+    // a missing face file); nothing is stored then.
     int32_t loadFont(int32_t& outId, const FontKey& key);
     // The font with the id; an id that no font has (-1 included) gives the font with the
     // smallest id. Throws "No font has been loaded" while the manager holds none.
@@ -46,8 +59,8 @@ public:
     // text. Across the line it is the font's line unless the style is tight.
     void getTextBounds(std::string_view text, const TextStyle& style,
                        TBoundingBox<2, int>& out) const;
-    // How many leading characters fit into maxSize (width, height; a negative component
-    // is no limit along that axis).
+    // How many leading bytes, whole characters, fit into maxSize (width, height; a negative
+    // component is no limit along that axis).
     size_t getFittingLength(std::string_view text, const TextStyle& style,
                             const Vector2i& maxSize) const;
     // Draws the text with the top of its line (of its glyphs when tight) at position
@@ -59,19 +72,41 @@ public:
     Graphics::RenderContext* getRenderContext() const { return renderContext; }
     Graphics::FullMaterial* getGlyphMaterial() const { return glyphMaterial.get(); }
     FT_LibraryRec_* getLibrary() const { return library; }
+    // The face, once a font has been loaded.
+    FT_FaceRec_* getFace() const { return face; }
     const std::string& getFaceFile() const { return faceFile; }
     size_t getFontCount() const { return fontsById.size(); }
+    // The buffer the last text was drawn from (none before the first).
+    Graphics::VertexBuffer* getTextBuffer() const { return textBuffer.get(); }
 
 protected:
     ~FontManager() override;
 
 private:
+    // Opens the face file unless it is open; throws as loadFont says.
+    void openFace();
+    // Room for the vertices in the text buffer, made or grown as needed; null without a
+    // buffer.
+    float* lockVertices(size_t count);
+
     Graphics::RenderContext* renderContext;
     Std::Ref<Graphics::FullMaterial> glyphMaterial;
     FT_LibraryRec_* library = nullptr;
+    FT_FaceRec_* face = nullptr;
+    std::string faceBytes; // the face file, which the face reads from memory
     std::string faceFile;
     std::map<FontKey, Std::Ref<Font>> fontsByKey;
     std::map<int32_t, Std::Ref<Font>> fontsById;
+    std::unique_ptr<Graphics::VertexBuffer> textBuffer;
+
+    // What drawText gathers of a text, kept so that drawing allocates nothing once warm.
+    struct PlacedGlyph {
+        const Glyph* glyph;
+        Vector2i corner; // the image's top-left corner on the target
+    };
+    std::vector<PlacedGlyph> placed;
+    std::vector<GlyphAtlas::Page*> pages;
+    std::vector<size_t> pageVertexCounts;
 };
 
 } // namespace Quor::Fonts

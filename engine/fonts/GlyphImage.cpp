@@ -4,11 +4,17 @@
 #include <cmath>
 #include <cstdlib>
 
-#include "engine/fonts/Glyph.h"
 #include "engine/image/PixelFormat.h"
 #include "engine/image/SoftwareSurface.h"
 
 namespace Quor::Fonts {
+
+uint32_t glyphTextureExtent(uint32_t n) {
+    uint32_t extent = 1;
+    while (extent <= n && extent < 0x80000000u)
+        extent <<= 1;
+    return extent;
+}
 
 uint8_t GlyphBitmap::coverage(int x, int y) const {
     // With a negative pitch the buffer starts at the bottom row.
@@ -44,6 +50,31 @@ uint8_t computeGlow(const GlyphBitmap& bitmap, int x, int y, int r) {
     return static_cast<uint8_t>(glow);
 }
 
+void writeGlyphImage(const GlyphBitmap& bitmap, int r, uint8_t* pixels, size_t stride, int width,
+                     int height) {
+    const int w = std::min(bitmap.width + 2 * r, width);
+    const int h = std::min(bitmap.rows + 2 * r, height);
+    auto pixel = [&](int x, int y) { return pixels + 2 * (static_cast<size_t>(y) * stride + x); };
+    if (r > 0) {
+        for (int y = 0; y < h; ++y)
+            for (int x = 0; x < w; ++x) {
+                uint8_t* p = pixel(x, y);
+                p[0] = 0;
+                p[1] = computeGlow(bitmap, x - r, y - r, r);
+            }
+        for (int y = 0; y < bitmap.rows && y + r < h; ++y)
+            for (int x = 0; x < bitmap.width && x + r < w; ++x)
+                pixel(x + r, y + r)[0] = bitmap.coverage(x, y);
+    } else {
+        for (int y = 0; y < h; ++y)
+            for (int x = 0; x < w; ++x) {
+                uint8_t* p = pixel(x, y);
+                p[0] = 255;
+                p[1] = bitmap.coverage(x, y);
+            }
+    }
+}
+
 Std::Ref<Image::SoftwareSurface> makeGlyphImage(const GlyphBitmap& bitmap, int r) {
     const int w = bitmap.width + 2 * r;
     const int h = bitmap.rows + 2 * r;
@@ -58,25 +89,7 @@ Std::Ref<Image::SoftwareSurface> makeGlyphImage(const GlyphBitmap& bitmap, int r
         pixels[2 * k] = background;
         pixels[2 * k + 1] = 0;
     }
-    auto pixel = [&](int x, int y) { return pixels + 2 * (static_cast<size_t>(y) * tw + x); };
-    if (r > 0) {
-        for (int y = 0; y < h; ++y)
-            for (int x = 0; x < w; ++x) {
-                uint8_t* p = pixel(x, y);
-                p[0] = 0;
-                p[1] = computeGlow(bitmap, x - r, y - r, r);
-            }
-        for (int y = 0; y < bitmap.rows; ++y)
-            for (int x = 0; x < bitmap.width; ++x)
-                pixel(x + r, y + r)[0] = bitmap.coverage(x, y);
-    } else {
-        for (int y = 0; y < bitmap.rows; ++y)
-            for (int x = 0; x < bitmap.width; ++x) {
-                uint8_t* p = pixel(x, y);
-                p[0] = 255;
-                p[1] = bitmap.coverage(x, y);
-            }
-    }
+    writeGlyphImage(bitmap, r, pixels, tw, w, h);
     return surface;
 }
 

@@ -14,19 +14,24 @@ public:
     // Along the layout's direction.
     int32_t advance = 0;
 
-    // The pen's adjustment before this glyph when the glyph with that index precedes it.
+    // The pen's adjustment before this glyph when the glyph with that index precedes it; 0
+    // when none is known.
     int32_t getKerning(uint32_t previousGlyphIndex) const {
         auto found = kerning.find(previousGlyphIndex);
         return found == kerning.end() ? 0 : found->second;
     }
-    // 0 removes the entry.
-    void setKerning(uint32_t previousGlyphIndex, int32_t amount) {
-        if (amount == 0)
-            kerning.erase(previousGlyphIndex);
-        else
-            kerning[previousGlyphIndex] = amount;
+    // Whether the amount for that preceding glyph is known (0 included), and which it is.
+    bool findKerning(uint32_t previousGlyphIndex, int32_t& amount) const {
+        auto found = kerning.find(previousGlyphIndex);
+        if (found == kerning.end())
+            return false;
+        amount = found->second;
+        return true;
     }
-    size_t getKerningCount() const { return kerning.size(); }
+    // Stores the amount; 0 is kept as known to be none.
+    void setKerning(uint32_t previousGlyphIndex, int32_t amount) {
+        kerning[previousGlyphIndex] = amount;
+    }
 
 private:
     std::map<uint32_t, int32_t> kerning;

@@ -41,6 +41,7 @@ int InputSubsystem::createDevice(int kind, Quor::Graphics::SystemWindow* window)
         return addDevice(keyboard);
     }
     case MOTION_CONTROLLER: {
+        motionControllerDeferred_ = false;
         if (motionController_)
             return -1;
         MotionController* controller = nullptr;
@@ -58,6 +59,35 @@ int InputSubsystem::createDevice(int kind, Quor::Graphics::SystemWindow* window)
     default:
         return -1;
     }
+}
+
+void InputSubsystem::deferMotionController(Quor::Graphics::SystemWindow* window) {
+    if (motionController_)
+        return;
+    motionControllerDeferred_ = true;
+    motionControllerWindow_ = window;
+}
+
+void InputSubsystem::makeDeferredMotionController() {
+    if (!motionControllerDeferred_)
+        return;
+    motionControllerDeferred_ = false;
+    createDevice(MOTION_CONTROLLER, motionControllerWindow_);
+}
+
+void InputSubsystem::postRender() {
+    Subsystem::postRender();
+    makeDeferredMotionController();
+}
+
+MotionController* InputSubsystem::getMotionController() {
+    makeDeferredMotionController();
+    return motionController_;
+}
+
+const std::vector<InputDevice*>& InputSubsystem::getDevices() {
+    makeDeferredMotionController();
+    return devices_;
 }
 
 int InputSubsystem::addDevice(InputDevice* device) {

@@ -31,11 +31,23 @@ public:
     // controller that can't be made (whatever it throws).
     int createDevice(int kind, Quor::Graphics::SystemWindow* window);
 
+    // The motion controller is made when it is first asked for, or at the end of the
+    // frame, whichever comes first: the system's joystick start then never holds up the
+    // first picture. Made as createDevice makes it, and left out the same way.
+    void deferMotionController(Quor::Graphics::SystemWindow* window);
+
+    // The rest of the step, then a deferred motion controller.
+    void postRender() override;
+
     Mouse* getMouse() const { return mouse_; }
     Keyboard* getKeyboard() const { return keyboard_; }
-    MotionController* getMotionController() const { return motionController_; }
-    bool hasMotionController() const { return motionController_ != nullptr; }
-    const std::vector<InputDevice*>& getDevices() const { return devices_; }
+    // These three make a deferred motion controller first.
+    MotionController* getMotionController();
+    bool hasMotionController() { return getMotionController() != nullptr; }
+    const std::vector<InputDevice*>& getDevices();
+    // The motion controller when it has been made; a deferred one, not yet read, has had no
+    // press.
+    MotionController* getMadeMotionController() const { return motionController_; }
 
 protected:
     virtual Mouse* createMouse(Quor::Graphics::SystemWindow* window) = 0;
@@ -45,11 +57,14 @@ protected:
 
 private:
     int addDevice(InputDevice* device);
+    void makeDeferredMotionController();
 
     std::vector<InputDevice*> devices_;
     Mouse* mouse_ = nullptr;
     Keyboard* keyboard_ = nullptr;
     MotionController* motionController_ = nullptr;
+    bool motionControllerDeferred_ = false;
+    Quor::Graphics::SystemWindow* motionControllerWindow_ = nullptr;
 };
 
 } // namespace Quor::Input

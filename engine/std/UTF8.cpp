@@ -102,4 +102,15 @@ size_t previousCharacterStart(const std::string& text, size_t end) {
     return end - 1;
 }
 
+uint32_t nextCharacter(std::string_view text, size_t& pos) {
+    uint32_t codePoint = 0;
+    const size_t length = decodeUTF8(text.data(), text.size(), pos, codePoint);
+    if (length == 0) {
+        ++pos;
+        return REPLACEMENT_CHARACTER;
+    }
+    pos += length;
+    return codePoint;
+}
+
 } // namespace Quor::Std

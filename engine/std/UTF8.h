@@ -5,8 +5,11 @@
 #include <cstddef>
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 namespace Quor::Std {
+
+constexpr uint32_t REPLACEMENT_CHARACTER = 0xFFFD;
 
 // The length (1 to 4) of the well-formed sequence that starts at text[at], with its code
 // point; 0 when the bytes there start none within length.
@@ -20,5 +23,9 @@ void appendUTF8(uint32_t codePoint, std::string& out);
 // Where the last character before text[end] starts: a well-formed sequence goes whole, and
 // a byte that belongs to none is a character of its own.
 size_t previousCharacterStart(const std::string& text, size_t end);
+// The character that starts at text[pos], pos moved past it; pos must lie inside the text. A
+// byte that starts no well-formed sequence is one U+FFFD of its own, so a damaged text still
+// lays out, one character a bad byte.
+uint32_t nextCharacter(std::string_view text, size_t& pos);
 
 } // namespace Quor::Std

@@ -15,6 +15,7 @@
 #include "game/interface/MainMenu.h"
 #include "game/interface/NoticeDialog.h"
 #include "game/interface/PlayerDialog.h"
+#include "gamekit/config/SoundSet.h"
 #include "gamekit/interface/SplashDialog.h"
 
 #include <string>
@@ -48,15 +49,14 @@ private:
 };
 
 // A picture shown until its time is up or a press skips it. Its dialog stays on screen while
-// the next state enters and goes with this state.
+// the next state enters and goes with this state. The picture is read when the state enters,
+// so that the start reads only the first one.
 class SplashState : public Entities::TimerState, public Quor::Std::Observer {
 public:
     SplashState(ParentWindow* window, const std::string& image, State* next,
                 const std::string& caption)
-        : TimerState(Application::SPLASH_SECONDS, next), window_(window),
-          dialog_(new QuorGK::Interface::SplashDialog(window->getDesktop(), image, caption)) {
-        dialog_->attach(this);
-    }
+        : TimerState(Application::SPLASH_SECONDS, next), window_(window), image_(image),
+          caption_(caption) {}
     ~SplashState() override {
         if (auto* dialog = dialog_) {
             dialog->detach(this);
@@ -64,8 +64,9 @@ public:
         }
     }
     void enter() override {
-        if (dialog_)
-            window_->addChild(dialog_, ParentWindow::FRONT);
+        dialog_ = new QuorGK::Interface::SplashDialog(window_->getDesktop(), image_, caption_);
+        dialog_->attach(this);
+        window_->addChild(dialog_, ParentWindow::FRONT);
     }
     // The dialog may end first, with the window tree.
     void notify(Quor::Std::Subject* subject, int event) override {
@@ -76,7 +77,9 @@ public:
 
 private:
     ParentWindow* window_;
-    QuorGK::Interface::SplashDialog* dialog_;
+    std::string image_;
+    std::string caption_;
+    QuorGK::Interface::SplashDialog* dialog_ = nullptr;
 };
 
 // The wait between "Quit" and the end of the program; leaving it asks the application to
@@ -189,7 +192,11 @@ bool Application::initialize() {
         window, ownedElsewhere ? QuorGK::Config::SettingsManager::OWNED_ELSEWHERE_TEXT : "");
     State* mainSplash = new SplashState(window, MAIN_SPLASH, menu, version_);
     State* makerSplash = new SplashState(window, MAKER_SPLASH, mainSplash, std::string());
-    return startFrontEnd(makerSplash);
+    // The maker's splash is the first picture, as soon as the window has one; the
+    // demonstration game behind it starts in the next frame's check pass.
+    setState(makerSplash);
+    demoPending_ = true;
+    return true;
 }
 
 bool Application::shutdown() {
@@ -202,6 +209,16 @@ void Application::saveBeforeAbruptEnd() { Config::SettingsManager::saveNow(); }
 bool Application::update() {
     if (!BasicApplication::update())
         return false;
+    if (demoPending_ && firstCheckPassDone_) {
+        startGame(new Entities::DemoGame(this, 2));
+    } else if (!soundsLoaded_ && firstCheckPassDone_) {
+        // The sounds are read in a frame of their own behind the splash, after the scene, so
+        // neither the first picture nor a cue's first play waits for them.
+        soundsLoaded_ = true;
+        if (QuorGK::Config::SoundSet* sounds = Config::SettingsManager::getInstance().getSoundSet())
+            sounds->loadAll();
+    }
+    firstCheckPassDone_ = true;
     if (state_) {
         State* next = state_->update();
         if (next != state_)
@@ -224,6 +241,7 @@ void Application::keepErrorInFront() {
 }
 
 bool Application::startGame(Entities::Game* game) {
+    demoPending_ = false; // whatever game comes first takes its place
     addChild(Quor::Entities::EntityHandle<Quor::Entities::Entity>(game));
     if (!game->start()) {
         game->destroy();

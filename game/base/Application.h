@@ -42,14 +42,16 @@ public:
     Entities::State* getState() const { return state_; }
 
     // The base's (window, scene, default font), then the cursor hidden, the game's settings
-    // loaded, and the front end started with the maker's splash screen.
+    // loaded, and the front end started with the maker's splash screen; the demonstration
+    // game behind it starts in the second check pass, so the first frame is the splash alone.
     bool initialize() override;
     // Saves the game's settings, then the base's; runs twice at shut-down (directly and from
     // the application's kill), the second run finding nothing to do.
     bool shutdown() override;
     // The game's settings, saved as they are now.
     void saveBeforeAbruptEnd() override;
-    // The base's check pass, then the top-level state's update and hand-over.
+    // The base's check pass, the demonstration game's start when it is due, then the
+    // top-level state's update and hand-over.
     bool update() override;
 
     // The switching rule; the application owns the state from here on.
@@ -75,6 +77,10 @@ private:
 
     Entities::State* state_ = nullptr;
     std::string version_ = VERSION;
+    // The demonstration game of the front end's first start, until a game starts.
+    bool demoPending_ = false;
+    bool firstCheckPassDone_ = false;
+    bool soundsLoaded_ = false;
 };
 
 } // namespace Vantor::Base

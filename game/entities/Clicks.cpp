@@ -19,7 +19,9 @@ bool clickedThisFrame() {
             if (mouse->getButton(i).wasPressed())
                 return true;
     }
-    return input->hasMotionController() && input->getMotionController()->wasAnyButtonPressed();
+    // A controller not yet made has not been read: it had no press, and asking makes none.
+    Quor::Input::MotionController* controller = input->getMadeMotionController();
+    return controller && controller->wasAnyButtonPressed();
 }
 
 } // namespace Vantor::Entities

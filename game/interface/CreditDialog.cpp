@@ -17,7 +17,8 @@ namespace {
 
 // The project has no web site and no e-mail address of its own, so the lines that would
 // give them are left out. The year is that of the FreeType release the game is built with
-// (2.12.1), as FreeType's licence asks. Texts are UTF-8: the copyright sign is two bytes.
+// (2.12.1), as FreeType's licence asks; the copyright sign in UTF-8, as every text reaches the
+// fonts.
 const std::vector<CreditDialog::Line> LINES = {
     {"Vantor ", 3},
     {"is brought to you by ", 16},

@@ -61,6 +61,12 @@ SoundClip* SoundSet::addClip(const std::string& cue, const Quor::Filesystem::Pat
     return clips.back().get();
 }
 
+void SoundSet::loadAll() {
+    for (const auto& cue : cues_)
+        for (const auto& clip : cue.second)
+            clip->getSound();
+}
+
 void SoundSet::clear() {
     cues_.clear();
     files_.clear();

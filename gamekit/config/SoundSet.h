@@ -51,6 +51,10 @@ public:
     SoundClip* addClip(const std::string& cue, const Quor::Filesystem::Path& file);
     // Removes every cue; the enabled flag stays.
     void clear();
+    // Loads every clip's sound not loaded yet (what can't be loaded is logged then), so that
+    // the first play of each cue reads nothing. The game calls it once its first frames are
+    // drawn, leaving the start to the picture.
+    void loadAll();
 
     bool isEnabled() const { return enabled_; }
     void setEnabled(bool enabled) { enabled_ = enabled; }

@@ -30,8 +30,12 @@ public:
     std::map<JoystickId, int> opened; // open handle -> device index
     std::vector<JoystickId> closed;
     int reads = 0;
+    int initializations = 0;
 
-    bool initialize() override { return !initializeFails; }
+    bool initialize() override {
+        ++initializations;
+        return !initializeFails;
+    }
     int count() override { return countFails ? -1 : static_cast<int>(devices.size()); }
     JoystickId open(int index) override {
         if (index < 0 || index >= static_cast<int>(devices.size()) || !devices[index].opens)

@@ -115,6 +115,8 @@ bool readableAsFile(const struct stat& st, uint64_t maxBytes, std::string& reaso
     }
     errno = error;
     return error == 0;
+}
+
 // The file that a path finally names: each symbolic link of its last component followed in
 // turn, a relative one from the link's own folder, so that a save replaces what the link
 // points at and the link stays. The path itself when it names no link (or nothing yet).

@@ -2,36 +2,71 @@
 
 #include <gtest/gtest.h>
 
-#include <cmath>
-#include <limits>
+#include <vector>
 
-using Quor::Base::frameLimiterSleep;
+using Quor::Base::FrameLimiter;
 
-TEST(FrameLimiter, SleepsTheDifferenceToTheRefreshRate) {
+namespace {
+
+// The moments frames begin on a clock that only sleeping and working move: each frame works
+// for the given milliseconds.
+std::vector<uint32_t> frameStarts(uint32_t refreshHz, const std::vector<uint32_t>& work,
+                                  uint32_t start = 0) {
+    FrameLimiter limiter;
+    uint32_t now = start;
+    std::vector<uint32_t> starts;
+    for (uint32_t ms : work) {
+        now += limiter.delayBefore(now, refreshHz);
+        starts.push_back(now);
+        now += ms;
+    }
+    return starts;
+}
+
+} // namespace
+
+TEST(FrameLimiter, ShortFramesSettleAtTheCapOfTheDisplay) {
     struct Case {
         uint32_t refreshHz;
-        float fps;
-        bool sleeps;
-        uint32_t ms;
-    };
-    const float nan = std::numeric_limits<float>::quiet_NaN();
-    const Case cases[] = {
-        {60, 60.5f, true, 0}, // a real sleep of 0
-        {60, 61.0f, true, 0},    {60, 75.0f, true, 3},
-        {60, 120.0f, true, 8},   {60, 144.0f, true, 9},
-        {60, 1000.0f, true, 15}, {60, 60.0f, false, 0}, // at the cap: no sleep at all
-        {60, 30.0f, false, 0},   {60, nan, false, 0},
-        {0, 120.0f, true, 8},  // a display that reports no rate caps at 60
-        {9, 120.0f, true, 8},  // so does anything below 10
-        {10, 20.0f, true, 50}, // 10 is taken as it is
-        {75, 120.0f, true, 4}, // 0.005 rounded to a float falls just below it
+        uint32_t cap;
+        uint32_t work;
+    } cases[] = {
+        {60, 60, 5}, {60, 60, 16},  {60, 60, 0},
+        {75, 75, 3}, {144, 144, 2}, {10, 10, 40}, // 10 is taken as it is
+        {0, 60, 5},                               // a display that reports no rate caps at 60
+        {9, 60, 5},                               // so does anything below 10
     };
     for (const Case& c : cases) {
-        uint32_t ms = 12345;
-        bool sleeps = frameLimiterSleep(c.refreshHz, c.fps, ms);
-        EXPECT_EQ(sleeps, c.sleeps) << c.refreshHz << " Hz, " << c.fps << " fps";
-        if (c.sleeps) {
-            EXPECT_EQ(ms, c.ms) << c.refreshHz << " Hz, " << c.fps << " fps";
+        const int frames = 1000;
+        const std::vector<uint32_t> starts =
+            frameStarts(c.refreshHz, std::vector<uint32_t>(frames + 1, c.work));
+        // Whole-millisecond sleeps, yet the deadlines hold to the fraction: over 1000
+        // frames the time is 1000 periods to within a millisecond.
+        const double expected = 1000.0 * frames / c.cap;
+        EXPECT_NEAR(double(starts[frames] - starts[0]), expected, 1.0) << c.refreshHz << " Hz";
+        for (int i = 1; i <= frames; ++i) {
+            const uint32_t gap = starts[i] - starts[i - 1];
+            ASSERT_GE(gap, 1000 / c.cap) << c.refreshHz << " Hz, frame " << i;
+            ASSERT_LE(gap, 1000 / c.cap + 1) << c.refreshHz << " Hz, frame " << i;
         }
     }
+}
+
+TEST(FrameLimiter, ALateFrameIsNotFollowedByASleepAndTheNextIsDueAPeriodAfterIt) {
+    FrameLimiter limiter;
+    EXPECT_EQ(limiter.delayBefore(1000, 50), 0u); // the first frame begins at once
+    EXPECT_EQ(limiter.delayBefore(1005, 50), 15u);
+    // That frame began at 1020 and took 35 ms: the next begins at once...
+    EXPECT_EQ(limiter.delayBefore(1055, 50), 0u);
+    // ... and is what the one after it is due from.
+    EXPECT_EQ(limiter.delayBefore(1060, 50), 15u);
+    // Exactly on time is not late and not early.
+    EXPECT_EQ(limiter.delayBefore(1095, 50), 0u);
+    EXPECT_EQ(limiter.delayBefore(1095, 50), 20u);
+}
+
+TEST(FrameLimiter, TheClockWrappingMeasuresRight) {
+    const std::vector<uint32_t> starts =
+        frameStarts(60, std::vector<uint32_t>(121, 4), 0xFFFFFFFFu - 1000u);
+    EXPECT_NEAR(double(starts[120] - starts[0]), 2000.0, 1.0);
 }

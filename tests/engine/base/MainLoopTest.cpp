@@ -74,12 +74,30 @@ TEST_F(MainLoopTest, RunsOneFramePerPassAfterDrainingTheMessages) {
     EXPECT_EQ(Log(engineLog().begin(), engineLog().begin() + expectedStart.size()), expectedStart);
 }
 
-TEST_F(MainLoopTest, SleepsOnEveryPassWhileTheRateIsAboveTheCap) {
-    // The clock stands still: every frame counts 1 ms, a rate of 1000 fps, far above the
-    // 60 Hz that a display without a rate gives. The first pass has no rate yet.
-    quitInFrame(3);
+TEST_F(MainLoopTest, FramesShorterThanTheirShareRunAtTheCapAndALongOneIsNotFollowedByASleep) {
+    // Every frame works 5 ms, but the tenth works 40 ms; sleeping moves the clock. A display
+    // without a rate caps at 60.
+    clock.advanceOnSleep = true;
+    std::vector<uint32_t> starts;
+    app->onCheck = [this, &starts] {
+        starts.push_back(clock.now);
+        clock.now += app->checks == 10 ? 40 : 5;
+        if (app->checks == 131)
+            app->requestQuit();
+    };
     runMainLoop(0, nullptr);
-    EXPECT_EQ(clock.sleeps, (std::vector<uint32_t>{15, 15}));
+    ASSERT_EQ(starts.size(), 131u);
+    // Each frame is due 1/60 s after the one before it began.
+    for (size_t i = 1; i < 10; ++i)
+        EXPECT_NEAR(double(starts[i] - starts[i - 1]), 1000.0 / 60.0, 1.0) << i;
+    // The long frame is followed by the next at once.
+    EXPECT_EQ(starts[10] - starts[9], 40u);
+    // From there the rate settles at the cap: 120 frames in two seconds.
+    EXPECT_NEAR(double(starts[130] - starts[10]), 2000.0, 1.0);
+    size_t sleepsAfterLongFrame = 0;
+    for (uint32_t ms : clock.sleeps)
+        sleepsAfterLongFrame += ms > 17;
+    EXPECT_EQ(sleepsAfterLongFrame, 0u);
 }
 
 TEST_F(MainLoopTest, WhilePausedBlocksForOneMessageAndDispatchesItOnlyWhenOneCame) {
@@ -95,10 +113,6 @@ TEST_F(MainLoopTest, WhilePausedBlocksForOneMessageAndDispatchesItOnlyWhenOneCam
 
 TEST_F(MainLoopTest, AMessageThatUnpausesLetsTheSamePassDrainAndRunAFrame) {
     engine->setPaused(true);
-    // Seed a high rate, so that the paused pass shows its sleep too.
-    clock.now = 0;
-    engine->update();
-    engineLog().clear();
     window.react = [this](const Host::Message& m) {
         if (m.type == Host::MessageType::Activate)
             engine->setPaused(false);
@@ -108,7 +122,7 @@ TEST_F(MainLoopTest, AMessageThatUnpausesLetsTheSamePassDrainAndRunAFrame) {
     quitInFrame(1);
     runMainLoop(0, nullptr);
     EXPECT_EQ(host.waitCalls, 1);
-    EXPECT_EQ(clock.sleeps, (std::vector<uint32_t>{15}));
+    EXPECT_TRUE(clock.sleeps.empty()); // the first pass waits for no frame before it
     EXPECT_EQ(engineLog(),
               (Log{"message", "message", "advanceTime", "preUpdate", "check", "postUpdate"}));
 }

@@ -79,6 +79,23 @@ public:
         g.vertAdvance = static_cast<int>(m.vertAdvance / 64);
         return g;
     }
+    // FreeType's coverage bitmap of a character, rows from the top.
+    struct Coverage {
+        int width = 0, rows = 0;
+        std::vector<uint8_t> bytes;
+    };
+    Coverage coverage(unsigned code) const {
+        Coverage c;
+        EXPECT_EQ(FT_Load_Glyph(face, FT_Get_Char_Index(face, code), FT_LOAD_DEFAULT), 0);
+        EXPECT_EQ(FT_Render_Glyph(face->glyph, FT_RENDER_MODE_NORMAL), 0);
+        const FT_Bitmap& b = face->glyph->bitmap;
+        c.width = static_cast<int>(b.width);
+        c.rows = static_cast<int>(b.rows);
+        for (int y = 0; y < c.rows; ++y)
+            for (int x = 0; x < c.width; ++x)
+                c.bytes.push_back(b.buffer[y * b.pitch + x]);
+        return c;
+    }
     // The pen's move between two characters, in whole pixels.
     int kerning(unsigned left, unsigned right) const {
         FT_Vector v{0, 0};
@@ -136,7 +153,7 @@ inline ::testing::AssertionResult sameBox(const Box& actual, const Box& expected
 //   'a' 5 x 7 at (1, -7), advance 7; vertical at (-2, 1), advance 9
 //   'b' 6 x 10 at (0, -10), advance 7, kerned by -2 after 'a'; vertical at (-3, 0), advance 11
 //   ' ' 0 x 0 at (0, 0), advance 4, no texture
-//   0xE9 8 x 11 at (2, -11), advance 10
+//   U+00E9 8 x 11 at (2, -11), advance 10
 // with the line 12 up and 4 down (vertical: 5 and 5).
 class SyntheticFontFixture : public FontFixture {
 protected:
@@ -145,21 +162,19 @@ protected:
         set('b', {6, 10}, {0, -10}, 7, {-3, 0}, 11);
         set(' ', {0, 0}, {0, 0}, 4, {0, 0}, 4);
         set(0xE9, {8, 11}, {2, -11}, 10, {-4, 0}, 12);
-        const uint8_t codes[] = {'a', 'b', ' ', 0xE9};
-        for (uint8_t second : codes)
-            for (uint8_t first : codes)
+        const uint32_t codes[] = {'a', 'b', ' ', 0xE9};
+        for (uint32_t second : codes)
+            for (uint32_t first : codes)
                 font.getGlyph(second).getVariant(0).setKerning(index(first), 0);
         font.getGlyph('b').getVariant(0).setKerning(index('a'), -2);
         font.getVariant(0) = FontMetrics{12, 4, 0};
         font.getVariant(1) = FontMetrics{5, 5, 0};
         EXPECT_TRUE(font.hasKerning());
-        EXPECT_FALSE(font.getGlyph(' ').getTexture());
-        EXPECT_TRUE(font.getGlyph('a').getTexture());
     }
 
-    uint32_t index(uint8_t code) { return font.getGlyph(code).getGlyphIndex(); }
+    uint32_t index(uint32_t code) { return font.getGlyph(code).getGlyphIndex(); }
 
-    void set(uint8_t code, Vector2i size, Vector2i offset, int advance, Vector2i vOffset,
+    void set(uint32_t code, Vector2i size, Vector2i offset, int advance, Vector2i vOffset,
              int vAdvance) {
         Glyph& g = font.getGlyph(code);
         g.setSize(size[0], size[1]);

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <filesystem>
+#include <vector>
 
 #include "engine/fonts/FontFile.h"
 #include "engine/image/SoftwareSurface.h"
@@ -16,8 +17,6 @@ using namespace QuorTest;
 namespace {
 
 using FontManagerTest = FontFixture;
-
-Vector2i textureSize(const Glyph& g) { return g.getTextureSize(); }
 
 } // namespace
 
@@ -103,9 +102,16 @@ TEST_F(FontManagerTest, GlyphsCarryFreeTypesPlacementForEveryCode) {
     const unsigned size = 18;
     FaceProbe probe(resolveFontFile(FONT_FILE), size);
     const Font& font = load(FontKey("Verdana", size));
-    for (unsigned code = 0; code < 256; ++code) {
+    std::vector<unsigned> codes;
+    for (unsigned code = 0; code < 256; ++code)
+        codes.push_back(code);
+    // Beyond Latin-1: Cyrillic, the euro, the replacement character; CJK and an emoji that
+    // the face lacks, which take its missing glyph.
+    for (unsigned code : {0x416u, 0x20ACu, 0xFFFDu, 0x6F22u, 0x1F600u})
+        codes.push_back(code);
+    for (unsigned code : codes) {
         const FaceGlyph expected = probe.glyph(code);
-        const Glyph& g = font.getGlyph(static_cast<uint8_t>(code));
+        const Glyph& g = font.getGlyph(code);
         EXPECT_EQ(g.getGlyphIndex(), expected.index) << code;
         EXPECT_EQ(g.getSize()[0], expected.width) << code;
         EXPECT_EQ(g.getSize()[1], expected.rows) << code;
@@ -115,38 +121,69 @@ TEST_F(FontManagerTest, GlyphsCarryFreeTypesPlacementForEveryCode) {
         EXPECT_EQ(g.getVariant(1).offset[0], expected.vertBearingX) << code;
         EXPECT_EQ(g.getVariant(1).offset[1], -expected.vertBearingY) << code;
         EXPECT_EQ(g.getVariant(1).advance, expected.vertAdvance) << code;
-        // A texture exactly for the glyphs with an image, each side the power of two above.
-        const bool image = expected.width * expected.rows > 0;
-        ASSERT_EQ(bool(g.getTexture()), image) << code;
-        if (image) {
-            EXPECT_EQ(textureSize(g)[0], static_cast<int>(glyphTextureExtent(expected.width)));
-            EXPECT_EQ(textureSize(g)[1], static_cast<int>(glyphTextureExtent(expected.rows)));
-            EXPECT_EQ(g.getTexture()->getKeepPolicy(), 5);
-        }
+        // No image is made before the glyph is drawn.
+        EXPECT_FALSE(g.getTexture()) << code;
     }
     // The Latin-1 letters are real glyphs, not the missing-glyph box.
     EXPECT_NE(font.getGlyph(0xE9).getGlyphIndex(), 0u);
     EXPECT_NE(font.getGlyph(0xE9).getGlyphIndex(), font.getGlyph('e').getGlyphIndex());
+    EXPECT_NE(font.getGlyph(0x416).getGlyphIndex(), 0u);
+    EXPECT_EQ(font.getGlyph(0x6F22).getGlyphIndex(), 0u);
 }
 
-TEST_F(FontManagerTest, KerningIsStoredOnTheSecondGlyphKeyedByTheFirst) {
+TEST_F(FontManagerTest, AFontNotYetShownHasMadeNothingAndMakesOnlyWhatATextNeeds) {
+    Font& font = load(FontKey("Verdana", 24));
+    EXPECT_EQ(font.getGlyphCount(), 0u);
+    TextStyle tight;
+    tight.setTight(true);
+    Box b;
+    fonts().getTextBounds("abba", tight, b); // the glyphs' own extent: no line metrics
+    EXPECT_EQ(font.getGlyphCount(), 2u);
+    EXPECT_EQ(font.getAtlas().getPageCount(), 0u);
+    fonts().getTextBounds("ab", TextStyle(), b); // the line: the glyphs of the metric codes
+    EXPECT_EQ(font.getGlyphCount(), size_t(Font::METRIC_CODES));
+    EXPECT_EQ(font.getAtlas().getPageCount(), 0u);
+    fonts().drawText("ab", Vector2i(0, 0), TextStyle(font.getId()));
+    EXPECT_EQ(font.getAtlas().getPageCount(), 1u);
+    EXPECT_TRUE(font.getGlyph('a').getTexture());
+    EXPECT_FALSE(font.getGlyph('c').getTexture());
+}
+
+TEST_F(FontManagerTest, KerningIsFreeTypesForEveryPairAndNoneVertically) {
     const unsigned size = 24;
     FaceProbe probe(resolveFontFile(FONT_FILE), size);
-    const Font& font = load(FontKey("Verdana", size));
+    Font& font = load(FontKey("Verdana", size));
     ASSERT_EQ(font.hasKerning(), probe.hasKerning());
     ASSERT_TRUE(font.hasKerning()) << "the stand-in face carries kerning";
     int pairs = 0;
     for (unsigned left = 32; left < 256; ++left)
         for (unsigned right = 32; right < 256; ++right) {
             const int expected = probe.kerning(left, right);
-            const Glyph& second = font.getGlyph(static_cast<uint8_t>(right));
-            const uint32_t firstIndex = font.getGlyph(static_cast<uint8_t>(left)).getGlyphIndex();
-            EXPECT_EQ(second.getVariant(0).getKerning(firstIndex), expected)
-                << left << " " << right;
-            EXPECT_EQ(second.getVariant(1).getKerning(firstIndex), 0);
+            Glyph& second = font.getGlyph(right);
+            const Glyph& first = font.getGlyph(left);
+            EXPECT_EQ(font.getKerning(first, second), expected) << left << " " << right;
+            // Kept on the second glyph, keyed by the first.
+            EXPECT_EQ(second.getVariant(0).getKerning(first.getGlyphIndex()), expected);
+            EXPECT_EQ(second.getVariant(1).getKerning(first.getGlyphIndex()), 0);
             pairs += expected != 0;
         }
     EXPECT_GT(pairs, 0);
+    // Code points past Latin-1 are kerned too.
+    EXPECT_EQ(font.getKerning(font.getGlyph(0x416), font.getGlyph('A')), probe.kerning(0x416, 'A'));
+    // A vertical text is never kerned, even where the face kerns the pair across: the pair
+    // is the two glyphs one vertical advance apart.
+    TextStyle vertical;
+    vertical.setVertical(true);
+    vertical.setTight(true);
+    Box down;
+    fonts().getTextBounds("AV", vertical, down);
+    const auto rect = [](const Glyph& g, int pen) {
+        const Vector2i& o = g.getVariant(1).offset;
+        return box(o[0], pen + o[1], o[0] + g.getSize()[0], pen + o[1] + g.getSize()[1]);
+    };
+    Box expected = rect(font.getGlyph('A'), 0);
+    expected.unite(rect(font.getGlyph('V'), font.getGlyph('A').getVariant(1).advance));
+    EXPECT_TRUE(sameBox(down, expected));
 }
 
 TEST_F(FontManagerTest, MetricsAreTheGreatestExtentOfAnyGlyphOutlineIncluded) {
@@ -189,24 +226,23 @@ TEST_F(FontManagerTest, OutlineGrowsEveryGlyphByItsWidthOnEachSide) {
     EXPECT_EQ(outlined.getVariant(0).getHeight(), plain.getVariant(0).getHeight() + 4);
 }
 
-TEST_F(FontManagerTest, ABlankHasNoTextureButKeepsItsAdvance) {
-    const Font& plain = load(FontKey("Verdana", 18));
-    const Glyph& space = plain.getGlyph(' ');
+TEST_F(FontManagerTest, ABlankHasNoImageButKeepsItsAdvance) {
+    Font& plain = load(FontKey("Verdana", 18));
+    Glyph& space = plain.getGlyph(' ');
     EXPECT_EQ(space.getSize()[0] * space.getSize()[1], 0);
-    EXPECT_FALSE(space.getTexture());
     EXPECT_GT(space.getVariant(0).advance, 0);
+    EXPECT_FALSE(plain.prepareImage(space));
+    EXPECT_FALSE(space.getTexture());
 
-    // With an outline of 1 the blank is a 2 x 2 image in a transparent 4 x 4 texture.
-    const Font& outlined = load(FontKey("Verdana", 18, false, false, false, 1));
-    const Glyph& rim = outlined.getGlyph(' ');
+    // With an outline of 1 the blank is a transparent 2 x 2 image.
+    Font& outlined = load(FontKey("Verdana", 18, false, false, false, 1));
+    Glyph& rim = outlined.getGlyph(' ');
     EXPECT_EQ(rim.getSize(), Vector2i(2, 2));
-    ASSERT_TRUE(rim.getTexture());
-    ASSERT_EQ(rim.getTexture()->getLevels().size(), 1u);
-    Image::SoftwareSurface& image = *rim.getTexture()->getLevels()[0];
-    ASSERT_EQ(image.getWidth(), 4u);
-    ASSERT_EQ(image.getHeight(), 4u);
-    for (int k = 0; k < 16; ++k)
-        EXPECT_EQ(image.getData()[2 * k + 1], 0) << k;
+    ASSERT_TRUE(outlined.prepareImage(rim));
+    GlyphAtlas::Page& page = *rim.getAtlasPage();
+    for (int y = 0; y < 2; ++y)
+        for (int x = 0; x < 2; ++x)
+            EXPECT_EQ(page.texel(rim.getImageOrigin()[0] + x, rim.getImageOrigin()[1] + y)[1], 0);
 }
 
 TEST_F(FontManagerTest, AMissingFaceFileNamesItselfAndStoresNothing) {

@@ -15,9 +15,14 @@ using namespace QuorTest;
 
 namespace {
 
+// One corner of a glyph quad as drawn: texture coordinates and position.
+struct Vertex {
+    float s, t, x, y, z;
+};
+
 class TextDrawTest : public SyntheticFontFixture {
 protected:
-    // Draws and gives back the box; the placements and textures are left in the context.
+    // Draws and gives back the box; the calls and textures are left in the context.
     Box draw(const std::string& text, Vector2i at, const TextStyle& s) {
         context->pushed.clear();
         context->textures.clear();
@@ -26,54 +31,74 @@ protected:
         fonts().drawText(text, at, s, &drawn);
         return drawn;
     }
-    Graphics::Texture* texture(uint8_t code) { return font.getGlyph(code).getTexture().get(); }
+
+    // The first count vertices of the buffer the last text was drawn from.
+    std::vector<Vertex> drawnVertices(size_t count) {
+        Graphics::VertexBuffer* buffer = fonts().getTextBuffer();
+        EXPECT_NE(buffer, nullptr);
+        if (!buffer)
+            return {};
+        void* data = buffer->lock(Graphics::BufferAccess::READ_ONLY);
+        const Vertex* v = static_cast<const Vertex*>(data);
+        std::vector<Vertex> vertices(v, v + count);
+        buffer->unlock(data);
+        return vertices;
+    }
 };
 
-std::vector<float> quadData(Graphics::VertexBuffer& quad) {
-    void* data = quad.lock(Graphics::BufferAccess::READ_ONLY);
-    const float* f = static_cast<const float*>(data);
-    std::vector<float> values(f, f + 20);
-    quad.unlock(data);
-    return values;
+std::string strip(size_t quads) {
+    return "drawVertices(TRIANGLE_STRIP,0," + std::to_string(6 * quads - 2) + ")";
 }
 
 } // namespace
 
-TEST_F(TextDrawTest, EachTexturedGlyphIsDrawnAtThePenAndTheBoxIsWhatWasPlaced) {
+TEST_F(TextDrawTest, EachGlyphWithAnImageIsAQuadOfOneStripAndTheBoxIsWhatWasPlaced) {
     struct Case {
         const char* name;
         std::string text;
         bool vertical, tight;
-        std::vector<Vector3f> placements;
-        std::vector<uint8_t> drawnCodes;
+        std::vector<uint32_t> codes; // of the quads, in order
+        std::vector<Box> quads;
         Box expected;
     } cases[] = {
-        // The line's top at y = 50, the first image at x = 100.
+        // The line's top at y = 50, the first image at x = 100; 'b' kerned by -2 after 'a'.
         {"kerned pair",
          "ab",
          false,
          false,
-         {{99, 62, 0}, {104, 62, 0}},
          {'a', 'b'},
+         {box(100, 55, 105, 62), box(104, 52, 110, 62)},
          box(100, 52, 110, 62)},
         // The glyphs' own top at y = 50.
         {"tight",
          "ab",
          false,
          true,
-         {{99, 60, 0}, {104, 60, 0}},
          {'a', 'b'},
+         {box(100, 53, 105, 60), box(104, 50, 110, 60)},
          box(100, 50, 110, 60)},
         // A blank is not drawn, yet it moves the pen and widens the box.
-        {"leading blank", " a", false, false, {{104, 62, 0}}, {'a'}, box(100, 55, 110, 62)},
-        {"high byte", "\xE9", false, false, {{98, 62, 0}}, {0xE9}, box(100, 51, 108, 62)},
+        {"leading blank",
+         " a",
+         false,
+         false,
+         {'a'},
+         {box(105, 55, 110, 62)},
+         box(100, 55, 110, 62)},
+        {"two bytes, one glyph",
+         "\xC3\xA9",
+         false,
+         false,
+         {0xE9},
+         {box(100, 51, 108, 62)},
+         box(100, 51, 108, 62)},
         // Top to bottom: the line's left at x = 100, the first image at y = 50, no kerning.
         {"vertical",
          "ab",
          true,
          false,
-         {{105, 49, 0}, {105, 58, 0}},
          {'a', 'b'},
+         {box(103, 50, 108, 57), box(102, 58, 108, 68)},
          box(102, 50, 108, 68)},
     };
     for (const Case& c : cases) {
@@ -81,17 +106,45 @@ TEST_F(TextDrawTest, EachTexturedGlyphIsDrawnAtThePenAndTheBoxIsWhatWasPlaced) {
         s.setVertical(c.vertical);
         s.setTight(c.tight);
         EXPECT_TRUE(sameBox(draw(c.text, Vector2i(100, 50), s), c.expected)) << c.name;
-        ASSERT_EQ(context->pushed.size(), c.placements.size()) << c.name;
-        ASSERT_EQ(context->textures.size(), c.drawnCodes.size()) << c.name;
-        for (size_t i = 0; i < c.placements.size(); ++i) {
-            for (int k = 0; k < 3; ++k)
-                EXPECT_EQ(context->pushed[i][k], c.placements[i][k]) << c.name << " " << i;
-            EXPECT_EQ(context->textures[i], texture(c.drawnCodes[i])) << c.name << " " << i;
+        const size_t n = c.quads.size();
+        EXPECT_EQ(context->count("drawVertices"), 1) << c.name;
+        EXPECT_EQ(context->count(strip(n)), 1) << c.name;
+        EXPECT_EQ(context->count("pushTransform"), 0) << c.name;
+        // The font's one atlas texture.
+        ASSERT_EQ(context->textures.size(), 1u) << c.name;
+        EXPECT_EQ(context->textures[0], font.getGlyph(c.codes[0]).getTexture().get()) << c.name;
+
+        const std::vector<Vertex> v = drawnVertices(6 * n - 2);
+        for (size_t i = 0; i < n; ++i) {
+            const Glyph& g = font.getGlyph(c.codes[i]);
+            const Box& q = c.quads[i];
+            const Vector2i page = g.getTextureSize();
+            const Vector2i& texel = g.getImageOrigin();
+            // The glyph's region; the edges half a pixel up and left, between the pixels
+            // of the desktop's view.
+            const float sL = float(texel[0]) / float(page[0]);
+            const float sR = float(texel[0] + g.getSize()[0]) / float(page[0]);
+            const float tT = float(texel[1]) / float(page[1]);
+            const float tB = float(texel[1] + g.getSize()[1]) / float(page[1]);
+            const float x0 = float(q.min[0]) - 0.5f, x1 = float(q.max[0]) - 0.5f;
+            const float y0 = float(q.min[1]) - 0.5f, y1 = float(q.max[1]) - 0.5f;
+            const Vertex corners[4] = {
+                {sL, tB, x0, y1, 0}, {sR, tB, x1, y1, 0}, {sL, tT, x0, y0, 0}, {sR, tT, x1, y0, 0}};
+            for (int k = 0; k < 4; ++k) {
+                const Vertex& got = v[6 * i + k];
+                const Vertex& want = corners[k];
+                EXPECT_TRUE(got.s == want.s && got.t == want.t && got.x == want.x &&
+                            got.y == want.y && got.z == 0.0f)
+                    << c.name << " quad " << i << " corner " << k;
+            }
+            // The two vertices that join it to the quad before: that one's last, its first.
+            if (i > 0) {
+                EXPECT_EQ(v[6 * i - 2].x, v[6 * i - 3].x) << c.name;
+                EXPECT_EQ(v[6 * i - 2].y, v[6 * i - 3].y) << c.name;
+                EXPECT_EQ(v[6 * i - 1].x, v[6 * i].x) << c.name;
+                EXPECT_EQ(v[6 * i - 1].y, v[6 * i].y) << c.name;
+            }
         }
-        EXPECT_EQ(context->count("pushTransform(VIEW)"), int(c.placements.size())) << c.name;
-        EXPECT_EQ(context->count("popTransform(VIEW)"), int(c.placements.size())) << c.name;
-        EXPECT_EQ(context->count("drawVertices(TRIANGLE_STRIP,0,4)"), int(c.placements.size()))
-            << c.name;
     }
 }
 
@@ -114,14 +167,75 @@ TEST_F(TextDrawTest, DrawsWithTheGlyphMaterialAndColourThenPutsTheMaterialBack) 
     };
     const auto blend = at("applyBlendFunction(SOURCE_ALPHA,ONE_MINUS_SOURCE_ALPHA)");
     const auto colour = at("applyColor(0.5,0.25,1,0.75)");
-    const auto firstDraw = at("drawVertices(TRIANGLE_STRIP,0,4)");
-    ASSERT_LT(firstDraw, static_cast<long>(calls.size()));
+    const auto drawn = at(strip(2));
+    ASSERT_LT(drawn, static_cast<long>(calls.size()));
     EXPECT_LT(blend, colour);
-    EXPECT_LT(colour, firstDraw);
-    // The scene's material comes back after the last glyph.
-    const auto lastDraw =
-        std::find(calls.rbegin(), calls.rend(), "drawVertices(TRIANGLE_STRIP,0,4)");
-    EXPECT_NE(std::find(calls.rbegin(), lastDraw, "applyBlendFunction(ONE,ZERO)"), lastDraw);
+    EXPECT_LT(colour, drawn);
+    // The scene's material comes back after the text.
+    EXPECT_NE(std::find(calls.begin() + drawn, calls.end(), "applyBlendFunction(ONE,ZERO)"),
+              calls.end());
+}
+
+TEST_F(TextDrawTest, TextsOfAFontShareItsTextureUntilANewGlyphComes) {
+    draw("ab", Vector2i(0, 0), TextStyle());
+    const Std::Ref<Graphics::Texture> first = font.getGlyph('a').getTexture();
+    ASSERT_TRUE(first);
+    EXPECT_EQ(font.getGlyph('b').getTexture(), first);
+    draw("ba a", Vector2i(0, 20), TextStyle());
+    ASSERT_EQ(context->textures.size(), 1u);
+    EXPECT_EQ(context->textures[0], first.get());
+    // A glyph not drawn before goes into the atlas: the texture after holds it and the rest.
+    draw("a\xC3\xA9", Vector2i(0, 40), TextStyle());
+    const Std::Ref<Graphics::Texture> second = font.getGlyph(0xE9).getTexture();
+    EXPECT_NE(second, first);
+    EXPECT_EQ(font.getGlyph('a').getTexture(), second);
+    ASSERT_EQ(context->textures.size(), 1u);
+    EXPECT_EQ(context->textures[0], second.get());
+    EXPECT_EQ(font.getAtlas().getPageCount(), 1u);
+}
+
+TEST_F(TextDrawTest, GlyphsOnSeveralAtlasPagesDrawAsOneStripPerPage) {
+    // At this size a page of the largest side holds a few dozen glyphs.
+    Font& large = load(FontKey("Verdana", 280));
+    const std::string text = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz";
+    TextStyle s(large.getId());
+    s.setTight(true);
+    draw(text, Vector2i(0, 0), s);
+    const size_t pages = large.getAtlas().getPageCount();
+    ASSERT_GE(pages, 2u);
+    EXPECT_EQ(context->count("drawVertices(TRIANGLE_STRIP"), int(pages));
+    EXPECT_EQ(context->textures.size(), pages);
+    // Every letter has its region, on one of the pages, none overlapping another.
+    std::vector<std::pair<GlyphAtlas::Page*, Box>> regions;
+    for (char letter : text) {
+        const Glyph& g = large.getGlyph(static_cast<uint8_t>(letter));
+        ASSERT_NE(g.getAtlasPage(), nullptr) << letter;
+        const Vector2i& o = g.getImageOrigin();
+        const Box r = box(o[0], o[1], o[0] + g.getSize()[0], o[1] + g.getSize()[1]);
+        EXPECT_LE(r.max[0], int(GlyphAtlas::MAX_SIDE));
+        EXPECT_LE(r.max[1], int(GlyphAtlas::MAX_SIDE));
+        for (const auto& other : regions) {
+            const bool overlap = other.first == g.getAtlasPage() &&
+                                 r.min[0] < other.second.max[0] && other.second.min[0] < r.max[0] &&
+                                 r.min[1] < other.second.max[1] && other.second.min[1] < r.max[1];
+            EXPECT_FALSE(overlap) << letter;
+        }
+        regions.emplace_back(g.getAtlasPage(), r);
+    }
+}
+
+TEST_F(TextDrawTest, ALongTextGrowsTheBufferAndBindsItAgain) {
+    draw("a", Vector2i(0, 0), TextStyle());
+    ASSERT_EQ(context->getVertexBuffer(), fonts().getTextBuffer());
+    const uint32_t before = fonts().getTextBuffer()->getSize();
+    const std::string text(1000, 'a');
+    draw(text, Vector2i(0, 0), TextStyle());
+    EXPECT_GT(fonts().getTextBuffer()->getSize(), before);
+    // The buffer was current: the context learns of its new block before the draw.
+    EXPECT_EQ(context->count("bindVertexBuffer"), 1);
+    EXPECT_EQ(context->count(strip(1000)), 1);
+    const std::vector<Vertex> v = drawnVertices(6 * 1000 - 2);
+    EXPECT_EQ(v.back().x, v[3].x + 999.0f * float(font.getGlyph('a').getVariant(0).advance));
 }
 
 TEST_F(TextDrawTest, GlyphsNeverDrawFromALeftOverIndexBuffer) {
@@ -130,36 +244,21 @@ TEST_F(TextDrawTest, GlyphsNeverDrawFromALeftOverIndexBuffer) {
     context->setIndexBuffer(indices.get());
     draw("a", Vector2i(0, 0), TextStyle());
     EXPECT_EQ(context->count("drawIndices"), 0);
-    EXPECT_EQ(context->count("drawVertices(TRIANGLE_STRIP,0,4)"), 1);
+    EXPECT_EQ(context->count(strip(1)), 1);
     EXPECT_EQ(context->getIndexBuffer(), nullptr);
     context->setIndexBuffer(nullptr);
 }
 
-TEST_F(TextDrawTest, TheQuadSpansTheImageWithHalfATexelInset) {
-    Glyph& a = font.getGlyph('a');
-    ASSERT_TRUE(a.isGeometryDirty());
-    draw("a", Vector2i(0, 0), TextStyle());
-    EXPECT_FALSE(a.isGeometryDirty());
-    const float tw = static_cast<float>(a.getTextureSize()[0]);
-    const float th = static_cast<float>(a.getTextureSize()[1]);
-    const float sL = 0.5f / tw, sR = 5.0f / tw + 0.5f / tw, tT = 0.5f / th,
-                tB = 7.0f / th + 0.5f / th;
-    // 'a' is 5 x 7 at (1, -7) horizontally and at (-2, 1) vertically.
-    const std::vector<float> horizontal = {sL, tB, 1, 0,  0, sR, tB, 6, 0,  0,
-                                           sL, tT, 1, -7, 0, sR, tT, 6, -7, 0};
-    const std::vector<float> vertical = {sL, tB, -2, 8, 0, sR, tB, 3, 8, 0,
-                                         sL, tT, -2, 1, 0, sR, tT, 3, 1, 0};
-    EXPECT_EQ(quadData(*a.getQuad(0)), horizontal);
-    EXPECT_EQ(quadData(*a.getQuad(1)), vertical);
-    EXPECT_EQ(a.getQuad(0)->getSize(), Glyph::QUAD_BYTES);
-    EXPECT_EQ(&a.getQuad(0)->getUsage(), &Graphics::BufferUsage::STATIC_DRAW);
-
-    // A change through the variant is drawn at the next draw, and only then.
-    a.getVariant(0).offset = Vector2i(2, -7);
-    EXPECT_TRUE(a.isGeometryDirty());
-    a.setSize(5, 7);
-    draw("a", Vector2i(0, 0), TextStyle());
-    EXPECT_EQ(quadData(*a.getQuad(0))[2], 2.0f);
-    a.setSize(5, 7); // the same size changes nothing
-    EXPECT_FALSE(a.isGeometryDirty());
+TEST_F(TextDrawTest, AGlyphLargerThanAnAtlasPageIsLoggedAndLeftOut) {
+    Font& huge = load(FontKey("Verdana", 1400));
+    TextStyle s(huge.getId());
+    s.setTight(true);
+    QuorTest::LogCapture log;
+    Box drawn;
+    fonts().drawText("W.", Vector2i(0, 0), s, &drawn);
+    EXPECT_TRUE(drawn.valid);
+    EXPECT_EQ(log.count("is larger than a font atlas page and isn't drawn"), 1);
+    // The period fits and is drawn alone.
+    EXPECT_EQ(context->count(strip(1)), 1);
+    ASSERT_EQ(huge.getAtlas().getPageCount(), 1u);
 }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <climits>
+#include <vector>
 
 #include "engine/fonts/FontFile.h"
 
@@ -26,8 +27,8 @@ TEST_F(TextLayoutTest, BoundsFollowTheGlyphsAlongAndTheLineAcross) {
         {"a blank alone", " ", false, false, box(0, -12, 0, 4)},
         {"a blank alone, tight", " ", false, true, box(0, 0, 0, 0)},
         {"inner blank", "a b", false, false, box(1, -12, 17, 4)},
-        {"high byte", "\xE9", false, false, box(2, -12, 10, 4)},
-        {"high byte after a", "a\xE9", false, true, box(1, -11, 17, 0)},
+        {"two bytes, one character", "\xC3\xA9", false, false, box(2, -12, 10, 4)},
+        {"after a", "a\xC3\xA9", false, true, box(1, -11, 17, 0)},
         {"vertical, never kerned", "ab", true, false, box(-5, 1, 5, 19)},
         {"vertical tight", "ab", true, true, box(-3, 1, 3, 19)},
     };
@@ -44,7 +45,7 @@ TEST_F(TextLayoutTest, FittingCountsTheLeadingCharactersWhoseBoxFits) {
         size_t expected;
     } cases[] = {
         {"empty", "", false, {-1, -1}, 0},
-        {"no limits", "ab a\xE9", false, {-1, -1}, 5},
+        {"no limits", "ab a\xC3\xA9", false, {-1, -1}, 6},
         {"exactly as wide", "ab", false, {10, -1}, 2},
         {"one pixel less", "ab", false, {9, -1}, 1},
         {"narrower than the first glyph", "ab", false, {4, -1}, 0},
@@ -55,7 +56,9 @@ TEST_F(TextLayoutTest, FittingCountsTheLeadingCharactersWhoseBoxFits) {
         {"tight: the glyphs' own height", "ab", true, {-1, 10}, 2},
         {"tight: a taller second glyph", "ab", true, {-1, 9}, 1},
         {"tight: a blank has no height", " ", true, {-1, 0}, 1},
-        {"high bytes count", "\xE9\xE9", false, {18, -1}, 2},
+        // Whole characters: the length is in bytes, never inside one.
+        {"both of two-byte characters", "\xC3\xA9\xC3\xA9", false, {18, -1}, 4},
+        {"one of two-byte characters", "\xC3\xA9\xC3\xA9", false, {17, -1}, 2},
     };
     for (const Case& c : cases)
         EXPECT_EQ(fonts().getFittingLength(c.text, style(false, c.tight), c.room), c.expected)
@@ -79,15 +82,15 @@ namespace {
 
 using RealFaceTest = FontFixture;
 
-// Where the glyph images of a text lie, worked out from FreeType's answers alone.
-Box expectedGlyphBox(const FaceProbe& probe, const std::string& text) {
+// Where the glyph images of a text of these code points lie, worked out from FreeType's
+// answers alone.
+Box expectedGlyphBox(const FaceProbe& probe, const std::vector<unsigned>& codes) {
     Box b;
     int pen = 0;
-    for (size_t i = 0; i < text.size(); ++i) {
-        const unsigned code = static_cast<uint8_t>(text[i]);
+    for (size_t i = 0; i < codes.size(); ++i) {
         if (i > 0)
-            pen += probe.kerning(static_cast<uint8_t>(text[i - 1]), code);
-        const FaceGlyph g = probe.glyph(code);
+            pen += probe.kerning(codes[i - 1], codes[i]);
+        const FaceGlyph g = probe.glyph(codes[i]);
         b.unite(
             box(pen + g.bearingX, -g.bearingY, pen + g.bearingX + g.width, -g.bearingY + g.rows));
         pen += g.advance;
@@ -104,14 +107,26 @@ TEST_F(RealFaceTest, TextsMeasureAsFreeTypePlacesTheirGlyphs) {
     const FontMetrics& line = font.getVariant(0);
     TextStyle tight;
     tight.setTight(true);
-    const std::string texts[] = {"ab",
-                                 "AV",
-                                 "Windowed Mode: ",
-                                 "Settings will take effect upon restart.",
-                                 "Caf\xE9 \xC0 la cr\xE8me",
-                                 "\x01\x7F\x80\xFF"};
-    for (const std::string& text : texts) {
-        const Box glyphs = expectedGlyphBox(probe, text);
+    struct Text {
+        std::string utf8;
+        std::vector<unsigned> codes;
+    } texts[] = {
+        {"ab", {'a', 'b'}},
+        {"AV", {'A', 'V'}},
+        {"Windowed Mode: ",
+         {'W', 'i', 'n', 'd', 'o', 'w', 'e', 'd', ' ', 'M', 'o', 'd', 'e', ':', ' '}},
+        {"Caf\xC3\xA9 \xC3\x80 la", {'C', 'a', 'f', 0xE9, ' ', 0xC0, ' ', 'l', 'a'}},
+        {"\x01\x7F\xC2\x80\xC3\xBF", {0x01, 0x7F, 0x80, 0xFF}},
+        // Beyond Latin-1: Cyrillic, the euro, CJK and an emoji the face lacks (its missing
+        // glyph), a right-to-left override, a zero-width space, the replacement character.
+        {"\xD0\x96\xE2\x82\xAC\xE6\xBC\xA2\xF0\x9F\x98\x80\xE2\x80\xAE\xE2\x80\x8B\xEF\xBF\xBD",
+         {0x416, 0x20AC, 0x6F22, 0x1F600, 0x202E, 0x200B, 0xFFFD}},
+        // A damaged sequence: each bad byte a replacement character of its own.
+        {"a\xC3(\xFF", {'a', 0xFFFD, '(', 0xFFFD}},
+    };
+    for (const Text& entry : texts) {
+        const std::string& text = entry.utf8;
+        const Box glyphs = expectedGlyphBox(probe, entry.codes);
         Box measured;
         fonts().getTextBounds(text, tight, measured);
         EXPECT_TRUE(sameBox(measured, glyphs)) << text;

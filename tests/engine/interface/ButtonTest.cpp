@@ -11,8 +11,8 @@
 #include "engine/interface/TextButton.h"
 
 #include "tests/engine/interface/FakeDisks.h"
-#include "tests/engine/interface/Glyphs.h"
 #include "tests/engine/interface/Probes.h"
+#include "tests/support/Glyphs.h"
 #include "tests/support/InterfaceEngine.h"
 
 #include <gtest/gtest.h>

@@ -13,8 +13,8 @@
 #include "engine/interface/ToolTip.h"
 
 #include "tests/engine/interface/DesktopFixture.h"
-#include "tests/engine/interface/Glyphs.h"
 #include "tests/engine/interface/Probes.h"
+#include "tests/support/Glyphs.h"
 #include "tests/support/InterfaceEngine.h"
 
 #include <gtest/gtest.h>

@@ -7,8 +7,8 @@
 #include "engine/interface/StaticText.h"
 #include "engine/interface/Window.h"
 
-#include "tests/engine/interface/Glyphs.h"
 #include "tests/engine/interface/Probes.h"
+#include "tests/support/Glyphs.h"
 #include "tests/support/InterfaceEngine.h"
 
 #include <gtest/gtest.h>

@@ -9,6 +9,7 @@
 #include "engine/interface/Window.h"
 
 #include "tests/engine/interface/Probes.h"
+#include "tests/support/Glyphs.h"
 #include "tests/support/InterfaceEngine.h"
 
 #include <gtest/gtest.h>
@@ -88,24 +89,26 @@ protected:
         float y = 0;
         Vector4f colour;
     };
-    // The rows drawn by the last draws: glyphs of one vertical placement form one row.
+    // The top of a text's glyphs.
+    static float topOf(const InterfaceRenderContext::Draw& d) {
+        float top = d.vertices.front()[1];
+        for (const Vector2f& v : d.vertices)
+            top = std::min(top, v[1]);
+        return top;
+    }
+    // The rows drawn by the last draws: each row's text is one strip of glyphs.
     std::vector<Row> drawnRows() const {
         std::vector<Row> rows;
-        for (const auto& d : context->draws) {
-            if (d.mode != "TRIANGLE_STRIP")
-                continue;
-            const float y = d.view.at(1, 3);
-            if (rows.empty() || rows.back().y != y)
-                rows.push_back(Row{0, y, d.colour});
-            ++rows.back().glyphs;
-        }
+        for (const auto& d : context->draws)
+            if (glyphQuads(d) > 0)
+                rows.push_back(Row{glyphQuads(d), topOf(d), d.colour});
         return rows;
     }
     // Where the glyphs of a row drawn with its pen at y stand.
     float glyphY(int penY) {
         context->draws.clear();
         context->getFontManager()->drawText("M", Vector2i(0, penY), Quor::Fonts::TextStyle());
-        return context->draws.back().view.at(1, 3);
+        return topOf(context->draws.back());
     }
 
     int32_t font = -1;

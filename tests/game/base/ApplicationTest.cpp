@@ -77,13 +77,19 @@ protected:
     static SettingsManager& settings() { return SettingsManager::getInstance(); }
 };
 
-TEST_F(ApplicationTest, StartsWithTheMakersSplashOverADisabledDemonstrationGame) {
+TEST_F(ApplicationTest, StartsWithTheMakersSplashAloneThenADisabledDemonstrationGameBehindIt) {
     start();
     EXPECT_EQ(app->getName(), "Vantor");
     EXPECT_EQ(factory.window->getTitle(), "Vantor");
     EXPECT_EQ(app->getVersion(), "v1.0");
     EXPECT_EQ(showing(), "maker");
     EXPECT_EQ(window().getChildWindows().size(), 1u);
+    // The first frame is the splash as soon as there is a window: no level is loaded for it.
+    EXPECT_EQ(game(), nullptr);
+    frame(16);
+    EXPECT_EQ(game(), nullptr);
+    frame(16);
+    EXPECT_EQ(showing(), "maker");
     ASSERT_NE(game(), nullptr);
     EXPECT_TRUE(game()->isDemo());
     EXPECT_FALSE(game()->isEnabled());
@@ -379,6 +385,7 @@ TEST_F(ApplicationTest, PressesInEveryFrameOfTheStateChangesEndInOrder) {
 
 TEST_F(ApplicationTest, AGameThatCantStartShowsItsErrorInFrontUntilClosedWhichEndsTheProgram) {
     start(false);
+    frames(2); // the demonstration game starts behind the first frame's splash
     EXPECT_EQ(showing(), "fatal");
     EXPECT_EQ(app->getGame(), nullptr);
     std::vector<std::string> texts;
@@ -387,7 +394,7 @@ TEST_F(ApplicationTest, AGameThatCantStartShowsItsErrorInFrontUntilClosedWhichEn
             texts.push_back(text->getCurrentText());
     EXPECT_EQ(texts, std::vector<std::string>{"Error starting level."});
     // The splash screens and the menu open behind it.
-    frames(82);
+    frames(80);
     EXPECT_EQ(showing(), "fatal");
     frames(81);
     EXPECT_EQ(showing(), "fatal");

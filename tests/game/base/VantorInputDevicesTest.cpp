@@ -1,5 +1,5 @@
 // The game's engine gets its mouse and keyboard, and a motion controller only when one can
-// be made.
+// be made: after the first frame, or when it is first asked for.
 #include "engine/input/InputSubsystem.h"
 #include "engine/input/Keyboard_Win32.h"
 #include "engine/input/MotionController.h"
@@ -59,4 +59,31 @@ TEST_F(VantorInputDevices, WithoutAControllerTheEngineStillStartsAndRuns) {
     EXPECT_TRUE(input->getMouse()->getButton(0).wasPressed());
     engine->postRender();
     EXPECT_FALSE(engine->isQuitting());
+}
+
+TEST_F(VantorInputDevices, TheJoystickStartWaitsForTheEndOfTheFirstFrame) {
+    joysticks.devices.resize(1);
+    ASSERT_NE(start(), nullptr);
+    auto* input =
+        dynamic_cast<Quor::Input::InputSubsystem*>(Engine::getInstance()->getInputSubsystem());
+    Engine* engine = Engine::getInstance();
+    engine->update();
+    engine->render();
+    EXPECT_EQ(joysticks.initializations, 0) << "the first frame is drawn without it";
+    EXPECT_EQ(input->getMadeMotionController(), nullptr);
+    engine->postRender();
+    EXPECT_EQ(joysticks.initializations, 1);
+    EXPECT_NE(input->getMadeMotionController(), nullptr);
+    EXPECT_EQ(input->getDevices().size(), 3u);
+}
+
+TEST_F(VantorInputDevices, AskingForTheMotionControllerMakesItAtOnce) {
+    joysticks.devices.resize(1);
+    Quor::Input::InputSubsystem* input = start();
+    ASSERT_NE(input, nullptr);
+    EXPECT_EQ(joysticks.initializations, 0);
+    EXPECT_TRUE(input->hasMotionController());
+    EXPECT_EQ(joysticks.initializations, 1);
+    Engine::getInstance()->postRender(); // made once
+    EXPECT_EQ(joysticks.initializations, 1);
 }

@@ -126,6 +126,21 @@ TEST_F(SoundSetTest, ClipsOfOneFileOnDiskShareOneSoundLoadedOnFirstPlay) {
     EXPECT_EQ(heard, std::set<std::string>({"Sounds/Yay.wav", "a.wav"}));
 }
 
+TEST_F(SoundSetTest, LoadingAllAtOnceReadsEachFileOnceAndLeavesNothingForThePlays) {
+    QuorTest::writeFile("Sounds/Yay.wav", "x");
+    SoundSet set;
+    for (int i = 0; i < 100; ++i)
+        set.addClip("Cue" + std::to_string(i), i % 2 ? "Sounds/Yay.wav" : "sounds/yay.wav");
+    set.addClip("Cue0", "a.wav");
+    const int before = audio_->made;
+    set.loadAll();
+    EXPECT_EQ(audio_->made, before + 2);
+    set.loadAll();
+    for (const auto& [cue, clips] : set.getCues())
+        set.play(cue);
+    EXPECT_EQ(audio_->made, before + 2) << "a play after loading all loads nothing";
+}
+
 TEST_F(SoundSetTest, AMissingOrBrokenClipIsLoggedOnceWhenItFirstPlays) {
     QuorTest::writeFile("broken.wav", "x");
     QuorTest::LogCapture log(3);

@@ -9,6 +9,7 @@
 #include "engine/interface/ParentWindow.h"
 #include "engine/interface/StaticText.h"
 
+#include "tests/support/Glyphs.h"
 #include "tests/support/InterfaceEngine.h"
 
 #include <gtest/gtest.h>
@@ -87,7 +88,7 @@ TEST_F(InfoDialogTest, ATitleAndALineStackInsideTheMarginsEachCentred) {
     draw();
     int glyphs = 0;
     for (const auto& d : context->draws)
-        glyphs += d.mode == "TRIANGLE_STRIP" ? 1 : 0;
+        glyphs += QuorTest::glyphQuads(d);
     EXPECT_EQ(glyphs, 4 + 27);
     dialog->destroy();
 }

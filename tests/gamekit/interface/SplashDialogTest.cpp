@@ -10,6 +10,7 @@
 #include "engine/interface/StaticText.h"
 
 #include "tests/gamekit/interface/SplashPicture.h"
+#include "tests/support/Glyphs.h"
 #include "tests/support/InterfaceEngine.h"
 #include "tests/support/LogCapture.h"
 
@@ -70,7 +71,7 @@ TEST_F(SplashDialogTest, ThePictureIsFramedByItsMarginWithTheCaptionAtTheLowerRi
     EXPECT_EQ(background.colour, Vector4f(0, 0, 0, 0.6f));
     int glyphsAfter = 0;
     for (size_t i = pixels.drawsBefore; i < context->draws.size(); ++i)
-        glyphsAfter += context->draws[i].mode == "TRIANGLE_STRIP" ? 1 : 0;
+        glyphsAfter += QuorTest::glyphQuads(context->draws[i]);
     EXPECT_EQ(glyphsAfter, 4) << "v1.0";
 }
 

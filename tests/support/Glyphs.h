@@ -1,5 +1,7 @@
 // The glyphs among the recorded draws of a frame, back in the desktop's pixels (x right,
 // y down): how many were drawn, the box that holds them all, and the colour of the last.
+// A text is one triangle strip of its glyphs' quads, four corners each and two repeated
+// vertices between two quads.
 #pragma once
 #include "tests/support/InterfaceRenderContext.h"
 
@@ -13,16 +15,22 @@ struct Glyphs {
     Vector4f colour;
 };
 
+// How many glyph quads a draw holds: 0 unless it is a text's strip.
+inline int glyphQuads(const InterfaceRenderContext::Draw& d) {
+    return d.mode == "TRIANGLE_STRIP" ? static_cast<int>(d.count + 2) / 6 : 0;
+}
+
 inline Glyphs glyphsOf(const std::vector<InterfaceRenderContext::Draw>& draws) {
     Glyphs out;
     for (const InterfaceRenderContext::Draw& d : draws) {
-        if (d.mode != "TRIANGLE_STRIP") // a glyph is one quad strip
+        if (glyphQuads(d) == 0)
             continue;
-        ++out.count;
+        out.count += glyphQuads(d);
         out.colour = d.colour;
-        // The desktop's view puts a pixel's centre on whole coordinates.
+        // A glyph quad's edges lie between pixels: its window coordinates are the bounds of
+        // the pixels it covers.
         for (const Vector2f& w : d.window)
-            out.box.include(Vector2f(w[0] - 0.5f, static_cast<float>(d.size[1]) - w[1] - 0.5f));
+            out.box.include(Vector2f(w[0], static_cast<float>(d.size[1]) - w[1]));
     }
     return out;
 }
