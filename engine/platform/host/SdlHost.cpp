@@ -470,7 +470,10 @@ private:
         case SDL_KEYDOWN:
         case SDL_KEYUP: {
             uint8_t vk = virtualKeyFromSdlKey(e.key.keysym.sym);
-            if (vk == 0)
+            // A held key repeats its press. The keyboard takes each key message for a change
+            // and holds back those of one frame after the first: on slow frames a held key's
+            // repeats would pile up ahead of its release and of its next press.
+            if (vk == 0 || e.key.repeat)
                 return false;
             bool down = e.type == SDL_KEYDOWN;
             bool altHeld = keys_[VirtualKey::LeftMenu] || keys_[VirtualKey::RightMenu];
@@ -480,7 +483,7 @@ private:
             // by polling only.
             if (code == VirtualKey::Menu || code == VirtualKey::F10 || altHeld)
                 return false;
-            out = Message::key(target(e.key.windowID), code, down, e.key.repeat != 0);
+            out = Message::key(target(e.key.windowID), code, down);
             return true;
         }
         case SDL_MOUSEBUTTONDOWN:

@@ -68,11 +68,13 @@ protected:
         inFrame = true;
     }
     void push(SDL_Event e) { ASSERT_EQ(SDL_PushEvent(&e), 1) << SDL_GetError(); }
-    void key(SDL_Keycode k, bool down) {
+    // A key's press or release, or with repeat a held key's repeated press.
+    void key(SDL_Keycode k, bool down, bool repeat = false) {
         SDL_Event e{};
         e.type = down ? SDL_KEYDOWN : SDL_KEYUP;
         e.key.windowID = window;
         e.key.state = down ? SDL_PRESSED : SDL_RELEASED;
+        e.key.repeat = repeat ? 1 : 0;
         e.key.keysym.sym = k;
         push(e);
     }
@@ -140,6 +142,33 @@ TEST_F(ShortTapsTest, AKeyThatCameByPollingWithAltHeldIsNotLostToALaterTap) {
     EXPECT_TRUE(keyboard().wasPressed(K::Q));
     frame();
     EXPECT_TRUE(keyboard().wasReleased(K::Q));
+}
+
+TEST_F(ShortTapsTest, AKeyHeldOverSlowFramesDelaysNeitherItsReleaseNorAChordAfterIt) {
+    // Held, F4 repeats its press many times in a slow frame.
+    const auto repeats = [&] {
+        for (int i = 0; i < 12; ++i)
+            key(SDLK_F4, true, true);
+    };
+    key(SDLK_F4, true);
+    frame();
+    ASSERT_TRUE(keyboard().wasPressed(K::F4));
+    repeats();
+    frame();
+    repeats();
+    key(SDLK_F4, false);
+    frame();
+    EXPECT_TRUE(keyboard().wasReleased(K::F4));
+    // Alt+F4, which comes by polling only, still ends the program.
+    key(SDLK_LALT, true);
+    frame();
+    key(SDLK_F4, true);
+    frame();
+    EXPECT_TRUE(keyboard().wasPressed(K::F4));
+    EXPECT_TRUE(engine->isQuitting());
+    key(SDLK_F4, false);
+    key(SDLK_LALT, false);
+    frame();
 }
 
 TEST_F(ShortTapsTest, AClickBetweenTwoFramesReachesTheMouseAndClicksTheButtonUnderIt) {
