@@ -75,7 +75,7 @@ click_at 400 194 # Player Setup
 eventually players_shows || fail "no players dialog"
 click_at 495 175 # New
 eventually player_dialog_shows || fail "no player dialog after New"
-type_name Cleo # over "<unnamed>"
+type_name Cleo "<unnamed>"
 xdotool key Return # the player dialog's OK
 eventually player_dialog_gone || fail "the player dialog stayed open"
 eventually players_shows || fail "the players dialog didn't come back"

@@ -6,43 +6,25 @@
 set -euo pipefail
 run=$1
 
-work=$(mktemp -d)
-pid=
-cleanup() {
-  if [ -n "$pid" ] && kill -0 "$pid" 2>/dev/null; then
-    kill -KILL "$pid" 2>/dev/null || true
-  fi
-  rm -rf "$work"
-}
-trap cleanup EXIT
+source "$(dirname "$0")/lib/xgame.bash"
+# No X server here: SDL's offscreen video.
+export SDL_VIDEODRIVER=offscreen
 
-export SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy
+# Whether the file holds the line, or the game has ended.
+written_or_ended() { grep -q "$2" "$1" 2>/dev/null || ! kill -0 "$pid" 2>/dev/null; }
 
-fail() {
-  echo "FAIL: $*"
-  [ -f debug.txt ] && { echo "--- debug.txt"; cat debug.txt; }
-  [ -f stderr.txt ] && { echo "--- stderr"; cat stderr.txt; }
-  exit 1
-}
-
-# Starts the game here, waits until start-up wrote the line into the file, gives the loop
-# time to run, then ends it with SIGTERM. Sets status to its exit code.
+# Starts the game here, waits until start-up wrote the line into the file, lets the loop run
+# a few frames, then ends it with SIGTERM. Sets status to its exit code.
 start_and_stop() {
   local file=$1 line=$2
   ./vantor >stdout.txt 2>stderr.txt &
   pid=$!
-  for _ in $(seq 1 300); do
-    grep -q "$line" "$file" 2>/dev/null && break
-    kill -0 "$pid" 2>/dev/null || break
-    sleep 0.1
-  done
+  eventually written_or_ended "$file" "$line" || true
   grep -q "$line" "$file" 2>/dev/null || fail "start-up wrote no '$line' into $file"
-  sleep 1 # the loop runs
+  game_runs 10 # the loop runs
   kill -0 "$pid" 2>/dev/null || fail "the game ended by itself"
   kill -TERM "$pid"
-  status=0
-  wait "$pid" || status=$?
-  pid=
+  wait_game
 }
 
 cp -r "$run"/. "$work"/

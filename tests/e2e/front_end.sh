@@ -47,7 +47,7 @@ start_pointed_game
 to_menu
 click_at 400 160 # Random One Player
 eventually player_dialog_tinted red || fail "no player dialog for slot 0"
-type_name Ann # over "Player 1"
+type_name Ann "Player 1"
 xdotool key Return
 eventually player_dialog_gone || fail "the player dialog stayed open"
 wait_log 0 '^Round state: DescribingRulesState' # the match starts
@@ -66,13 +66,11 @@ start_pointed_game
 to_menu
 click_at 400 440 # Hall of Fame
 eventually menu_hidden || fail "the menu didn't make way for the hall of fame"
-wait_log 0 '^Sound cue: EveryonesaWinner' 10 # played once the hall of fame is up
+wait_log 0 '^Sound cue: EveryonesaWinner' # played once the hall of fame is up
 xdotool key Return
 eventually menu_shows || fail "the menu didn't come back after the hall of fame"
-xdotool mousemove 400 510
-sleep 0.2
 clicked=$(date +%s%N)
-xdotool click 1
+click_at 400 510 # Quit
 wait_end "Quit"
 waited=$((($(date +%s%N) - clicked) / 1000000))
 [ "$waited" -ge 500 ] || fail "the game ended $waited ms after Quit, before its wait"
@@ -83,7 +81,6 @@ rm -rf Levels
 mkdir Levels
 start_pointed_game
 eventually fatal_shows || fail "no 'Error starting level.' dialog"
-sleep 0.5
 xdotool key Return
 wait_end "closing the error"
 echo "PASS"

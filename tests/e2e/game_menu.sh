@@ -18,36 +18,44 @@ seed_run_folder Lightning "$run" "0 Tester Arcade"
 
 # The turn's clock, "Time Remaining: ...", centred at the top, clear of the menu.
 clock() { region_digest 200 5 400 45; }
-clock_runs() {
-  local a
-  a=$(clock)
-  sleep 0.5
-  [ "$(clock)" != "$a" ]
-}
+clock_changed() { [ "$(clock)" != "$1" ]; }
 game_menu_gone() { ! game_menu_shows; }
+# Waits for the turn's clock to change from what it shows now.
+clock_runs() {
+  local shown
+  shown=$(clock)
+  eventually clock_changed "$shown" || fail "$1"
+}
 
 start_match
 throw_one Arcade # the turn's clock starts at the release
-eventually clock_runs || fail "the turn's clock doesn't run"
+clock_runs "the turn's clock doesn't run"
+# How long the clock takes to change twice, on this machine now: at least one whole step.
+started=$SECONDS
+clock_runs "the turn's clock doesn't run"
+clock_runs "the turn's clock doesn't run"
+step=$((SECONDS - started + 1))
 
 xdotool key Escape
 eventually game_menu_shows || fail "ESCAPE didn't open the in-game menu"
 states=$(log_count '^Round state: ')
 before=$(clock)
-sleep 2
+# Behind the menu the clock stands still for longer than it took for two changes.
+sleep "$((2 * step))"
+game_runs 10
 [ "$(clock)" = "$before" ] || fail "the turn's clock ran behind the in-game menu"
 [ "$(log_count '^Round state: ')" -eq "$states" ] || fail "the round went on behind the in-game menu"
 
 xdotool key Escape
 eventually game_menu_gone || fail "ESCAPE didn't close the in-game menu"
-eventually clock_runs || fail "the turn's clock didn't go on after the menu closed"
+clock_runs "the turn's clock didn't go on after the menu closed"
 
 none=$(entered none)
 xdotool key Escape
 eventually game_menu_shows || fail "ESCAPE didn't open the in-game menu again"
 click_at 400 265 # New Game
 eventually menu_shows || fail "New Game didn't bring the main menu"
-wait_state none "$none" 10
+wait_state none "$none"
 
 # A second match, ended by the in-game menu's Quit: the game ends after its wait.
 choose_match

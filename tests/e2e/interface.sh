@@ -13,9 +13,11 @@ source "$(dirname "$0")/lib/xgame.bash"
 
 start_x 800x600x24
 
+# After the key, the game runs on for a few frames: it neither ended nor began to (its
+# settings are saved first thing on the way out).
 still_running() {
-  sleep 0.5
-  kill -0 "$pid" 2>/dev/null || fail "the game ended after $1"
+  game_runs 20
+  kill -0 "$pid" 2>/dev/null && [ ! -e Settings.xml ] || fail "the game ended after $1"
 }
 
 text_shows() { [ "$(bright_pixels 735 0 65 30)" -ge 20 ]; }
@@ -38,15 +40,16 @@ is_dark 630 40 170 560 || fail "something is drawn under the frame rate"
 import -display "$DISPLAY" -window root "$work/interface.png" 2>/dev/null || true
 chord q
 still_running "Q"
-chord ctrl q
+quit_keys ctrl q
 wait_end "Ctrl+Q"
 
 # ---- Alt+F4 ends it too; F4 alone does not.
 printf 'engine.loglevel = 4\r\n' > Quor.ini
+rm Settings.xml
 start_pointed_game
 eventually is_dark 0 0 170 600 || fail "the application window isn't drawn dark"
 chord F4
 still_running "F4"
-chord alt F4
+quit_keys alt F4
 wait_end "Alt+F4"
 echo "PASS"

@@ -26,32 +26,19 @@ listing() { find . -printf '%p %s %m\n' | sort; sha1sum Settings.xml; }
 before=$(listing)
 chmod a+rx "$work" "$work/out"
 chmod a+w "$work/out"
+game_out=$work/out
+# The source tree may be closed to that user (a clone in a private folder).
+lsan_suppressions_into "$work/out"
 
 start_x 800x600x24
-"${as_user[@]}" ./vantor >"$work/out/stdout.txt" 2>"$work/out/stderr.txt" &
-pid=$!
-window=
-for _ in $(seq 1 200); do
-  window=$(xdotool search --name '^Vantor$' 2>/dev/null | head -n 1 || true)
-  [ -n "$window" ] && break
-  kill -0 "$pid" 2>/dev/null || { cat "$work/out/stderr.txt"; fail "the game ended before its window opened"; }
-  sleep 0.05
-done
-[ -n "$window" ] || fail "no window titled Vantor"
+start_game "${as_user[@]}"
 # It draws: the X server's white root gives way to the game's frame below the splash.
-drawn=
-for _ in $(seq 1 300); do
-  [ "$(pixel 20 580)" != "255,255,255" ] && { drawn=1; break; }
-  kill -0 "$pid" 2>/dev/null || break
-  sleep 0.1
-done
-[ -n "$drawn" ] || { cat "$work/out/stderr.txt"; fail "the window shows nothing (pixel $(pixel 20 580))"; }
-sleep 0.5
+drawn() { [ "$(pixel 20 580)" != "255,255,255" ]; }
+eventually drawn || fail "the window shows nothing (pixel $(pixel 20 580))"
+game_runs 10
 kill -0 "$pid" 2>/dev/null || fail "the game ended while playing"
 kill -TERM "$pid"
-status=0
-wait "$pid" || status=$?
-pid=
+wait_game
 err=$work/out/stderr.txt
 [ "$status" -eq 0 ] || { cat "$err"; fail "exit code $status"; }
 

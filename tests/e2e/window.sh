@@ -26,14 +26,20 @@ geometry() {
     "$(echo "$g" | sed -n 's/.*Geometry: \([0-9]*\)x\([0-9]*\).*/\1 \2/p')"
 }
 
-# The processor time (clock ticks) the game took during one second: a running game draws its
-# frames, a paused one blocks for its next message.
-ticks_per_second() {
-  local a b
-  a=$(awk '{print $14 + $15}' /proc/"$pid"/stat)
-  sleep 1
-  b=$(awk '{print $14 + $15}' /proc/"$pid"/stat)
-  echo $((b - a))
+# A running game draws its frames and takes processor time; a paused one blocks for its next
+# message. Sets run_span to the seconds (1 at least) the game took to use 10 clock ticks.
+measure_run_span() {
+  local from=$(game_ticks) started=$SECONDS
+  eventually has_run "$from" 10 || fail "$1"
+  run_span=$((SECONDS - started > 1 ? SECONDS - started : 1))
+}
+# Whether the game took at most 3 clock ticks over twice the span in which it used 10 while
+# running.
+paused_over_run_span() {
+  local from=$(game_ticks)
+  sleep "$((2 * run_span))"
+  paused=$(ticks_since "$from")
+  [ "$paused" -le 3 ]
 }
 
 is_drawn() { local p; p=$(pixel "$1" "$2"); [ "$p" != "255,255,255" ] && [ "$p" != "0,0,0" ]; }
@@ -55,22 +61,15 @@ eventually is_drawn 500 400 || fail "the window wasn't drawn: $(pixel 500 400)"
 # SIGPIPE would end this script without a word.
 icon=$(xprop -id "$window" _NET_WM_ICON 2>/dev/null | sed -n 1p | tr -cd '[:print:]' || true)
 echo "$icon" | grep -q 'Icon (48 x 48)' || fail "the window shows no icon of 48 x 48: $icon"
-running=$(ticks_per_second)
-[ "$running" -ge 10 ] || fail "only $running ticks of processor time a second while running"
+measure_run_span "the running game took no processor time"
 
 # Minimised (unmapped, without a window manager), no frame runs; restored, they run again.
-# Under load the unmapping can reach the game late: the frames of that second don't count.
+# The unmapping reaches the game when it reaches it: the frames until then don't count.
 xdotool windowunmap "$window"
-sleep 0.3
-for _ in 1 2 3 4 5; do
-  paused=$(ticks_per_second)
-  [ "$paused" -le 3 ] && break
-done
-[ "$paused" -le 3 ] || fail "$paused ticks of processor time a second while minimised"
+eventually paused_over_run_span ||
+  fail "$paused ticks of processor time in $((2 * run_span)) s while minimised"
 xdotool windowmap "$window"
-sleep 0.3
-again=$(ticks_per_second)
-[ "$again" -ge 10 ] || fail "frames didn't run again after restoring ($again ticks)"
+measure_run_span "frames didn't run again after restoring"
 stop_game
 for key in graphics.min.x graphics.min.y graphics.size.x graphics.size.y graphics.fullscreen; do
   grep -q "^$key = " Quor.ini || fail "Quor.ini lacks $key: $(cat Quor.ini)"

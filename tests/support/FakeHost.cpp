@@ -1,7 +1,6 @@
 #include "tests/support/FakeHost.h"
 
 #include <algorithm>
-#include <cstring>
 
 namespace QuorTest {
 
@@ -27,6 +26,7 @@ FakeHost::WindowId FakeHost::window() const {
 
 int FakeHost::waitMessage(Message& out) {
     ++waitCalls;
+    take();
     if (queue.empty() && onEmptyWait)
         onEmptyWait();
     if (queue.empty())
@@ -38,8 +38,11 @@ int FakeHost::waitMessage(Message& out) {
 
 bool FakeHost::peekMessage(Message& out) {
     ++peekCalls;
-    if (queue.empty())
+    take();
+    if (queue.empty()) {
+        taps_.queueEmpty();
         return false;
+    }
     out = queue.front();
     queue.pop_front();
     return true;
@@ -185,11 +188,29 @@ bool FakeHost::swapBuffers(WindowId id) {
     return true;
 }
 
+void FakeHost::take() {
+    taps_.takeBegins();
+    for (uint8_t code : tapped_)
+        taps_.keyWentDown(code);
+    tapped_.clear();
+}
+
+void FakeHost::pump() {
+    Message m;
+    while (peekMessage(m))
+        Host::dispatchMessage(m);
+}
+
 bool FakeHost::keyboardState(uint8_t state[256]) {
     if (keyboardStateFails)
         return false;
-    std::memcpy(state, keys, sizeof keys);
+    for (int vk = 0; vk < 256; ++vk)
+        state[vk] = taps_.keyReadsDown(uint8_t(vk), keys[vk] & 0x80) ? 0x80 : keys[vk];
     return true;
+}
+
+bool FakeHost::isMouseButtonDown(int button) {
+    return button >= 0 && button < 3 && taps_.buttonReadsDown(button, buttons[button]);
 }
 
 bool FakeHost::setCursorPosition(int32_t x, int32_t y) {

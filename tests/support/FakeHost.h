@@ -4,6 +4,7 @@
 // for its lifetime.
 #pragma once
 #include "engine/platform/host/Events.h"
+#include "engine/platform/host/FrameTaps.h"
 #include "engine/platform/host/Input.h"
 #include "engine/platform/host/Video.h"
 
@@ -42,12 +43,22 @@ public:
     std::function<void()> onEmptyWait;
     int waitCalls = 0;
     int peekCalls = 0;
+    // The engine's pump before a frame: every waiting message dispatched until the queue is
+    // found empty, which begins the frame.
+    void pump();
 
     // ---- Polled state
     uint8_t keys[256] = {};
     void setKey(uint8_t vk, bool down) { keys[vk] = down ? 0x80 : 0; }
     bool keyboardStateFails = false;
     bool buttons[3] = {};
+    // A key (virtual-key code) or button pressed and let go again before the next frame, as
+    // the system's host keeps it: polls read it down through the next frame that the pump
+    // begins, and up from the frame after. No message is posted.
+    void tapKey(uint8_t vk) { tapped_.push_back(vk); }
+    void tapButton(int button) {
+        tapped_.push_back(Quor::Platform::Host::FrameTaps::buttonKey(button));
+    }
     int32_t cursorX = 0;
     int32_t cursorY = 0;
     bool cursorVisible = true;
@@ -118,9 +129,7 @@ public:
 
     // ---- Input
     bool keyboardState(uint8_t state[256]) override;
-    bool isMouseButtonDown(int button) override {
-        return button >= 0 && button < 3 && buttons[button];
-    }
+    bool isMouseButtonDown(int button) override;
     bool cursorPosition(int32_t& x, int32_t& y) override {
         x = cursorX;
         y = cursorY;
@@ -134,6 +143,10 @@ public:
     int mouseSpeed() override { return speed; }
 
 private:
+    // A take: the taps scripted since the last one arrive in it.
+    void take();
+    Quor::Platform::Host::FrameTaps taps_;
+    std::vector<uint8_t> tapped_; // virtual-key codes, the buttons' too
     WindowId nextWindow_ = 1;
     GLContextId nextContext_ = 1;
 };

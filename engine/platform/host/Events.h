@@ -11,7 +11,9 @@ public:
     virtual ~Events() = default;
     // Blocks until a message arrives and takes it: 1. 0 when waiting failed.
     virtual int waitMessage(Message& out) = 0;
-    // Takes the next waiting message without blocking; false when none waits.
+    // Takes the next waiting message without blocking; false when none waits. The engine
+    // empties the queue before each frame, so a peek that finds it empty begins a frame for
+    // the polled input (see FrameTaps.h).
     virtual bool peekMessage(Message& out) = 0;
 };
 

@@ -1,5 +1,8 @@
 // Polled keyboard and mouse state. The host keeps it from the events it delivers, so a poll
 // sees exactly what the messages said so far (also for Alt and F10, which come by poll only).
+// The engine polls once a frame: a key or button that went down and up again since the last
+// frame reads down to every poll of the next frame, and up from the frame after, so that no
+// tap shorter than a frame is lost (see FrameTaps.h).
 #pragma once
 #include <cstdint>
 

@@ -17,7 +17,7 @@ enum class MessageType : uint8_t {
     Activate,   // active: the window gained (true) or lost (false) the input focus
     Paint,      // the window's contents need drawing again
     Close,      // the user (or a SIGINT/SIGTERM) asks the window to close; nothing is closed
-    KeyDown,    // virtualKey, repeat
+    KeyDown,    // virtualKey (never a held key's repeat)
     KeyUp,      // virtualKey
     ButtonDown, // button
     ButtonUp,   // button
@@ -33,7 +33,6 @@ struct Message {
     SizeKind sizeKind = SizeKind::Restored;
     bool active = false;
     uint8_t virtualKey = 0;
-    bool repeat = false;
     int button = 0;
 
     static Message create(WindowId w) { return make(MessageType::Create, w); }
@@ -57,10 +56,9 @@ struct Message {
     }
     static Message paint(WindowId w) { return make(MessageType::Paint, w); }
     static Message close(WindowId w) { return make(MessageType::Close, w); }
-    static Message key(WindowId w, uint8_t vk, bool down, bool repeat = false) {
+    static Message key(WindowId w, uint8_t vk, bool down) {
         Message m = make(down ? MessageType::KeyDown : MessageType::KeyUp, w);
         m.virtualKey = vk;
-        m.repeat = repeat;
         return m;
     }
     static Message mouseButton(WindowId w, int button, bool down) {

@@ -3,17 +3,18 @@
 // Messages come from SDL's event queue, translated on the way out of peek and wait, and from
 // a small queue of our own for what the system would report synchronously (the size and
 // place of a window just shown or moved). The polled keyboard, button and cursor state is
-// kept here from the same events, so polling agrees with the messages.
+// kept here from the same events, so polling agrees with the messages; a key or button
+// tapped between two frames reads down through the next frame.
 #include "engine/platform/host/SdlHost.h"
 
 #include "engine/platform/host/DisplayLoss.h"
+#include "engine/platform/host/FrameTaps.h"
 #include "engine/platform/host/KeyMap.h"
 #include "engine/platform/host/Signals.h"
 #include "engine/platform/host/WindowIcon.h"
 
 #include <SDL.h>
 
-#include <cstring>
 #include <deque>
 #include <map>
 
@@ -41,6 +42,7 @@ class SdlHost final : public Events, public Video, public Input {
 public:
     // ---- Events
     int waitMessage(Message& out) override {
+        taps_.takeBegins();
         if (!ensureVideo())
             return 0;
         for (;;) {
@@ -55,14 +57,15 @@ public:
     }
 
     bool peekMessage(Message& out) override {
+        taps_.takeBegins();
         for (;;) {
             if (takePending(out))
                 return true;
-            if (!videoUp_ && !ensureEvents())
-                return false;
             SDL_Event e;
-            if (!SDL_PollEvent(&e))
+            if ((!videoUp_ && !ensureEvents()) || !SDL_PollEvent(&e)) {
+                taps_.queueEmpty();
                 return false;
+            }
             if (translate(e, out))
                 return true;
         }
@@ -249,15 +252,21 @@ public:
 
     // ---- Input
     bool keyboardState(uint8_t state[256]) override {
-        std::memcpy(state, keys_, sizeof keys_);
-        state[VirtualKey::LeftButton] = buttons_[0] ? 0x80 : 0;
-        state[VirtualKey::RightButton] = buttons_[1] ? 0x80 : 0;
-        state[VirtualKey::MiddleButton] = buttons_[2] ? 0x80 : 0;
+        for (int vk = 0; vk < 256; ++vk)
+            state[vk] = taps_.keyReadsDown(uint8_t(vk), keys_[vk]) ? 0x80 : 0;
+        for (int button = 0; button < 3; ++button)
+            state[FrameTaps::buttonKey(button)] = isMouseButtonDown(button) ? 0x80 : 0;
+        auto pair = [&](uint8_t generic, uint8_t left, uint8_t right) {
+            state[generic] = (state[left] | state[right]) & 0x80;
+        };
+        pair(VirtualKey::Shift, VirtualKey::LeftShift, VirtualKey::RightShift);
+        pair(VirtualKey::Control, VirtualKey::LeftControl, VirtualKey::RightControl);
+        pair(VirtualKey::Menu, VirtualKey::LeftMenu, VirtualKey::RightMenu);
         return true;
     }
 
     bool isMouseButtonDown(int button) override {
-        return button >= 0 && button < 3 && buttons_[button];
+        return button >= 0 && button < 3 && taps_.buttonReadsDown(button, buttons_[button]);
     }
 
     bool cursorPosition(int32_t& x, int32_t& y) override {
@@ -433,13 +442,15 @@ private:
     }
 
     void setKey(uint8_t vk, bool down) {
-        keys_[vk] = down ? 0x80 : 0;
-        auto pair = [&](uint8_t generic, uint8_t left, uint8_t right) {
-            keys_[generic] = (keys_[left] | keys_[right]) & 0x80;
-        };
-        pair(VirtualKey::Shift, VirtualKey::LeftShift, VirtualKey::RightShift);
-        pair(VirtualKey::Control, VirtualKey::LeftControl, VirtualKey::RightControl);
-        pair(VirtualKey::Menu, VirtualKey::LeftMenu, VirtualKey::RightMenu);
+        keys_[vk] = down;
+        if (down)
+            taps_.keyWentDown(vk);
+    }
+
+    void setButton(int button, bool down) {
+        buttons_[button] = down;
+        if (down)
+            taps_.buttonWentDown(button);
     }
 
     void trackCursor(Uint32 windowId, int x, int y) {
@@ -467,17 +478,20 @@ private:
         case SDL_KEYDOWN:
         case SDL_KEYUP: {
             uint8_t vk = virtualKeyFromSdlKey(e.key.keysym.sym);
-            if (vk == 0)
+            // A held key repeats its press. The keyboard takes each key message for a change
+            // and holds back those of one frame after the first: on slow frames a held key's
+            // repeats would pile up ahead of its release and of its next press.
+            if (vk == 0 || e.key.repeat)
                 return false;
             bool down = e.type == SDL_KEYDOWN;
-            bool altHeld = (keys_[VirtualKey::Menu] & 0x80) != 0;
+            bool altHeld = keys_[VirtualKey::LeftMenu] || keys_[VirtualKey::RightMenu];
             setKey(vk, down);
             uint8_t code = messageVirtualKey(vk);
             // The system keys: Alt, F10 and whatever is pressed with Alt reach the keyboard
             // by polling only.
             if (code == VirtualKey::Menu || code == VirtualKey::F10 || altHeld)
                 return false;
-            out = Message::key(target(e.key.windowID), code, down, e.key.repeat != 0);
+            out = Message::key(target(e.key.windowID), code, down);
             return true;
         }
         case SDL_MOUSEBUTTONDOWN:
@@ -497,7 +511,7 @@ private:
                 return false;
             }
             bool down = e.type == SDL_MOUSEBUTTONDOWN;
-            buttons_[button] = down;
+            setButton(button, down);
             trackCursor(e.button.windowID, e.button.x, e.button.y);
             out = Message::mouseButton(target(e.button.windowID), button, down);
             return true;
@@ -565,8 +579,11 @@ private:
     std::map<GLContextId, SDL_GLContext> contexts_;
     GLContextId nextContext_ = 1;
     std::deque<Message> pending_;
-    uint8_t keys_[256] = {};
+    // Down now, by virtual-key code (the generic Shift, Control and Alt codes follow the
+    // sides when read); and by button index.
+    bool keys_[256] = {};
     bool buttons_[3] = {};
+    FrameTaps taps_;
     int32_t cursorX_ = 0;
     int32_t cursorY_ = 0;
     bool haveFullScreenMode_ = false;

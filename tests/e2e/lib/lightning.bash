@@ -17,7 +17,7 @@ play_lightning() {
     none=$(entered none)
     yay=$(log_count '^Sound cue: Yay')
     throw_one "$style"
-    wait_state ScoreCheckState "$scoring" 90
+    wait_state ScoreCheckState "$scoring"
     [ "$(entered PreparingThrowState)" -eq "$round" ] || fail "round $round picked up a second horseshoe"
     if [ "$round" -lt 3 ]; then
       local watching
@@ -27,7 +27,7 @@ play_lightning() {
       wait_state WatchingHorseshoesState "$watching"
     else
       # The hall of fame in its end-of-game form: the score made the empty list.
-      wait_log "$yay" '^Sound cue: Yay' 10
+      wait_log "$yay" '^Sound cue: Yay'
       mkdir -p "$build/e2e-artifacts"
       import -display "$DISPLAY" -window root "$build/e2e-artifacts/lightning_${style// /_}.png" 2>/dev/null || true
       local describing

@@ -43,7 +43,7 @@ entered() { log_count "^Round state: $1"$'\r'"?$"; }
 entered_since() { [ "$(entered "$1")" -gt "$2" ]; }
 
 # Waits until the round state of that name has been entered once more than N times.
-wait_state() { wait_log "$2" "^Round state: $1"$'\r'"?$" "${3:-60}"; }
+wait_state() { wait_log "$2" "^Round state: $1"$'\r'"?$" "${3:-}"; }
 
 # From the main menu: "Choose Game", its OK, and the rules description skipped; returns
 # once the first pick-up waits.
@@ -87,6 +87,9 @@ throw_one() {
   whoosh=$(log_count '^Sound cue: Whoosh')
   xdotool click 3
   wait_state ThrowingState "$throwing"
+  # The horseshoes thrown before have come to rest, and none is knocked away: with the hand
+  # waiting, nothing moves in the thrower's view then.
+  eventually view_still || fail "the horseshoes didn't come to rest before the throw"
   case $style in
   Arcade)
     xdotool click 1
@@ -96,65 +99,80 @@ throw_one() {
   "Real Mouse")
     # About 750 pixels a second for 0.64 s, in steps shorter than the game's frames: a frame
     # that saw no motion would lower the hand's speed, averaged over three frames, by a third,
-    # and the horseshoe would fall short. Any steady motion up releases in the end, and a slow
-    # game may need a second stroke.
+    # and the horseshoe would fall short. Any steady motion up releases in the end; on a slow
+    # game one stroke may end short of the release point, so strokes follow until the
+    # horseshoe has left the hand.
     for _ in $(seq 1 80); do moves+=(mousemove_relative -- 0 -6 sleep 0.008); done
-    for _ in 1 2 3; do
+    local until=$((SECONDS + deadline))
+    until entered_since WatchingHorseshoesState "$watching"; do
+      [ "$SECONDS" -lt "$until" ] || fail "no stroke released the horseshoe in $deadline s"
       xdotool "${moves[@]}"
-      eventually entered_since WatchingHorseshoesState "$watching" && break
     done
     # The stroke goes on after an early release, with the cursor shown again: back to the
     # middle, where the keys go.
     xdotool mousemove 400 300
     ;;
   esac
-  wait_state WatchingHorseshoesState "$watching" 30
+  wait_state WatchingHorseshoesState "$watching"
   [ "$(log_count '^Sound cue: Whoosh')" -gt "$whoosh" ] || fail "a throw without its Whoosh"
 }
 
+# Whether the picture stands still over a few frames of the game (below the top, where a
+# turn's clock may run).
+view_still() {
+  local before
+  before=$(region_digest 0 50 800 550)
+  game_runs 10
+  [ "$(region_digest 0 50 800 550)" = "$before" ]
+}
+
+# Whether the round state of that name, or the end of the level of play ("none"), has been
+# entered more than the counts given.
+retrieving_or_ended() {
+  entered_since RetrievingHorseshoesState "$1" || entered_since none "$2"
+}
+
 # One round of a two-player Classic match, the round's state being WatchingHorseshoesState:
-# six throws of the style, three of each player, and the score check. Sets cue to the cue of
-# the hall of fame when the score check ended the match (the first player to 21 points
-# wins), else clicks the score check away and returns once the retrieval is over.
+# six throws of the style, three of each player, and the score check, which a click ends.
+# When the score check ended the match (the first player to 21 points wins), sets cue to the
+# cue of its hall of fame, whose click has ended the level of play (and describing to the
+# rules descriptions entered before it); else returns once the retrieval is over.
 play_classic_round() {
-  local style=$1 scoring picked ended retrieving watching
+  local style=$1 scoring picked ended retrieving watching none
   scoring=$(entered ScoreCheckState)
   picked=$(entered PreparingThrowState)
   ended=$(log_count '^Sound cue: (Yay|WahWah)')
   for _ in 1 2 3 4 5 6; do
     throw_one "$style"
-    # Each horseshoe comes to rest before the next is picked up: none knocks another away.
-    sleep 2
   done
   # After the round's last horseshoe the round goes on by itself to its score check.
-  wait_state ScoreCheckState "$scoring" 60
+  wait_state ScoreCheckState "$scoring"
   [ "$(entered PreparingThrowState)" -eq $((picked + 6)) ] ||
     fail "$(($(entered PreparingThrowState) - picked)) pick-ups in a round of 6 throws"
-  # The hall of fame plays its cue as the score check begins, in the same frame.
-  sleep 1
+  retrieving=$(entered RetrievingHorseshoesState)
+  watching=$(entered WatchingHorseshoesState)
+  none=$(entered none)
+  describing=$(entered DescribingRulesState)
+  xdotool click 3
+  eventually retrieving_or_ended "$retrieving" "$none" || fail "the click didn't end the score check"
+  # The hall of fame played its cue as the score check began, frames before the click.
   cue=
-  if [ "$(log_count '^Sound cue: (Yay|WahWah)')" -gt "$ended" ]; then
+  if entered_since none "$none"; then
+    [ "$(log_count '^Sound cue: (Yay|WahWah)')" -gt "$ended" ] || fail "a match's end without the hall of fame's cue"
     cue=$(grep -E '^Sound cue: (Yay|WahWah)' debug.txt | tail -n 1 | tr -d '\r')
     cue=${cue#Sound cue: }
     return 0
   fi
-  retrieving=$(entered RetrievingHorseshoesState)
-  watching=$(entered WatchingHorseshoesState)
-  xdotool click 3
-  wait_state RetrievingHorseshoesState "$retrieving"
+  [ "$(log_count '^Sound cue: (Yay|WahWah)')" -eq "$ended" ] || fail "the hall of fame's cue in a match that goes on"
   wait_state WatchingHorseshoesState "$watching"
 }
 
-# From the hall of fame at the end of a match: a click ends the level of play and the game
+# After the end of a match, its level of play ended by the hall of fame's click: the game
 # begins the next one, whose rules description is skipped; returns once its first pick-up
 # waits.
 next_level_of_play() {
-  local none describing watching
-  none=$(entered none)
-  describing=$(entered DescribingRulesState)
+  local watching
   watching=$(entered WatchingHorseshoesState)
-  xdotool click 3
-  wait_state none "$none"
   wait_state DescribingRulesState "$describing"
   xdotool key Return
   wait_state WatchingHorseshoesState "$watching"

@@ -2,8 +2,26 @@
 # work folder that the game runs in, the servers (Xvfb, no window manager), starting the
 # game and finding its window, reading the screen, and waiting for a check to hold. A script
 # sources this after `set -euo pipefail`; everything it started is ended on exit.
+#
+# Every wait is for a condition, up to one deadline: E2E_DEADLINE seconds (120 unless set).
+# The game sees every key and click, also on a slow frame, so nothing is sent twice; on a
+# machine so busy that a wait runs out, raise the deadline. A wait that runs out keeps a
+# screenshot and the log's tail in BUILD_DIR/e2e-artifacts.
+
+source "$(dirname "${BASH_SOURCE[0]}")/../../lsan.bash"
+
+deadline=${E2E_DEADLINE:-120}
+# Where the evidence of a failure goes: the build folder, the scripts' second argument (the
+# current folder for a script that has none).
+if [ -z "${build:-}" ]; then
+  build=$PWD
+  [ -d "${2:-}" ] && build=$(cd "$2" && pwd)
+fi
 
 work=$(mktemp -d)
+# The folder of the game's stdout.txt and stderr.txt: the one it runs in, unless a script
+# sets another.
+game_out=.
 pid=
 xpids=()
 cleanup() {
@@ -20,16 +38,38 @@ trap cleanup EXIT
 export SDL_VIDEODRIVER=x11 SDL_AUDIODRIVER=dummy QUOR_NO_MESSAGE_BOX=1
 unset WAYLAND_DISPLAY
 
-fail() {
-  echo "FAIL: $*"
-  # What the screen showed, for whoever reads the failure.
-  if [ -n "${DISPLAY:-}" ] && [ -n "${build:-}" ]; then
+# Keeps what the screen shows as NAME.png in the artifacts folder and prints the tails of
+# the game's log and stderr.
+keep_evidence() {
+  if [ -n "${DISPLAY:-}" ]; then
     mkdir -p "$build/e2e-artifacts"
-    import -display "$DISPLAY" -window root "$build/e2e-artifacts/$(basename "$0" .sh)-failed.png" 2>/dev/null || true
+    import -display "$DISPLAY" -window root "$build/e2e-artifacts/$1.png" 2>/dev/null || true
   fi
   [ -f debug.txt ] && { echo "--- debug.txt"; tail -n 12 debug.txt | cut -c 1-200; }
-  [ -f stderr.txt ] && { echo "--- stderr"; tail -n 12 stderr.txt | cut -c 1-200; }
+  [ -f "$game_out/stderr.txt" ] && { echo "--- stderr"; tail -n 12 "$game_out/stderr.txt" | cut -c 1-200; }
+  return 0
+}
+
+fail() {
+  echo "FAIL: $*"
+  keep_evidence "$(basename "$0" .sh)-failed"
   exit 1
+}
+
+# Runs a check until it holds, up to the deadline; 1 when it never did, with the evidence of
+# that moment kept (named after the script and the check).
+waits=0
+eventually() {
+  local until=$((SECONDS + deadline))
+  until "$@"; do
+    if [ "$SECONDS" -ge "$until" ]; then
+      waits=$((waits + 1))
+      echo "waited $deadline s in vain for: $*"
+      keep_evidence "$(basename "$0" .sh)-wait$waits"
+      return 1
+    fi
+    sleep 0.1
+  done
 }
 
 # Starts an X server with a white root (so that a window nobody drew stands out) and sets
@@ -39,41 +79,38 @@ start_x() {
   local screen=$1 fdfile=$work/display.$RANDOM
   Xvfb -displayfd 9 -screen 0 "$screen" -nolisten tcp -noreset -wr 9>"$fdfile" 2>/dev/null &
   xpids+=($!)
-  for _ in $(seq 1 100); do
-    [ -s "$fdfile" ] && break
-    sleep 0.05
-  done
-  [ -s "$fdfile" ] || fail "no X server for $screen"
+  unset DISPLAY
+  eventually test -s "$fdfile" || fail "no X server for $screen"
   export DISPLAY=:$(head -n 1 "$fdfile")
+  screen_width=${screen%%x*}
 }
 
-# Starts the game in the current folder, waits for its window and sets window to its id.
-# Its interrupt signal is the default one, as from a terminal: a script's background command
-# would otherwise ignore it.
+# The game's window once it shows (its id in window), or nothing while the game runs
+# without one; the check fails when the game has ended.
+game_window() {
+  kill -0 "$pid" 2>/dev/null || fail "the game ended before its window showed"
+  window=$(xdotool search --onlyvisible --name '^Vantor$' 2>/dev/null | head -n 1 || true)
+  [ -n "$window" ]
+}
+
+# Starts the game in the current folder (through the command given, if any) and waits for its
+# window to show; sets window to its id. Its interrupt signal is the default one, as from a
+# terminal: a script's background command would otherwise ignore it.
 start_game() {
-  env --default-signal=INT ./vantor >stdout.txt 2>stderr.txt &
+  env --default-signal=INT "$@" ./vantor >"$game_out/stdout.txt" 2>"$game_out/stderr.txt" &
   pid=$!
   window=
-  for _ in $(seq 1 200); do
-    window=$(xdotool search --name '^Vantor$' 2>/dev/null | head -n 1 || true)
-    [ -n "$window" ] && break
-    kill -0 "$pid" 2>/dev/null || fail "the game ended before its window opened"
-    sleep 0.05
-  done
-  [ -n "$window" ] || fail "no window titled Vantor"
-  sleep 0.5 # its first frames
+  eventually game_window || fail "no window titled Vantor"
 }
 
-# Waits for the game and sets status to its exit code. LeakSanitizer's own stop-the-world
-# tracer sometimes crashes at exit on a loaded machine, after the program ended in order: that
-# counts as the 0 the program returned; a leak report or any other failure stands.
+# Waits for the game and sets status to its exit code. A crash of LeakSanitizer's own tracer
+# at exit, after the program ended in order, counts as the 0 the program returned (see
+# lsan.bash); a leak report or any other failure stands.
 wait_game() {
   status=0
   wait "$pid" || status=$?
   pid=
-  if [ "$status" -ne 0 ] && grep -q "Tracer caught signal" stderr.txt &&
-    grep -q "LeakSanitizer has encountered a fatal error" stderr.txt &&
-    ! grep -q "detected memory leaks" stderr.txt; then
+  if [ "$status" -ne 0 ] && lsan_tracer_crashed "$game_out/stderr.txt"; then
     echo "LeakSanitizer's tracer crashed at exit (exit code $status counted as 0)"
     status=0
   fi
@@ -86,29 +123,25 @@ start_pointed_game() {
   xdotool mousemove --window "$window" 400 300
 }
 
-# Presses the keys in order, holding each until the last is pressed, then lets them go.
+# Presses the keys in order and holds them down until the game has run a few frames, then
+# lets them go. The game reads its modifier keys in the frame of a key's press: a frame that
+# sees a key go down and the key before it go up sees no chord, so each is held past a frame.
+keys_down() { local k args=(); for k in "$@"; do args+=(keydown "$k"); done; xdotool "${args[@]}"; }
+keys_up() { local k args=(); for k in "$@"; do args+=(keyup "$k"); done; xdotool "${args[@]}"; }
 chord() {
-  for k in "$@"; do
-    xdotool keydown "$k"
-    sleep 0.2
-  done
-  for k in "$@"; do
-    xdotool keyup "$k"
-  done
+  keys_down "$@"
+  game_runs 20
+  keys_up "$@"
 }
 
-# Ctrl+Q, held until the game ends, for up to half a second: the game reads its keys once a
-# frame, and on a loaded machine a frame may take a quarter of a second, so that keys let go
-# at once could come and go between two of its looks.
+# Ctrl+Q, or the keys given, held until the game ends, up to the deadline (see chord);
+# wait_end follows.
 quit_keys() {
-  xdotool keydown ctrl
-  sleep 0.2
-  xdotool keydown q
-  for _ in $(seq 1 5); do
-    kill -0 "$pid" 2>/dev/null || break
-    sleep 0.1
-  done
-  xdotool keyup q keyup ctrl
+  local keys=(ctrl q) until=$((SECONDS + deadline))
+  [ "$#" -eq 0 ] || keys=("$@")
+  keys_down "${keys[@]}"
+  until game_ended || [ "$SECONDS" -ge "$until" ]; do sleep 0.1; done
+  keys_up "${keys[@]}"
 }
 
 # The colour of one screen pixel as "R,G,B".
@@ -116,6 +149,18 @@ pixel() {
   import -display "$DISPLAY" -window root -crop "1x1+$1+$2" -depth 8 txt:- 2>/dev/null |
     sed -n '2s/^[^(]*(\([0-9]*\),\([0-9]*\),\([0-9]*\).*/\1,\2,\3/p'
 }
+
+# The screen as it is now, kept for the pixel reads of one check (one capture for many
+# pixels: a check that reads each pixel anew takes seconds on a busy machine).
+capture() {
+  import -display "$DISPLAY" -window root -depth 8 "rgb:$work/screen.rgb" 2>/dev/null
+}
+# The colour "R,G,B" of pixel (X, Y) of the last capture; whether it is white.
+captured() {
+  od -An -tu1 -j $((($2 * screen_width + $1) * 3)) -N 3 "$work/screen.rgb" |
+    awk '{ printf "%s,%s,%s", $1, $2, $3 }'
+}
+captured_white() { [ "$(captured "$1" "$2")" = "255,255,255" ]; }
 
 # How many pixels of the screen rectangle W x H at (X, Y) are bright (every channel above 128).
 bright_pixels() {
@@ -132,32 +177,30 @@ bright_width() {
     awk '$2 > 128 && $3 > 128 && $4 > 128 && $1 + 1 > w { w = $1 + 1 } END { print w + 0 }'
 }
 
-# Runs a check until it holds, for up to 5 s: under load the first frames come late.
-eventually() {
-  for _ in $(seq 1 50); do
-    "$@" && return 0
-    sleep 0.1
-  done
-  return 1
-}
-
 # Moves the pointer to (X, Y) and clicks there with button B (1 the left, 3 the right; 1
-# unless given): a click needs its press and its release over its target.
-click_at() {
-  xdotool mousemove "$1" "$2"
-  sleep 0.2
-  xdotool click "${3:-1}"
+# unless given). The game reads the pointer before the buttons of a frame, so the press and
+# the release land on the target however the frames fall.
+click_at() { xdotool mousemove "$1" "$2" click "${3:-1}"; }
+
+# The game's processor time so far, in clock ticks (0 once it has ended); what it has taken
+# since TICKS; whether that is N at least, or the game has ended.
+game_ticks() { awk '{ print $14 + $15 }' /proc/"$pid"/stat 2>/dev/null || echo 0; }
+ticks_since() { echo $(($(game_ticks) - $1)); }
+has_run() { ! kill -0 "$pid" 2>/dev/null || [ "$(ticks_since "$1")" -ge "$2" ]; }
+# Waits until the game has taken N more clock ticks of processor time: it has run for a few
+# frames (N = 10: a tenth of a second of its own work), however busy the machine; or until
+# it has ended, which the caller tells apart.
+game_runs() {
+  local from
+  from=$(game_ticks)
+  eventually has_run "$from" "$1" || fail "the game took no processor time"
 }
 
-# Waits up to 60 s for the game to end (a sanitizer build checks its heap on the way out,
-# slowly on a loaded machine); its exit code must be 0 and "Settings.xml" must have been
+# Waits for the game to end; its exit code must be 0 and "Settings.xml" must have been
 # written; a log at the level of information must end with the engine's last line.
+game_ended() { ! kill -0 "$pid" 2>/dev/null; }
 wait_end() {
-  for _ in $(seq 1 600); do
-    kill -0 "$pid" 2>/dev/null || break
-    sleep 0.1
-  done
-  kill -0 "$pid" 2>/dev/null &&
+  eventually game_ended ||
     fail "the game is still running after $1 (its log ends: $(tail -n 1 debug.txt | tr -d '\r'))"
   wait_game
   [ "$status" -eq 0 ] || fail "exit code $status after $1"
@@ -175,9 +218,10 @@ is_white() { [ "$(pixel "$1" "$2")" = "255,255,255" ]; }
 # root is white too, and until the window's first frame it shows through.
 framed() {
   local x0=$1 x1=$2 y0=$3 y1=$4 y
+  capture || return 1
   for y in $(seq "$y0" 40 "$y1"); do
-    is_white "$x0" "$y" && is_white "$((x1 - 1))" "$y" || return 1
-    ! is_white "$((x0 - 3))" "$y" && ! is_white "$((x0 + 3))" "$y" || return 1
+    captured_white "$x0" "$y" && captured_white "$((x1 - 1))" "$y" || return 1
+    ! captured_white "$((x0 - 3))" "$y" && ! captured_white "$((x0 + 3))" "$y" || return 1
   done
 }
 # The main menu, 260 x 510 at (270, 45); the maker's splash screen, 470 x 320 at (165, 140);
@@ -191,39 +235,30 @@ game_menu_shows() { framed 270 530 160 440; }
 menu_hidden() { ! menu_shows; }
 
 # Both splash screens skipped, one Return each, to the main menu, or to what the check given
-# sees over it (menu_shows unless given). Each Return waits for its screen to show; one that
-# the game missed is sent again while its screen still shows.
+# sees over it (menu_shows unless given). The maker's splash goes by itself after 8 s of the
+# game's time, so its Return follows its showing at once.
 to_menu() {
-  local _ shows=${1:-menu_shows}
+  local shows=${1:-menu_shows}
   eventually maker_splash_shows || fail "no maker's splash screen"
-  for _ in 1 2 3; do
-    xdotool key Return
-    eventually main_splash_shows && break
-    maker_splash_shows || break
-  done
-  main_splash_shows || fail "Return didn't bring the main splash screen"
+  xdotool key Return
+  eventually main_splash_shows || fail "Return didn't bring the main splash screen"
   menu_shows && fail "one Return skipped both splash screens"
-  for _ in 1 2 3; do
-    xdotool key Return
-    eventually "$shows" && break
-    main_splash_shows || break
-  done
-  "$shows" || fail "the second Return didn't bring the main menu ($shows)"
+  xdotool key Return
+  eventually "$shows" || fail "the second Return didn't bring the main menu ($shows)"
 }
 
 # How many lines of "debug.txt" match the extended regular expression.
 log_count() { grep -c -E "$1" debug.txt 2>/dev/null || true; }
 
-# Waits until "debug.txt" has more than N lines matching the pattern, for up to S seconds
-# (60 unless given): a sanitizer build on a loaded machine runs the game's clock slowly.
+# Waits until "debug.txt" has more than N lines matching the pattern, up to the deadline (or
+# S seconds, when given and longer).
+log_grew() {
+  kill -0 "$pid" 2>/dev/null || fail "the game ended while waiting for '$2'"
+  [ "$(log_count "$2")" -gt "$1" ]
+}
 wait_log() {
-  local n=$1 pattern=$2 tenths=$((${3:-60} * 10)) _
-  for _ in $(seq 1 "$tenths"); do
-    [ "$(log_count "$pattern")" -gt "$n" ] && return 0
-    kill -0 "$pid" 2>/dev/null || fail "the game ended while waiting for '$pattern'"
-    sleep 0.1
-  done
-  fail "no new '$pattern' in debug.txt after ${3:-60} s"
+  local deadline=$((${3:-0} > deadline ? ${3:-0} : deadline))
+  eventually log_grew "$1" "$2" || fail "no new '$2' in debug.txt after $deadline s"
 }
 
 # A digest of the screen rectangle W x H at (X, Y): equal digests, equal pixels.
@@ -237,7 +272,7 @@ player_dialog_shows() { framed 275 525 200 400; }
 player_dialog_tinted() {
   player_dialog_shows || return 1
   local r g b
-  IFS=, read -r r g b <<<"$(pixel 285 360)"
+  IFS=, read -r r g b <<<"$(captured 285 360)"
   case $1 in
   red) [ "$r" -gt 120 ] && [ "$g" -lt 100 ] && [ "$b" -lt 100 ] ;;
   *) ! { [ "$r" -gt 120 ] && [ "$g" -lt 100 ] && [ "$b" -lt 100 ]; } ;;
@@ -248,30 +283,38 @@ player_dialog_gone() { ! player_dialog_shows; }
 settings_shows() { framed 280 520 162 440; }
 players_shows() { framed 250 550 155 450; }
 
-# The player dialog's name field (its text is white): cleared with BackSpace, then the name
-# typed. Its width tells when each key has reached it. Keys wait for their frame: a key let
-# go in the frame of its own press reaches the field a frame later, after any other key of
-# that frame, so each key waits for the last.
+# The player dialog's name field (its text is white): cleared with BackSpace, then NAME
+# (without spaces) typed. The click gives the field the focus in its frame, before any key
+# that follows it, and every key is seen, one a frame. The field's width tells when a key
+# has reached it, and each waits for the last, so that no key of the name goes before the
+# field is empty and Shift goes with its letter only. A space that goes shows nothing: given
+# the field's text OLD, its BackSpaces go at once; without it each waits for the field to
+# narrow or for a few frames of the game, and a few more frames follow the last.
 name_width() { bright_width 407 202 106 16; }
 name_empty() { [ "$(name_width)" -eq 0 ]; }
 name_wider() { [ "$(name_width)" -gt "$1" ]; }
-name_narrower() { [ "$(name_width)" -lt "$1" ]; }
+narrower_or_ran() { [ "$(name_width)" -lt "$1" ] || has_run "$2" 20; }
 type_name() {
-  local name=$1 width i c
+  local name=$1 old=${2-} width from i c backspaces=()
   click_at 460 210 # the name field
-  sleep 0.3
-  # A key that comes before the field has taken the focus is lost: BackSpace until empty.
-  for _ in $(seq 1 20); do
-    name_empty && break
-    width=$(name_width)
-    xdotool key BackSpace
-    eventually name_narrower "$width" || true
-  done
-  name_empty || fail "the name field wasn't cleared: $(name_width) pixels wide"
+  if [ -n "$old" ]; then
+    for ((i = 0; i < ${#old}; i++)); do backspaces+=(key BackSpace); done
+    xdotool "${backspaces[@]}"
+  else
+    until name_empty; do
+      width=$(name_width)
+      from=$(game_ticks)
+      xdotool key BackSpace
+      eventually narrower_or_ran "$width" "$from" || fail "BackSpace did nothing"
+    done
+    game_runs 20
+  fi
+  eventually name_empty || fail "the name field wasn't cleared: $(name_width) pixels wide"
   for ((i = 0; i < ${#name}; i++)); do
     c=${name:i:1}
     width=$(name_width)
     if [[ $c == [A-Z] ]]; then
+      # Shift held until its letter shows (see chord).
       xdotool keydown shift key "${c,,}"
       eventually name_wider "$width" || fail "no $c in the name field"
       xdotool keyup shift

@@ -49,10 +49,15 @@ TEST(DiskAudio, TwoSoundsPlayedAtOnceAreMixedIntoTheOutput) {
     const uintmax_t before = written();
     ASSERT_TRUE(longSound->play());
     ASSERT_TRUE(shortSound->play());
-    // Wait for the device to write past both sounds (with room for two buffers of delay).
+    // Wait for the device to write past both sounds (with room for two buffers of delay). The
+    // deadline only ends a run whose device stopped; a busy machine takes far less.
     const uintmax_t needed = before + (kLongFrames + 3 * 1024) * 4;
-    while (written() < needed || ec)
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(120);
+    while ((written() < needed || ec) && std::chrono::steady_clock::now() < deadline)
         std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    ASSERT_TRUE(written() >= needed && !ec)
+        << "the disk driver wrote " << written() - before << " of " << needed - before
+        << " bytes in 120 s" << (ec ? ": " + ec.message() : std::string());
     longSound.reset();
     shortSound.reset();
     audio->release(); // closes the device and its file

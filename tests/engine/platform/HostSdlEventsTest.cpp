@@ -308,6 +308,56 @@ TEST_F(HostSdlEvents, MouseButtonsAreNumberedLeftRightMiddleAndFollowThePoll) {
     drain();
 }
 
+// Each drain is the pump before one frame.
+TEST_F(HostSdlEvents, ATapBetweenTwoFramesReadsDownThroughTheNextFrameAndUpFromTheOneAfter) {
+    struct Case {
+        const char* what;
+        SDL_Keycode key; // 0: a button
+        Uint8 button;
+        std::vector<uint8_t> codes; // what the keyboard's state shows down
+    };
+    const Case cases[] = {
+        {"Return", SDLK_RETURN, 0, {0x0D}},
+        {"left Alt", SDLK_LALT, 0, {VirtualKey::LeftMenu, VirtualKey::Menu}},
+        {"F10", SDLK_F10, 0, {VirtualKey::F10}},
+        {"left button", 0, SDL_BUTTON_LEFT, {VirtualKey::LeftButton}},
+        {"right button", 0, SDL_BUTTON_RIGHT, {VirtualKey::RightButton}},
+        {"middle button", 0, SDL_BUTTON_MIDDLE, {VirtualKey::MiddleButton}},
+    };
+    const int indexOf[] = {-1, 0, 2, 1}; // by SDL button
+    for (const Case& c : cases) {
+        const auto reads = [&](bool down) {
+            for (int poll = 0; poll < 2; ++poll) {
+                for (uint8_t code : c.codes)
+                    EXPECT_EQ(keyDown(code), down) << c.what << ", code " << int(code);
+                if (!c.key) {
+                    EXPECT_EQ(theInput().isMouseButtonDown(indexOf[c.button]), down) << c.what;
+                }
+            }
+        };
+        const auto press = [&](bool down) {
+            if (c.key)
+                pushKey(c.key, down);
+            else
+                pushButton(c.button, down);
+        };
+        press(true);
+        press(false);
+        drain();
+        reads(true);
+        drain();
+        reads(false);
+
+        // Held from one frame into the next, it reads up in the frame of its release.
+        press(true);
+        drain();
+        reads(true);
+        press(false);
+        drain();
+        reads(false);
+    }
+}
+
 TEST_F(HostSdlEvents, TheCursorIsKeptInScreenPixelsFromMotionAndMoves) {
     SDL_Event e{};
     e.type = SDL_MOUSEMOTION;

@@ -50,9 +50,11 @@ protected:
     Quor::Input::InputSubsystem& input() const {
         return *dynamic_cast<Quor::Input::InputSubsystem*>(engine->getInputSubsystem());
     }
-    // One frame of input: the devices poll the host, the body runs, the frame ends.
+    // One frame of input: the host's messages, the devices poll the host, the body runs, the
+    // frame ends.
     template <class Body>
     void frame(Body body) {
+        host.pump();
         input().update();
         body();
         input().postRender();

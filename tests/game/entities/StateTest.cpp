@@ -182,6 +182,23 @@ TEST_F(StateMachine, ATimerIsSkippedOnlyInTheFrameOfAPress) {
     host.buttons[2] = false;
 }
 
+TEST_F(StateMachine, ATimerIsSkippedByATapBetweenTwoFrames) {
+    app->getClock().step = 0.01f;
+    for (int button : {0, 1, -1}) {
+        TimerState timer(5.0f, nullptr);
+        State* result = nullptr;
+        frame([&] { result = timer.update(); });
+        ASSERT_EQ(result, &timer);
+        if (button < 0)
+            host.tapKey(0x0D);
+        else
+            host.tapButton(button);
+        frame([&] { result = timer.update(); });
+        EXPECT_NE(result, &timer) << "button " << button << " (-1: ENTER)";
+        frame([] {});
+    }
+}
+
 TEST_F(StateMachineWithController, AControllerButtonSkipsATimer) {
     ASSERT_TRUE(input().hasMotionController());
     Log log;

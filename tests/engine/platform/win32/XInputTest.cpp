@@ -1,6 +1,7 @@
 // Keys and clicks from a real X server reach the engine's input devices through the
-// window. Runs only under the end-to-end script that starts an X server for it
-// (QUOR_X_INPUT_TEST set); xdotool plays the user.
+// window, also when they are pressed and let go between two frames. Runs only under the
+// end-to-end script that starts an X server for it (QUOR_X_INPUT_TEST set); xdotool plays
+// the user.
 #include "engine/base/DefaultEngineSubsystemFactory.h"
 #include "engine/graphics/SystemWindow.h"
 #include "engine/input/InputSubsystem.h"
@@ -52,6 +53,23 @@ protected:
         }
         return false;
     }
+    // Frames as the main loop runs them, each ended before the next, until the check after a
+    // frame's render pass holds; false after thirty seconds.
+    bool framesUntil(Engine& engine, const std::function<bool()>& check) {
+        for (int i = 0; i < 3000; ++i) {
+            Host::Message m;
+            while (Host::theEvents().peekMessage(m))
+                Host::dispatchMessage(m);
+            engine.update();
+            engine.render();
+            const bool held = check();
+            engine.postRender();
+            if (held)
+                return true;
+            Host::theClock().sleep(10);
+        }
+        return false;
+    }
 };
 
 TEST_F(XInputTest, KeysAndClicksFromTheXServerReachTheInputDevices) {
@@ -84,6 +102,32 @@ TEST_F(XInputTest, KeysAndClicksFromTheXServerReachTheInputDevices) {
         engine->postRender(); // a release in the frame of its press shows in the next
         return !input->getKeyboard()->isDown(a) && !input->getMouse()->getButton(0).isDown();
     }));
+
+    // Taps between two frames, as on a slow frame: Alt comes by polling only, Return and the
+    // button as messages too. Each is seen pressed in one frame and released in a later one.
+    ASSERT_EQ(std::system("xdotool key alt && xdotool key Return && xdotool click 1"), 0);
+    const auto& keyboard = *input->getKeyboard();
+    const auto& left = input->getMouse()->getButton(0);
+    const auto& alt = Quor::Input::KeyEnumeration::ALT;
+    const auto& enter = Quor::Input::KeyEnumeration::ENTER;
+    bool pressed[3] = {}, released[3] = {};
+    EXPECT_TRUE(
+        framesUntil(*engine,
+                    [&] {
+                        const bool press[3] = {keyboard.wasPressed(alt), keyboard.wasPressed(enter),
+                                               left.wasPressed()};
+                        const bool release[3] = {keyboard.wasReleased(alt),
+                                                 keyboard.wasReleased(enter), left.wasReleased()};
+                        bool all = true;
+                        for (int i = 0; i < 3; ++i) {
+                            released[i] = released[i] || (pressed[i] && release[i]);
+                            pressed[i] = pressed[i] || press[i];
+                            all = all && released[i];
+                        }
+                        return all;
+                    }))
+        << "pressed/released: Alt " << pressed[0] << "/" << released[0] << ", Return " << pressed[1]
+        << "/" << released[1] << ", left button " << pressed[2] << "/" << released[2];
 }
 
 } // namespace
