@@ -22,8 +22,10 @@ lane() {
   # A lane's game and X server end with it, whatever way it ends.
   trap 'for x in $pid "${xpids[@]}"; do kill -KILL "$x" 2>/dev/null || true; done' EXIT
   mkdir "$work/$name"
-  cp -r "$run"/. "$work/$name"/
-  cd "$work/$name"
+  # The lane's own work folder, for its screen captures and X server's display file.
+  work=$work/$name
+  cp -r "$run"/. "$work"/
+  cd "$work"
   rm -f Quor.ini debug.txt
   # The shipped Meadow without its camera: it reads, but can't be played.
   grep -v 'class="Camera"' Levels/Meadow.xml >Levels/Bad.xml
@@ -44,10 +46,10 @@ lane() {
     wait_end "SIGTERM (seed $seed)"
     # The log is whole once the game has ended. Highlands names its own horseshoe models.
     if grep -q "The level Levels/Bad.xml didn't start; another level is tried" debug.txt; then
-      echo fallback >>"$work/$name.tally"
+      echo fallback >>"$work/../$name.tally"
     fi
     if grep -q "Can't load the horseshoe model Levels/Nothing.3ds" debug.txt; then
-      echo outline >>"$work/$name.tally"
+      echo outline >>"$work/../$name.tally"
     fi
     echo "seed $seed reached the main menu"
   done

@@ -39,11 +39,7 @@ start_pointed_game
 to_menu
 rm Settings.xml
 kill -KILL "${xpids[0]}"
-for _ in $(seq 1 600); do
-  kill -0 "$pid" 2>/dev/null || break
-  sleep 0.1
-done
-kill -0 "$pid" 2>/dev/null && fail "the game is still running after its display went away"
+eventually game_ended || fail "the game is still running after its display went away"
 wait_game
 [ "$status" -ne 0 ] || fail "exit code 0 after the display went away"
 grep -q "^The connection to the X display .* was lost" stderr.txt ||

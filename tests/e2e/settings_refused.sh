@@ -31,6 +31,8 @@ wavs_opened() {
     grep -oE 'Sounds/[^"]+\.wav' | sort -u | wc -l
 }
 
+every_clip_opened_or_end() { game_ended || { [ -f opened.txt ] && [ "$(wavs_opened)" -ge 27 ]; }; }
+
 # The start after: every shipped clip is opened. LeakSanitizer can't trace a process that
 # strace traces, so it stays off for this run.
 next_start_opens_every_clip() {
@@ -42,11 +44,7 @@ next_start_opens_every_clip() {
   ASAN_OPTIONS=detect_leaks=0 strace -qq -e trace=openat -o opened.txt \
     env --default-signal=INT ./vantor >stdout.txt 2>stderr.txt &
   pid=$!
-  for _ in $(seq 1 300); do
-    [ -f opened.txt ] && [ "$(wavs_opened)" -ge 27 ] && break
-    kill -0 "$pid" 2>/dev/null || break
-    sleep 0.1
-  done
+  eventually every_clip_opened_or_end || true
   local game
   game=$(pgrep -P "$pid" | head -n 1 || true)
   [ -n "$game" ] && kill -TERM "$game"

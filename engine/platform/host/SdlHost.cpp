@@ -15,6 +15,7 @@
 
 #include <SDL.h>
 
+#include <cstring>
 #include <deque>
 #include <map>
 

@@ -4,6 +4,9 @@
 # Ctrl+Q ("keys") or SIGTERM ("term") with exit code 0, and leaves the thing where it was. A
 # script sources this after lib/xgame.bash, with run set to the run folder.
 
+# A splash screen shows, or the game has ended (which the caller tells apart).
+splash_or_end() { game_ended || maker_splash_shows || main_splash_shows; }
+
 # Plays once in a fresh copy of the run folder with KIND at PATH, ended by ENDING; LINE is the
 # line that "debug.txt" must hold. Any further arguments are files to remove first.
 play_with_special() {
@@ -21,25 +24,16 @@ play_with_special() {
   esac
 
   start_pointed_game
-  # It draws: a splash screen within 30 s, however slowly a loaded machine runs it.
-  for i in $(seq 1 300); do
-    maker_splash_shows || main_splash_shows && break
-    kill -0 "$pid" 2>/dev/null || fail "$kind at $path: the game ended by itself"
-    sleep 0.1
-  done
-  maker_splash_shows || main_splash_shows || fail "$kind at $path: no splash screen drawn"
-  wait_log 0 "^$line"$'\r'"?$" 30
+  # It draws: a splash screen, however slowly a loaded machine runs it.
+  eventually splash_or_end || fail "$kind at $path: no splash screen drawn"
+  game_ended && fail "$kind at $path: the game ended by itself"
+  wait_log 0 "^$line"$'\r'"?$"
 
   case $ending in
   keys) quit_keys ;;
   term) kill -TERM "$pid" ;;
   esac
-  # A generous deadline: a sanitizer build checks its heap on the way out.
-  for i in $(seq 1 600); do
-    kill -0 "$pid" 2>/dev/null || break
-    sleep 0.1
-  done
-  kill -0 "$pid" 2>/dev/null && fail "$kind at $path: still running 60 s after $ending"
+  eventually game_ended || fail "$kind at $path: still running $deadline s after $ending"
   wait_game
   [ "$status" -eq 0 ] || fail "$kind at $path: exit code $status after $ending"
   case $kind in
