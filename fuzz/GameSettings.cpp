@@ -11,8 +11,8 @@
 #include "game/Difficulty.h"
 #include "game/GameType.h"
 #include "game/ThrowingStyle.h"
+#include "game/config/Player.h"
 #include "game/config/SettingsManager.h"
-#include "game/entities/Player.h"
 #include "gamekit/config/EngineServices.h"
 
 #include <cstdint>

@@ -1,6 +1,6 @@
 #include "game/config/HighScore.h"
 
-#include "game/entities/Player.h"
+#include "game/config/Player.h"
 
 namespace Vantor::Config {
 

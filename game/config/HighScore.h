@@ -1,6 +1,6 @@
 // One result of a finished game in the hall of fame.
 #pragma once
-#include "game/entities/PersistentID.h"
+#include "game/config/PersistentID.h"
 
 #include <cstdint>
 #include <string>

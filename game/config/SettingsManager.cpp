@@ -8,7 +8,7 @@
 #include "engine/xml/XercesString.h"
 #include "game/Difficulty.h"
 #include "game/ThrowingStyle.h"
-#include "game/entities/Player.h"
+#include "game/config/Player.h"
 #include "gamekit/config/AttributeWriters.h"
 
 #include <xercesc/dom/DOMNamedNodeMap.hpp>

@@ -11,7 +11,7 @@
 #include "game/config/CustomGameSettings.h"
 #include "game/config/HighScoreList.h"
 #include "game/config/HorseshoeDescription.h"
-#include "game/entities/PersistentID.h"
+#include "game/config/PersistentID.h"
 #include "gamekit/config/SettingsManager.h"
 
 #include <cstdint>

@@ -1,9 +1,9 @@
 #include "game/entities/BasicRules.h"
 
-#include "game/entities/Horseshoe.h"
-#include "game/entities/ScoreRecord.h"
-#include "game/entities/ScoringRing.h"
-#include "game/entities/Stake.h"
+#include "game/entities/level/ScoringRing.h"
+#include "game/entities/level/Stake.h"
+#include "game/entities/physics/Horseshoe.h"
+#include "game/entities/records/ScoreRecord.h"
 
 namespace Vantor::Entities {
 

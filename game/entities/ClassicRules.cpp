@@ -1,6 +1,6 @@
 #include "game/entities/ClassicRules.h"
 
-#include "game/entities/ScoreRecord.h"
+#include "game/entities/records/ScoreRecord.h"
 
 namespace Vantor::Entities {
 

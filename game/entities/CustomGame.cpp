@@ -4,10 +4,10 @@
 #include "engine/filesystem/FileInfo.h"
 #include "engine/filesystem/StorageSubsystem.h"
 #include "engine/math/Random.h"
-#include "game/RulesFactoryRegistry.h"
+#include "game/config/Player.h"
 #include "game/config/SettingsManager.h"
-#include "game/entities/Level.h"
-#include "game/entities/Player.h"
+#include "game/entities/RulesFactoryRegistry.h"
+#include "game/entities/level/Level.h"
 
 #include <set>
 #include <utility>

@@ -1,8 +1,8 @@
 #include "game/entities/DefaultGameState.h"
 
 #include "engine/io/Logger.h"
-#include "game/entities/Level.h"
 #include "game/entities/Rules.h"
+#include "game/entities/level/Level.h"
 
 namespace Vantor::Entities {
 

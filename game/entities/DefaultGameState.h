@@ -1,7 +1,7 @@
 // The base of every round state: bound to its level, it hands the level and the level's
 // rules to its hooks and refuses to be entered twice, left or run while not entered.
 #pragma once
-#include "game/entities/DefaultState.h"
+#include "game/entities/states/DefaultState.h"
 
 namespace Vantor::Entities {
 

@@ -2,9 +2,9 @@
 
 #include "engine/interface/ParentWindow.h"
 #include "game/RulesFactory.h"
-#include "game/entities/Level.h"
 #include "game/entities/Rules.h"
 #include "game/entities/WatchingHorseshoesState.h"
+#include "game/entities/level/Level.h"
 
 namespace Vantor::Entities {
 

@@ -2,7 +2,7 @@
 // seconds (or until a click), then the players watch the waiting horseshoes.
 #pragma once
 #include "engine/entities/EntityHandle.h"
-#include "game/entities/InfoState.h"
+#include "game/entities/states/InfoState.h"
 
 namespace Vantor::Entities {
 

@@ -7,10 +7,10 @@
 #include "engine/io/Logger.h"
 #include "engine/math/Random.h"
 #include "game/RulesFactory.h"
-#include "game/RulesFactoryRegistry.h"
-#include "game/entities/Level.h"
-#include "game/entities/Player.h"
+#include "game/config/Player.h"
 #include "game/entities/Rules.h"
+#include "game/entities/RulesFactoryRegistry.h"
+#include "game/entities/level/Level.h"
 #include "game/interface/MainMenu.h"
 
 #include <set>

@@ -8,7 +8,7 @@
 #include "engine/entities/EntityHandle.h"
 #include "engine/filesystem/Path.h"
 #include "engine/std/Observer.h"
-#include "game/entities/PlayerRecord.h"
+#include "game/entities/records/PlayerRecord.h"
 
 #include <cstdint>
 #include <vector>

@@ -1,14 +1,14 @@
 #include "game/entities/LightningRules.h"
 
 #include "engine/interface/ParentWindow.h"
-#include "game/entities/Horseshoe.h"
-#include "game/entities/Player.h"
-#include "game/entities/ScoreRecord.h"
-#include "game/entities/ScoringRing.h"
-#include "game/entities/Stake.h"
-#include "game/interface/HorseshoesThrownText.h"
-#include "game/interface/NumberHorseshoesThrownText.h"
-#include "game/interface/TimeRemainingText.h"
+#include "game/config/Player.h"
+#include "game/entities/level/ScoringRing.h"
+#include "game/entities/level/Stake.h"
+#include "game/entities/physics/Horseshoe.h"
+#include "game/entities/records/ScoreRecord.h"
+#include "game/hud/HorseshoesThrownText.h"
+#include "game/hud/NumberHorseshoesThrownText.h"
+#include "game/hud/TimeRemainingText.h"
 
 #include <algorithm>
 

@@ -1,7 +1,7 @@
 #include "game/entities/OfficialRules.h"
 
-#include "game/entities/ScoreRecord.h"
-#include "game/entities/ScoringRing.h"
+#include "game/entities/level/ScoringRing.h"
+#include "game/entities/records/ScoreRecord.h"
 
 #include <string>
 

@@ -1,9 +1,9 @@
 #include "game/entities/PreparingThrowState.h"
 
-#include "game/entities/Horseshoe.h"
-#include "game/entities/Player.h"
+#include "game/config/Player.h"
 #include "game/entities/Rules.h"
 #include "game/entities/ThrowingState.h"
+#include "game/entities/physics/Horseshoe.h"
 #include "game/throws/Throw.h"
 #include "gamekit/interface/PowerMeter.h"
 

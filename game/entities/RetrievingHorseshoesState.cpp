@@ -1,10 +1,10 @@
 #include "game/entities/RetrievingHorseshoesState.h"
 
 #include "engine/entities/Camera.h"
-#include "game/entities/Horseshoe.h"
-#include "game/entities/Level.h"
 #include "game/entities/Rules.h"
 #include "game/entities/WatchingHorseshoesState.h"
+#include "game/entities/level/Level.h"
+#include "game/entities/physics/Horseshoe.h"
 
 namespace Vantor::Entities {
 

@@ -4,12 +4,12 @@
 #include "engine/platform/host/Clock.h"
 #include "game/RulesFactory.h"
 #include "game/config/HighScore.h"
-#include "game/entities/Clicks.h"
-#include "game/entities/Player.h"
+#include "game/config/Player.h"
 #include "game/entities/RetrievingHorseshoesState.h"
 #include "game/entities/Rules.h"
-#include "game/entities/ScoreRecord.h"
-#include "game/interface/EndOfRoundUI.h"
+#include "game/entities/records/ScoreRecord.h"
+#include "game/entities/states/Clicks.h"
+#include "game/hud/EndOfRoundUI.h"
 #include "game/interface/HallOfFameDialog.h"
 
 #include <memory>

@@ -6,7 +6,7 @@
 #include "engine/entities/EntityHandle.h"
 #include "engine/math/TVectorN.h"
 #include "game/entities/DefaultGameState.h"
-#include "game/entities/ShownDialog.h"
+#include "game/entities/states/ShownDialog.h"
 
 #include <cstdint>
 

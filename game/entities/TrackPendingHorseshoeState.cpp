@@ -1,8 +1,8 @@
 #include "game/entities/TrackPendingHorseshoeState.h"
 
 #include "engine/entities/LookAt.h"
-#include "game/entities/Horseshoe.h"
 #include "game/entities/Rules.h"
+#include "game/entities/physics/Horseshoe.h"
 
 namespace Vantor::Entities {
 

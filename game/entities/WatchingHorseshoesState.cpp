@@ -2,12 +2,12 @@
 
 #include "engine/entities/Camera.h"
 #include "engine/interface/ParentWindow.h"
-#include "game/entities/Clicks.h"
-#include "game/entities/Level.h"
 #include "game/entities/PreparingScoreCheckState.h"
 #include "game/entities/PreparingThrowState.h"
 #include "game/entities/Rules.h"
-#include "game/entities/Stake.h"
+#include "game/entities/level/Level.h"
+#include "game/entities/level/Stake.h"
+#include "game/entities/states/Clicks.h"
 #include "gamekit/interface/PowerMeter.h"
 
 namespace Vantor::Entities {

@@ -2,8 +2,8 @@
 // with the camera on it; in the first round, for players who want hints, a prompt tells
 // how to pick the next horseshoe up.
 #pragma once
-#include "game/entities/ShownDialog.h"
 #include "game/entities/TrackPendingHorseshoeState.h"
+#include "game/entities/states/ShownDialog.h"
 
 #include "engine/math/TVectorN.h"
 

@@ -10,12 +10,12 @@
 #include "engine/interface/TextButton.h"
 #include "game/GameType.h"
 #include "game/RulesFactory.h"
-#include "game/RulesFactoryRegistry.h"
 #include "game/base/Application.h"
-#include "game/base/CustomGameFactory.h"
 #include "game/config/CustomGameSettings.h"
 #include "game/config/SettingsManager.h"
-#include "game/entities/Level.h"
+#include "game/entities/CustomGameFactory.h"
+#include "game/entities/RulesFactoryRegistry.h"
+#include "game/entities/level/Level.h"
 #include "game/interface/DialogLayout.h"
 
 #include <set>

@@ -12,7 +12,7 @@
 #include "game/config/HighScore.h"
 #include "game/config/HighScoreList.h"
 #include "game/config/SettingsManager.h"
-#include "game/interface/SoundCue.h"
+#include "game/config/SoundCue.h"
 
 #include <algorithm>
 

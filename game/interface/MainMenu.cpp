@@ -6,13 +6,13 @@
 #include "engine/interface/ParentWindow.h"
 #include "engine/std/Subject.h"
 #include "game/base/Application.h"
-#include "game/base/TDefaultGameFactory.h"
+#include "game/config/SoundCue.h"
 #include "game/entities/CustomGame.h"
+#include "game/entities/TDefaultGameFactory.h"
 #include "game/interface/CreditDialog.h"
 #include "game/interface/CustomGameDialog.h"
 #include "game/interface/HallOfFameDialog.h"
 #include "game/interface/SettingsDialog.h"
-#include "game/interface/SoundCue.h"
 
 #include <memory>
 

@@ -8,8 +8,8 @@
 #include "engine/interface/StaticText.h"
 #include "game/Difficulty.h"
 #include "game/ThrowingStyle.h"
+#include "game/config/Player.h"
 #include "game/config/SettingsManager.h"
-#include "game/entities/Player.h"
 
 namespace Vantor::Interface {
 

@@ -3,10 +3,10 @@
 // level of play for tests that load levels themselves.
 #pragma once
 #include "engine/entities/EntityHandle.h"
-#include "game/RulesFactoryRegistry.h"
+#include "game/config/Player.h"
 #include "game/entities/Game.h"
 #include "game/entities/OfficialRules.h"
-#include "game/entities/Player.h"
+#include "game/entities/RulesFactoryRegistry.h"
 
 #include <string>
 

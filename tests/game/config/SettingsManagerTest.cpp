@@ -8,7 +8,7 @@
 #include "engine/io/OutputStream.h"
 #include "game/Difficulty.h"
 #include "game/ThrowingStyle.h"
-#include "game/entities/Player.h"
+#include "game/config/Player.h"
 #include "tests/support/ForwardingStorage.h"
 #include "tests/support/GameSettingsFixture.h"
 #include "tests/support/LogCapture.h"

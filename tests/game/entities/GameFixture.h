@@ -7,7 +7,7 @@
 #include "engine/input/Keyboard_Win32.h"
 #include "engine/input/Mouse.h"
 
-#include "tests/game/entities/LevelFixture.h"
+#include "tests/game/entities/level/LevelFixture.h"
 #include "tests/support/FakeHost.h"
 #include "tests/support/FakeJoysticks.h"
 #include "tests/support/TestGame.h"

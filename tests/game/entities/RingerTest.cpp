@@ -1,8 +1,8 @@
 // Where a resting horseshoe lies against the stake: the ringer's windows on the outline and
 // the first segment within a distance.
-#include "game/entities/Horseshoe.h"
 #include "game/entities/Rules.h"
-#include "game/entities/Stake.h"
+#include "game/entities/level/Stake.h"
+#include "game/entities/physics/Horseshoe.h"
 
 #include "tests/engine/entities/ActorTestFixture.h"
 

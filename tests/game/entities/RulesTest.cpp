@@ -1,14 +1,14 @@
 // The rules' bookkeeping without a level: the order of throws with the rings they show,
 // rounds and the end of the game, the score messages; the factories and the game types.
-#include "game/ClassicRulesFactory.h"
 #include "game/GameType.h"
 #include "game/RulesFactory.h"
-#include "game/RulesFactoryRegistry.h"
-#include "game/entities/Horseshoe.h"
+#include "game/entities/ClassicRulesFactory.h"
 #include "game/entities/LightningRules.h"
 #include "game/entities/OfficialRules.h"
-#include "game/entities/ScoreRecord.h"
-#include "game/entities/ScoringRing.h"
+#include "game/entities/RulesFactoryRegistry.h"
+#include "game/entities/level/ScoringRing.h"
+#include "game/entities/physics/Horseshoe.h"
+#include "game/entities/records/ScoreRecord.h"
 
 #include "tests/game/entities/GameFixture.h"
 

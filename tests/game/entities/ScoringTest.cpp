@@ -3,13 +3,13 @@
 // and the lightning zones, remarks, timer and turns.
 #include "game/config/SettingsManager.h"
 #include "game/entities/ClassicRules.h"
-#include "game/entities/Horseshoe.h"
-#include "game/entities/Level.h"
 #include "game/entities/LightningRules.h"
 #include "game/entities/OfficialRules.h"
-#include "game/entities/ScoreRecord.h"
-#include "game/entities/ScoringRing.h"
-#include "game/entities/Stake.h"
+#include "game/entities/level/Level.h"
+#include "game/entities/level/ScoringRing.h"
+#include "game/entities/level/Stake.h"
+#include "game/entities/physics/Horseshoe.h"
+#include "game/entities/records/ScoreRecord.h"
 
 #include "tests/game/entities/GameFixture.h"
 #include "tests/support/RecordingSoundSet.h"

@@ -6,9 +6,9 @@
 #include "game/ThrowingStyle.h"
 #include "game/entities/DescribingRulesState.h"
 #include "game/entities/ScoreCheckState.h"
-#include "game/entities/Stake.h"
 #include "game/entities/ThrowingState.h"
 #include "game/entities/WatchingHorseshoesState.h"
+#include "game/entities/level/Stake.h"
 #include "game/throws/ThrowReal.h"
 
 #include "tests/game/entities/MatchFixture.h"

@@ -9,8 +9,8 @@
 #include "engine/interface/RadioButton.h"
 #include "engine/interface/StaticText.h"
 #include "engine/interface/TextButton.h"
-#include "game/base/CustomGameFactory.h"
 #include "game/config/CustomGameSettings.h"
+#include "game/entities/CustomGameFactory.h"
 
 #include "tests/game/interface/DialogFixture.h"
 

@@ -11,7 +11,7 @@
 #include "engine/interface/TextButton.h"
 #include "game/Difficulty.h"
 #include "game/ThrowingStyle.h"
-#include "game/entities/Player.h"
+#include "game/config/Player.h"
 
 #include "tests/game/interface/MenuFixture.h"
 #include "tests/support/EngineFixture.h"

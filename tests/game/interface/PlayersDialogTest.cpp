@@ -9,7 +9,7 @@
 #include "engine/interface/ListBox.h"
 #include "engine/interface/StaticText.h"
 #include "engine/interface/TextButton.h"
-#include "game/entities/Player.h"
+#include "game/config/Player.h"
 #include "game/interface/PlayerDialog.h"
 
 #include "tests/game/interface/DialogFixture.h"

@@ -6,10 +6,10 @@
 #include "engine/interface/Checkbox.h"
 #include "engine/interface/StaticText.h"
 #include "engine/interface/TextButton.h"
-#include "game/entities/Player.h"
+#include "game/config/Player.h"
+#include "game/config/SoundCue.h"
 #include "game/interface/PlayerDialog.h"
 #include "game/interface/PlayersDialog.h"
-#include "game/interface/SoundCue.h"
 #include "gamekit/interface/GraphicsDialog.h"
 
 #include "tests/game/interface/DialogFixture.h"

@@ -1,5 +1,5 @@
 // The horseshoe's outline, mass and inertia, its pending contacts, and its force step.
-#include "game/entities/Horseshoe.h"
+#include "game/entities/physics/Horseshoe.h"
 
 #include "engine/graphics/LineState.h"
 #include "tests/support/EngineFixture.h"

@@ -7,12 +7,12 @@
 #include "engine/effects/Dust.h"
 #include "engine/entities/Game.h"
 #include "game/config/SettingsManager.h"
-#include "game/entities/Horseshoe.h"
-#include "game/entities/Level.h"
 #include "game/entities/Rules.h"
-#include "game/entities/Stake.h"
+#include "game/entities/level/Level.h"
+#include "game/entities/level/Stake.h"
+#include "game/entities/physics/Horseshoe.h"
 
-#include "tests/game/entities/LevelFixture.h"
+#include "tests/game/entities/level/LevelFixture.h"
 #include "tests/support/RecordingSoundSet.h"
 
 #include <gtest/gtest.h>

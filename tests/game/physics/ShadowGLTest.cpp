@@ -6,10 +6,10 @@
 #include "engine/graphics/AccessMode.h"
 #include "engine/graphics/MatrixMode.h"
 #include "engine/graphics/RenderContext.h"
-#include "game/entities/Horseshoe.h"
-#include "game/entities/Stake.h"
+#include "game/entities/level/Stake.h"
+#include "game/entities/physics/Horseshoe.h"
 
-#include "tests/game/entities/WindowedLevel.h"
+#include "tests/game/entities/level/WindowedLevel.h"
 #include "tests/support/GLPixels.h"
 
 #include <GL/gl.h>

@@ -1,5 +1,5 @@
 // When a point moving on a line plus a circle first falls onto a plane.
-#include "game/entities/SinePath.h"
+#include "game/entities/physics/SinePath.h"
 
 #include <gtest/gtest.h>
 
