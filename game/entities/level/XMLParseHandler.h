@@ -13,7 +13,6 @@
 #include "engine/entities/EntityHandle.h"
 #include "engine/filesystem/Path.h"
 #include "engine/geometry/HeightField.h"
-#include "engine/math/TBoundingBox.h"
 #include "engine/math/TVectorN.h"
 #include "engine/math/Transform.h"
 #include "engine/std/Ref.h"
@@ -25,10 +24,6 @@
 #include <string>
 #include <utility>
 #include <vector>
-
-namespace Quor::Image {
-class SoftwareSurface;
-}
 
 namespace Vantor {
 class Pit;
@@ -46,42 +41,12 @@ public:
     // Each terrain loads and paints a colour map at the end; only the last one is used.
     static constexpr std::size_t MAX_HEIGHT_FIELDS = 16;
 
-    // A triangle of a polygon by its vertex indices, counter-clockwise seen from above.
-    struct Triangle {
-        uint32_t a, b, c;
-        bool operator==(const Triangle& o) const { return a == o.a && b == o.b && c == o.c; }
-    };
-
     // The description is not owned.
     XMLParseHandler(const Quor::Filesystem::Path& levelFile, LevelDescription& description);
     ~XMLParseHandler() override;
 
     void onStartElement(const char* name, const xercesc::Attributes& attributes) override;
     void onEndElement(const char* name) override;
-
-    // ---- The polygon work of the pit painting; points are (x, y) on the field.
-
-    // Ear clipping of a simple counter-clockwise polygon given by the indices; stops where no
-    // ear is found (a clockwise polygon gives none).
-    static void triangulatePolygon(const std::vector<Quor::Vector2f>& points,
-                                   const std::vector<uint32_t>& indices,
-                                   std::vector<Triangle>& triangles);
-    // Strictly inside.
-    static bool pointInTriangle(const std::vector<Quor::Vector2f>& points, const Triangle& triangle,
-                                const Quor::Vector2f& point);
-    // Where point p lies against the line through s and t: 1 on it (within 1e-6, or when
-    // the line has no length), 2 above or right of it, 0 below or left.
-    static int sideOfLine(const std::vector<Quor::Vector2f>& points, uint32_t p, uint32_t s,
-                          uint32_t t);
-
-    // Paints the pit's border (its points mapped by pitToField into the field's space) into
-    // the colour map of a field of that extent: a cell of the image takes 60 % of the pit
-    // colour when a border point lies in it or one of its corners lies inside the polygon.
-    // The image must be 8-bit red, green, blue.
-    static void paintPit(Quor::Image::SoftwareSurface& colourMap,
-                         const std::vector<Quor::Vector3f>& border,
-                         const Quor::Transform& pitToField, const Quor::Vector2f& fieldExtent,
-                         const Quor::Vector3f& pitColour);
 
 private:
     void startActor(const xercesc::Attributes& attributes);

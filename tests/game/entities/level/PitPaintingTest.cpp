@@ -4,7 +4,8 @@
 #include "engine/image/SoftwareSurface.h"
 #include "engine/math/TQuaternion.h"
 #include "engine/math/Transform.h"
-#include "game/entities/level/XMLParseHandler.h"
+#include "engine/std/Ref.h"
+#include "game/entities/level/PitBorder.h"
 
 #include "tests/support/ThrownText.h"
 
@@ -20,8 +21,8 @@
 using Quor::Transform;
 using Quor::Vector2f;
 using Quor::Vector3f;
-using Handler = Vantor::Entities::XMLParseHandler;
-using Triangle = Handler::Triangle;
+using Border = Vantor::Entities::PitBorder;
+using Triangle = Border::Triangle;
 using Points = std::vector<Vector2f>;
 using Cells = std::set<std::pair<int, int>>; // (row, column)
 
@@ -36,7 +37,7 @@ std::vector<uint32_t> indicesOf(const Points& points) {
 
 std::vector<Triangle> triangulate(const Points& points) {
     std::vector<Triangle> out{{9, 9, 9}}; // replaced, never appended to
-    Handler::triangulatePolygon(points, indicesOf(points), out);
+    Border::triangulatePolygon(points, indicesOf(points), out);
     return out;
 }
 
@@ -57,7 +58,7 @@ double polygonArea(const Points& p) {
 
 bool insideAny(const Points& p, const std::vector<Triangle>& triangles, const Vector2f& point) {
     return std::any_of(triangles.begin(), triangles.end(),
-                       [&](const Triangle& t) { return Handler::pointInTriangle(p, t, point); });
+                       [&](const Triangle& t) { return Border::pointInTriangle(p, t, point); });
 }
 
 // An RGB image of one grey.
@@ -168,11 +169,11 @@ TEST(PitPainting, BordersAreCutIntoTrianglesThatCoverThemOnce) {
 TEST(PitPainting, PointsAreStrictlyInsideAndSidesAreTakenWithATolerance) {
     const Points p{{0, 0}, {1, 0}, {0, 1}, {1, 1}, {0.25f, 0.25f}, {0.5f, 0}, {0, 2}, {1, 5e-7f}};
     const Triangle ccw{0, 1, 2}, cw{0, 2, 1};
-    EXPECT_TRUE(Handler::pointInTriangle(p, ccw, p[4]));
-    EXPECT_FALSE(Handler::pointInTriangle(p, cw, p[4]));
-    EXPECT_FALSE(Handler::pointInTriangle(p, ccw, p[5])); // on an edge
-    EXPECT_FALSE(Handler::pointInTriangle(p, ccw, p[0])); // a corner
-    EXPECT_FALSE(Handler::pointInTriangle(p, ccw, p[3]));
+    EXPECT_TRUE(Border::pointInTriangle(p, ccw, p[4]));
+    EXPECT_FALSE(Border::pointInTriangle(p, cw, p[4]));
+    EXPECT_FALSE(Border::pointInTriangle(p, ccw, p[5])); // on an edge
+    EXPECT_FALSE(Border::pointInTriangle(p, ccw, p[0])); // a corner
+    EXPECT_FALSE(Border::pointInTriangle(p, ccw, p[3]));
 
     struct Case {
         uint32_t point, s, t;
@@ -188,14 +189,14 @@ TEST(PitPainting, PointsAreStrictlyInsideAndSidesAreTakenWithATolerance) {
         {6, 0, 3, 0}, // a diagonal: judged along x, (0, 2) lies left of it
     };
     for (const Case& c : sides)
-        EXPECT_EQ(Handler::sideOfLine(p, c.point, c.s, c.t), c.side)
+        EXPECT_EQ(Border::sideOfLine(p, c.point, c.s, c.t), c.side)
             << c.point << " against " << c.s << "-" << c.t;
 }
 
 TEST(PitPainting, APaintedTexelTakesSixtyPercentOfThePitColour) {
     auto map = greyMap(8, 8);
-    Handler::paintPit(*map, border({{-1.5f, 0.5f}, {-1.5f, -0.5f}, {1.5f, -0.5f}, {1.5f, 0.5f}}),
-                      Transform(), Vector2f(8, 8), PIT_COLOUR);
+    Border::paintPit(*map, border({{-1.5f, 0.5f}, {-1.5f, -0.5f}, {1.5f, -0.5f}, {1.5f, 0.5f}}),
+                     Transform(), Vector2f(8, 8), PIT_COLOUR);
     const uint8_t* texel = map->getData() + (size_t(3) * 8 + 3) * 3;
     EXPECT_EQ(texel[0], 160);
     EXPECT_EQ(texel[1], 124);
@@ -203,8 +204,8 @@ TEST(PitPainting, APaintedTexelTakesSixtyPercentOfThePitColour) {
 
     // Colours past the byte range stay in it.
     auto bright = greyMap(8, 8, 250);
-    Handler::paintPit(*bright, border({{-1.5f, 0.5f}, {-1.5f, -0.5f}, {1.5f, -0.5f}}), Transform(),
-                      Vector2f(8, 8), Vector3f(400, -100, 255));
+    Border::paintPit(*bright, border({{-1.5f, 0.5f}, {-1.5f, -0.5f}, {1.5f, -0.5f}}), Transform(),
+                     Vector2f(8, 8), Vector3f(400, -100, 255));
     const uint8_t* clamped = bright->getData() + (size_t(3) * 8 + 2) * 3;
     EXPECT_EQ(clamped[0], 255);
     EXPECT_EQ(clamped[1], 40);
@@ -237,7 +238,7 @@ TEST(PitPainting, ExactlyTheTexelsUnderThePitArePainted) {
     };
     for (const Case& c : cases) {
         auto map = greyMap(8, 8);
-        Handler::paintPit(*map, border(c.border), c.placement, Vector2f(8, 8), PIT_COLOUR);
+        Border::paintPit(*map, border(c.border), c.placement, Vector2f(8, 8), PIT_COLOUR);
         EXPECT_EQ(paintedCells(*map), c.painted) << c.what;
     }
 }
@@ -256,7 +257,7 @@ TEST(PitPainting, TexelsFollowTheFieldExtentOnEachAxis) {
     };
     for (const Case& c : cases) {
         auto map = greyMap(c.width, c.height);
-        Handler::paintPit(*map, border(patch), Transform(), Vector2f(20, 10), PIT_COLOUR);
+        Border::paintPit(*map, border(patch), Transform(), Vector2f(20, 10), PIT_COLOUR);
         EXPECT_EQ(paintedCells(*map), c.painted) << c.width << " x " << c.height;
     }
 }
@@ -265,11 +266,11 @@ TEST(PitPainting, OnlyAnRGBMapIsPainted) {
     Quor::Std::Ref<Quor::Image::SoftwareSurface> grey(
         new Quor::Image::SoftwareSurface(8, 8, Quor::Image::FORMAT_GREY8));
     EXPECT_EQ(QuorTest::thrownText([&] {
-                  Handler::paintPit(*grey, border({{0, 0}, {1, 0}, {0, 1}}), Transform(),
-                                    Vector2f(8, 8), PIT_COLOUR);
+                  Border::paintPit(*grey, border({{0, 0}, {1, 0}, {0, 1}}), Transform(),
+                                   Vector2f(8, 8), PIT_COLOUR);
               }),
               "The colour map is not 8-bit red, green, blue");
     auto empty = greyMap(0, 0);
-    Handler::paintPit(*empty, border({{0, 0}, {1, 0}, {0, 1}}), Transform(), Vector2f(8, 8),
-                      PIT_COLOUR);
+    Border::paintPit(*empty, border({{0, 0}, {1, 0}, {0, 1}}), Transform(), Vector2f(8, 8),
+                     PIT_COLOUR);
 }
