@@ -6,10 +6,6 @@
 
 namespace Vantor {
 
-namespace Config {
-class HighScore;
-}
-
 class GameType : public Quor::Std::Enumeration<GameType> {
     QUOR_LINKED_ENUMERATION(GameType)
 
@@ -20,16 +16,18 @@ class GameType : public Quor::Std::Enumeration<GameType> {
     // Throws "Unknown enumeration" for a name that no game type has.
     static const GameType& fromName(const std::string& name) { return get(name); }
 
-    // True when a ranks before b in this type's hall of fame.
-    bool isBetter(const Config::HighScore& a, const Config::HighScore& b) const {
-        return better_(a, b);
+    // True when a ranks before b in this type's hall of fame. The records (Config::HighScore)
+    // know both orders; the type only picks one, so it needs nothing of the settings.
+    template <class Record>
+    bool isBetter(const Record& a, const Record& b) const {
+        return ranking_ == Ranking::BY_THROWS ? a.betterByThrows(b) : a.betterByScore(b);
     }
 
 private:
-    using Ordering = bool (*)(const Config::HighScore& a, const Config::HighScore& b);
-    GameType(const char* name, Ordering better) : Enumeration(name), better_(better) {}
+    enum class Ranking { BY_THROWS, BY_SCORE };
+    GameType(const char* name, Ranking ranking) : Enumeration(name), ranking_(ranking) {}
 
-    Ordering better_;
+    Ranking ranking_;
 };
 
 } // namespace Vantor

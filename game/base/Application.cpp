@@ -12,6 +12,7 @@
 #include "game/entities/states/DefaultState.h"
 #include "game/entities/states/DirectableState.h"
 #include "game/entities/states/TimerState.h"
+#include "game/interface/InGameWindows.h"
 #include "game/interface/MainMenu.h"
 #include "game/interface/NoticeDialog.h"
 #include "game/interface/PlayerDialog.h"
@@ -175,7 +176,8 @@ private:
     Application& application_;
 };
 
-Application::Application() : BasicApplication(NAME) {}
+// The games it runs open the front end's in-game menu and hall of fame.
+Application::Application() : BasicApplication(NAME) { Interface::installInGameWindows(); }
 
 Application::~Application() { delete state_; }
 

@@ -10,6 +10,7 @@
 // program. Shutting down saves "Settings.xml" once.
 #pragma once
 #include "engine/base/BasicApplication.h"
+#include "game/interface/FrontEnd.h"
 
 #include <string>
 
@@ -22,7 +23,7 @@ namespace Vantor::Base {
 
 class GameFactory;
 
-class Application : public Quor::Base::BasicApplication {
+class Application : public Quor::Base::BasicApplication, public Interface::FrontEnd {
 public:
     static constexpr const char* NAME = "Vantor";
     static constexpr const char* VERSION = "v1.0";
@@ -64,12 +65,12 @@ public:
     // before ends even when the demonstration can't start.
     bool startFrontEnd(Entities::State* state);
     // The main menu over a new demonstration game.
-    bool showMainMenu();
+    bool showMainMenu() override;
     // The program ends once the delay has passed, or earlier when the wait is skipped.
-    void quit(float delay);
+    void quit(float delay) override;
     // A player dialog for each slot without a live default player or whose player asks for
     // its settings, in slot order, then the game of the factory (owned from here on).
-    void startNewGame(GameFactory* factory);
+    void startNewGame(GameFactory* factory) override;
 
 private:
     // Keeps the fatal dialog, when one is open, in front of the windows a state opened.

@@ -8,10 +8,10 @@
 #include "engine/math/Random.h"
 #include "game/RulesFactory.h"
 #include "game/config/Player.h"
+#include "game/entities/GameWindows.h"
 #include "game/entities/Rules.h"
 #include "game/entities/RulesFactoryRegistry.h"
 #include "game/entities/level/Level.h"
-#include "game/interface/MainMenu.h"
 
 #include <set>
 
@@ -102,18 +102,20 @@ bool Game::update() {
 }
 
 void Game::openMenu() {
+    GameWindows* windows = GameWindows::get();
     auto* app = dynamic_cast<Quor::Base::BasicApplication*>(getApplication());
     Quor::Base::BasicAppWindow* window = app ? app->getAppWindow() : nullptr;
-    if (!window || !window->getKeyboard().wasPressed(Quor::Input::KeyEnumeration::ESCAPE) ||
-        window->findWindow(Interface::MainMenu::MENU_ID))
+    if (!windows || !window ||
+        !window->getKeyboard().wasPressed(Quor::Input::KeyEnumeration::ESCAPE) ||
+        windows->hasInGameMenu(*window))
         return;
     setEnabled(false);
-    auto* menu = new Interface::MainMenu(true, window);
-    menu->attach(this);
+    windows->openInGameMenu(*window)->attach(this);
 }
 
 void Game::notify(Quor::Std::Subject* subject, int event) {
-    if (event == Quor::Std::Subject::EVENT_DELETED && dynamic_cast<Interface::MainMenu*>(subject))
+    const GameWindows* windows = GameWindows::get();
+    if (event == Quor::Std::Subject::EVENT_DELETED && windows && windows->isMenu(subject))
         setEnabled(true);
 }
 

@@ -7,7 +7,7 @@
 
 namespace Vantor::Entities {
 
-class LightningRules : public Rules {
+class LightningRules : public Rules, public Interface::TurnTimer {
 public:
     static constexpr uint32_t HORSESHOES_PER_TURN = 15;
     static constexpr float TURN_DURATION = 10.0f;
@@ -16,7 +16,7 @@ public:
                    int32_t pointsToWin = NO_POINTS_LIMIT, uint32_t maxRounds = 3);
 
     // The time left in the turn; the full turn until the first release, 0 at the least.
-    virtual float getTimeRemaining() const { return turnDuration_ - elapsed_; }
+    float getTimeRemaining() const override { return turnDuration_ - elapsed_; }
 
     // The current throw; the turn's first shoe once every shoe has been thrown.
     uint32_t getCurrentThrow() const override;

@@ -84,7 +84,7 @@ Quor::Geometry::Construct* loadHorseshoeModel(const std::string& file) {
 
 Rules::Rules(RulesFactory* factory, Game* game, const Quor::Filesystem::Path& levelFile,
              uint32_t horseshoesPerPlayer, uint32_t ringsPerPlayer, uint32_t cancellationScoring)
-    : BasicLevel(game), factory_(factory), game_(game), levelFile_(levelFile),
+    : LevelOwner(game), factory_(factory), game_(game), levelFile_(levelFile),
       horseshoesPerPlayer_(horseshoesPerPlayer), ringsPerPlayer_(ringsPerPlayer),
       cancellationScoring_(cancellationScoring) {}
 

@@ -8,12 +8,13 @@
 // Throw i of a round is the horseshoe horseshoes[i], thrown by player i / horseshoesPerPlayer:
 // each player's throws follow one another, player 0 first in every round.
 #pragma once
-#include "engine/entities/BasicLevel.h"
 #include "engine/entities/CameraController.h"
 #include "engine/entities/EntityHandle.h"
 #include "engine/filesystem/Path.h"
 #include "engine/math/TVectorN.h"
 #include "game/entities/Game.h"
+#include "game/entities/level/LevelOwner.h"
+#include "game/hud/Scoreboard.h"
 
 #include <cstdint>
 #include <string>
@@ -42,7 +43,7 @@ class Player;
 class ScoreRecord;
 class Stake;
 
-class Rules : public Quor::Entities::BasicLevel {
+class Rules : public LevelOwner, public Interface::Scoreboard {
 public:
     // The "none" of the unsigned counters: no throw current, no round ended, no round limit.
     static constexpr uint32_t NONE = 0xFFFFFFFFu;
@@ -78,9 +79,9 @@ public:
     // Counts the throw for the horseshoe's owner.
     virtual void onHorseshoeThrown(Quor::Entities::EntityHandle<Horseshoe> horseshoe);
     // The announcement of the last scored round.
-    virtual const std::string& getResultText() const { return resultText_; }
+    const std::string& getResultText() const override { return resultText_; }
     // "<name> score this round: <points>".
-    virtual void getScoreMessage(uint32_t player, std::string& out) const;
+    void getScoreMessage(uint32_t player, std::string& out) const override;
     // The score texts and the power meter in the application window.
     virtual void createInterface();
     // Where horseshoe i of the player on the side waits, in the camera rig's frame.
@@ -124,16 +125,16 @@ public:
 
     // ---- The players and their records.
 
-    uint32_t getNumPlayers() const { return game_ ? game_->getNumPlayers() : 0; }
+    uint32_t getNumPlayers() const override { return game_ ? game_->getNumPlayers() : 0; }
     // The player's current record; null when the player has none. An index past the players
     // throws std::out_of_range.
-    ScoreRecord* getScoreRecord(uint32_t player) const;
-    Quor::Entities::EntityHandle<Player> getPlayerHandle(uint32_t player) const;
+    ScoreRecord* getScoreRecord(uint32_t player) const override;
+    Quor::Entities::EntityHandle<Player> getPlayerHandle(uint32_t player) const override;
 
     // ---- The throws.
 
     std::vector<Quor::Entities::EntityHandle<Horseshoe>>& getHorseshoes() { return horseshoes_; }
-    const std::vector<Quor::Entities::EntityHandle<Horseshoe>>& getHorseshoes() const {
+    const std::vector<Quor::Entities::EntityHandle<Horseshoe>>& getHorseshoes() const override {
         return horseshoes_;
     }
     uint32_t getHorseshoeCount() const { return uint32_t(horseshoes_.size()); }
@@ -147,7 +148,7 @@ public:
     }
     // The player of the current throw; none when no throw is current or that player has no
     // score record (also past the last player, once the round is over).
-    Quor::Entities::EntityHandle<Player> getCurrentThrowerHandle() const;
+    Quor::Entities::EntityHandle<Player> getCurrentThrowerHandle() const override;
     // The same player resolved; null when there is none or he has gone.
     Player* getCurrentThrower() const;
     // A throw is current whose player left the match while it ran (his profile removed).
@@ -162,7 +163,9 @@ public:
     // ---- The level, its camera and interface.
 
     std::vector<Quor::Entities::EntityHandle<Stake>>& getStakes() { return stakes_; }
-    const std::vector<Quor::Entities::EntityHandle<Stake>>& getStakes() const { return stakes_; }
+    const std::vector<Quor::Entities::EntityHandle<Stake>>& getStakes() const override {
+        return stakes_;
+    }
     Quor::Entities::EntityHandle<Vantor::Entities::Level> getLevelHandle() const {
         return levelHandle_;
     }
@@ -170,7 +173,7 @@ public:
     Quor::Entities::EntityHandle<Quor::Entities::Camera> getCameraHandle() const {
         return getCamera();
     }
-    Quor::Entities::CameraController& getCameraController() { return cameraController_; }
+    Quor::Entities::CameraController& getCameraController() override { return cameraController_; }
     int32_t getPowerMeterId() const { return powerMeterId_; }
     // The in-game interface's power meter; null when it is not in the application window.
     QuorGK::Interface::PowerMeter* getPowerMeter() const;

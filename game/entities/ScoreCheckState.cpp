@@ -5,12 +5,12 @@
 #include "game/RulesFactory.h"
 #include "game/config/HighScore.h"
 #include "game/config/Player.h"
+#include "game/entities/GameWindows.h"
 #include "game/entities/RetrievingHorseshoesState.h"
 #include "game/entities/Rules.h"
 #include "game/entities/records/ScoreRecord.h"
 #include "game/entities/states/Clicks.h"
 #include "game/hud/EndOfRoundUI.h"
-#include "game/interface/HallOfFameDialog.h"
 
 #include <memory>
 
@@ -47,9 +47,9 @@ void ScoreCheckState::onEnter(Level& level, Rules* rules) {
         if (rules->getNumPlayers() == 2)
             second = finishMatch(*rules, 1, time);
         // The hall of fame enters the results as it is made.
-        if (window)
-            shown = new Interface::HallOfFameDialog(window->getDesktop(), std::move(first),
-                                                    std::move(second), rules->getGameType());
+        if (GameWindows* windows = GameWindows::get(); window && windows)
+            shown = windows->makeHallOfFame(window->getDesktop(), std::move(first),
+                                            std::move(second), rules->getGameType());
     } else if (window) {
         shown = new Interface::EndOfRoundUI(window->getDesktop(), &level);
     }

@@ -6,8 +6,8 @@
 #include "engine/fonts/FontManager.h"
 #include "engine/graphics/RenderContext.h"
 #include "engine/interface/StaticText.h"
-#include "game/entities/Rules.h"
 #include "game/entities/level/Level.h"
+#include "game/hud/Scoreboard.h"
 
 namespace Vantor::Interface {
 
@@ -28,7 +28,8 @@ int appWindowHeight() {
 
 EndOfRoundUI::EndOfRoundUI(Quor::Interface::Desktop* desktop, Entities::Level* level)
     : Component(desktop), Dialog(desktop), level_(level) {
-    Entities::Rules* rules = level ? level->getRules().get() : nullptr;
+    Scoreboard* rules =
+        level ? Quor::Entities::EntityHandle<Scoreboard>(level->getRules()).get() : nullptr;
     const uint32_t players = rules ? rules->getNumPlayers() : 0;
     setBackgroundColour(1.0f, 0.5f, 0.0f);
     for (uint32_t p = 0; p < players; ++p) {

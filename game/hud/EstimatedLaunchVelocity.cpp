@@ -1,7 +1,7 @@
 #include "game/hud/EstimatedLaunchVelocity.h"
 
 #include "game/config/Player.h"
-#include "game/entities/Rules.h"
+#include "game/hud/Scoreboard.h"
 #include "game/throws/Throw.h"
 
 namespace Vantor::Interface {

@@ -6,7 +6,7 @@
 namespace Vantor::Interface {
 
 HorseshoesThrownText::HorseshoesThrownText(Quor::Interface::Desktop* desktop,
-                                           const Quor::Vector2i& position, Entities::Rules* rules,
+                                           const Quor::Vector2i& position, const Scoreboard* rules,
                                            int32_t player)
     : Component(desktop), DynamicText(desktop), rules_(rules), player_(player) {
     styleInGameText(*this, playerColour(player), 32, 0, position, Quor::Vector2i(260, 10));

@@ -4,8 +4,8 @@
 #include "engine/fonts/FontManager.h"
 #include "engine/graphics/RenderContext.h"
 #include "game/config/Player.h"
-#include "game/entities/Rules.h"
 #include "game/entities/records/ScoreRecord.h"
+#include "game/hud/Scoreboard.h"
 
 #include <cstdio>
 
@@ -35,7 +35,7 @@ void styleInGameText(Quor::Interface::TextControl& text, const Quor::Vector4f& c
     text.setBounds(Quor::BoundingBox2i(position, position + size));
 }
 
-std::string playerLine(const Entities::Rules* rules, int32_t player,
+std::string playerLine(const Scoreboard* rules, int32_t player,
                        int32_t (*count)(const Entities::ScoreRecord& record)) {
     if (!rules || player < 0 || uint32_t(player) >= rules->getNumPlayers())
         return "<No Player>";

@@ -9,11 +9,12 @@
 #include <string>
 
 namespace Vantor::Entities {
-class Rules;
 class ScoreRecord;
-} // namespace Vantor::Entities
+}
 
 namespace Vantor::Interface {
+
+class Scoreboard;
 
 // The colour of a player's texts: red for the first, blue for the second, green after.
 Quor::Vector4f playerColour(int32_t player);
@@ -26,7 +27,7 @@ void styleInGameText(Quor::Interface::TextControl& text, const Quor::Vector4f& c
 
 // "<name>: <count>", the count picked from the player's score record (0 without one);
 // "<No Player>" for a player the rules don't have.
-std::string playerLine(const Entities::Rules* rules, int32_t player,
+std::string playerLine(const Scoreboard* rules, int32_t player,
                        int32_t (*count)(const Entities::ScoreRecord& record));
 
 } // namespace Vantor::Interface

@@ -5,23 +5,21 @@
 
 #include <cstdint>
 
-namespace Vantor::Entities {
-class Rules;
-}
-
 namespace Vantor::Interface {
+
+class Scoreboard;
 
 class PlayerScoreText : public Quor::Interface::DynamicText {
 public:
     // The rules are not owned; the text lives no longer than they do.
     PlayerScoreText(Quor::Interface::Desktop* desktop, const Quor::Vector2i& position,
-                    Entities::Rules* rules, int32_t player);
+                    const Scoreboard* rules, int32_t player);
 
     // "<name>: <points>"; "<No Player>" for a player the rules don't have.
     void getText(std::string& out) override;
 
 private:
-    Entities::Rules* rules_;
+    const Scoreboard* rules_;
     int32_t player_;
 };
 

@@ -1,15 +1,14 @@
 #include "game/hud/TimeRemainingText.h"
 
-#include "game/entities/LightningRules.h"
 #include "game/hud/InGameText.h"
+#include "game/hud/Scoreboard.h"
 
 #include <cstdio>
 
 namespace Vantor::Interface {
 
 TimeRemainingText::TimeRemainingText(Quor::Interface::Desktop* desktop,
-                                     const Quor::Vector2i& position,
-                                     Entities::LightningRules* rules)
+                                     const Quor::Vector2i& position, const TurnTimer* rules)
     : Component(desktop), DynamicText(desktop), rules_(rules) {
     styleInGameText(*this, Quor::Vector4f(1.0f, 0.3f, 0.1f, 1.0f), 32, 0, position,
                     Quor::Vector2i(370, 1));

@@ -3,22 +3,20 @@
 #include "engine/interface/DynamicText.h"
 #include "engine/math/TVectorN.h"
 
-namespace Vantor::Entities {
-class LightningRules;
-}
-
 namespace Vantor::Interface {
+
+class TurnTimer;
 
 class TimeRemainingText : public Quor::Interface::DynamicText {
 public:
     // The rules are not owned; the text lives no longer than they do.
     TimeRemainingText(Quor::Interface::Desktop* desktop, const Quor::Vector2i& position,
-                      Entities::LightningRules* rules);
+                      const TurnTimer* rules);
 
     void getText(std::string& out) override;
 
 private:
-    Entities::LightningRules* rules_;
+    const TurnTimer* rules_;
 };
 
 } // namespace Vantor::Interface

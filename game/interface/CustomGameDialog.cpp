@@ -1,6 +1,5 @@
 #include "game/interface/CustomGameDialog.h"
 
-#include "engine/base/Engine.h"
 #include "engine/filesystem/Path.h"
 #include "engine/interface/Checkbox.h"
 #include "engine/interface/DropDown.h"
@@ -10,13 +9,13 @@
 #include "engine/interface/TextButton.h"
 #include "game/GameType.h"
 #include "game/RulesFactory.h"
-#include "game/base/Application.h"
 #include "game/config/CustomGameSettings.h"
 #include "game/config/SettingsManager.h"
 #include "game/entities/CustomGameFactory.h"
 #include "game/entities/RulesFactoryRegistry.h"
 #include "game/entities/level/Level.h"
 #include "game/interface/DialogLayout.h"
+#include "game/interface/FrontEnd.h"
 
 #include <set>
 
@@ -140,9 +139,7 @@ void CustomGameDialog::notifyDeleted() {
         return;
     const Config::CustomGameSettings choices = getChoices();
     Config::SettingsManager::getInstance().setCustomGameSettings(choices);
-    Engine* engine = Engine::getInstance();
-    if (auto* application =
-            engine ? dynamic_cast<Base::Application*>(engine->getApplication()) : nullptr)
+    if (FrontEnd* application = FrontEnd::get())
         application->startNewGame(createGameFactory(choices).release());
 }
 

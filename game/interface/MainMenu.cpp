@@ -1,16 +1,15 @@
 #include "game/interface/MainMenu.h"
 
-#include "engine/base/Engine.h"
 #include "engine/input/KeyEnumeration.h"
 #include "engine/interface/Component.h"
 #include "engine/interface/ParentWindow.h"
 #include "engine/std/Subject.h"
-#include "game/base/Application.h"
 #include "game/config/SoundCue.h"
 #include "game/entities/CustomGame.h"
 #include "game/entities/TDefaultGameFactory.h"
 #include "game/interface/CreditDialog.h"
 #include "game/interface/CustomGameDialog.h"
+#include "game/interface/FrontEnd.h"
 #include "game/interface/HallOfFameDialog.h"
 #include "game/interface/SettingsDialog.h"
 
@@ -42,12 +41,6 @@ Quor::Interface::Window* makeSettingsDialog(Quor::Interface::Desktop* desktop) {
 }
 Quor::Interface::Window* makeCreditDialog(Quor::Interface::Desktop* desktop) {
     return new CreditDialog(desktop);
-}
-
-// The game's application; none while the engine runs another (in tests).
-Base::Application* application() {
-    Engine* engine = Engine::getInstance();
-    return engine ? dynamic_cast<Base::Application*>(engine->getApplication()) : nullptr;
 }
 
 } // namespace
@@ -97,7 +90,7 @@ void MainMenu::notify(Quor::Std::Subject* subject, int event) {
 }
 
 void MainMenu::runCommand(int command) {
-    Base::Application* app = application();
+    FrontEnd* app = FrontEnd::get();
     switch (command) {
     case QUIT:
         playSoundCue("Quitter");

@@ -18,9 +18,9 @@
 #include "engine/math/Random.h"
 #include "engine/std/ErrorText.h"
 #include "game/config/SettingsManager.h"
-#include "game/entities/Rules.h"
 #include "game/entities/level/Camera.h"
 #include "game/entities/level/LevelDescription.h"
+#include "game/entities/level/LevelOwner.h"
 #include "game/entities/level/Stake.h"
 #include "game/entities/states/State.h"
 
@@ -147,7 +147,7 @@ void Level::setup(const Quor::Filesystem::Path& levelFile) {
     path_ = levelFile;
     dustColour_ = description->dustColour;
 
-    Rules* rules = rules_.get();
+    LevelOwner* rules = getOwner();
     if (rules)
         rules->setCamera(EntityHandle<Quor::Entities::Camera>(camera), true);
 
@@ -183,7 +183,7 @@ bool Level::update() {
     State* next = setState(state_->update());
     if (!next)
         return false;
-    Rules* rules = rules_.get();
+    LevelOwner* rules = getOwner();
     if (rules)
         if (Quor::Entities::Camera* camera = rules->getCamera().get())
             rules->getCameraController().applyTo(*camera);
@@ -249,7 +249,7 @@ void Level::applyDeveloperKeys() {
     if (keyboard->isDown(KeyEnumeration::O))
         move[2] += step;
 
-    Rules* rules = rules_.get();
+    LevelOwner* rules = getOwner();
     if (rules && (move[0] != 0.0f || move[1] != 0.0f || move[2] != 0.0f)) {
         auto* camera = dynamic_cast<Camera*>(rules->getCamera().get());
         if (Quor::Entities::ActorParent* rig = camera ? camera->getGreatGrandparent() : nullptr) {
@@ -264,6 +264,8 @@ void Level::applyDeveloperKeys() {
         clock.setTimeScale(clock.getTimeScale() == 1.0f ? 0.1f : 1.0f);
     }
 }
+
+LevelOwner* Level::getOwner() const { return EntityHandle<LevelOwner>(rules_).get(); }
 
 std::string Level::getName() const {
     return Quor::Filesystem::removeExtension(Quor::Filesystem::getFileName(path_.getText()));

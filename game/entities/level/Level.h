@@ -25,6 +25,7 @@
 namespace Vantor::Entities {
 
 class Horseshoe;
+class LevelOwner;
 class Rules;
 class State;
 
@@ -143,6 +144,8 @@ public:
     static bool chooseRandomLevelFile(Quor::Filesystem::Path& out);
 
 private:
+    // The rules resolved as the level sees them; null when they are gone.
+    LevelOwner* getOwner() const;
     // The move keys of developer mode shift the actor around the camera rig; "S" toggles
     // slow motion.
     void applyDeveloperKeys();

@@ -6,8 +6,8 @@
 #include "engine/entities/Game.h"
 #include "engine/io/Logger.h"
 #include "game/config/SoundCue.h"
-#include "game/entities/Rules.h"
 #include "game/entities/level/Level.h"
+#include "game/entities/level/LevelOwner.h"
 #include "game/entities/level/Stake.h"
 #include "game/entities/physics/Horseshoe.h"
 #include "game/entities/physics/SinePath.h"
@@ -112,7 +112,7 @@ float touchTime(const SinePath& path, float w, float tMax) {
 } // namespace
 
 void Level::simulate() {
-    Rules* rules = rules_.get();
+    LevelOwner* rules = getOwner();
     Quor::Entities::Game* game = rules ? rules->getGame() : nullptr;
     lastFrameEvents_ = 0;
     if (!game)
@@ -182,7 +182,7 @@ bool Level::findNextCollision(float& tMax) {
 
     const Vector3f fieldShift =
         heightField_ ? heightField_->getTransform().getTranslation() : Vector3f();
-    Rules* rules = rules_.get();
+    LevelOwner* rules = getOwner();
     Stake* stake = rules && !rules->getStakes().empty() ? rules->getStakes()[0].get() : nullptr;
     Vector3f stakeFoot, stakeTop;
     if (stake) {
@@ -319,7 +319,7 @@ bool Level::findNextCollision(float& tMax) {
 }
 
 void Level::advanceAll(float t, bool last) {
-    Rules* rules = rules_.get();
+    LevelOwner* rules = getOwner();
     if (!rules)
         return;
     for (const EntityHandle<Horseshoe>& handle : rules->getHorseshoes()) {
@@ -456,7 +456,7 @@ void Level::registerRestingContacts(Horseshoe& h) {
 }
 
 void Level::retrieveHorseshoes() {
-    Rules* rules = rules_.get();
+    LevelOwner* rules = getOwner();
     if (!rules)
         return;
     Quor::Entities::Camera* camera = rules->getCamera().get();

@@ -7,8 +7,8 @@
 #include "engine/graphics/LineState.h"
 #include "engine/graphics/RenderContext.h"
 #include "engine/graphics/VertexBuffer.h"
-#include "game/entities/Rules.h"
 #include "game/entities/level/Level.h"
+#include "game/entities/level/LevelOwner.h"
 #include "game/entities/physics/Collision.h"
 #include "game/entities/physics/Horseshoe.h"
 
@@ -43,7 +43,7 @@ void storeShadow(Quor::Graphics::VertexBuffer& buffer, const std::vector<Vector3
 } // namespace
 
 void Level::renderShadows() {
-    Rules* rules = rules_.get();
+    LevelOwner* rules = getOwner();
     if (!rules || rules->getHorseshoes().empty() || !heightField_)
         return;
     // The light stands straight above each corner, as high as the first horseshoe is big.

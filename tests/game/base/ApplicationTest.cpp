@@ -277,6 +277,21 @@ TEST_F(ApplicationTest, NewGameFromTheInGameMenuReturnsToTheMainMenuOverANewDemo
     EXPECT_FALSE(game()->isEnabled());
 }
 
+// The games open the front end's windows that the application installs.
+TEST_F(ApplicationTest, EscapeInAMatchOpensTheInGameMenuAndHoldsTheGame) {
+    seedTwoPlayers(false);
+    start();
+    toMenu();
+    choose(MainMenu::RANDOM_ONE_PLAYER);
+    ASSERT_NE(game(), nullptr);
+    ASSERT_FALSE(game()->isDemo());
+    tap(K::ESCAPE);
+    auto* menu = dynamic_cast<MainMenu*>(window().findWindow(MainMenu::MENU_ID));
+    ASSERT_NE(menu, nullptr);
+    EXPECT_EQ(menu->getControlCount(), 4) << "the in-game menu";
+    EXPECT_FALSE(game()->isEnabled());
+}
+
 TEST_F(ApplicationTest, AQuitWhileAPlayerDialogIsOpenEndsInOrderWithoutThatPlayer) {
     start();
     toMenu();

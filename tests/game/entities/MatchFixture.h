@@ -19,6 +19,7 @@
 #include "game/entities/level/Level.h"
 #include "game/entities/physics/Horseshoe.h"
 #include "game/entities/states/State.h"
+#include "game/interface/InGameWindows.h"
 
 #include "tests/game/entities/level/WindowedLevel.h"
 #include "tests/support/FakeHost.h"
@@ -43,6 +44,8 @@ protected:
         Quor::Platform::Host::installVideo(nullptr);
         Quor::Platform::Host::installEvents(nullptr);
         WindowedLevelTest::SetUp();
+        // The menu and the hall of fame a match opens, as the game's application installs them.
+        Vantor::Interface::installInGameWindows();
         // A window that is not active draws nothing at the end of a frame.
         engine->getWindow()->setActive(false);
         Vantor::Config::SettingsManager& settings = Vantor::Config::SettingsManager::getInstance();
