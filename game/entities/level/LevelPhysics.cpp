@@ -44,6 +44,32 @@ constexpr uint32_t MAX_PHYSICS_STEPS = 100;
 
 // A contact point faster than this (squared) hits hard: dust and a sound.
 constexpr float HARD_HIT = 3.24f;
+
+// How far up a contact's normal leans (its z) tells what was hit. The stake's faces stand
+// upright (z 0); the ground leans up, but a steep slope bounces like a wall, and three
+// contacts on nothing but walls would hang the horseshoe in the air.
+constexpr float GROUND_NORMAL_Z = 0.01f;
+// The cue of a hard hit only tells the stake from the terrain, steep or not.
+constexpr float GROUND_SOUND_NORMAL_Z = 0.001f;
+// A bounce at two points is damped like the ground's only off a surface leaning up more than
+// this: between the two slopes one point bounces off the ground, two bounce off a wall.
+constexpr float TWO_POINT_GROUND_NORMAL_Z = 0.1f;
+
+bool isGround(const Vector3f& normal) { return normal[2] > GROUND_NORMAL_Z; }
+
+// How a contact point leaves its surface: the share of its speed into the surface that it
+// gets back outward (restitution), and the share of its sliding that it keeps.
+struct Bounce {
+    float restitution;
+    float keptSliding;
+};
+// The ground swallows most of a hit and of the sliding; the stake and steep faces throw
+// the horseshoe back.
+constexpr Bounce GROUND_BOUNCE{0.25f, 0.2f};
+constexpr Bounce WALL_BOUNCE{0.5f, 0.7f};
+constexpr Bounce TWO_POINT_GROUND_BOUNCE{0.2f, 0.1f};
+constexpr Bounce TWO_POINT_WALL_BOUNCE{0.7f, 0.7f};
+
 // A contact point leaving its surface no faster than this keeps resting on it.
 constexpr float RESTING_SPEED = 0.05f;
 constexpr float RETRIEVAL_SECONDS = 1.5f;
@@ -377,14 +403,13 @@ void Level::respondToImpact() {
         return;
     const Vector3f& x = h->getTransform().getTranslation();
     const Vector3f v = h->getVelocity(), spin = h->getAngularVelocity();
-    // The change that bounces the point off its surface with restitution e and keeps the
-    // share k of its sliding, in body space.
-    auto wanted = [&](const Vector3f& u, const Vector3f& n, float e, float k) {
+    // The change that bounces the point off its surface, in body space.
+    auto wanted = [&](const Vector3f& u, const Vector3f& n, const Bounce& bounce) {
         const float un = n.dot(u);
         Vector3f slide = u;
         slide.subtractScaled(n, un);
-        Vector3f change = n * (-(1.0f + e) * un);
-        change.addScaled(slide, k - 1.0f);
+        Vector3f change = n * (-(1.0f + bounce.restitution) * un);
+        change.addScaled(slide, bounce.keptSliding - 1.0f);
         return h->toBody(change);
     };
 
@@ -392,7 +417,7 @@ void Level::respondToImpact() {
     // stake alone it would hang in the air, so the first two bounce it off instead.
     auto groundHolds = [&] {
         for (uint32_t i = 0; i < 3; ++i)
-            if (eventPlanes_[i].normal[2] > 0.01f)
+            if (isGround(eventPlanes_[i].normal))
                 return true;
         return false;
     };
@@ -410,21 +435,21 @@ void Level::respondToImpact() {
             dust->editTransform().setTranslation(x + r);
             addChild(EntityHandle<Quor::Entities::Entity>(dust));
         }
-        const bool ground = n[2] > 0.01f;
-        const Vector3f du = wanted(u, n, ground ? 0.25f : 0.5f, ground ? 0.2f : 0.7f);
+        const Vector3f du = wanted(u, n, isGround(n) ? GROUND_BOUNCE : WALL_BOUNCE);
         if (hard)
-            Interface::playSoundCue(n[2] > 0.001f ? "HitGround" : "HitStake");
+            Interface::playSoundCue(n[2] > GROUND_SOUND_NORMAL_Z ? "HitGround" : "HitStake");
         h->applyImpulse(p, h->pointImpulse(p, du));
     } else if (eventCount_ == 2 || !groundHolds()) {
         const Vector3f& p0 = h->getSamplePoints()[eventPoints_[0]];
         const Vector3f& p1 = h->getSamplePoints()[eventPoints_[1]];
         const Vector3f u0 = v + cross(spin, h->toWorld(p0));
         const Vector3f u1 = v + cross(spin, h->toWorld(p1));
-        const bool ground = eventPlanes_[0].normal[2] > 0.1f;
-        const float e = ground ? 0.2f : 0.7f, k = ground ? 0.1f : 0.7f;
+        const Bounce& bounce = eventPlanes_[0].normal[2] > TWO_POINT_GROUND_NORMAL_Z
+                                   ? TWO_POINT_GROUND_BOUNCE
+                                   : TWO_POINT_WALL_BOUNCE;
         Vector3f P0, P1;
-        h->solveTwoPoints(p0, p1, wanted(u0, eventPlanes_[0].normal, e, k),
-                          wanted(u1, eventPlanes_[1].normal, e, k), P0, P1);
+        h->solveTwoPoints(p0, p1, wanted(u0, eventPlanes_[0].normal, bounce),
+                          wanted(u1, eventPlanes_[1].normal, bounce), P0, P1);
         h->applyImpulse(p0, P0);
         h->applyImpulse(p1, P1);
     } else {
