@@ -4,6 +4,7 @@
 #include "engine/base/Settings.h"
 #include "engine/graphics/Adapter.h"
 #include "engine/graphics/GraphicsConstants.h"
+#include "engine/platform/win32/ProcessGlobals.h"
 
 #include <algorithm>
 #include <cstdint>
@@ -294,5 +295,7 @@ void SystemWindow::saveSettings(Base::Settings& settings, const BoundingBox2i& r
 
 void SystemWindow::setSaveSettings(bool save) { saveSettingsOn = save; }
 bool SystemWindow::getSaveSettings() { return saveSettingsOn; }
+
+void SystemWindow::setIconId(uint16_t id) { Platform::Win32::setIconId(id); }
 
 } // namespace Quor::Graphics

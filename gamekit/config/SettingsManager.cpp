@@ -5,7 +5,6 @@
 #include "engine/io/InputStream.h"
 #include "engine/io/Logger.h"
 #include "engine/io/OutputStream.h"
-#include "engine/platform/host/Files.h"
 #include "engine/std/ErrorText.h"
 #include "engine/xml/BaseSAX2Handler.h"
 #include "engine/xml/FindElements.h"
@@ -87,10 +86,7 @@ std::string describe(std::exception_ptr error) {
 
 SettingsManager::SettingsManager(const std::string& rootName) : rootName_(rootName) {}
 
-SettingsManager::~SettingsManager() {
-    if (lock_ != Quor::Platform::Host::kNoLock)
-        Quor::Platform::Host::releaseFolderLock(lock_);
-}
+SettingsManager::~SettingsManager() = default;
 
 void SettingsManager::resetDefaults() {
     nextObjectID_ = 0;
@@ -255,8 +251,8 @@ void SettingsManager::takeOwnership() {
         return;
     ownershipTaken_ = true;
     bool inUse = false;
-    lock_ = Quor::Platform::Host::lockFolderOf(SETTINGS_FILE_NAME, inUse);
-    if (lock_ != Quor::Platform::Host::kNoLock)
+    std::string reason;
+    if (lock_.take(SETTINGS_FILE_NAME, inUse, reason))
         return;
     if (inUse) {
         ownedElsewhere_ = true;
@@ -265,7 +261,7 @@ void SettingsManager::takeOwnership() {
         theLogger.print(3, "The folder of ")
             .print(3, SETTINGS_FILE_NAME)
             .print(3, " can't be locked (")
-            .print(3, Quor::Platform::Host::lastErrorText())
+            .print(3, reason)
             .print(3, "): another copy of the game could save over it")
             .println(3);
     }
