@@ -4,6 +4,7 @@
 // it goes through the engine's services. Comments and string literals don't count; a member
 // that happens to share a call's name (Construct::unlink) doesn't either, since the calls are
 // matched with their namespace or header.
+#include "tests/engine/platform/SourceText.h"
 #include "tests/support/TempDir.h"
 
 #include <gtest/gtest.h>
@@ -72,57 +73,13 @@ const Rule& platformRule() {
     return rule;
 }
 
-// The source without its comments and the insides of its string and character literals
-// (but for the file names of preprocessor lines), line breaks kept so that line numbers
-// still hold.
-std::string code(const std::string& text) {
-    std::string out;
-    out.reserve(text.size());
-    bool directive = false; // the line so far is a preprocessor line
-    bool blank = true;      // nothing but blanks yet on the line
-    for (size_t i = 0; i < text.size(); ++i) {
-        const char c = text[i];
-        if (c == '\n') {
-            directive = false;
-            blank = true;
-            out += c;
-        } else if (c == '/' && i + 1 < text.size() && text[i + 1] == '/') {
-            while (i + 1 < text.size() && text[i + 1] != '\n')
-                ++i;
-        } else if (c == '/' && i + 1 < text.size() && text[i + 1] == '*') {
-            for (i += 2; i + 1 < text.size() && !(text[i] == '*' && text[i + 1] == '/'); ++i)
-                if (text[i] == '\n')
-                    out += '\n';
-            ++i;
-            out += ' ';
-        } else if (c == '"' || c == '\'') {
-            out += c;
-            for (++i; i < text.size() && text[i] != c && text[i] != '\n'; ++i) {
-                if (text[i] == '\\')
-                    ++i;
-                else if (directive)
-                    out += text[i];
-            }
-            out += c;
-            blank = false;
-        } else {
-            if (blank && c == '#')
-                directive = true;
-            if (c != ' ' && c != '\t')
-                blank = false;
-            out += c;
-        }
-    }
-    return out;
-}
-
 enum class Layer { ENGINE, ABOVE_ENGINE };
 
 // "file:line: what" for every line of a source that breaks a rule, in line order.
 std::vector<std::string> breaches(const fs::path& file, const std::string& text,
                                   Layer layer = Layer::ENGINE) {
     // A line break in front, so that a call at the very start has a character before it.
-    const std::string stripped = "\n" + code(text);
+    const std::string stripped = "\n" + codeOf(text);
     std::vector<const Rule*> held;
     for (const Rule& rule : rules())
         held.push_back(&rule);
@@ -148,36 +105,18 @@ std::vector<std::string> breaches(const fs::path& file, const std::string& text,
     return found;
 }
 
-// The breaches of every source of the program below top: the engine but its host layer, the
-// kit, the game and main; file by file in name order, so that a report reads the same on
-// every file system.
+// The breaches of every source of the program below top but the host layer's, file by file.
 std::vector<std::string> programBreaches(const fs::path& top) {
-    const struct {
-        const char* folder;
-        Layer layer;
-    } parts[] = {
-        {"engine", Layer::ENGINE},
-        {"gamekit", Layer::ABOVE_ENGINE},
-        {"game", Layer::ABOVE_ENGINE},
-        {"main", Layer::ABOVE_ENGINE},
-    };
     const std::string host = (top / "engine" / "platform" / "host").string() + "/";
-    std::map<fs::path, Layer> sources;
-    for (const auto& part : parts) {
-        if (!fs::is_directory(top / part.folder))
-            continue;
-        for (const auto& entry : fs::recursive_directory_iterator(top / part.folder)) {
-            const fs::path& path = entry.path();
-            if (entry.is_regular_file() &&
-                (path.extension() == ".cpp" || path.extension() == ".h") &&
-                path.string().rfind(host, 0) != 0)
-                sources.emplace(path, part.layer);
-        }
-    }
     std::vector<std::string> found;
-    for (const auto& [path, layer] : sources)
-        for (const std::string& b : breaches(fs::relative(path, top), readFile(path), layer))
+    for (const fs::path& path : programSources(top)) {
+        if (path.string().rfind(host, 0) == 0)
+            continue;
+        const fs::path file = fs::relative(path, top);
+        const Layer layer = *file.begin() == "engine" ? Layer::ENGINE : Layer::ABOVE_ENGINE;
+        for (const std::string& b : breaches(file, readFile(path), layer))
             found.push_back(b);
+    }
     return found;
 }
 
