@@ -5,6 +5,7 @@
 #include "engine/graphics/Adapter.h"
 #include "engine/graphics/GraphicsConstants.h"
 #include "engine/platform/win32/ProcessGlobals.h"
+#include "engine/std/ErrorCode.h"
 
 #include <algorithm>
 #include <cstdint>
@@ -255,7 +256,7 @@ bool SystemWindow::centreIfOffScreen(BoundingBox2i& rect, const DisplayMode& mod
 void SystemWindow::loadSettings(BoundingBox2i& rect, bool& fullScreenFlag) {
     Engine* engine = Engine::getInstance();
     if (!engine || !engine->getSettings())
-        throw Base::Settings::BAD_VALUE;
+        throw Std::BAD_VALUE;
     loadSettings(*engine->getSettings(), rect, fullScreenFlag);
 }
 

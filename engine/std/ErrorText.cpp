@@ -1,8 +1,24 @@
 #include "engine/std/ErrorText.h"
 
 #include "engine/io/IOException.h"
+#include "engine/std/ErrorCode.h"
+#include "engine/xml/XercesString.h"
+
+#include <xercesc/dom/DOMException.hpp>
+#include <xercesc/util/XMLException.hpp>
 
 namespace Quor::Std {
+
+namespace {
+
+// The XML library's exceptions carry their text as XMLCh.
+std::string messageOf(const XMLCh* message) {
+    std::string text;
+    transcodeToString(message, text);
+    return text;
+}
+
+} // namespace
 
 std::string describeError(std::exception_ptr error) {
     try {
@@ -15,9 +31,12 @@ std::string describeError(std::exception_ptr error) {
         return e.what();
     } catch (const IOException&) {
         return "A read or write failed, or the data ended too early";
+    } catch (const xercesc::XMLException& e) {
+        return messageOf(e.getMessage());
+    } catch (const xercesc::DOMException& e) {
+        return messageOf(e.getMessage());
     } catch (int code) {
-        // 3 is the one code the engine throws: a value or size it can't work with.
-        if (code == 3)
+        if (code == BAD_VALUE)
             return "Invalid value or size (error code 3)";
         return "Error code " + std::to_string(code);
     } catch (...) {

@@ -65,23 +65,6 @@ struct Releaser {
     }
 };
 
-// Xerces' own errors carry their text as XMLCh; every other kind is the engine's.
-std::string describe(std::exception_ptr error) {
-    try {
-        std::rethrow_exception(error);
-    } catch (const XMLException& e) {
-        std::string text;
-        Quor::transcodeToString(e.getMessage(), text);
-        return text;
-    } catch (const DOMException& e) {
-        std::string text;
-        Quor::transcodeToString(e.getMessage(), text);
-        return text;
-    } catch (...) {
-        return Quor::Std::describeError(std::current_exception());
-    }
-}
-
 } // namespace
 
 SettingsManager::SettingsManager(const std::string& rootName) : rootName_(rootName) {}
@@ -214,7 +197,7 @@ bool SettingsManager::load() {
         theLogger.print(2, "Couldn't load ")
             .print(2, SETTINGS_FILE_NAME)
             .print(2, ": ")
-            .print(2, describe(std::current_exception()))
+            .print(2, Quor::Std::describeError(std::current_exception()))
             .println(2);
     }
     const bool keptKitPart = kitPartRead_;
@@ -295,7 +278,7 @@ void SettingsManager::keepBadFile(const std::string& path, bool keptKitPart) {
         theLogger.print(2, "Couldn't keep the settings as ")
             .print(2, BAD_SETTINGS_FILE_NAME)
             .print(2, ": ")
-            .print(2, describe(std::current_exception()))
+            .print(2, Quor::Std::describeError(std::current_exception()))
             .print(2, "; ")
             .print(2, SETTINGS_FILE_NAME)
             .print(2, " will not be overwritten")
@@ -349,7 +332,7 @@ bool SettingsManager::save() {
         theLogger.print(2, "Couldn't save ")
             .print(2, SETTINGS_FILE_NAME)
             .print(2, ": ")
-            .print(2, describe(std::current_exception()))
+            .print(2, Quor::Std::describeError(std::current_exception()))
             .print(2, "; the old file is kept")
             .println(2);
         return false;
