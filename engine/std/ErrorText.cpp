@@ -9,17 +9,6 @@
 
 namespace Quor::Std {
 
-namespace {
-
-// The XML library's exceptions carry their text as XMLCh.
-std::string messageOf(const XMLCh* message) {
-    std::string text;
-    transcodeToString(message, text);
-    return text;
-}
-
-} // namespace
-
 std::string describeError(std::exception_ptr error) {
     try {
         std::rethrow_exception(error);
@@ -32,9 +21,9 @@ std::string describeError(std::exception_ptr error) {
     } catch (const IOException&) {
         return "A read or write failed, or the data ended too early";
     } catch (const xercesc::XMLException& e) {
-        return messageOf(e.getMessage());
+        return textOf(e.getMessage());
     } catch (const xercesc::DOMException& e) {
-        return messageOf(e.getMessage());
+        return textOf(e.getMessage());
     } catch (int code) {
         if (code == BAD_VALUE)
             return "Invalid value or size (error code 3)";
