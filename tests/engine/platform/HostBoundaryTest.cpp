@@ -10,7 +10,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <cstdlib>
 #include <filesystem>
 #include <map>
 #include <regex>
@@ -121,15 +120,9 @@ std::vector<std::string> programBreaches(const fs::path& top) {
 }
 
 TEST(HostBoundary, NoSourceOutsideTheHostLayerTouchesTheMachine) {
-    const char* source = std::getenv("QUOR_SOURCE_DIR");
-    ASSERT_NE(source, nullptr);
-    const fs::path top(source);
-    for (const char* folder : {"engine/platform/host", "gamekit", "game", "main"})
-        ASSERT_TRUE(fs::is_directory(top / folder)) << folder;
-    std::string report;
-    for (const std::string& b : programBreaches(top))
-        report += b + "\n";
-    EXPECT_EQ(report, "");
+    const fs::path top = programTop();
+    ASSERT_FALSE(top.empty());
+    EXPECT_EQ(asLines(programBreaches(top)), "");
 }
 
 TEST(HostBoundary, EachKindOfCallIsFoundAndCommentsAndTextsAreNot) {

@@ -7,7 +7,6 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <filesystem>
 #include <iterator>
 #include <sstream>
@@ -74,15 +73,9 @@ std::vector<std::string> programUpwardIncludes(const fs::path& top) {
 }
 
 TEST(IncludeDirection, NoLayerIncludesOneAboveIt) {
-    const char* source = std::getenv("QUOR_SOURCE_DIR");
-    ASSERT_NE(source, nullptr);
-    const fs::path top(source);
-    for (const char* folder : {"engine", "gamekit", "game", "main"})
-        ASSERT_TRUE(fs::is_directory(top / folder)) << folder;
-    std::string report;
-    for (const std::string& include : programUpwardIncludes(top))
-        report += include + "\n";
-    EXPECT_EQ(report, "");
+    const fs::path top = programTop();
+    ASSERT_FALSE(top.empty());
+    EXPECT_EQ(asLines(programUpwardIncludes(top)), "");
 }
 
 TEST(IncludeDirection, AnIncludeIsUpwardOnlyWhenItNamesAHigherLayer) {

@@ -1,6 +1,9 @@
 // Sources of the program read as code, for the tests that check what its files may name.
 #pragma once
+#include <gtest/gtest.h>
+
 #include <algorithm>
+#include <cstdlib>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -66,6 +69,31 @@ inline std::vector<std::filesystem::path> programSources(const std::filesystem::
     }
     std::sort(sources.begin(), sources.end());
     return sources;
+}
+
+// The program's source tree, from QUOR_SOURCE_DIR; empty, with the test failed, when that is
+// unset or lacks a layer, so that a scan never passes on finding no sources.
+inline std::filesystem::path programTop() {
+    const char* source = std::getenv("QUOR_SOURCE_DIR");
+    if (!source) {
+        ADD_FAILURE() << "QUOR_SOURCE_DIR is not set";
+        return {};
+    }
+    const std::filesystem::path top(source);
+    for (const char* folder : {"engine/platform/host", "gamekit", "game", "main"})
+        if (!std::filesystem::is_directory(top / folder)) {
+            ADD_FAILURE() << "no " << folder << " in " << source;
+            return {};
+        }
+    return top;
+}
+
+// The findings one a line, for a report that shows them all.
+inline std::string asLines(const std::vector<std::string>& findings) {
+    std::string lines;
+    for (const std::string& finding : findings)
+        lines += finding + "\n";
+    return lines;
 }
 
 } // namespace QuorTest
