@@ -19,7 +19,6 @@ public:
     // False with inUse set when another process holds it; false with inUse clear and the
     // reason for messages when the folder can't be locked at all.
     bool take(const Path& file, bool& inUse, std::string& reason);
-    bool isHeld() const { return handle_ != NONE; }
 
 private:
     static constexpr int NONE = -1;
