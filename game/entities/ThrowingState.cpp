@@ -1,6 +1,5 @@
 #include "game/entities/ThrowingState.h"
 
-#include "engine/base/Engine.h"
 #include "engine/entities/Camera.h"
 #include "engine/input/InputSubsystem.h"
 #include "engine/input/Mouse.h"
@@ -32,9 +31,7 @@ bool isFinite(const Vector3f& v) {
 }
 
 Quor::Input::Mouse* mouse() {
-    Engine* engine = Engine::getInstance();
-    auto* input =
-        engine ? dynamic_cast<Quor::Input::InputSubsystem*>(engine->getInputSubsystem()) : nullptr;
+    auto* input = Quor::Input::InputSubsystem::ofEngine();
     return input ? input->getMouse() : nullptr;
 }
 

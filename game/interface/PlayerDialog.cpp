@@ -1,7 +1,5 @@
 #include "game/interface/PlayerDialog.h"
 
-#include "engine/base/Engine.h"
-#include "engine/input/InputSubsystem.h"
 #include "engine/interface/Checkbox.h"
 #include "engine/interface/DropDown.h"
 #include "engine/interface/EditControl.h"
@@ -10,6 +8,7 @@
 #include "game/ThrowingStyle.h"
 #include "game/config/SettingsManager.h"
 #include "game/entities/Player.h"
+#include "game/throws/ThrowMotionController.h"
 
 namespace Vantor::Interface {
 
@@ -24,13 +23,6 @@ namespace {
 
 TBoundingBox<2, int> box(int x0, int y0, int x1, int y1) {
     return TBoundingBox<2, int>(Vector2i(x0, y0), Vector2i(x1, y1));
-}
-
-bool hasMotionController() {
-    Engine* engine = Engine::getInstance();
-    auto* input =
-        engine ? dynamic_cast<Quor::Input::InputSubsystem*>(engine->getInputSubsystem()) : nullptr;
-    return input && input->hasMotionController();
 }
 
 // The label of a row and the control beside it, 30 pixels a row.
@@ -116,7 +108,7 @@ void PlayerDialog::createControls(bool cancellable) {
 
     label("Throwing Style:", rowBox(LABEL_LEFT, 1));
     std::vector<const std::string*> styles;
-    const bool controller = hasMotionController();
+    const bool controller = ThrowMotionController::isAvailable();
     for (const ThrowingStyle* style : ThrowingStyle::values())
         if (style != &ThrowingStyle::MOTION_CONTROLLER || controller)
             styles.push_back(&style->getName());
