@@ -6,10 +6,10 @@
 #include "engine/interface/Checkbox.h"
 #include "engine/interface/StaticText.h"
 #include "engine/interface/TextButton.h"
+#include "game/config/SoundCue.h"
 #include "game/entities/Player.h"
 #include "game/interface/PlayerDialog.h"
 #include "game/interface/PlayersDialog.h"
-#include "game/interface/SoundCue.h"
 #include "gamekit/interface/GraphicsDialog.h"
 
 #include "tests/game/interface/DialogFixture.h"
@@ -107,7 +107,7 @@ TEST_F(SettingsDialogTest, TheSoundSettingIsStoredOnOkOnly) {
         ASSERT_TRUE(ended());
         EXPECT_EQ(settings().getPlaySounds(), c.playsAfter);
         cues->played.clear();
-        Vantor::Interface::playSoundCue("Quitter");
+        Vantor::Config::playSoundCue("Quitter");
         EXPECT_EQ(cues->count("Quitter"), c.playsAfter ? 1 : 0);
     }
     // Checked again and accepted, sounds come back.
