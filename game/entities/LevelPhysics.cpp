@@ -5,12 +5,13 @@
 #include "engine/entities/EntityParent.h"
 #include "engine/entities/Game.h"
 #include "engine/io/Logger.h"
+#include "game/config/SoundCue.h"
+#include "game/config/SoundCues.h"
 #include "game/entities/Horseshoe.h"
 #include "game/entities/Level.h"
 #include "game/entities/Rules.h"
 #include "game/entities/SinePath.h"
 #include "game/entities/Stake.h"
-#include "game/interface/SoundCue.h"
 
 #include <algorithm>
 #include <cmath>
@@ -413,7 +414,8 @@ void Level::respondToImpact() {
         const bool ground = n[2] > 0.01f;
         const Vector3f du = wanted(u, n, ground ? 0.25f : 0.5f, ground ? 0.2f : 0.7f);
         if (hard)
-            Interface::playSoundCue(n[2] > 0.001f ? "HitGround" : "HitStake");
+            Config::playSoundCue(n[2] > 0.001f ? Config::SoundCues::HIT_GROUND
+                                               : Config::SoundCues::HIT_STAKE);
         h->applyImpulse(p, h->pointImpulse(p, du));
     } else if (eventCount_ == 2 || !groundHolds()) {
         const Vector3f& p0 = h->getSamplePoints()[eventPoints_[0]];

@@ -10,6 +10,7 @@
 #include "game/Difficulty.h"
 #include "game/GameType.h"
 #include "game/RulesFactory.h"
+#include "game/config/SoundCue.h"
 #include "game/entities/Camera.h"
 #include "game/entities/DescribingRulesState.h"
 #include "game/entities/Horseshoe.h"
@@ -22,7 +23,6 @@
 #include "game/interface/EstimatedLaunchVelocity.h"
 #include "game/interface/PlayerScoreText.h"
 #include "game/interface/ScoreText.h"
-#include "game/interface/SoundCue.h"
 #include "gamekit/interface/PowerMeter.h"
 
 #include <climits>
@@ -461,6 +461,6 @@ std::string Rules::getLevelName() const {
 
 const GameType& Rules::getGameType() const { return factory_->getGameType(); }
 
-void Rules::playCue(const std::string& name) { Interface::playSoundCue(name); }
+void Rules::playCue(const std::string& name) { Config::playSoundCue(name); }
 
 } // namespace Vantor::Entities

@@ -16,17 +16,20 @@
 #include "game/config/CustomGameSettings.h"
 #include "game/config/SettingsManager.h"
 #include "game/entities/Level.h"
-#include "game/interface/DialogLayout.h"
+#include "gamekit/interface/DialogLayout.h"
 
 #include <set>
 
 namespace Vantor::Interface {
 
+using Quor::rect;
 using Quor::TBoundingBox;
 using Quor::Vector2i;
 using Quor::Interface::Checkbox;
 using Quor::Interface::DropDown;
 using Quor::Interface::RadioButton;
+using QuorGK::Interface::loadDialogFont;
+using QuorGK::Interface::setFont;
 
 namespace {
 

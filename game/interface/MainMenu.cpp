@@ -7,12 +7,13 @@
 #include "engine/std/Subject.h"
 #include "game/base/Application.h"
 #include "game/base/TDefaultGameFactory.h"
+#include "game/config/SoundCue.h"
+#include "game/config/SoundCues.h"
 #include "game/entities/CustomGame.h"
 #include "game/interface/CreditDialog.h"
 #include "game/interface/CustomGameDialog.h"
 #include "game/interface/HallOfFameDialog.h"
 #include "game/interface/SettingsDialog.h"
-#include "game/interface/SoundCue.h"
 
 #include <memory>
 
@@ -100,7 +101,7 @@ void MainMenu::runCommand(int command) {
     Base::Application* app = application();
     switch (command) {
     case QUIT:
-        playSoundCue("Quitter");
+        Config::playSoundCue(Config::SoundCues::QUITTER);
         if (app)
             app->quit(QUIT_DELAY);
         destroy();
@@ -127,10 +128,10 @@ void MainMenu::runCommand(int command) {
         openSubdialog(makeSettingsDialog(getDesktop()), nullptr);
         return;
     case CREDITS:
-        openSubdialog(makeCreditDialog(getDesktop()), "ThanksForAsking");
+        openSubdialog(makeCreditDialog(getDesktop()), Config::SoundCues::THANKS_FOR_ASKING);
         return;
     case HALL_OF_FAME:
-        openSubdialog(new HallOfFameDialog(getDesktop()), "EveryonesaWinner");
+        openSubdialog(new HallOfFameDialog(getDesktop()), Config::SoundCues::EVERYONES_A_WINNER);
         return;
     default:
         return;
@@ -145,7 +146,7 @@ void MainMenu::openSubdialog(Quor::Interface::Window* dialog, const char* cue) {
     spawnSubdialog(dialog);
     held.release();
     if (cue)
-        playSoundCue(cue);
+        Config::playSoundCue(cue);
 }
 
 } // namespace Vantor::Interface
