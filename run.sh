@@ -7,5 +7,6 @@ top=$(cd "$(dirname "$0")" && pwd)
 dir=$top/build/release
 "$top/scripts/build.sh" "$dir" -DCMAKE_BUILD_TYPE=Release -DQUOR_TESTS=OFF
 
+# The game takes no arguments.
 cd "$dir/game"
-exec ./vantor "$@"
+exec ./vantor

@@ -3,15 +3,10 @@
 // players as the game holds. Each load makes its players as entities of a running engine
 // without subsystems; they are destroyed between the runs. Files live in a temporary folder.
 //     bench_GameSettingsLoad --benchmark_repetitions=5 --benchmark_report_aggregates_only
-#include "engine/audio/NullAudioSubsystem.h"
-#include "engine/base/DefaultApplication.h"
 #include "engine/base/Engine.h"
-#include "engine/base/EngineSubsystemFactory.h"
-#include "engine/filesystem/NativeStorage_Win.h"
-#include "engine/io/Logger.h"
 #include "game/config/SettingsManager.h"
-#include "gamekit/config/EngineServices.h"
 
+#include "tests/support/SettingsEngine.h"
 #include "tests/support/TempDir.h"
 
 #include <benchmark/benchmark.h>
@@ -21,45 +16,10 @@
 
 namespace {
 
-class NoSubsystems : public EngineSubsystemFactory {
-public:
-    Quor::Filesystem::StorageSubsystem*
-    createStorageSubsystem(Engine&, std::unique_ptr<Quor::Filesystem::StorageDevice>&) override {
-        return nullptr;
-    }
-    Quor::Base::Subsystem* createAudioSubsystem(Engine&) override { return nullptr; }
-    Quor::Base::Subsystem* createGraphicsSubsystem(Engine&) override { return nullptr; }
-    Quor::Base::Subsystem* createGeometrySubsystem(Engine&) override { return nullptr; }
-    Quor::Base::Subsystem* createInputSubsystem(Engine&) override { return nullptr; }
-    Quor::Interface::InterfaceSubsystem* createInterfaceSubsystem(Engine&) override {
-        return nullptr;
-    }
-};
-
-Quor::Base::Application* makeApplication() { return new Quor::Base::DefaultApplication("Bench"); }
-
 // A temporary folder as the current directory, with an engine and the settings' services.
-class Setup {
-public:
-    Setup() {
-        Engine::setApplicationMaker(&makeApplication);
-        Engine::createInstance(factory_);
-        theLogger.setLevel(1);
-        services_.audio = &audio_;
-        services_.storage = &storage_;
-        QuorGK::Config::installEngineServices(&services_);
-    }
-    ~Setup() {
-        QuorGK::Config::installEngineServices(nullptr);
-        Engine::destroyInstance();
-    }
-
-private:
-    QuorTest::TempDir folder_;
-    NoSubsystems factory_;
-    Quor::Filesystem::NativeStorage_Win storage_;
-    Quor::Audio::NullAudioSubsystem audio_;
-    QuorGK::Config::EngineServices services_;
+struct Setup {
+    QuorTest::TempDir folder;
+    QuorTest::SettingsEngine engine{1};
 };
 
 // Players, then records for every game type until the file reaches size bytes.

@@ -26,10 +26,6 @@ namespace {
 using namespace Quor;
 using namespace Quor::Interface;
 
-BoundingBox2i rect(int x0, int y0, int x1, int y1) {
-    return BoundingBox2i(Vector2i(x0, y0), Vector2i(x1, y1));
-}
-
 class Scene {
 public:
     Scene() {

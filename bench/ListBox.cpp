@@ -24,10 +24,6 @@ namespace {
 using namespace Quor;
 using namespace Quor::Interface;
 
-BoundingBox2i rect(int x0, int y0, int x1, int y1) {
-    return BoundingBox2i(Vector2i(x0, y0), Vector2i(x1, y1));
-}
-
 class Scene {
 public:
     Scene() {
@@ -38,9 +34,7 @@ public:
         list->setBounds(rect(100, 100, 400, 500));
         desktop->getDesktopWindow()->addControl(list);
     }
-    ~Scene() {
-        desktop.reset();
-    }
+    ~Scene() { desktop.reset(); }
     void fill(int count) {
         list->clear();
         for (int i = 0; i < count; ++i)

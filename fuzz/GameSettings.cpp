@@ -2,18 +2,13 @@
 // settings manager, which makes its players as entities of a running engine. A file that
 // loads must be written, and what is written must load again with every player, slot,
 // choice and record unchanged: a round trip that loses any of them is a crash here.
-#include "engine/audio/NullAudioSubsystem.h"
-#include "engine/base/DefaultApplication.h"
 #include "engine/base/Engine.h"
-#include "engine/base/EngineSubsystemFactory.h"
-#include "engine/filesystem/NativeStorage_Win.h"
-#include "engine/io/Logger.h"
 #include "game/Difficulty.h"
 #include "game/GameType.h"
 #include "game/ThrowingStyle.h"
 #include "game/config/Player.h"
 #include "game/config/SettingsManager.h"
-#include "gamekit/config/EngineServices.h"
+#include "tests/support/SettingsEngine.h"
 
 #include <cstdint>
 #include <cstdio>
@@ -23,44 +18,14 @@
 
 namespace {
 
-// No subsystems: the settings need only the application's entity registry.
-class NoSubsystems : public EngineSubsystemFactory {
-public:
-    Quor::Filesystem::StorageSubsystem*
-    createStorageSubsystem(Engine&, std::unique_ptr<Quor::Filesystem::StorageDevice>&) override {
-        return nullptr;
-    }
-    Quor::Base::Subsystem* createAudioSubsystem(Engine&) override { return nullptr; }
-    Quor::Base::Subsystem* createGraphicsSubsystem(Engine&) override { return nullptr; }
-    Quor::Base::Subsystem* createGeometrySubsystem(Engine&) override { return nullptr; }
-    Quor::Base::Subsystem* createInputSubsystem(Engine&) override { return nullptr; }
-    Quor::Interface::InterfaceSubsystem* createInterfaceSubsystem(Engine&) override {
-        return nullptr;
-    }
-};
-
-Quor::Base::Application* makeApplication() { return new Quor::Base::DefaultApplication("Fuzz"); }
-
-struct Setup {
-    Setup() {
-        // The fuzz runs share one working folder; this one writes in a folder of its own
-        // inside it.
-        char folder[] = "GameSettings.XXXXXX";
-        if (!::mkdtemp(folder) || ::chdir(folder) != 0)
-            std::abort();
-        Engine::setApplicationMaker(&makeApplication);
-        Engine::createInstance(factory);
-        theLogger.setLevel(0);
-        audio = new Quor::Audio::NullAudioSubsystem;
-        services.audio = audio;
-        services.storage = &storage;
-        QuorGK::Config::installEngineServices(&services);
-    }
-    NoSubsystems factory;
-    Quor::Filesystem::NativeStorage_Win storage;
-    Quor::Audio::NullAudioSubsystem* audio = nullptr;
-    QuorGK::Config::EngineServices services;
-};
+// The engine, kept to the end of the run. The fuzz runs share one working folder; this one
+// writes in a folder of its own inside it.
+QuorTest::SettingsEngine* start() {
+    char folder[] = "GameSettings.XXXXXX";
+    if (!::mkdtemp(folder) || ::chdir(folder) != 0)
+        std::abort();
+    return new QuorTest::SettingsEngine(0);
+}
 
 // Everything of the game's settings that must survive a round trip exactly, but for the
 // control characters that are written as '?'.
@@ -102,7 +67,8 @@ std::string digest(Vantor::Config::SettingsManager& manager) {
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-    static Setup setup;
+    static QuorTest::SettingsEngine* const engine = start();
+    (void)engine;
     std::FILE* file = std::fopen("Settings.xml", "wb");
     if (!file)
         return 0;

@@ -2,16 +2,16 @@
 // what it was on the error output.
 #include "main/ApplicationMain.h"
 
+#include "engine/io/DebugWriter.h"
 #include "engine/std/ErrorText.h"
 
-#include <cstdio>
 #include <exception>
 
 int main() {
     try {
         return applicationMain(0, nullptr);
     } catch (...) {
-        std::fprintf(stderr, "%s\n", Quor::Std::describeError(std::current_exception()).c_str());
+        DebugWriter().write(Quor::Std::describeError(std::current_exception()) + "\n");
     }
     return 1;
 }

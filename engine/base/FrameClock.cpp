@@ -4,12 +4,14 @@
 
 namespace Quor {
 
-FrameClock::FrameClock() : start_(Platform::Host::theClock().milliseconds()), last_(start_) {}
+uint32_t FrameClock::now() { return Platform::Host::theClock().milliseconds(); }
+
+FrameClock::FrameClock() : start_(now()), last_(start_) {}
 
 void FrameClock::tick() {
-    uint32_t now = Platform::Host::theClock().milliseconds();
-    uint32_t delta = now - last_; // unsigned: a wrap of the clock still gives the difference
-    last_ = now;
+    const uint32_t time = now();
+    uint32_t delta = time - last_; // unsigned: a wrap of the clock still gives the difference
+    last_ = time;
     if (delta == 0)
         delta = 1;
     else if (delta > 100)

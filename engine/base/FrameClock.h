@@ -19,6 +19,9 @@ public:
     // Milliseconds from the clock's making to its last tick.
     uint32_t getElapsedMilliseconds() const { return last_ - start_; }
 
+    // Milliseconds on the clock that the frames are measured on, wrapping at 32 bits.
+    static uint32_t now();
+
 private:
     uint32_t start_;
     uint32_t last_;

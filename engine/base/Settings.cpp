@@ -7,6 +7,7 @@
 #include "engine/io/OutputStreamWriter.h"
 #include "engine/io/PrintWriter.h"
 #include "engine/io/SimpleStreamTokenizer.h"
+#include "engine/std/ErrorCode.h"
 #include "engine/std/ErrorText.h"
 
 #include <cerrno>
@@ -239,7 +240,7 @@ const std::string* Settings::findValue(const std::string& key) const {
 bool Settings::getBool(const std::string& key) const {
     bool value;
     if (!tryGetBool(key, value))
-        throw BAD_VALUE;
+        throw Std::BAD_VALUE;
     return value;
 }
 
@@ -257,7 +258,7 @@ bool Settings::tryGetBool(const std::string& key, bool& value) const {
 int Settings::getInt(const std::string& key) const {
     int value;
     if (!tryGetInt(key, value))
-        throw BAD_VALUE;
+        throw Std::BAD_VALUE;
     return value;
 }
 

@@ -2,6 +2,8 @@
 // starting a comment. Loaded with the defaults first, so that a missing or damaged entry
 // still gives a usable value; written back whole, in key order, by the saving setters.
 #pragma once
+#include "engine/std/ErrorCode.h"
+
 #include <map>
 #include <string>
 
@@ -13,9 +15,6 @@ namespace Quor::Base {
 
 class Settings {
 public:
-    // What the throwing getters throw for a missing key or a value of the wrong form.
-    static constexpr int BAD_VALUE = 3;
-
     Settings(Filesystem::StorageDevice& device, const std::string& fileName);
     virtual ~Settings();
     Settings(const Settings&) = delete;
@@ -32,12 +31,12 @@ public:
 
     // Null when the key is missing.
     const std::string* findValue(const std::string& key) const;
-    // "true" or "false" exactly; throws BAD_VALUE otherwise or when the key is missing.
+    // "true" or "false" exactly; throws Std::BAD_VALUE otherwise or when the key is missing.
     bool getBool(const std::string& key) const;
     // False, with value unchanged, when the key is missing or holds no boolean.
     bool tryGetBool(const std::string& key, bool& value) const;
     // A C "%i" integer (decimal, "0x" hexadecimal or leading-0 octal; trailing text ignored)
-    // that fits 32 bits; throws BAD_VALUE otherwise or when the key is missing.
+    // that fits 32 bits; throws Std::BAD_VALUE otherwise or when the key is missing.
     int getInt(const std::string& key) const;
     bool tryGetInt(const std::string& key, int& value) const;
 

@@ -1,6 +1,5 @@
 #include "engine/entities/BasicGame.h"
 
-#include "engine/base/Engine.h"
 #include "engine/entities/BasicLevel.h"
 #include "engine/input/InputSubsystem.h"
 #include "engine/input/KeyEnumeration.h"
@@ -15,9 +14,7 @@ void BasicGame::setLevel(Level* level) {
 }
 
 bool BasicGame::update() {
-    Engine* engine = Engine::getInstance();
-    auto* input =
-        engine ? dynamic_cast<Input::InputSubsystem*>(engine->getInputSubsystem()) : nullptr;
+    auto* input = Input::InputSubsystem::ofEngine();
     Input::Keyboard* keyboard = input ? input->getKeyboard() : nullptr;
     if (keyboard && keyboard->wasPressed(Input::KeyEnumeration::P)) {
         Base::GameClock& clock = getClock();

@@ -29,6 +29,10 @@ bool takes(int mode, const std::string& name, const ListOptions& options) {
 
 } // namespace
 
+std::string NativeStorage_Win::getNameOnDisk(const Path& path) {
+    return Host::resolvePath(path.getText());
+}
+
 void NativeStorage_Win::getFileInfo(const Path& path, FileInfo& result) {
     std::string name = path.getText();
     if (name.empty() && (!Host::getCurrentDirectory(name) || name.size() > MAX_DIRECTORY_LENGTH)) {

@@ -19,6 +19,10 @@ public:
     bool saveFile(const Path& path,
                   const std::function<void(OutputStream&)>& writeContents) override;
 
+    // The name the path has on disk: names that differ only in letter case or separators and
+    // lead to one file have the same one.
+    static std::string getNameOnDisk(const Path& path);
+
     static constexpr size_t INPUT_BUFFER_SIZE = 4096;
     // The longest current-directory name that the engine accepts.
     static constexpr size_t MAX_DIRECTORY_LENGTH = 1024;

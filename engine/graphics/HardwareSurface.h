@@ -41,7 +41,7 @@ public:
         height = h;
     }
     Texture* getOwner() const { return owner; }
-    // No surface: nothing. Throws the integer 3 for a new owner while the surface has one,
+    // No surface: nothing. Throws Std::BAD_VALUE for a new owner while the surface has one,
     // and for none while it has none.
     static void setOwner(HardwareSurface* surface, Texture* newOwner);
 

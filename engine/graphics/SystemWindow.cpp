@@ -4,6 +4,8 @@
 #include "engine/base/Settings.h"
 #include "engine/graphics/Adapter.h"
 #include "engine/graphics/GraphicsConstants.h"
+#include "engine/platform/win32/ProcessGlobals.h"
+#include "engine/std/ErrorCode.h"
 
 #include <algorithm>
 #include <cstdint>
@@ -254,7 +256,7 @@ bool SystemWindow::centreIfOffScreen(BoundingBox2i& rect, const DisplayMode& mod
 void SystemWindow::loadSettings(BoundingBox2i& rect, bool& fullScreenFlag) {
     Engine* engine = Engine::getInstance();
     if (!engine || !engine->getSettings())
-        throw Base::Settings::BAD_VALUE;
+        throw Std::BAD_VALUE;
     loadSettings(*engine->getSettings(), rect, fullScreenFlag);
 }
 
@@ -294,5 +296,7 @@ void SystemWindow::saveSettings(Base::Settings& settings, const BoundingBox2i& r
 
 void SystemWindow::setSaveSettings(bool save) { saveSettingsOn = save; }
 bool SystemWindow::getSaveSettings() { return saveSettingsOn; }
+
+void SystemWindow::setIconId(uint16_t id) { Platform::Win32::setIconId(id); }
 
 } // namespace Quor::Graphics

@@ -8,6 +8,7 @@
 #include "engine/graphics/RenderTarget.h"
 #include "engine/math/TBoundingBox.h"
 
+#include <cstdint>
 #include <string>
 
 namespace Quor::Base {
@@ -82,6 +83,8 @@ public:
     // A process-wide switch, on at start.
     static void setSaveSettings(bool save);
     static bool getSaveSettings();
+    // The icon's resource id for the windows of this process, set before the first is made.
+    static void setIconId(uint16_t id);
 
     Adapter* getAdapter() const { return adapter; }
     const BoundingBox2i& getClientRect() const { return clientRect; }

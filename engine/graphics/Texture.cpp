@@ -2,6 +2,7 @@
 
 #include "engine/graphics/HardwareSurface.h"
 #include "engine/image/SoftwareSurface.h"
+#include "engine/std/ErrorCode.h"
 
 namespace Quor::Graphics {
 
@@ -39,9 +40,9 @@ void Texture::update(int wantedState) {
     if (uploadState == UPLOADED_KEPT || uploadState == wantedState)
         return;
     if (uploadState == UPLOADED_DROPPED)
-        throw 3;
+        throw Std::BAD_VALUE;
     if (!hardwareSurface)
-        throw 3;
+        throw Std::BAD_VALUE;
     if (levels.size() == 1)
         hardwareSurface->setSurface(levels.front().get(), mipmaps);
     else

@@ -38,7 +38,7 @@ public:
     void destroy() override;
 
     const Std::Ref<HardwareSurface>& getHardwareSurface() const { return hardwareSurface; }
-    // The surface changes owner; setting the one held changes nothing. Throws the integer 3
+    // The surface changes owner; setting the one held changes nothing. Throws Std::BAD_VALUE
     // when the new surface belongs to another texture.
     void setHardwareSurface(const Std::Ref<HardwareSurface>& surface);
 
@@ -49,7 +49,7 @@ public:
     int getKeepPolicy() const { return keepPolicy; }
 
     // Uploads the levels through the hardware surface when the state asks for it. Errors of
-    // the upload (the integer 3) pass on; the state then stays as it was.
+    // the upload (Std::BAD_VALUE) pass on; the state then stays as it was.
     void update(int wantedState);
     void dropLevels();
 

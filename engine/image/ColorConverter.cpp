@@ -1,6 +1,7 @@
 #include "engine/image/ColorConverter.h"
 
 #include "engine/image/PixelFormatRegistry.h"
+#include "engine/std/ErrorCode.h"
 
 #include <cstring>
 
@@ -11,7 +12,7 @@ namespace {
 const PixelFormatDescription& describedOrThrow(uint32_t code, const PixelFormatRegistry& registry) {
     const PixelFormatDescription* description = registry.getDescription(code);
     if (!description)
-        throw 3;
+        throw Std::BAD_VALUE;
     return *description;
 }
 
@@ -37,7 +38,7 @@ void ColorConverter::convertRect(const void* source, uint32_t sourcePitch, void*
         return;
     }
     if (sourcePitch < width || destinationPitch < width)
-        throw 3;
+        throw Std::BAD_VALUE;
     auto* from = static_cast<const uint8_t*>(source);
     auto* to = static_cast<uint8_t*>(destination);
     const size_t sourceStep = size_t(sourcePitch) * from_.bytesPerPixel;

@@ -12,7 +12,7 @@ class PixelFormatRegistry;
 
 class ColorConverter {
 public:
-    // Copies both descriptions from the registry; throws the integer 3 for a code that it
+    // Copies both descriptions from the registry; throws Std::BAD_VALUE for a code that it
     // doesn't describe.
     ColorConverter(uint32_t fromCode, uint32_t toCode, const PixelFormatRegistry& registry);
     virtual ~ColorConverter();
@@ -20,7 +20,7 @@ public:
     ColorConverter& operator=(const ColorConverter&) = delete;
 
     // width x rows pixels; the pitches count pixels, 0 meaning "rows back to back". A
-    // pitch below the width (other than 0) throws the integer 3.
+    // pitch below the width (other than 0) throws Std::BAD_VALUE.
     virtual void convertRect(const void* source, uint32_t sourcePitch, void* destination,
                              uint32_t destinationPitch, uint32_t width, uint32_t rows);
     // count pixels, each side advancing by its own format's pixel size.

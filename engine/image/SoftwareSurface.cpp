@@ -2,6 +2,7 @@
 
 #include "engine/image/ImageLimits.h"
 #include "engine/image/PixelFormatRegistry.h"
+#include "engine/std/ErrorCode.h"
 
 namespace Quor::Image {
 
@@ -13,12 +14,12 @@ SoftwareSurface::~SoftwareSurface() = default;
 uint64_t SoftwareSurface::getDataSize() const {
     const PixelFormatDescription* description = thePixelFormatRegistry().getDescription(format_);
     if (!description)
-        throw 3;
+        throw Std::BAD_VALUE;
     // A zero-sized image is allowed here; the limit guards the product against wrapping.
     if (width_ == 0 || height_ == 0)
         return 0;
     if (!isImageSizeAllowed(width_, height_, description->bytesPerPixel))
-        throw 3;
+        throw Std::BAD_VALUE;
     return uint64_t(width_) * height_ * description->bytesPerPixel;
 }
 

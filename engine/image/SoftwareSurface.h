@@ -23,8 +23,8 @@ public:
     SoftwareSurface& operator=(const SoftwareSurface&) = delete;
 
     // width x height x the format's bytes per pixel, allocated on the first call (its
-    // contents are undefined until written); later calls give the same buffer. Throws the
-    // integer 3 when the format isn't described or the image is beyond the size limit.
+    // contents are undefined until written); later calls give the same buffer. Throws
+    // Std::BAD_VALUE when the format isn't described or the image is beyond the size limit.
     uint8_t* getData();
 
     SurfaceSize getSize() const { return {width_, height_}; }

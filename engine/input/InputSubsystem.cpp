@@ -1,5 +1,6 @@
 #include "engine/input/InputSubsystem.h"
 
+#include "engine/base/Engine.h"
 #include "engine/input/Keyboard.h"
 #include "engine/input/MotionController.h"
 #include "engine/input/Mouse.h"
@@ -7,6 +8,11 @@
 namespace Quor::Input {
 
 InputSubsystem::InputSubsystem() : Subsystem("Input Subsystem") {}
+
+InputSubsystem* InputSubsystem::ofEngine() {
+    Engine* engine = Engine::getInstance();
+    return engine ? dynamic_cast<InputSubsystem*>(engine->getInputSubsystem()) : nullptr;
+}
 
 InputSubsystem::~InputSubsystem() {
     for (InputDevice* device : devices_) {

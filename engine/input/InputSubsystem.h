@@ -25,6 +25,10 @@ public:
     // Takes each device out of the update list and deletes it, in the order they were made.
     ~InputSubsystem() override;
 
+    // The running engine's input subsystem; null without an engine, or when its input
+    // subsystem is of another kind.
+    static InputSubsystem* ofEngine();
+
     // Makes a device of the kind (0 mouse, 1 keyboard, 2 motion controller) for the window
     // (none while the engine has no window yet). The result is the device's index in the
     // device list, or -1 for a kind that exists already, an unknown kind, or a motion

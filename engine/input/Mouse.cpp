@@ -1,5 +1,7 @@
 #include "engine/input/Mouse.h"
 
+#include "engine/platform/host/Input.h"
+
 namespace Quor::Input {
 
 Mouse::Mouse(int buttonCount) : buttons_(buttonCount > 0 ? buttonCount : 0) {}
@@ -14,6 +16,8 @@ bool Mouse::setButtonState(int index, bool down) { return buttons_.at(index).set
 bool Mouse::setButtonStateFromPoll(int index, bool down) {
     return buttons_.at(index).setStateFromPoll(down);
 }
+
+int Mouse::getSystemSpeed() { return Platform::Host::theInput().mouseSpeed(); }
 
 void Mouse::setCursorVisible(bool visible) {
     if (visible != cursorVisible_)

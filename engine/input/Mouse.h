@@ -24,6 +24,8 @@ public:
     // Screen pixels.
     virtual TVectorN<2, int> getCursorPosition() const = 0;
     virtual void showCursor(bool visible) = 0;
+    // The system's mouse speed setting, 1 to 20; below 1 when it can't be read.
+    static int getSystemSpeed();
 
     // A button message from the window; true when the state changed. A button index
     // outside the records throws std::out_of_range, here and below.

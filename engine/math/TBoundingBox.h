@@ -169,4 +169,9 @@ using BoundingBox3f = TBoundingBox<3, float>;
 using BoundingBox2f = TBoundingBox<2, float>;
 using BoundingBox2i = TBoundingBox<2, int>;
 
+// The rectangle from (x0, y0) to (x1, y1), the max corner exclusive.
+inline BoundingBox2i rect(int x0, int y0, int x1, int y1) {
+    return BoundingBox2i(Vector2i(x0, y0), Vector2i(x1, y1));
+}
+
 } // namespace Quor

@@ -1,6 +1,11 @@
 #include "engine/std/ErrorText.h"
 
 #include "engine/io/IOException.h"
+#include "engine/std/ErrorCode.h"
+#include "engine/xml/XercesString.h"
+
+#include <xercesc/dom/DOMException.hpp>
+#include <xercesc/util/XMLException.hpp>
 
 namespace Quor::Std {
 
@@ -15,9 +20,12 @@ std::string describeError(std::exception_ptr error) {
         return e.what();
     } catch (const IOException&) {
         return "A read or write failed, or the data ended too early";
+    } catch (const xercesc::XMLException& e) {
+        return textOf(e.getMessage());
+    } catch (const xercesc::DOMException& e) {
+        return textOf(e.getMessage());
     } catch (int code) {
-        // 3 is the one code the engine throws: a value or size it can't work with.
-        if (code == 3)
+        if (code == BAD_VALUE)
             return "Invalid value or size (error code 3)";
         return "Error code " + std::to_string(code);
     } catch (...) {

@@ -48,12 +48,6 @@ void logError(const std::string& name, const std::string& message, unsigned long
     theLogger.print(2, ": ").print(2, message).println(2);
 }
 
-std::string textOf(const XMLCh* message) {
-    std::string text;
-    transcodeToString(message, text);
-    return text;
-}
-
 // Says the library's fault, or the broken UTF-8 when that comes first (the library saw
 // the document only up to it), and throws the malformed document.
 [[noreturn]] void fail(const std::string& name, const UTF8Check& check, const std::string& message,

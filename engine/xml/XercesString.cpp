@@ -45,6 +45,12 @@ bool transcodeToString(const XMLCh* text, std::string& out) {
     return whole;
 }
 
+std::string textOf(const XMLCh* text) {
+    std::string out;
+    transcodeToString(text, out);
+    return out;
+}
+
 void appendXMLString(const char* text, size_t length, std::basic_string<XMLCh>& out) {
     out.reserve(out.size() + length);
     for (size_t i = 0; i < length;) {

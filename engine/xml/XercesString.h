@@ -28,6 +28,8 @@ private:
 // The engine text of a library string; a null string gives the empty text. A lone
 // surrogate, which stands for no character, becomes U+FFFD, and the result is false.
 bool transcodeToString(const XMLCh* text, std::string& out);
+// The same text returned, for messages that have no use for the flag.
+std::string textOf(const XMLCh* text);
 
 // Appends the library form of an engine text. A byte that starts no well-formed UTF-8
 // sequence stands for the Latin-1 character of its value, so that no text is lost and none

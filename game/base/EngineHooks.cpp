@@ -1,11 +1,11 @@
 #include "game/base/EngineHooks.h"
 
-#include "engine/platform/win32/ProcessGlobals.h"
+#include "engine/graphics/SystemWindow.h"
 #include "game/base/Application.h"
 #include "game/base/VantorEngineSubsystemFactory.h"
 
 EngineSubsystemFactory* createEngineSubsystemFactory() {
-    Quor::Platform::Win32::setIconId(101);
+    Quor::Graphics::SystemWindow::setIconId(101);
     return new Vantor::Base::VantorEngineSubsystemFactory;
 }
 

@@ -1,7 +1,5 @@
 #include "game/config/Player.h"
 
-#include "engine/base/Engine.h"
-#include "engine/input/InputSubsystem.h"
 #include "game/Difficulty.h"
 #include "game/ThrowingStyle.h"
 #include "game/config/SettingsManager.h"
@@ -13,17 +11,6 @@
 #include <cstdio>
 
 namespace Vantor::Entities {
-
-namespace {
-
-bool hasMotionController() {
-    Engine* engine = Engine::getInstance();
-    auto* input =
-        engine ? dynamic_cast<Quor::Input::InputSubsystem*>(engine->getInputSubsystem()) : nullptr;
-    return input && input->hasMotionController();
-}
-
-} // namespace
 
 // The style starts as another one, so that setting "Real Mouse" makes its style object.
 Player::Player() : throwingStyle_(&ThrowingStyle::ARCADE), difficulty_(&Difficulty::EASY) {
@@ -47,7 +34,7 @@ void Player::setThrowingStyle(const ThrowingStyle& style) {
     ++throwChanges_;
     if (style == ThrowingStyle::ARCADE) {
         throw_ = std::make_unique<ThrowArcade>();
-    } else if (style == ThrowingStyle::MOTION_CONTROLLER && hasMotionController()) {
+    } else if (style == ThrowingStyle::MOTION_CONTROLLER && ThrowMotionController::isAvailable()) {
         throw_ = std::make_unique<ThrowMotionController>();
     } else {
         // The touchpad, the mouse, and the mouse in place of a missing controller.

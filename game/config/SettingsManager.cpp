@@ -9,6 +9,7 @@
 #include "game/Difficulty.h"
 #include "game/ThrowingStyle.h"
 #include "game/config/Player.h"
+#include "game/config/SoundCues.h"
 #include "gamekit/config/AttributeWriters.h"
 
 #include <xercesc/dom/DOMNamedNodeMap.hpp>
@@ -37,6 +38,16 @@ static_assert(SettingsManager::MAX_PLAYERS + 10000 < Quor::Base::DefaultApplicat
 
 SettingsManager* instance = nullptr;
 bool wasShutDown = false;
+
+// Every cue's clips of the run folder: what plays when no settings file is read (none there,
+// or one refused whole).
+std::vector<QuorGK::Config::SoundClipName> shippedSounds() {
+    std::vector<QuorGK::Config::SoundClipName> list;
+    for (const SoundCues::Cue& cue : SoundCues::catalogue())
+        for (const std::string& clip : cue.clips)
+            list.push_back({cue.name, clip});
+    return list;
+}
 
 // The transform attributes of a model: "position", "rotation" (else "angle", in degrees
 // about z) and "scale"; a part that equals the identity counts as absent.
@@ -180,43 +191,6 @@ void SettingsManager::saveNow() {
 SettingsManager::SettingsManager() : QuorGK::Config::SettingsManager(ROOT_NAME) {
     resetHorseshoeModels();
     setDefaultSounds(shippedSounds());
-}
-
-const std::vector<QuorGK::Config::SoundClipName>& SettingsManager::shippedSounds() {
-    static const std::vector<QuorGK::Config::SoundClipName> clips = [] {
-        std::vector<QuorGK::Config::SoundClipName> list;
-        // Each cue's clips, in the order a cue picks among them.
-        const std::pair<const char*, std::vector<const char*>> cues[] = {
-            {"DoubleYay", {"DoubleYay"}},
-            {"Eh", {"Eh"}},
-            {"EveryonesaWinner", {"EveryonesaWinner"}},
-            {"FourDead", {"FourDead"}},
-            {"HitGround", {"HitGround1", "HitGround2", "HitGround3"}},
-            {"HitStake", {"HitStake1", "HitStake2"}},
-            {"MessedUp", {"MessedUp"}},
-            {"NoScore", {"NoScore"}},
-            {"OnePoint", {"OnePoint"}},
-            {"OneRingerEachNoScore", {"OneRingerEachNoScore"}},
-            {"OneRingerEachOnePoint", {"OneRingerEachOnePoint"}},
-            {"OneRingerFourPoints", {"OneRingerFourPoints"}},
-            {"OneRingerThreePoints", {"OneRingerThreePoints"}},
-            {"Quitter", {"Quitter"}},
-            {"ThanksForAsking", {"ThanksForAsking"}},
-            {"ThreeRingersThreePoints", {"ThreeRingersThreePoints"}},
-            {"TripleYay", {"TripleYay"}},
-            {"TwoPoints", {"TwoPoints"}},
-            {"TwoRingersSixPoints", {"TwoRingersSixPoints"}},
-            {"Unbelieveable", {"Unbelieveable"}},
-            {"WahWah", {"WahWah"}},
-            {"Whoosh", {"Whoosh1", "Whoosh2"}},
-            {"Yay", {"Yay"}},
-        };
-        for (const auto& [cue, files] : cues)
-            for (const char* file : files)
-                list.push_back({cue, std::string("Sounds/") + file + ".wav"});
-        return list;
-    }();
-    return clips;
 }
 
 SettingsManager::~SettingsManager() = default;

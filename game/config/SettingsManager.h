@@ -51,9 +51,6 @@ public:
     // A manager apart from the singleton, with its defaults and nothing read.
     SettingsManager();
 
-    // The sound cues of the game's run folder, the clips the data tools make: what plays
-    // when no settings file is read (none there, or one refused whole).
-    static const std::vector<QuorGK::Config::SoundClipName>& shippedSounds();
     ~SettingsManager() override;
 
     float getHorseshoeModelScale() const { return horseshoeModelScale_; }

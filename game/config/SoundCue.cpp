@@ -5,12 +5,12 @@
 #include "game/config/SettingsManager.h"
 #include "gamekit/config/SoundSet.h"
 
-namespace Vantor::Interface {
+namespace Vantor::Config {
 
 void playSoundCue(const std::string& cue) {
     // Traced so that a run without a sound card still tells what would have been heard.
     theLogger.print(4, "Sound cue: ").print(4, cue).println(4);
-    QuorGK::Config::SoundSet* sounds = Config::SettingsManager::getInstance().getSoundSet();
+    QuorGK::Config::SoundSet* sounds = SettingsManager::getInstance().getSoundSet();
     if (!sounds)
         return;
     Quor::Std::Ref<Quor::Audio::Sound> sound = sounds->play(cue);
@@ -18,4 +18,4 @@ void playSoundCue(const std::string& cue) {
         sound->play();
 }
 
-} // namespace Vantor::Interface
+} // namespace Vantor::Config

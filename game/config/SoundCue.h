@@ -4,8 +4,8 @@
 #pragma once
 #include <string>
 
-namespace Vantor::Interface {
+namespace Vantor::Config {
 
 void playSoundCue(const std::string& cue);
 
-} // namespace Vantor::Interface
+} // namespace Vantor::Config

@@ -2,6 +2,7 @@
 
 #include "engine/interface/ParentWindow.h"
 #include "game/config/Player.h"
+#include "game/config/SoundCues.h"
 #include "game/entities/level/ScoringRing.h"
 #include "game/entities/level/Stake.h"
 #include "game/entities/physics/Horseshoe.h"
@@ -22,12 +23,13 @@ struct Remark {
     const char* cue;
 };
 
-// The typos are the game's own texts and cue names.
-const Remark REMARKS[] = {{60, " Unbeliveable.", "Unbelieveable"},
-                          {50, " Triple Yay.", "TripleYay"},
-                          {40, " Double Yay.", "DoubleYay"},
-                          {30, " Yay.", "Yay"},
-                          {20, " Eh.", "Eh"}};
+namespace Cues = Config::SoundCues;
+// The typo is the game's own text.
+const Remark REMARKS[] = {{60, " Unbeliveable.", Cues::UNBELIEVEABLE},
+                          {50, " Triple Yay.", Cues::TRIPLE_YAY},
+                          {40, " Double Yay.", Cues::DOUBLE_YAY},
+                          {30, " Yay.", Cues::YAY},
+                          {20, " Eh.", Cues::EH}};
 
 } // namespace
 
@@ -161,7 +163,7 @@ void LightningRules::scoreRound() {
     const Player* who = getPlayerHandle(player).get();
     std::string text = (who ? who->getName() : std::string()) + " scored " +
                        std::to_string(points) + " points this round.";
-    const char* cue = "WahWah";
+    const char* cue = Cues::WAH_WAH;
     for (const Remark& remark : REMARKS)
         if (points > remark.above) {
             text += remark.text;

@@ -1,5 +1,6 @@
 #include "game/entities/OfficialRules.h"
 
+#include "game/config/SoundCues.h"
 #include "game/entities/level/ScoringRing.h"
 #include "game/entities/records/ScoreRecord.h"
 
@@ -33,16 +34,17 @@ const std::string RESULT_TEXTS[] = {"NO SCORE",
                                     "ONE RINGER, THREE POINTS",
                                     "TWO RINGERS, SIX POINTS"};
 
-const char* const CUES[] = {"NoScore",
-                            "OnePoint",
-                            "TwoPoints",
-                            "FourDead",
-                            "OneRingerEachNoScore",
-                            "OneRingerEachOnePoint",
-                            "ThreeRingersThreePoints",
-                            "OneRingerFourPoints",
-                            "OneRingerThreePoints",
-                            "TwoRingersSixPoints"};
+namespace Cues = Config::SoundCues;
+const char* const CUES[] = {Cues::NO_SCORE,
+                            Cues::ONE_POINT,
+                            Cues::TWO_POINTS,
+                            Cues::FOUR_DEAD,
+                            Cues::ONE_RINGER_EACH_NO_SCORE,
+                            Cues::ONE_RINGER_EACH_ONE_POINT,
+                            Cues::THREE_RINGERS_THREE_POINTS,
+                            Cues::ONE_RINGER_FOUR_POINTS,
+                            Cues::ONE_RINGER_THREE_POINTS,
+                            Cues::TWO_RINGERS_SIX_POINTS};
 
 // The two shoes nearest the stake among both players' shoes in the ring, player 0's first:
 // only a strictly nearer shoe moves ahead.

@@ -461,6 +461,6 @@ std::string Rules::getLevelName() const {
 
 const GameType& Rules::getGameType() const { return factory_->getGameType(); }
 
-void Rules::playCue(const std::string& name) { Interface::playSoundCue(name); }
+void Rules::playCue(const std::string& name) { Config::playSoundCue(name); }
 
 } // namespace Vantor::Entities

@@ -1,7 +1,7 @@
 #include "game/entities/ScoreCheckState.h"
 
+#include "engine/base/FrameClock.h"
 #include "engine/interface/ParentWindow.h"
-#include "engine/platform/host/Clock.h"
 #include "game/RulesFactory.h"
 #include "game/config/HighScore.h"
 #include "game/config/Player.h"
@@ -41,7 +41,7 @@ void ScoreCheckState::onEnter(Level& level, Rules* rules) {
     Quor::Interface::ParentWindow* window = rules->getApplicationWindow();
     Quor::Interface::Window* shown = nullptr;
     if (rules->hasGameEnded()) {
-        const uint32_t time = Quor::Platform::Host::theClock().milliseconds();
+        const uint32_t time = Quor::FrameClock::now();
         std::unique_ptr<Config::HighScore> first = finishMatch(*rules, 0, time);
         std::unique_ptr<Config::HighScore> second;
         if (rules->getNumPlayers() == 2)

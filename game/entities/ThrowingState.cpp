@@ -1,6 +1,5 @@
 #include "game/entities/ThrowingState.h"
 
-#include "engine/base/Engine.h"
 #include "engine/entities/Camera.h"
 #include "engine/input/InputSubsystem.h"
 #include "engine/input/Mouse.h"
@@ -8,6 +7,7 @@
 #include "engine/io/Logger.h"
 #include "game/config/Player.h"
 #include "game/config/SoundCue.h"
+#include "game/config/SoundCues.h"
 #include "game/entities/Rules.h"
 #include "game/entities/WatchingHorseshoesState.h"
 #include "game/entities/level/Level.h"
@@ -32,9 +32,7 @@ bool isFinite(const Vector3f& v) {
 }
 
 Quor::Input::Mouse* mouse() {
-    Engine* engine = Engine::getInstance();
-    auto* input =
-        engine ? dynamic_cast<Quor::Input::InputSubsystem*>(engine->getInputSubsystem()) : nullptr;
+    auto* input = Quor::Input::InputSubsystem::ofEngine();
     return input ? input->getMouse() : nullptr;
 }
 
@@ -140,7 +138,7 @@ bool ThrowingState::launch(Level& level, Rules& rules, Horseshoe& horseshoe, Vec
         theLogger.print(3, "A launch that is no finite number was refused").println(3);
         return false;
     }
-    Interface::playSoundCue("Whoosh");
+    Config::playSoundCue(Config::SoundCues::WHOOSH);
     // From the camera rig's frame into the world's.
     if (Quor::Entities::ActorParent* rig = horseshoe.getParent()) {
         TQuaternion rotation;

@@ -4,7 +4,7 @@
 #include "engine/interface/StaticText.h"
 #include "engine/interface/TextAlignment.h"
 #include "engine/interface/TextButton.h"
-#include "game/interface/DialogLayout.h"
+#include "gamekit/interface/DialogLayout.h"
 
 #include <algorithm>
 
@@ -12,6 +12,9 @@ namespace Vantor::Interface {
 
 using Quor::TBoundingBox;
 using Quor::Vector2i;
+using QuorGK::Interface::fontManagerOf;
+using QuorGK::Interface::loadDialogFont;
+using QuorGK::Interface::setFont;
 
 namespace {
 

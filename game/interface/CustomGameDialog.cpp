@@ -14,18 +14,21 @@
 #include "game/entities/CustomGameFactory.h"
 #include "game/entities/RulesFactoryRegistry.h"
 #include "game/entities/level/Level.h"
-#include "game/interface/DialogLayout.h"
 #include "game/interface/FrontEnd.h"
+#include "gamekit/interface/DialogLayout.h"
 
 #include <set>
 
 namespace Vantor::Interface {
 
+using Quor::rect;
 using Quor::TBoundingBox;
 using Quor::Vector2i;
 using Quor::Interface::Checkbox;
 using Quor::Interface::DropDown;
 using Quor::Interface::RadioButton;
+using QuorGK::Interface::loadDialogFont;
+using QuorGK::Interface::setFont;
 
 namespace {
 

@@ -13,6 +13,7 @@
 #include "game/config/HighScoreList.h"
 #include "game/config/SettingsManager.h"
 #include "game/config/SoundCue.h"
+#include "game/config/SoundCues.h"
 
 #include <algorithm>
 
@@ -106,7 +107,7 @@ void HallOfFameDialog::createContents(const GameType* gameType) {
             bool entered = false;
             for (const HighScore* s : results)
                 entered = list.add(*s) || entered;
-            playSoundCue(entered ? "Yay" : "WahWah");
+            Config::playSoundCue(entered ? Config::SoundCues::YAY : Config::SoundCues::WAH_WAH);
         }
         const std::vector<HighScore>& entries = list.getEntries();
         const size_t first = names_.size();

@@ -5,6 +5,7 @@
 #include "engine/interface/ParentWindow.h"
 #include "engine/std/Subject.h"
 #include "game/config/SoundCue.h"
+#include "game/config/SoundCues.h"
 #include "game/entities/CustomGame.h"
 #include "game/entities/TDefaultGameFactory.h"
 #include "game/interface/CreditDialog.h"
@@ -93,7 +94,7 @@ void MainMenu::runCommand(int command) {
     FrontEnd* app = FrontEnd::get();
     switch (command) {
     case QUIT:
-        playSoundCue("Quitter");
+        Config::playSoundCue(Config::SoundCues::QUITTER);
         if (app)
             app->quit(QUIT_DELAY);
         destroy();
@@ -120,10 +121,10 @@ void MainMenu::runCommand(int command) {
         openSubdialog(makeSettingsDialog(getDesktop()), nullptr);
         return;
     case CREDITS:
-        openSubdialog(makeCreditDialog(getDesktop()), "ThanksForAsking");
+        openSubdialog(makeCreditDialog(getDesktop()), Config::SoundCues::THANKS_FOR_ASKING);
         return;
     case HALL_OF_FAME:
-        openSubdialog(new HallOfFameDialog(getDesktop()), "EveryonesaWinner");
+        openSubdialog(new HallOfFameDialog(getDesktop()), Config::SoundCues::EVERYONES_A_WINNER);
         return;
     default:
         return;
@@ -138,7 +139,7 @@ void MainMenu::openSubdialog(Quor::Interface::Window* dialog, const char* cue) {
     spawnSubdialog(dialog);
     held.release();
     if (cue)
-        playSoundCue(cue);
+        Config::playSoundCue(cue);
 }
 
 } // namespace Vantor::Interface

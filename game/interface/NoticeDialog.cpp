@@ -4,13 +4,16 @@
 #include "engine/interface/StaticText.h"
 #include "engine/interface/TextAlignment.h"
 #include "engine/interface/TextButton.h"
-#include "game/interface/DialogLayout.h"
+#include "gamekit/interface/DialogLayout.h"
 #include "gamekit/interface/InfoDialog.h"
 
 namespace Vantor::Interface {
 
 using Quor::TBoundingBox;
 using Quor::Vector2i;
+using QuorGK::Interface::fontManagerOf;
+using QuorGK::Interface::loadDialogFont;
+using QuorGK::Interface::setFont;
 
 NoticeDialog::NoticeDialog(Quor::Interface::Desktop* desktop, const std::string& text)
     : Component(desktop), OkDialog(desktop) {

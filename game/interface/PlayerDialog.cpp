@@ -1,7 +1,5 @@
 #include "game/interface/PlayerDialog.h"
 
-#include "engine/base/Engine.h"
-#include "engine/input/InputSubsystem.h"
 #include "engine/interface/Checkbox.h"
 #include "engine/interface/DropDown.h"
 #include "engine/interface/EditControl.h"
@@ -10,9 +8,11 @@
 #include "game/ThrowingStyle.h"
 #include "game/config/Player.h"
 #include "game/config/SettingsManager.h"
+#include "game/throws/ThrowMotionController.h"
 
 namespace Vantor::Interface {
 
+using Quor::rect;
 using Quor::TBoundingBox;
 using Quor::Vector2i;
 using Quor::Interface::Checkbox;
@@ -21,17 +21,6 @@ using Quor::Interface::EditControl;
 using Quor::Interface::StaticText;
 
 namespace {
-
-TBoundingBox<2, int> box(int x0, int y0, int x1, int y1) {
-    return TBoundingBox<2, int>(Vector2i(x0, y0), Vector2i(x1, y1));
-}
-
-bool hasMotionController() {
-    Engine* engine = Engine::getInstance();
-    auto* input =
-        engine ? dynamic_cast<Quor::Input::InputSubsystem*>(engine->getInputSubsystem()) : nullptr;
-    return input && input->hasMotionController();
-}
 
 // The label of a row and the control beside it, 30 pixels a row.
 constexpr int FIRST_ROW_TOP = 10;
@@ -83,7 +72,7 @@ void PlayerDialog::createControls(bool cancellable) {
     };
     auto rowBox = [](int left, int row) {
         const int top = FIRST_ROW_TOP + ROW_PITCH * row;
-        return box(left, top, left + ROW_WIDTH, top + ROW_HEIGHT);
+        return rect(left, top, left + ROW_WIDTH, top + ROW_HEIGHT);
     };
     auto list = [&](int id, int row, const std::vector<const std::string*>& names,
                     const std::string& current) {
@@ -116,7 +105,7 @@ void PlayerDialog::createControls(bool cancellable) {
 
     label("Throwing Style:", rowBox(LABEL_LEFT, 1));
     std::vector<const std::string*> styles;
-    const bool controller = hasMotionController();
+    const bool controller = ThrowMotionController::isAvailable();
     for (const ThrowingStyle* style : ThrowingStyle::values())
         if (style != &ThrowingStyle::MOTION_CONTROLLER || controller)
             styles.push_back(&style->getName());
@@ -132,7 +121,7 @@ void PlayerDialog::createControls(bool cancellable) {
     check(HINTS_ID, 3, "Show hints during the game", player && player->getShowHints());
     check(ASK_ID, 4, "Ask for settings before each game", player && player->getAskForSettings());
 
-    setBounds(box(0, 0, WIDTH, HEIGHT));
+    setBounds(rect(0, 0, WIDTH, HEIGHT));
 }
 
 void PlayerDialog::applyToPlayer() {

@@ -6,14 +6,14 @@
 #include "engine/interface/TextButton.h"
 #include "game/config/Player.h"
 #include "game/config/SettingsManager.h"
-#include "game/interface/DialogLayout.h"
 #include "game/interface/PlayerDialog.h"
 #include "game/interface/Subdialog.h"
+#include "gamekit/interface/DialogLayout.h"
 
 namespace Vantor::Interface {
 
 using Entities::PersistentID;
-using Quor::TBoundingBox;
+using Quor::rect;
 using Quor::Vector2i;
 using Quor::Interface::DropDown;
 using Quor::Interface::ListBox;

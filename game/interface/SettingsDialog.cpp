@@ -4,15 +4,18 @@
 #include "engine/interface/StaticText.h"
 #include "engine/interface/TextButton.h"
 #include "game/config/SettingsManager.h"
-#include "game/interface/DialogLayout.h"
 #include "game/interface/PlayersDialog.h"
 #include "game/interface/Subdialog.h"
+#include "gamekit/interface/DialogLayout.h"
 #include "gamekit/interface/GraphicsDialog.h"
 
 namespace Vantor::Interface {
 
+using Quor::rect;
 using Quor::TBoundingBox;
 using Quor::Vector2i;
+using QuorGK::Interface::loadDialogFont;
+using QuorGK::Interface::setFont;
 
 SettingsDialog::SettingsDialog(Quor::Interface::Desktop* desktop)
     : Component(desktop), OkDialog(desktop) {

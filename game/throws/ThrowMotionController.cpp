@@ -1,6 +1,5 @@
 #include "game/throws/ThrowMotionController.h"
 
-#include "engine/base/Engine.h"
 #include "engine/input/InputSubsystem.h"
 #include "engine/input/MotionController.h"
 #include "engine/math/Constants.h"
@@ -20,9 +19,7 @@ constexpr float kFlightTime = 2.0f;
 constexpr float kMaxAcceleration = 1000.0f * 9.8f / 400.0f;
 
 const Quor::Input::MotionController* theController() {
-    Engine* engine = Engine::getInstance();
-    auto* input =
-        engine ? dynamic_cast<Quor::Input::InputSubsystem*>(engine->getInputSubsystem()) : nullptr;
+    auto* input = Quor::Input::InputSubsystem::ofEngine();
     return input ? input->getMotionController() : nullptr;
 }
 
@@ -40,6 +37,8 @@ Quor::Vector3f readAxes(const Quor::Input::MotionController* controller) {
 }
 
 } // namespace
+
+bool ThrowMotionController::isAvailable() { return theController() != nullptr; }
 
 ThrowMotionController::ThrowMotionController() { flightTime_ = kFlightTime; }
 

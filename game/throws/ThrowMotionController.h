@@ -9,6 +9,9 @@ namespace Vantor {
 
 class ThrowMotionController : public Throw {
 public:
+    // Whether the engine has a motion controller to throw with (a deferred one is made now).
+    static bool isAvailable();
+
     ThrowMotionController();
     ~ThrowMotionController() override;
 

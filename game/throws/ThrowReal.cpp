@@ -1,6 +1,6 @@
 #include "game/throws/ThrowReal.h"
 
-#include "engine/platform/host/Input.h"
+#include "engine/input/Mouse.h"
 
 #include <cmath>
 
@@ -47,7 +47,7 @@ void ThrowReal::configure(const Tuning& tuning) {
     configuredSpeed_ = tuning.idealSpeed;
     referenceSpeed_ = tuning.referenceSpeed;
     // A speed below 1 is no setting the system gives: the query failed.
-    const int systemSpeed = Quor::Platform::Host::theInput().mouseSpeed();
+    const int systemSpeed = Quor::Input::Mouse::getSystemSpeed();
     if (systemSpeed >= 1)
         referenceSpeed_ *= static_cast<float>(systemSpeed) / kDefaultMouseSpeed;
     blendStart_ = referenceSpeed_ * 0.5f;

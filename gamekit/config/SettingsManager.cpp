@@ -5,7 +5,6 @@
 #include "engine/io/InputStream.h"
 #include "engine/io/Logger.h"
 #include "engine/io/OutputStream.h"
-#include "engine/platform/host/Files.h"
 #include "engine/std/ErrorText.h"
 #include "engine/xml/BaseSAX2Handler.h"
 #include "engine/xml/FindElements.h"
@@ -66,31 +65,11 @@ struct Releaser {
     }
 };
 
-// Xerces' own errors carry their text as XMLCh; every other kind is the engine's.
-std::string describe(std::exception_ptr error) {
-    try {
-        std::rethrow_exception(error);
-    } catch (const XMLException& e) {
-        std::string text;
-        Quor::transcodeToString(e.getMessage(), text);
-        return text;
-    } catch (const DOMException& e) {
-        std::string text;
-        Quor::transcodeToString(e.getMessage(), text);
-        return text;
-    } catch (...) {
-        return Quor::Std::describeError(std::current_exception());
-    }
-}
-
 } // namespace
 
 SettingsManager::SettingsManager(const std::string& rootName) : rootName_(rootName) {}
 
-SettingsManager::~SettingsManager() {
-    if (lock_ != Quor::Platform::Host::kNoLock)
-        Quor::Platform::Host::releaseFolderLock(lock_);
-}
+SettingsManager::~SettingsManager() = default;
 
 void SettingsManager::resetDefaults() {
     nextObjectID_ = 0;
@@ -218,7 +197,7 @@ bool SettingsManager::load() {
         theLogger.print(2, "Couldn't load ")
             .print(2, SETTINGS_FILE_NAME)
             .print(2, ": ")
-            .print(2, describe(std::current_exception()))
+            .print(2, Quor::Std::describeError(std::current_exception()))
             .println(2);
     }
     const bool keptKitPart = kitPartRead_;
@@ -255,8 +234,8 @@ void SettingsManager::takeOwnership() {
         return;
     ownershipTaken_ = true;
     bool inUse = false;
-    lock_ = Quor::Platform::Host::lockFolderOf(SETTINGS_FILE_NAME, inUse);
-    if (lock_ != Quor::Platform::Host::kNoLock)
+    std::string reason;
+    if (lock_.take(SETTINGS_FILE_NAME, inUse, reason))
         return;
     if (inUse) {
         ownedElsewhere_ = true;
@@ -265,7 +244,7 @@ void SettingsManager::takeOwnership() {
         theLogger.print(3, "The folder of ")
             .print(3, SETTINGS_FILE_NAME)
             .print(3, " can't be locked (")
-            .print(3, Quor::Platform::Host::lastErrorText())
+            .print(3, reason)
             .print(3, "): another copy of the game could save over it")
             .println(3);
     }
@@ -299,7 +278,7 @@ void SettingsManager::keepBadFile(const std::string& path, bool keptKitPart) {
         theLogger.print(2, "Couldn't keep the settings as ")
             .print(2, BAD_SETTINGS_FILE_NAME)
             .print(2, ": ")
-            .print(2, describe(std::current_exception()))
+            .print(2, Quor::Std::describeError(std::current_exception()))
             .print(2, "; ")
             .print(2, SETTINGS_FILE_NAME)
             .print(2, " will not be overwritten")
@@ -353,7 +332,7 @@ bool SettingsManager::save() {
         theLogger.print(2, "Couldn't save ")
             .print(2, SETTINGS_FILE_NAME)
             .print(2, ": ")
-            .print(2, describe(std::current_exception()))
+            .print(2, Quor::Std::describeError(std::current_exception()))
             .print(2, "; the old file is kept")
             .println(2);
         return false;

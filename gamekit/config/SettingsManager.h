@@ -9,6 +9,8 @@
 // at a time owns the file: a second copy of the game in the same folder plays on without
 // saving, so that it never drops what the first saved.
 #pragma once
+#include "engine/filesystem/FolderLock.h"
+
 #include <xercesc/dom/DOMDocument.hpp>
 #include <xercesc/dom/DOMElement.hpp>
 
@@ -98,7 +100,7 @@ private:
     bool kitPartRead_ = false;
     bool ownershipTaken_ = false;
     bool ownedElsewhere_ = false;
-    int lock_ = -1;
+    Quor::Filesystem::FolderLock lock_;
 };
 
 } // namespace QuorGK::Config

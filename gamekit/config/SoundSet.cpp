@@ -2,9 +2,9 @@
 
 #include "engine/audio/AudioSubsystem.h"
 #include "engine/audio/Sound.h"
+#include "engine/filesystem/NativeStorage_Win.h"
 #include "engine/io/Logger.h"
 #include "engine/math/Random.h"
-#include "engine/platform/host/Files.h"
 #include "gamekit/config/EngineServices.h"
 #include "gamekit/config/SoundClip.h"
 
@@ -22,7 +22,8 @@ SoundSet::~SoundSet() = default;
 
 std::shared_ptr<SoundFile> SoundSet::fileFor(const Quor::Filesystem::Path& file) {
     // Names that differ only in letter case or separators lead to one file on disk.
-    std::shared_ptr<SoundFile>& shared = files_[Quor::Platform::Host::resolvePath(file.getText())];
+    std::shared_ptr<SoundFile>& shared =
+        files_[Quor::Filesystem::NativeStorage_Win::getNameOnDisk(file)];
     if (!shared)
         shared = std::make_shared<SoundFile>(file);
     return shared;

@@ -1,10 +1,7 @@
 #include "gamekit/interface/GraphicsDialog.h"
 
 #include "engine/base/Engine.h"
-#include "engine/fonts/FontKey.h"
-#include "engine/fonts/FontManager.h"
 #include "engine/graphics/Adapter.h"
-#include "engine/graphics/RenderContext.h"
 #include "engine/graphics/SystemWindow.h"
 #include "engine/interface/EditControl.h"
 #include "engine/interface/RadioButton.h"
@@ -13,6 +10,7 @@
 #include "engine/interface/TextButton.h"
 #include "engine/io/Logger.h"
 #include "engine/std/StringUtils.h"
+#include "gamekit/interface/DialogLayout.h"
 
 #include <algorithm>
 #include <climits>
@@ -27,23 +25,10 @@ namespace {
 constexpr int DIALOG_WIDTH = 400;
 constexpr int DIALOG_HEIGHT = 260;
 
-TBoundingBox<2, int> rect(int x0, int y0, int x1, int y1) {
-    return TBoundingBox<2, int>(Vector2i(x0, y0), Vector2i(x1, y1));
-}
-
-// The style with the font swapped in.
-Fonts::TextStyle withFont(Fonts::TextStyle style, int32_t font) {
-    style.setFont(font);
-    return style;
-}
-
 } // namespace
 
 GraphicsDialog::GraphicsDialog(Desktop* desktop) : Component(desktop), OkDialog(desktop) {
-    int32_t font = Fonts::TextStyle::DEFAULT_FONT;
-    if (Graphics::RenderContext* context = getRenderContext())
-        if (context->getFontManager())
-            context->getFontManager()->loadFont(font, Fonts::FontKey("Verdana", 18));
+    const int32_t font = loadDialogFont(*this);
     TextButton* ok = addOkButton(Vector2i(0, 0));
     TextButton* cancel = addCancelButton(Vector2i(0, 0));
 
@@ -61,7 +46,7 @@ GraphicsDialog::GraphicsDialog(Desktop* desktop) : Component(desktop), OkDialog(
     auto addText = [&](const std::string& text, const TBoundingBox<2, int>& box, bool verdana) {
         auto* label = new StaticText(desktop, text);
         if (verdana)
-            label->setTextStyle(withFont(label->getTextStyle(), font));
+            setFont(*label, font);
         label->setBounds(box);
         addControl(label);
         return label;
@@ -69,7 +54,7 @@ GraphicsDialog::GraphicsDialog(Desktop* desktop) : Component(desktop), OkDialog(
     auto addField = [&](int id, int size, const TBoundingBox<2, int>& box) {
         auto* field = new EditControl(desktop);
         field->setId(id);
-        field->setTextStyle(withFont(field->getTextStyle(), font));
+        setFont(*field, font);
         field->setText(window ? std::to_string(size) : std::string());
         field->setBounds(box);
         addControl(field);
@@ -100,9 +85,8 @@ GraphicsDialog::GraphicsDialog(Desktop* desktop) : Component(desktop), OkDialog(
     const int right = DIALOG_WIDTH / 2 + 97, bottom = DIALOG_HEIGHT - 20;
     ok->setBounds(rect(right - 90, bottom - 35, right, bottom));
     cancel->setBounds(rect(right - 90 - 105, bottom - 35, right - 105, bottom));
-    const Fonts::TextStyle buttonStyle = withFont(ok->getTextStyle(), font);
-    ok->setTextStyle(buttonStyle);
-    cancel->setTextStyle(buttonStyle);
+    setFont(*ok, font);
+    cancel->setTextStyle(ok->getTextStyle());
 
     setBounds(rect(0, 0, DIALOG_WIDTH, DIALOG_HEIGHT));
 }

@@ -12,6 +12,7 @@
 #include "engine/interface/InterfaceSubsystem.h"
 #include "engine/io/Logger.h"
 
+#include "tests/support/EmptyFactory.h"
 #include "tests/support/RecordingRenderContext.h"
 #include "tests/support/TempDir.h"
 
@@ -123,22 +124,6 @@ private:
         check(name);
         return new RecordingSubsystem(name);
     }
-};
-
-// Leaves every subsystem empty.
-class EmptyFactory : public EngineSubsystemFactory {
-public:
-    Quor::Filesystem::StorageSubsystem*
-    createStorageSubsystem(Engine&, std::unique_ptr<Quor::Filesystem::StorageDevice>&) override {
-        return nullptr;
-    }
-    Quor::Base::Subsystem* createInputSubsystem(Engine&) override { return nullptr; }
-    Quor::Interface::InterfaceSubsystem* createInterfaceSubsystem(Engine&) override {
-        return nullptr;
-    }
-    Quor::Base::Subsystem* createGraphicsSubsystem(Engine&) override { return nullptr; }
-    Quor::Base::Subsystem* createAudioSubsystem(Engine&) override { return nullptr; }
-    Quor::Base::Subsystem* createGeometrySubsystem(Engine&) override { return nullptr; }
 };
 
 // An application that records its part of every frame.

@@ -101,10 +101,8 @@ private:
     Quor::TBoundingBox<2, int> scissor_;
 };
 
-// An interface rectangle from its min corner to its (exclusive) max corner.
-inline Quor::TBoundingBox<2, int> box(int x0, int y0, int x1, int y1) {
-    return Quor::TBoundingBox<2, int>(Vector2i(x0, y0), Vector2i(x1, y1));
-}
+// The tests give interface rectangles by their corners.
+using Quor::rect;
 
 // The 4 x 4 form of a placement.
 Matrix44f toMatrix44(const Quor::Transform& transform);

@@ -1,5 +1,5 @@
 // The engine reports its failures by throwing bare texts, and a few checks by throwing the
-// integer error code 3; tests compare what was thrown.
+// integer code Quor::Std::BAD_VALUE; tests compare what was thrown.
 #pragma once
 #include <climits>
 #include <string>

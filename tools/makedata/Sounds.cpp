@@ -2,6 +2,11 @@
 
 #include <algorithm>
 #include <cmath>
+#include <map>
+#include <stdexcept>
+#include <string>
+
+#include "game/config/SoundCues.h"
 
 #include "tools/makedata/Random.h"
 #include "tools/makedata/Vec.h"
@@ -205,119 +210,128 @@ Signal yayBurst(int lift) {
     return arpeggio({C5 + lift, E5 + lift, G5 + lift, C6 + lift}, 0.08, 0.9);
 }
 
+// How each clip of the game's cue catalogue sounds, by its file in "Sounds".
+const std::map<std::string, Maker>& makers() {
+    static const std::map<std::string, Maker> byFile = {
+        {"DoubleYay.wav",
+         [] {
+             Signal s;
+             mixInto(s, yayBurst(0), 0);
+             mixInto(s, yayBurst(5), 0.45);
+             return s;
+         }},
+        {"Eh.wav",
+         [] {
+             Signal s;
+             mixInto(s, brass(note(E4), 0.3, 0.0, 0.6), 0);
+             mixInto(s, brass(note(E4 - 1), 0.45, 0.01, 0.6), 0.32);
+             return s;
+         }},
+        {"EveryonesaWinner.wav",
+         [] {
+             Signal s = arpeggio({G5, C6, E6, G6}, 0.1, 1.2);
+             mixInto(s, chord({C4, E4, G4, C5}, 0.9), 0.45, 0.7);
+             mixInto(s, bell(note(C7), 1.0), 0.5, 0.5);
+             return s;
+         }},
+        {"FourDead.wav",
+         [] {
+             return ringers(4, chord({D4 - 12, F4 - 12, A4 - 12}, 0.7), 0.2);
+         }},
+        {"HitGround1.wav", [] { return thud(70, 11); }},
+        {"HitGround2.wav", [] { return thud(84, 12); }},
+        {"HitGround3.wav", [] { return thud(62, 13); }},
+        {"HitStake1.wav", [] { return clang(640, 21); }},
+        {"HitStake2.wav", [] { return clang(575, 22); }},
+        {"MessedUp.wav", [] { return slide(1300, 260, 0.9); }},
+        {"NoScore.wav", [] { return noScore(); }},
+        {"OnePoint.wav", [] { return bell(note(C6), 1.2); }},
+        {"OneRingerEachNoScore.wav", [] { return ringers(2, noScore()); }},
+        {"OneRingerEachOnePoint.wav", [] { return ringers(2, bell(note(C6), 1.2)); }},
+        {"OneRingerFourPoints.wav",
+         [] {
+             return ringers(1, arpeggio({C6, E6, G6, C7}, 0.14));
+         }},
+        {"OneRingerThreePoints.wav",
+         [] {
+             return ringers(1, arpeggio({C6, E6, G6}, 0.14));
+         }},
+        {"Quitter.wav",
+         [] {
+             Signal s;
+             mixInto(s, brass(note(A4), 0.22), 0);
+             mixInto(s, brass(note(F4), 0.22), 0.22);
+             mixInto(s, brass(note(D4), 0.55, 0.012), 0.44);
+             return s;
+         }},
+        {"ThanksForAsking.wav",
+         [] {
+             Signal s;
+             mixInto(s, bell(note(E5), 1.4), 0);
+             mixInto(s, bell(note(C5), 1.6), 0.4);
+             return s;
+         }},
+        {"ThreeRingersThreePoints.wav",
+         [] {
+             return ringers(3, arpeggio({C6, E6, G6}, 0.14));
+         }},
+        {"TripleYay.wav",
+         [] {
+             Signal s;
+             mixInto(s, yayBurst(0), 0);
+             mixInto(s, yayBurst(5), 0.42);
+             mixInto(s, yayBurst(7), 0.84);
+             return s;
+         }},
+        {"TwoPoints.wav",
+         [] {
+             return arpeggio({C6, E6}, 0.16);
+         }},
+        {"TwoRingersSixPoints.wav",
+         [] {
+             Signal s = arpeggio({C5, E5, G5, C6, E6, G6}, 0.09);
+             mixInto(s, chord({C4, E4, G4}, 0.6), 0.55, 0.6);
+             return ringers(2, s);
+         }},
+        {"Unbelieveable.wav",
+         [] {
+             Signal s;
+             mixInto(s, brass(note(C4), 0.16), 0);
+             mixInto(s, brass(note(E4), 0.16), 0.16);
+             mixInto(s, brass(note(G4), 0.16), 0.32);
+             mixInto(s, chord({C4, E4, G4, C5}, 1.2), 0.5);
+             mixInto(s, arpeggio({C6, E6, G6, C7, E6, G6, C7}, 0.07, 0.8), 0.55, 0.5);
+             return s;
+         }},
+        {"WahWah.wav",
+         [] {
+             Signal s;
+             mixInto(s, brass(note(D4 + 1), 0.42, 0.0, 0.8), 0.0);
+             mixInto(s, brass(note(D4), 0.42, 0.0, 0.8), 0.45);
+             mixInto(s, brass(note(D4 - 1), 0.42, 0.0, 0.8), 0.9);
+             mixInto(s, brass(note(C4), 1.1, 0.025, 0.8), 1.35);
+             return s;
+         }},
+        {"Whoosh1.wav", [] { return whoosh(0.45, 1500, 550, 31); }},
+        {"Whoosh2.wav", [] { return whoosh(0.55, 1900, 650, 32); }},
+        {"Yay.wav", [] { return yayBurst(0); }},
+    };
+    return byFile;
+}
+
 } // namespace
 
 std::vector<SoundClip> soundClips() {
-    auto clip = [](std::string cue, std::string file, Maker make) {
-        return SoundClip{std::move(cue), "Sounds/" + std::move(file),
-                         [make] { return finish(make()); }};
-    };
-    return {
-        clip("DoubleYay", "DoubleYay.wav",
-             [] {
-                 Signal s;
-                 mixInto(s, yayBurst(0), 0);
-                 mixInto(s, yayBurst(5), 0.45);
-                 return s;
-             }),
-        clip("Eh", "Eh.wav",
-             [] {
-                 Signal s;
-                 mixInto(s, brass(note(E4), 0.3, 0.0, 0.6), 0);
-                 mixInto(s, brass(note(E4 - 1), 0.45, 0.01, 0.6), 0.32);
-                 return s;
-             }),
-        clip("EveryonesaWinner", "EveryonesaWinner.wav",
-             [] {
-                 Signal s = arpeggio({G5, C6, E6, G6}, 0.1, 1.2);
-                 mixInto(s, chord({C4, E4, G4, C5}, 0.9), 0.45, 0.7);
-                 mixInto(s, bell(note(C7), 1.0), 0.5, 0.5);
-                 return s;
-             }),
-        clip("FourDead", "FourDead.wav",
-             [] {
-                 return ringers(4, chord({D4 - 12, F4 - 12, A4 - 12}, 0.7), 0.2);
-             }),
-        clip("HitGround", "HitGround1.wav", [] { return thud(70, 11); }),
-        clip("HitGround", "HitGround2.wav", [] { return thud(84, 12); }),
-        clip("HitGround", "HitGround3.wav", [] { return thud(62, 13); }),
-        clip("HitStake", "HitStake1.wav", [] { return clang(640, 21); }),
-        clip("HitStake", "HitStake2.wav", [] { return clang(575, 22); }),
-        clip("MessedUp", "MessedUp.wav", [] { return slide(1300, 260, 0.9); }),
-        clip("NoScore", "NoScore.wav", [] { return noScore(); }),
-        clip("OnePoint", "OnePoint.wav", [] { return bell(note(C6), 1.2); }),
-        clip("OneRingerEachNoScore", "OneRingerEachNoScore.wav",
-             [] { return ringers(2, noScore()); }),
-        clip("OneRingerEachOnePoint", "OneRingerEachOnePoint.wav",
-             [] { return ringers(2, bell(note(C6), 1.2)); }),
-        clip("OneRingerFourPoints", "OneRingerFourPoints.wav",
-             [] {
-                 return ringers(1, arpeggio({C6, E6, G6, C7}, 0.14));
-             }),
-        clip("OneRingerThreePoints", "OneRingerThreePoints.wav",
-             [] {
-                 return ringers(1, arpeggio({C6, E6, G6}, 0.14));
-             }),
-        clip("Quitter", "Quitter.wav",
-             [] {
-                 Signal s;
-                 mixInto(s, brass(note(A4), 0.22), 0);
-                 mixInto(s, brass(note(F4), 0.22), 0.22);
-                 mixInto(s, brass(note(D4), 0.55, 0.012), 0.44);
-                 return s;
-             }),
-        clip("ThanksForAsking", "ThanksForAsking.wav",
-             [] {
-                 Signal s;
-                 mixInto(s, bell(note(E5), 1.4), 0);
-                 mixInto(s, bell(note(C5), 1.6), 0.4);
-                 return s;
-             }),
-        clip("ThreeRingersThreePoints", "ThreeRingersThreePoints.wav",
-             [] {
-                 return ringers(3, arpeggio({C6, E6, G6}, 0.14));
-             }),
-        clip("TripleYay", "TripleYay.wav",
-             [] {
-                 Signal s;
-                 mixInto(s, yayBurst(0), 0);
-                 mixInto(s, yayBurst(5), 0.42);
-                 mixInto(s, yayBurst(7), 0.84);
-                 return s;
-             }),
-        clip("TwoPoints", "TwoPoints.wav",
-             [] {
-                 return arpeggio({C6, E6}, 0.16);
-             }),
-        clip("TwoRingersSixPoints", "TwoRingersSixPoints.wav",
-             [] {
-                 Signal s = arpeggio({C5, E5, G5, C6, E6, G6}, 0.09);
-                 mixInto(s, chord({C4, E4, G4}, 0.6), 0.55, 0.6);
-                 return ringers(2, s);
-             }),
-        clip("Unbelieveable", "Unbelieveable.wav",
-             [] {
-                 Signal s;
-                 mixInto(s, brass(note(C4), 0.16), 0);
-                 mixInto(s, brass(note(E4), 0.16), 0.16);
-                 mixInto(s, brass(note(G4), 0.16), 0.32);
-                 mixInto(s, chord({C4, E4, G4, C5}, 1.2), 0.5);
-                 mixInto(s, arpeggio({C6, E6, G6, C7, E6, G6, C7}, 0.07, 0.8), 0.55, 0.5);
-                 return s;
-             }),
-        clip("WahWah", "WahWah.wav",
-             [] {
-                 Signal s;
-                 mixInto(s, brass(note(D4 + 1), 0.42, 0.0, 0.8), 0.0);
-                 mixInto(s, brass(note(D4), 0.42, 0.0, 0.8), 0.45);
-                 mixInto(s, brass(note(D4 - 1), 0.42, 0.0, 0.8), 0.9);
-                 mixInto(s, brass(note(C4), 1.1, 0.025, 0.8), 1.35);
-                 return s;
-             }),
-        clip("Whoosh", "Whoosh1.wav", [] { return whoosh(0.45, 1500, 550, 31); }),
-        clip("Whoosh", "Whoosh2.wav", [] { return whoosh(0.55, 1900, 650, 32); }),
-        clip("Yay", "Yay.wav", [] { return yayBurst(0); }),
-    };
+    std::vector<SoundClip> clips;
+    for (const Vantor::Config::SoundCues::Cue& cue : Vantor::Config::SoundCues::catalogue())
+        for (const std::string& file : cue.clips) {
+            const auto maker = makers().find(file.substr(file.find_last_of('/') + 1));
+            if (maker == makers().end())
+                throw std::runtime_error("no sound is made for " + file);
+            const Maker make = maker->second;
+            clips.push_back({cue.name, file, [make] { return finish(make()); }});
+        }
+    return clips;
 }
 
 } // namespace Tools::MakeData

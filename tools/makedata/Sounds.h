@@ -19,7 +19,8 @@ struct SoundClip {
     std::function<std::vector<std::int16_t>()> make;
 };
 
-// Every clip, grouped by cue, cues in the order of their names.
+// Every clip of the game's cue catalogue, in its order. Throws std::runtime_error when the
+// catalogue names a clip that nothing here makes.
 std::vector<SoundClip> soundClips();
 
 } // namespace Tools::MakeData

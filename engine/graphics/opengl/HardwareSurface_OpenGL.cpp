@@ -6,6 +6,7 @@
 #include "engine/graphics/opengl/RenderContext_OpenGL.h"
 #include "engine/image/PixelFormat.h"
 #include "engine/image/SoftwareSurface.h"
+#include "engine/std/ErrorCode.h"
 
 #include <GL/glext.h>
 #include <GL/glu.h>
@@ -37,7 +38,7 @@ UploadFormat uploadFormatOf(uint32_t code) {
     case Image::FORMAT_GREY8_ALPHA8:
         return {GL_LUMINANCE_ALPHA, GL_UNSIGNED_BYTE, GL_LUMINANCE8_ALPHA8, 2};
     default:
-        throw 3;
+        throw Std::BAD_VALUE;
     }
 }
 
@@ -83,7 +84,7 @@ uint8_t HardwareSurface_OpenGL::fadeToWhite(uint8_t value, float factor) {
 
 void HardwareSurface_OpenGL::setSurface(Image::SoftwareSurface* surface, bool mipmaps) {
     if (!surface || !isPowerOfTwo(surface->getWidth()) || !isPowerOfTwo(surface->getHeight()))
-        throw 3;
+        throw Std::BAD_VALUE;
     setSize(surface->getWidth(), surface->getHeight());
     const uint32_t before = levelCount;
     levelCount = mipmaps ? mipmapLevelCount(surface->getWidth(), surface->getHeight()) : 1;
@@ -101,9 +102,9 @@ void HardwareSurface_OpenGL::updateLevelInternal(uint32_t level, Image::Software
     RenderContext& context = getRenderContext();
     context.checkError("Entering HardwareSurface_OpenGL::updateLevelInternal()");
     if (mipmaps && level != 0)
-        throw 3;
+        throw Std::BAD_VALUE;
     if (!surface)
-        throw 3;
+        throw Std::BAD_VALUE;
     const UploadFormat f = uploadFormatOf(surface->getFormat());
     const GLsizei width = static_cast<GLsizei>(surface->getWidth());
     const GLsizei height = static_cast<GLsizei>(surface->getHeight());
@@ -192,17 +193,17 @@ void HardwareSurface_OpenGL::applyParameters() {
 
 void HardwareSurface_OpenGL::setLevels(const Levels& levels) {
     if (levels.empty() || !levels.front())
-        throw 3;
+        throw Std::BAD_VALUE;
     const uint32_t width = levels.front()->getWidth();
     const uint32_t height = levels.front()->getHeight();
     if (!isPowerOfTwo(width) || !isPowerOfTwo(height) ||
         levels.size() != mipmapLevelCount(width, height))
-        throw 3;
+        throw Std::BAD_VALUE;
     for (uint32_t i = 0; i < levels.size(); ++i) {
         const Image::SoftwareSurface* level = levels[i].get();
         if (!level || level->getWidth() != halved(width, i) ||
             level->getHeight() != halved(height, i))
-            throw 3;
+            throw Std::BAD_VALUE;
     }
     setSize(width, height);
     levelCount = static_cast<uint32_t>(levels.size());
@@ -214,7 +215,7 @@ void HardwareSurface_OpenGL::setLevels(const Levels& levels) {
 void HardwareSurface_OpenGL::updateLevel(uint32_t level, Image::SoftwareSurface* surface) {
     if (!surface || surface->getWidth() != halved(getWidth(), level) ||
         surface->getHeight() != halved(getHeight(), level))
-        throw 3;
+        throw Std::BAD_VALUE;
     uploadLevel(level, *surface);
 }
 

@@ -12,20 +12,15 @@ namespace Quor::Platform::Win32::Graphics {
 
 namespace {
 
-Input::InputSubsystem* inputSubsystem() {
-    Engine* engine = Engine::getInstance();
-    return engine ? dynamic_cast<Input::InputSubsystem*>(engine->getInputSubsystem()) : nullptr;
-}
-
 void keyMessage(uint8_t virtualKey, bool down) {
-    Input::InputSubsystem* input = inputSubsystem();
+    Input::InputSubsystem* input = Input::InputSubsystem::ofEngine();
     if (auto* keyboard =
             input ? dynamic_cast<Input::Keyboard_Win32*>(input->getKeyboard()) : nullptr)
         keyboard->onKeyMessage(virtualKey, down);
 }
 
 void buttonMessage(int button, bool down) {
-    Input::InputSubsystem* input = inputSubsystem();
+    Input::InputSubsystem* input = Input::InputSubsystem::ofEngine();
     Input::Mouse* mouse = input ? input->getMouse() : nullptr;
     if (mouse && button >= 0 && button < mouse->getButtonCount())
         mouse->setButtonState(button, down);

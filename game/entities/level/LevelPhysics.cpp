@@ -6,6 +6,7 @@
 #include "engine/entities/Game.h"
 #include "engine/io/Logger.h"
 #include "game/config/SoundCue.h"
+#include "game/config/SoundCues.h"
 #include "game/entities/level/Level.h"
 #include "game/entities/level/LevelOwner.h"
 #include "game/entities/level/Stake.h"
@@ -437,7 +438,8 @@ void Level::respondToImpact() {
         }
         const Vector3f du = wanted(u, n, isGround(n) ? GROUND_BOUNCE : WALL_BOUNCE);
         if (hard)
-            Interface::playSoundCue(n[2] > GROUND_SOUND_NORMAL_Z ? "HitGround" : "HitStake");
+            Config::playSoundCue(n[2] > GROUND_SOUND_NORMAL_Z ? Config::SoundCues::HIT_GROUND
+                                                              : Config::SoundCues::HIT_STAKE);
         h->applyImpulse(p, h->pointImpulse(p, du));
     } else if (eventCount_ == 2 || !groundHolds()) {
         const Vector3f& p0 = h->getSamplePoints()[eventPoints_[0]];

@@ -1,6 +1,5 @@
 #include "game/entities/states/Clicks.h"
 
-#include "engine/base/Engine.h"
 #include "engine/input/InputSubsystem.h"
 #include "engine/input/MotionController.h"
 #include "engine/input/Mouse.h"
@@ -8,9 +7,7 @@
 namespace Vantor::Entities {
 
 bool clickedThisFrame() {
-    Engine* engine = Engine::getInstance();
-    auto* input =
-        engine ? dynamic_cast<Quor::Input::InputSubsystem*>(engine->getInputSubsystem()) : nullptr;
+    auto* input = Quor::Input::InputSubsystem::ofEngine();
     if (!input)
         return false;
     if (Quor::Input::Mouse* mouse = input->getMouse()) {

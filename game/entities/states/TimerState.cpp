@@ -12,9 +12,7 @@ namespace Vantor::Entities {
 namespace {
 
 bool enterPressed() {
-    Engine* engine = Engine::getInstance();
-    auto* input =
-        engine ? dynamic_cast<Quor::Input::InputSubsystem*>(engine->getInputSubsystem()) : nullptr;
+    auto* input = Quor::Input::InputSubsystem::ofEngine();
     Quor::Input::Keyboard* keyboard = input ? input->getKeyboard() : nullptr;
     return keyboard && keyboard->wasPressed(Quor::Input::KeyEnumeration::ENTER);
 }

@@ -183,7 +183,8 @@ TEST(Settings, TypedGetters) {
         if (c.ok) {
             EXPECT_EQ(settings.getInt(c.key), c.value) << c.key;
         } else {
-            EXPECT_EQ(QuorTest::thrownCode([&] { settings.getInt(c.key); }), 3) << c.key;
+            EXPECT_EQ(QuorTest::thrownCode([&] { settings.getInt(c.key); }), Quor::Std::BAD_VALUE)
+                << c.key;
         }
     }
 
@@ -205,7 +206,8 @@ TEST(Settings, TypedGetters) {
         EXPECT_EQ(settings.tryGetBool(c.key, value), c.ok) << c.key;
         EXPECT_EQ(value, c.ok ? c.value : true) << c.key;
         if (!c.ok) {
-            EXPECT_EQ(QuorTest::thrownCode([&] { settings.getBool(c.key); }), 3) << c.key;
+            EXPECT_EQ(QuorTest::thrownCode([&] { settings.getBool(c.key); }), Quor::Std::BAD_VALUE)
+                << c.key;
         }
     }
     // A present value that can't be read is a warning; a missing key is not.

@@ -98,9 +98,8 @@ protected:
     }
 
     ScriptedKeyboard& keyboard() {
-        auto* input =
-            dynamic_cast<Quor::Input::InputSubsystem*>(Engine::getInstance()->getInputSubsystem());
-        return *static_cast<ScriptedKeyboard*>(input->getKeyboard());
+        return *static_cast<ScriptedKeyboard*>(
+            Quor::Input::InputSubsystem::ofEngine()->getKeyboard());
     }
     // Makes an entity a child of the application, or of parent.
     template <class T>

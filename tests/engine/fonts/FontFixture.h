@@ -132,8 +132,6 @@ protected:
 
 using Box = TBoundingBox<2, int>;
 
-inline Box box(int x0, int y0, int x1, int y1) { return Box({x0, y0}, {x1, y1}); }
-
 inline ::testing::AssertionResult sameBox(const Box& actual, const Box& expected) {
     if (actual.valid == expected.valid &&
         (!actual.valid || (actual.min[0] == expected.min[0] && actual.min[1] == expected.min[1] &&
@@ -192,7 +190,7 @@ protected:
     }
 
     Box bounds(const std::string& text, const TextStyle& s) {
-        Box b = box(-99, -99, 99, 99);
+        Box b = rect(-99, -99, 99, 99);
         fonts().getTextBounds(text, s, b);
         return b;
     }

@@ -177,12 +177,12 @@ TEST_F(FontManagerTest, KerningIsFreeTypesForEveryPairAndNoneVertically) {
     vertical.setTight(true);
     Box down;
     fonts().getTextBounds("AV", vertical, down);
-    const auto rect = [](const Glyph& g, int pen) {
+    const auto glyphBox = [](const Glyph& g, int pen) {
         const Vector2i& o = g.getVariant(1).offset;
-        return box(o[0], pen + o[1], o[0] + g.getSize()[0], pen + o[1] + g.getSize()[1]);
+        return rect(o[0], pen + o[1], o[0] + g.getSize()[0], pen + o[1] + g.getSize()[1]);
     };
-    Box expected = rect(font.getGlyph('A'), 0);
-    expected.unite(rect(font.getGlyph('V'), font.getGlyph('A').getVariant(1).advance));
+    Box expected = glyphBox(font.getGlyph('A'), 0);
+    expected.unite(glyphBox(font.getGlyph('V'), font.getGlyph('A').getVariant(1).advance));
     EXPECT_TRUE(sameBox(down, expected));
 }
 

@@ -27,7 +27,7 @@ protected:
         context->pushed.clear();
         context->textures.clear();
         context->clearCalls();
-        Box drawn = box(-99, -99, 99, 99);
+        Box drawn = rect(-99, -99, 99, 99);
         fonts().drawText(text, at, s, &drawn);
         return drawn;
     }
@@ -67,39 +67,39 @@ TEST_F(TextDrawTest, EachGlyphWithAnImageIsAQuadOfOneStripAndTheBoxIsWhatWasPlac
          false,
          false,
          {'a', 'b'},
-         {box(100, 55, 105, 62), box(104, 52, 110, 62)},
-         box(100, 52, 110, 62)},
+         {rect(100, 55, 105, 62), rect(104, 52, 110, 62)},
+         rect(100, 52, 110, 62)},
         // The glyphs' own top at y = 50.
         {"tight",
          "ab",
          false,
          true,
          {'a', 'b'},
-         {box(100, 53, 105, 60), box(104, 50, 110, 60)},
-         box(100, 50, 110, 60)},
+         {rect(100, 53, 105, 60), rect(104, 50, 110, 60)},
+         rect(100, 50, 110, 60)},
         // A blank is not drawn, yet it moves the pen and widens the box.
         {"leading blank",
          " a",
          false,
          false,
          {'a'},
-         {box(105, 55, 110, 62)},
-         box(100, 55, 110, 62)},
+         {rect(105, 55, 110, 62)},
+         rect(100, 55, 110, 62)},
         {"two bytes, one glyph",
          "\xC3\xA9",
          false,
          false,
          {0xE9},
-         {box(100, 51, 108, 62)},
-         box(100, 51, 108, 62)},
+         {rect(100, 51, 108, 62)},
+         rect(100, 51, 108, 62)},
         // Top to bottom: the line's left at x = 100, the first image at y = 50, no kerning.
         {"vertical",
          "ab",
          true,
          false,
          {'a', 'b'},
-         {box(103, 50, 108, 57), box(102, 58, 108, 68)},
-         box(102, 50, 108, 68)},
+         {rect(103, 50, 108, 57), rect(102, 58, 108, 68)},
+         rect(102, 50, 108, 68)},
     };
     for (const Case& c : cases) {
         TextStyle s;
@@ -211,7 +211,7 @@ TEST_F(TextDrawTest, GlyphsOnSeveralAtlasPagesDrawAsOneStripPerPage) {
         const Glyph& g = large.getGlyph(static_cast<uint8_t>(letter));
         ASSERT_NE(g.getAtlasPage(), nullptr) << letter;
         const Vector2i& o = g.getImageOrigin();
-        const Box r = box(o[0], o[1], o[0] + g.getSize()[0], o[1] + g.getSize()[1]);
+        const Box r = rect(o[0], o[1], o[0] + g.getSize()[0], o[1] + g.getSize()[1]);
         EXPECT_LE(r.max[0], int(GlyphAtlas::MAX_SIDE));
         EXPECT_LE(r.max[1], int(GlyphAtlas::MAX_SIDE));
         for (const auto& other : regions) {

@@ -20,17 +20,17 @@ TEST_F(TextLayoutTest, BoundsFollowTheGlyphsAlongAndTheLineAcross) {
         Box expected;
     } cases[] = {
         {"empty", "", false, false, Box()},
-        {"one glyph", "a", false, false, box(1, -12, 6, 4)},
-        {"kerned pair", "ab", false, false, box(1, -12, 11, 4)},
-        {"unkerned pair", "ba", false, false, box(0, -12, 13, 4)},
-        {"tight pair", "ab", false, true, box(1, -10, 11, 0)},
-        {"a blank alone", " ", false, false, box(0, -12, 0, 4)},
-        {"a blank alone, tight", " ", false, true, box(0, 0, 0, 0)},
-        {"inner blank", "a b", false, false, box(1, -12, 17, 4)},
-        {"two bytes, one character", "\xC3\xA9", false, false, box(2, -12, 10, 4)},
-        {"after a", "a\xC3\xA9", false, true, box(1, -11, 17, 0)},
-        {"vertical, never kerned", "ab", true, false, box(-5, 1, 5, 19)},
-        {"vertical tight", "ab", true, true, box(-3, 1, 3, 19)},
+        {"one glyph", "a", false, false, rect(1, -12, 6, 4)},
+        {"kerned pair", "ab", false, false, rect(1, -12, 11, 4)},
+        {"unkerned pair", "ba", false, false, rect(0, -12, 13, 4)},
+        {"tight pair", "ab", false, true, rect(1, -10, 11, 0)},
+        {"a blank alone", " ", false, false, rect(0, -12, 0, 4)},
+        {"a blank alone, tight", " ", false, true, rect(0, 0, 0, 0)},
+        {"inner blank", "a b", false, false, rect(1, -12, 17, 4)},
+        {"two bytes, one character", "\xC3\xA9", false, false, rect(2, -12, 10, 4)},
+        {"after a", "a\xC3\xA9", false, true, rect(1, -11, 17, 0)},
+        {"vertical, never kerned", "ab", true, false, rect(-5, 1, 5, 19)},
+        {"vertical tight", "ab", true, true, rect(-3, 1, 3, 19)},
     };
     for (const Case& c : cases)
         EXPECT_TRUE(sameBox(bounds(c.text, style(c.vertical, c.tight)), c.expected)) << c.name;
@@ -73,8 +73,8 @@ TEST_F(TextLayoutTest, AnUnknownFontIdMeasuresWithTheFirstFont) {
     Font& other = load(FontKey("Verdana", 40));
     ASSERT_GT(other.getId(), font.getId());
     TextStyle unknown(-1), missing(other.getId() + 1000), big(other.getId());
-    EXPECT_TRUE(sameBox(bounds("ab", unknown), box(1, -12, 11, 4)));
-    EXPECT_TRUE(sameBox(bounds("ab", missing), box(1, -12, 11, 4)));
+    EXPECT_TRUE(sameBox(bounds("ab", unknown), rect(1, -12, 11, 4)));
+    EXPECT_TRUE(sameBox(bounds("ab", missing), rect(1, -12, 11, 4)));
     EXPECT_GT(bounds("ab", big).max[1], 4);
 }
 
@@ -92,7 +92,7 @@ Box expectedGlyphBox(const FaceProbe& probe, const std::vector<unsigned>& codes)
             pen += probe.kerning(codes[i - 1], codes[i]);
         const FaceGlyph g = probe.glyph(codes[i]);
         b.unite(
-            box(pen + g.bearingX, -g.bearingY, pen + g.bearingX + g.width, -g.bearingY + g.rows));
+            rect(pen + g.bearingX, -g.bearingY, pen + g.bearingX + g.width, -g.bearingY + g.rows));
         pen += g.advance;
     }
     return b;
@@ -132,7 +132,7 @@ TEST_F(RealFaceTest, TextsMeasureAsFreeTypePlacesTheirGlyphs) {
         EXPECT_TRUE(sameBox(measured, glyphs)) << text;
         fonts().getTextBounds(text, TextStyle(), measured);
         EXPECT_TRUE(
-            sameBox(measured, box(glyphs.min[0], -line.ascent, glyphs.max[0], line.descent)))
+            sameBox(measured, rect(glyphs.min[0], -line.ascent, glyphs.max[0], line.descent)))
             << text;
         // The whole text fits into exactly its own box, and one pixel less loses its end.
         const int width = glyphs.max[0] - glyphs.min[0];

@@ -7,6 +7,7 @@
 #include "engine/graphics/opengl/HardwareSurface_OpenGL.h"
 #include "engine/image/PixelFormat.h"
 #include "engine/image/SoftwareSurface.h"
+#include "engine/std/ErrorCode.h"
 #include "tests/support/RecordingRenderContext.h"
 #include "tests/support/ThrownText.h"
 
@@ -109,7 +110,7 @@ public:
     void setLevels(const Levels&) override { ++chains; }
     void setSurface(Image::SoftwareSurface* surface, bool) override {
         if (!surface)
-            throw 3;
+            throw Quor::Std::BAD_VALUE;
         ++uploads;
     }
     void updateLevel(uint32_t, Image::SoftwareSurface*) override {}
@@ -148,7 +149,7 @@ TEST(TextureTest, AManagedTextureDropsItsImageAfterTheUploadAndAGlyphKeepsIt) {
 
 TEST(TextureTest, UploadStatesRefuseWhatCantHappen) {
     Ref<Texture> t(new Texture(Texture::KEEP_LEVELS, image()));
-    EXPECT_EQ(thrownCode([&] { t->update(Texture::UPLOADED_DROPPED); }), 3)
+    EXPECT_EQ(thrownCode([&] { t->update(Texture::UPLOADED_DROPPED); }), Quor::Std::BAD_VALUE)
         << "no hardware surface";
     Ref<FakeSurface> surface(new FakeSurface);
     t->setHardwareSurface(surface);
@@ -165,7 +166,7 @@ TEST(TextureTest, UploadStatesRefuseWhatCantHappen) {
     Ref<FakeSurface> other(new FakeSurface);
     dropped->setHardwareSurface(other);
     dropped->update(Texture::UPLOADED_DROPPED);
-    EXPECT_EQ(thrownCode([&] { dropped->update(Texture::UPLOADED_KEPT); }), 3);
+    EXPECT_EQ(thrownCode([&] { dropped->update(Texture::UPLOADED_KEPT); }), Quor::Std::BAD_VALUE);
 }
 
 TEST(TextureTest, AHardwareSurfaceBelongsToOneTextureAtATime) {
@@ -175,11 +176,12 @@ TEST(TextureTest, AHardwareSurfaceBelongsToOneTextureAtATime) {
     a->setHardwareSurface(surface);
     a->setHardwareSurface(surface); // the same again: nothing
     EXPECT_EQ(surface->getRefCount(), 2u);
-    EXPECT_EQ(thrownCode([&] { b->setHardwareSurface(surface); }), 3);
+    EXPECT_EQ(thrownCode([&] { b->setHardwareSurface(surface); }), Quor::Std::BAD_VALUE);
     EXPECT_EQ(b->getHardwareSurface().get(), nullptr);
     a->setHardwareSurface(Ref<HardwareSurface>());
     EXPECT_EQ(surface->getOwner(), nullptr);
-    EXPECT_EQ(thrownCode([&] { HardwareSurface::setOwner(surface.get(), nullptr); }), 3);
+    EXPECT_EQ(thrownCode([&] { HardwareSurface::setOwner(surface.get(), nullptr); }),
+              Quor::Std::BAD_VALUE);
     HardwareSurface::setOwner(nullptr, a.get()); // no surface: nothing
     b->setHardwareSurface(surface);
     EXPECT_EQ(surface->getOwner(), b.get());

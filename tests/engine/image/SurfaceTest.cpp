@@ -2,6 +2,7 @@
 #include "engine/image/ColorConverter.h"
 #include "engine/image/PixelFormatRegistry.h"
 #include "engine/image/SoftwareSurface.h"
+#include "engine/std/ErrorCode.h"
 #include "engine/std/Ref.h"
 #include "tests/support/ThrownText.h"
 
@@ -105,7 +106,7 @@ TEST(ColorConverter, IdentityCopiesWholePixels) {
 TEST(ColorConverter, ACodeTheRegistryDoesntDescribeThrows3) {
     EXPECT_EQ(QuorTest::thrownCode(
                   [] { ColorConverter__Identity converter(9, thePixelFormatRegistry()); }),
-              3);
+              Quor::Std::BAD_VALUE);
 }
 
 TEST(ColorConverter, RectsRunBackToBackOrRowByRow) {
@@ -138,7 +139,7 @@ TEST(ColorConverter, RectWithAPitchBelowTheWidthThrows3) {
         uint8_t source[16] = {};
         uint8_t out[32] = {};
         EXPECT_EQ(QuorTest::thrownCode([&] { converter.convertRect(source, sp, out, dp, 2, 2); }),
-                  3)
+                  Quor::Std::BAD_VALUE)
             << sp << "," << dp;
         EXPECT_TRUE(converter.runs.empty());
     }
@@ -164,7 +165,7 @@ TEST(SoftwareSurface, RefusesBuffersItCantSizeWith3) {
         {2, 2, 0}, {2, 2, 9}, {65536, 65536, 3}, {0xFFFFFFFF, 0xFFFFFFFF, 6}, {16385, 1, 7}};
     for (const Case& c : cases) {
         Ref<SoftwareSurface> s(new SoftwareSurface(c.width, c.height, c.format));
-        EXPECT_EQ(QuorTest::thrownCode([&] { s->getData(); }), 3)
+        EXPECT_EQ(QuorTest::thrownCode([&] { s->getData(); }), Quor::Std::BAD_VALUE)
             << c.width << "x" << c.height << " code " << c.format;
     }
 }

@@ -25,7 +25,7 @@ protected:
         app->setFrameVisible(false);
         root().addChild(app, ParentWindow::FRONT);
         dialog = new Logged<Window>(log, "dialog", desktop, true);
-        dialog->setBounds(box(300, 250, 500, 350));
+        dialog->setBounds(rect(300, 250, 500, 350));
         app->addChild(dialog, ParentWindow::FRONT);
     }
     Quor::Input::DeltaKeyboard& keyboard() const { return app->getKeyboard(); }
@@ -37,7 +37,7 @@ protected:
 };
 
 TEST_F(AppWindowTest, ItFillsTheDesktopAndItsKeyboardStepsWithTheInterface) {
-    EXPECT_EQ(app->getBounds(), box(0, 0, 800, 600));
+    EXPECT_EQ(app->getBounds(), rect(0, 0, 800, 600));
     EXPECT_EQ(engine->getInterfaceSubsystem()->getUpdateList().size(), listed + 1);
     app->destroy();
     EXPECT_EQ(engine->getInterfaceSubsystem()->getUpdateList().size(), listed);

@@ -74,7 +74,7 @@ protected:
     // A window at the bounds in a window at (100, 100) of the desktop; destroyed with it.
     ClientWindow* nestedWindow(const TBoundingBox<2, int>& bounds) {
         auto* parent = new ParentWindow(desktop);
-        parent->setBounds(box(100, 100, 800, 600));
+        parent->setBounds(rect(100, 100, 800, 600));
         root().addChild(parent, ParentWindow::FRONT);
         auto* w = new ClientWindow(desktop);
         w->setBounds(bounds);
@@ -113,11 +113,11 @@ TEST_F(BackgroundTest, PutsTheScenesMiddleOnTheWindowsMiddle) {
         float px, py; // where the view's straight ahead lands, in desktop pixels
     };
     const Case cases[] = {
-        {box(0, 0, 800, 600), false, 0.0f, 0.0f, 400.0f, 300.0f},
-        {box(400, 0, 800, 300), false, 0.5f, 0.5f, 600.0f, 150.0f},
-        {box(0, 300, 200, 600), false, -0.75f, -0.5f, 100.0f, 450.0f},
+        {rect(0, 0, 800, 600), false, 0.0f, 0.0f, 400.0f, 300.0f},
+        {rect(400, 0, 800, 300), false, 0.5f, 0.5f, 600.0f, 150.0f},
+        {rect(0, 300, 200, 600), false, -0.75f, -0.5f, 100.0f, 450.0f},
         // From (400, 300) to (600, 600) of the desktop.
-        {box(300, 200, 500, 500), true, 0.25f, -0.5f, 500.0f, 450.0f},
+        {rect(300, 200, 500, 500), true, 0.25f, -0.5f, 500.0f, 450.0f},
     };
     for (const Case& c : cases) {
         ClientWindow* w = c.nested ? nestedWindow(c.bounds) : window(c.bounds);
@@ -164,8 +164,8 @@ TEST_F(BackgroundTest, ClearsOnlyItsWindowsRectangle) {
         ClientWindow* window;
         const char* scissor;
     } cases[] = {
-        {window(box(400, 0, 800, 300)), "setScissor(400,300,800,600)"},
-        {nestedWindow(box(300, 200, 500, 500)), "setScissor(400,0,600,300)"},
+        {window(rect(400, 0, 800, 300)), "setScissor(400,300,800,600)"},
+        {nestedWindow(rect(300, 200, 500, 500)), "setScissor(400,0,600,300)"},
     };
     for (const Case& c : cases) {
         context->clearCalls();
@@ -176,7 +176,7 @@ TEST_F(BackgroundTest, ClearsOnlyItsWindowsRectangle) {
 }
 
 TEST_F(BackgroundTest, DrawsTheBlendedModelsAfterTheSceneInTheOrderHandedOver) {
-    ClientWindow* w = window(box(0, 0, 800, 600));
+    ClientWindow* w = window(rect(0, 0, 800, 600));
     Ref<ProbeModel> stake = model("stake", false), dust = model("dust", true),
                     terrain = model("terrain", false), glass = model("glass", true);
     glass->setTransform(Transform(Vector3f(7.0f, 0.0f, 0.0f)));
@@ -210,8 +210,8 @@ TEST_F(BackgroundTest, DrawsTheBlendedModelsAfterTheSceneInTheOrderHandedOver) {
 }
 
 TEST_F(BackgroundTest, ASceneThatThrowsLeavesNothingBehind) {
-    ClientWindow* w = window(box(0, 0, 800, 600));
-    ClientWindow* inner = window(box(0, 0, 100, 100));
+    ClientWindow* w = window(rect(0, 0, 800, 600));
+    ClientWindow* inner = window(rect(0, 0, 100, 100));
     ScriptedScene nested;
     const int projections = context->depth(MatrixMode::PROJECTION);
     const int views = context->depth(MatrixMode::VIEW);
@@ -233,7 +233,7 @@ TEST_F(BackgroundTest, ASceneThatThrowsLeavesNothingBehind) {
 }
 
 TEST_F(BackgroundTest, AWindowWithoutAreaIsOnlyCleared) {
-    ClientWindow* w = window(box(100, 100, 100, 100));
+    ClientWindow* w = window(rect(100, 100, 100, 100));
     bool drawn = false;
     scene.scene = [&] { drawn = true; };
     context->clearCalls();
@@ -244,11 +244,11 @@ TEST_F(BackgroundTest, AWindowWithoutAreaIsOnlyCleared) {
 }
 
 TEST_F(BackgroundTest, AWindowDrawsItsSceneBehindItsControls) {
-    ClientWindow* w = window(box(0, 0, 800, 600));
+    ClientWindow* w = window(rect(0, 0, 800, 600));
     w->setBackgroundRenderer(new FilterBackgroundRenderer(&scene, false));
     Log log;
     auto* control = new LoggedControl(log, "control", desktop);
-    control->setBounds(box(10, 10, 50, 50));
+    control->setBounds(rect(10, 10, 50, 50));
     w->addControl(control);
     scene.scene = [&] { log.push_back("scene"); };
     draw();

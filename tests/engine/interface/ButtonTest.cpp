@@ -126,7 +126,7 @@ TEST_F(ButtonTest, ClicksOnALeftPressAndReleaseOverIt) {
     };
     for (const Case& c : cases) {
         auto* b = add<Counted<Button>>();
-        b->setBounds(box(100, 100, 180, 130));
+        b->setBounds(rect(100, 100, 180, 130));
         b->setClickOnPress(c.clickOnPress);
         b->setEnabled(c.enabled);
         Changes changes;
@@ -152,14 +152,14 @@ TEST_F(ButtonTest, ClicksOnALeftPressAndReleaseOverIt) {
 
 TEST_F(ButtonTest, HoldsTheCaptureWhilePressed) {
     auto* b = add<Button>();
-    b->setBounds(box(100, 100, 180, 130));
+    b->setBounds(rect(100, 100, 180, 130));
     step(120, 110, true, false);
     EXPECT_TRUE(b->isPressed());
     EXPECT_EQ(desktop->getMouseCapture(), b);
     // A control that the cursor crosses meanwhile hears nothing.
     Log log;
     auto* other = new LoggedControl(log, "other", desktop);
-    other->setBounds(box(300, 100, 400, 200));
+    other->setBounds(rect(300, 100, 400, 200));
     root().addControl(other);
     step(350, 150, true, false);
     EXPECT_EQ(log, Log{});
@@ -172,7 +172,7 @@ TEST_F(ButtonTest, HoldsTheCaptureWhilePressed) {
 
 TEST_F(ButtonTest, ARaisedButtonsBevelLooksSunkenWhileHeldOverIt) {
     auto* b = add<RaisedButton>();
-    b->setBounds(box(10, 20, 90, 50));
+    b->setBounds(rect(10, 20, 90, 50));
     EXPECT_TRUE(b->isBackgroundVisible());
     EXPECT_EQ(b->getBackgroundColour(), Vector4f(0.5f, 0.5f, 0.5f, 1.0f));
     const Vector4f light(0.75f, 0.75f, 0.75f, 1.0f), dark(0.25f, 0.25f, 0.25f, 1.0f);
@@ -212,12 +212,12 @@ TEST_F(ButtonTest, ARaisedButtonsBevelLooksSunkenWhileHeldOverIt) {
 
 TEST_F(ButtonTest, ATextButtonCentresItsLabelAndShowsANewOneOnTheNextFrame) {
     auto* b = add<TextButton>();
-    b->setBounds(box(100, 100, 180, 130));
+    b->setBounds(rect(100, 100, 180, 130));
     b->setLabel("OK");
     draw();
     Glyphs glyphs = glyphsOf(context->draws);
     ASSERT_EQ(glyphs.count, 2);
-    EXPECT_TRUE(inside(glyphs, box(101, 101, 179, 129)));
+    EXPECT_TRUE(inside(glyphs, rect(101, 101, 179, 129)));
     // Centred, the odd spare pixel after it, measured by the glyphs themselves.
     EXPECT_NEAR((glyphs.box.min[0] - 100) - (180 - glyphs.box.max[0]), 0.0f, 1.0f);
     EXPECT_NEAR((glyphs.box.min[1] - 100) - (130 - glyphs.box.max[1]), 0.0f, 1.0f);
@@ -233,24 +233,24 @@ TEST_F(ButtonTest, ATextButtonCentresItsLabelAndShowsANewOneOnTheNextFrame) {
 
 TEST_F(ButtonTest, ATextButtonIsAtLeastOneLineOfItsLabelsFontHigh) {
     auto* b = add<TextButton>();
-    b->setBounds(box(10, 10, 90, 12));
+    b->setBounds(rect(10, 10, 90, 12));
     const auto& fonts = *context->getFontManager();
     const int line = fonts.getFont(-1).getVariant(0).getHeight();
-    EXPECT_EQ(b->getBounds(), box(10, 10, 90, 10 + line));
+    EXPECT_EQ(b->getBounds(), rect(10, 10, 90, 10 + line));
     Quor::Fonts::TextStyle style = b->getTextStyle();
     EXPECT_TRUE(style.isTight());
     int32_t big = -1;
     context->getFontManager()->loadFont(big, Quor::Fonts::FontKey("Verdana", 40));
     style.setFont(big);
     b->setTextStyle(style);
-    EXPECT_EQ(b->getBounds(), box(10, 10, 90, 10 + fonts.getFont(big).getVariant(0).getHeight()));
+    EXPECT_EQ(b->getBounds(), rect(10, 10, 90, 10 + fonts.getFont(big).getVariant(0).getHeight()));
 }
 
 TEST_F(ButtonTest, AStateButtonIsTwelvePixelsSquareFromItsCorner) {
     auto* b = add<StateButton>(Vector2i(30, 40));
-    EXPECT_EQ(b->getBounds(), box(30, 40, 42, 52));
-    b->setBounds(box(5, 6, 500, 7));
-    EXPECT_EQ(b->getBounds(), box(5, 6, 17, 18));
+    EXPECT_EQ(b->getBounds(), rect(30, 40, 42, 52));
+    b->setBounds(rect(5, 6, 500, 7));
+    EXPECT_EQ(b->getBounds(), rect(5, 6, 17, 18));
 }
 
 TEST_F(ButtonTest, ACheckboxFlipsOnEachClickAndCodeTellsNobody) {

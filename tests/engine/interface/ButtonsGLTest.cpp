@@ -69,7 +69,7 @@ protected:
 
 TEST_F(ButtonsGLTest, ATextButtonsLabelLiesInsideIt) {
     auto* ok = new TextButton(desktop);
-    ok->setBounds(box(40, 30, 120, 60));
+    ok->setBounds(rect(40, 30, 120, 60));
     ok->setLabel("OK");
     desktop->getDesktopWindow()->addControl(ok);
     draw();

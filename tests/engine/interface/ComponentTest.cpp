@@ -54,14 +54,14 @@ TEST_F(ComponentTest, TheBoundsHookRunsOnlyForARealChange) {
     std::unique_ptr<LoggedControl> c(control("c"));
     c->setBounds(TBoundingBox<2, int>()); // invalid over invalid
     EXPECT_EQ(c->boundsChanges, 0);
-    c->setBounds(box(0, 0, 10, 10));
-    c->setBounds(box(0, 0, 10, 10));
+    c->setBounds(rect(0, 0, 10, 10));
+    c->setBounds(rect(0, 0, 10, 10));
     EXPECT_EQ(c->boundsChanges, 1);
-    c->setBounds(box(0, 0, 10, 11));
+    c->setBounds(rect(0, 0, 10, 11));
     EXPECT_EQ(c->boundsChanges, 2);
-    c->setBounds(box(5, 5, 0, 0)); // made invalid
+    c->setBounds(rect(5, 5, 0, 0)); // made invalid
     EXPECT_FALSE(c->getBounds().valid);
-    c->setBounds(box(9, 9, 1, 1)); // another invalid box: equal
+    c->setBounds(rect(9, 9, 1, 1)); // another invalid box: equal
     EXPECT_EQ(c->boundsChanges, 3);
 }
 
@@ -71,11 +71,11 @@ TEST_F(ComponentTest, TheDecorationHoldsTheQuadThenTheFrameOfTheLocalBounds) {
                                             {0, 0},   {0, 20}, {99, 0},   {99, 20}};
     std::unique_ptr<LoggedControl> c(control("c"));
     c->setBackgroundVisible(true);
-    c->setBounds(box(0, 0, 100, 20));
+    c->setBounds(rect(0, 0, 100, 20));
     EXPECT_EQ(decoration(*c), expected);
     // A container builds its own from (0, 0): its children are drawn in that system too.
     std::unique_ptr<Logged<Window>> w(new Logged<Window>(log, "w", desktop.get(), false));
-    w->setBounds(box(300, 300, 400, 320));
+    w->setBounds(rect(300, 300, 400, 320));
     EXPECT_EQ(decoration(*w), expected);
 }
 
@@ -83,7 +83,7 @@ TEST_F(ComponentTest, TheDecorationExistsWhileSomethingOfItShows) {
     std::unique_ptr<LoggedControl> c(control("c"));
     c->setBackgroundVisible(true);
     EXPECT_EQ(c->getDecoration(), nullptr); // no bounds yet
-    c->setBounds(box(0, 0, 10, 10));
+    c->setBounds(rect(0, 0, 10, 10));
     Quor::Graphics::VertexBuffer* made = c->getDecoration();
     ASSERT_NE(made, nullptr);
     c->setFrameVisible(true);
@@ -105,7 +105,7 @@ TEST_F(ComponentTest, RenderingDrawsTheBackgroundTheContentAndTheFrameInOrder) {
             static_cast<InterfaceRenderContext*>(getRenderContext())->record("content");
         }
     } c(desktop.get());
-    c.setBounds(box(0, 0, 100, 20));
+    c.setBounds(rect(0, 0, 100, 20));
     c.setBackgroundVisible(true);
     c.setBackgroundColour(Colour(0.25f, 0.5f, 0.75f, 1.0f));
     c.setFrameVisible(true);
@@ -153,17 +153,17 @@ TEST_F(ComponentTest, AlignmentsPlaceAControlInsideItsContainer) {
         TBoundingBox<2, int> expected;
     };
     const Case cases[] = {
-        {&Alignment::CENTER, nullptr, box(40, 7, 60, 17)}, // (101 - 20) / 2 = 40
-        {nullptr, &Alignment::CENTER, box(5, 20, 25, 30)},
-        {&Alignment::MAX, &Alignment::MAX, box(81, 40, 101, 50)},
-        {&Alignment::MIN, &Alignment::MIN, box(0, 0, 20, 10)},
-        {nullptr, nullptr, box(5, 7, 25, 17)},
+        {&Alignment::CENTER, nullptr, rect(40, 7, 60, 17)}, // (101 - 20) / 2 = 40
+        {nullptr, &Alignment::CENTER, rect(5, 20, 25, 30)},
+        {&Alignment::MAX, &Alignment::MAX, rect(81, 40, 101, 50)},
+        {&Alignment::MIN, &Alignment::MIN, rect(0, 0, 20, 10)},
+        {nullptr, nullptr, rect(5, 7, 25, 17)},
     };
     for (const Case& k : cases) {
         Window container(desktop.get(), false);
-        container.setBounds(box(300, 300, 401, 350));
+        container.setBounds(rect(300, 300, 401, 350));
         LoggedControl* c = control("c");
-        c->setBounds(box(5, 7, 25, 17));
+        c->setBounds(rect(5, 7, 25, 17));
         c->setHorizontalAlignment(k.horizontal);
         c->setVerticalAlignment(k.vertical);
         container.addControl(c);
@@ -175,25 +175,25 @@ TEST_F(ComponentTest, AlignmentsPlaceAControlInsideItsContainer) {
 TEST_F(ComponentTest, AnAlignedControlFollowsItsContainerButNotAnInvalidOne) {
     Window container(desktop.get(), false);
     LoggedControl* c = control("c");
-    c->setBounds(box(5, 7, 25, 17));
+    c->setBounds(rect(5, 7, 25, 17));
     c->setHorizontalAlignment(&Alignment::MAX);
     container.addControl(c);
-    EXPECT_EQ(c->getBounds(), box(5, 7, 25, 17)); // the container has no bounds yet
-    container.setBounds(box(0, 0, 200, 100));
-    EXPECT_EQ(c->getBounds(), box(180, 7, 200, 17));
-    container.setBounds(box(50, 50, 150, 100));
-    EXPECT_EQ(c->getBounds(), box(80, 7, 100, 17));
+    EXPECT_EQ(c->getBounds(), rect(5, 7, 25, 17)); // the container has no bounds yet
+    container.setBounds(rect(0, 0, 200, 100));
+    EXPECT_EQ(c->getBounds(), rect(180, 7, 200, 17));
+    container.setBounds(rect(50, 50, 150, 100));
+    EXPECT_EQ(c->getBounds(), rect(80, 7, 100, 17));
 }
 
 TEST_F(ComponentTest, AbsoluteBoundsAndPointsPassThroughEveryAncestor) {
-    root().setBounds(box(0, 0, 800, 600));
+    root().setBounds(rect(0, 0, 800, 600));
     auto* window = new Window(desktop.get(), false);
-    window->setBounds(box(100, 50, 300, 250));
+    window->setBounds(rect(100, 50, 300, 250));
     root().addChild(window, ParentWindow::FRONT);
     LoggedControl* c = control("c");
-    c->setBounds(box(10, 10, 20, 20));
+    c->setBounds(rect(10, 10, 20, 20));
     window->addControl(c);
-    EXPECT_EQ(c->getAbsoluteBounds(), box(110, 60, 120, 70));
+    EXPECT_EQ(c->getAbsoluteBounds(), rect(110, 60, 120, 70));
 
     Vector2i p(15, 12); // in the window's client coordinates, where c's bounds live
     window->clientToDesktop(p);

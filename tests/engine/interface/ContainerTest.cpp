@@ -21,10 +21,10 @@ protected:
     void SetUp() override {
         InterfaceEngineTest::SetUp();
         window = new Logged<Window>(log, "W", desktop, false);
-        window->setBounds(box(100, 100, 300, 200));
+        window->setBounds(rect(100, 100, 300, 200));
         root().addChild(window, ParentWindow::FRONT);
-        a = add("a", box(10, 10, 60, 60));
-        b = add("b", box(30, 30, 80, 80));
+        a = add("a", rect(10, 10, 60, 60));
+        b = add("b", rect(30, 30, 80, 80));
         frame();
         log.clear();
     }
@@ -111,7 +111,7 @@ TEST_F(ContainerTest, APressMakesTheChildUnderItTheFocusAndTheKeysGoThere) {
 
 TEST_F(ContainerTest, AWindowBehindTakesAPressOnlyToComeToTheFront) {
     auto* front = new Logged<Window>(log, "F", desktop, false);
-    front->setBounds(box(400, 100, 500, 200));
+    front->setBounds(rect(400, 100, 500, 200));
     root().addChild(front, ParentWindow::FRONT);
     frame();
     log.clear();
@@ -129,7 +129,7 @@ TEST_F(ContainerTest, AWindowBehindTakesAPressOnlyToComeToTheFront) {
 
 TEST_F(ContainerTest, ADragMovesTheWindowByTheCursorAndReleasesTheCapture) {
     auto* dragged = new Logged<Window>(log, "D", desktop, true);
-    dragged->setBounds(box(400, 300, 500, 400));
+    dragged->setBounds(rect(400, 300, 500, 400));
     root().addChild(dragged, ParentWindow::FRONT);
     mouse(410, 310);
     frame();
@@ -140,12 +140,12 @@ TEST_F(ContainerTest, ADragMovesTheWindowByTheCursorAndReleasesTheCapture) {
     log.clear();
     mouse(425, 306);
     frame();
-    EXPECT_EQ(dragged->getBounds(), box(415, 296, 515, 396)); // 15 right, 4 up
+    EXPECT_EQ(dragged->getBounds(), rect(415, 296, 515, 396)); // 15 right, 4 up
     // A jump past its edge: the cursor is outside until the window has followed it, so the
     // window hears one leave, and one enter in the next frame.
     mouse(725, 306);
     frame();
-    EXPECT_EQ(dragged->getBounds(), box(715, 296, 815, 396));
+    EXPECT_EQ(dragged->getBounds(), rect(715, 296, 815, 396));
     frame();
     frame();
     EXPECT_EQ(of("D"),
@@ -154,18 +154,18 @@ TEST_F(ContainerTest, ADragMovesTheWindowByTheCursorAndReleasesTheCapture) {
     frame();
     EXPECT_FALSE(dragged->isDragging());
     EXPECT_EQ(desktop->getMouseCapture(), nullptr);
-    EXPECT_EQ(dragged->getBounds(), box(715, 296, 815, 396));
+    EXPECT_EQ(dragged->getBounds(), rect(715, 296, 815, 396));
 }
 
 TEST_F(ContainerTest, AWindowThatFillsItsParentTakesItsWholeClientArea) {
     auto* parent = new ParentWindow(desktop);
-    parent->setBounds(box(100, 100, 900, 700));
+    parent->setBounds(rect(100, 100, 900, 700));
     auto* filler = new Window(desktop, false);
     filler->setFillParent(true);
     parent->addChild(filler, ParentWindow::FRONT);
-    EXPECT_EQ(filler->getBounds(), box(0, 0, 800, 600));
-    parent->setBounds(box(0, 0, 320, 200)); // and it follows
-    EXPECT_EQ(filler->getBounds(), box(0, 0, 320, 200));
+    EXPECT_EQ(filler->getBounds(), rect(0, 0, 800, 600));
+    parent->setBounds(rect(0, 0, 320, 200)); // and it follows
+    EXPECT_EQ(filler->getBounds(), rect(0, 0, 320, 200));
     parent->destroy();
 }
 
@@ -178,7 +178,7 @@ TEST_F(ContainerTest, AClientWindowWithARendererDrawsNoQuadButStillItsFrame) {
     };
     int renders = 0;
     auto* client = new ClientWindow(desktop);
-    client->setBounds(box(0, 0, 50, 50));
+    client->setBounds(rect(0, 0, 50, 50));
     client->setBackgroundRenderer(new Scene(renders));
     root().addChild(client, ParentWindow::BACK);
     window->destroy(); // only the client window is left to draw

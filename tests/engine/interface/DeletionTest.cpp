@@ -21,13 +21,13 @@ class DeletionTest : public InterfaceEngineTest {
 protected:
     Logged<Window>* window(const std::string& name, bool draggable) {
         auto* w = new Logged<Window>(log, name, desktop, draggable);
-        w->setBounds(box(100, 100, 300, 200));
+        w->setBounds(rect(100, 100, 300, 200));
         root().addChild(w, ParentWindow::FRONT);
         return w;
     }
     LoggedControl* control(Window* in, const std::string& name) {
         auto* c = new LoggedControl(log, name, desktop);
-        c->setBounds(box(10, 10, 60, 40));
+        c->setBounds(rect(10, 10, 60, 40));
         in->addControl(c);
         return c;
     }
@@ -84,7 +84,7 @@ TEST_F(DeletionTest, AClickWhoseHandlerClosesItsWindowEndsTheRouting) {
         SCOPED_TRACE(answer ? "used" : "unused");
         Logged<Window>* w = window("W", true);
         LoggedControl* ok = control(w, "ok");
-        control(w, "second")->setBounds(box(10, 10, 60, 40)); // under the same point
+        control(w, "second")->setBounds(rect(10, 10, 60, 40)); // under the same point
         ok->onButton = [w, answer](const Quor::Input::MouseButtonEvent& e) {
             const bool result = answer; // the handler goes with the window
             if (!e.isReleased())

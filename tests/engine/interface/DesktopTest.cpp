@@ -192,11 +192,11 @@ TEST_F(DesktopDrawing, TheProjectionPutsTheCornerPointsOnTheCornerPixelCentres) 
 
 TEST_F(DesktopDrawing, EveryInterfaceTriangleRunsCounterClockwiseOnTheScreen) {
     auto* window = new Window(desktop.get(), false);
-    window->setBounds(box(100, 50, 300, 250));
+    window->setBounds(rect(100, 50, 300, 250));
     root().addChild(window, ParentWindow::FRONT);
     Control* control = new LoggedControl(log, "c", desktop.get());
     control->setBackgroundVisible(true);
-    control->setBounds(box(10, 10, 20, 40));
+    control->setBounds(rect(10, 10, 20, 40));
     window->addControl(control);
     draw();
     int triangles = 0;
@@ -212,7 +212,7 @@ TEST_F(DesktopDrawing, EveryInterfaceTriangleRunsCounterClockwiseOnTheScreen) {
 
 TEST_F(DesktopDrawing, ANegativeSizeIsRefusedAndAnEmptyTargetDrawsNothing) {
     const auto& bounds = root().getBounds();
-    EXPECT_EQ(bounds, box(0, 0, 800, 600)); // from the target at once
+    EXPECT_EQ(bounds, rect(0, 0, 800, 600)); // from the target at once
     desktop->onResize(-1, 600);
     EXPECT_FALSE(bounds.valid);
     desktop->onResize(0, 0);
@@ -235,7 +235,7 @@ protected:
 };
 
 TEST_F(DesktopInput, ShiftAndTwoGiveTheKeyThenTheCharacter) {
-    LoggedControl* c = control("c", box(0, 0, 100, 100));
+    LoggedControl* c = control("c", rect(0, 0, 100, 100));
     button(0, true);
     frame(); // c becomes the focus
     button(0, false);
@@ -259,7 +259,7 @@ TEST_F(DesktopInput, ShiftAndTwoGiveTheKeyThenTheCharacter) {
 }
 
 TEST_F(DesktopInput, WithoutACursorRequestTheMouseIsSilentButTheKeysAreNot) {
-    LoggedControl* c = control("c", box(0, 0, 100, 100));
+    LoggedControl* c = control("c", rect(0, 0, 100, 100));
     mouse(10, 10);
     button(0, true);
     frame();
@@ -300,9 +300,9 @@ TEST_F(DesktopInput, CursorRequestsAreCounted) {
 }
 
 TEST_F(DesktopInput, TheToolTipShowsOnceTheRestReachesOneSecond) {
-    LoggedControl* a = control("a", box(0, 0, 100, 100));
+    LoggedControl* a = control("a", rect(0, 0, 100, 100));
     a->toolTip = "Throws harder";
-    LoggedControl* b = control("b", box(200, 0, 300, 100));
+    LoggedControl* b = control("b", rect(200, 0, 300, 100));
     b->toolTip = "Other";
     Quor::Fonts::FontKey key("Verdana", 12);
     int32_t font = -1;
@@ -350,7 +350,7 @@ TEST_F(DesktopInput, TheToolTipShowsOnceTheRestReachesOneSecond) {
 }
 
 TEST_F(DesktopInput, AnEmptyToolTipTextGivesNoTipAndTheRestIsNotTriedAgain) {
-    LoggedControl* a = control("a", box(0, 0, 100, 100));
+    LoggedControl* a = control("a", rect(0, 0, 100, 100));
     mouse(40, 30);
     frame();
     for (int i = 0; i < 11; ++i)
@@ -368,8 +368,8 @@ TEST_F(DesktopInput, AnEmptyToolTipTextGivesNoTipAndTheRestIsNotTriedAgain) {
 }
 
 TEST_F(DesktopInput, TheCaptureTakesEveryMouseEventUntilReleasedOrEnded) {
-    LoggedControl* a = control("a", box(0, 0, 100, 100));
-    LoggedControl* b = control("b", box(200, 0, 300, 100));
+    LoggedControl* a = control("a", rect(0, 0, 100, 100));
+    LoggedControl* b = control("b", rect(200, 0, 300, 100));
     mouse(50, 50);
     frame();
     desktop->setMouseCapture(b);
@@ -400,13 +400,13 @@ TEST_F(DesktopInput, TheCaptureTakesEveryMouseEventUntilReleasedOrEnded) {
 // the cursor is over it.
 TEST_F(DesktopInput, AControlInAWindowAwayFromTheCornerGetsTheCursorInItsWindowsCoordinates) {
     auto* outer = new ParentWindow(desktop);
-    outer->setBounds(box(100, 50, 700, 550));
+    outer->setBounds(rect(100, 50, 700, 550));
     root().addChild(outer, ParentWindow::FRONT);
     auto* inner = new ParentWindow(desktop);
-    inner->setBounds(box(50, 40, 450, 400)); // from (150, 90) of the desktop
+    inner->setBounds(rect(50, 40, 450, 400)); // from (150, 90) of the desktop
     outer->addChild(inner, ParentWindow::FRONT);
     auto* c = new LoggedControl(log, "c", desktop);
-    c->setBounds(box(10, 20, 110, 120)); // from (160, 110) of the desktop
+    c->setBounds(rect(10, 20, 110, 120)); // from (160, 110) of the desktop
     inner->addControl(c);
     mouse(120, 60);
     frame();
@@ -437,7 +437,7 @@ TEST_F(DesktopInput, AChangeOfTheTreeSendsAMoveWithoutMovement) {
     frame();
     frame();
     log.clear();
-    LoggedControl* c = control("c", box(0, 0, 100, 100)); // under the resting cursor
+    LoggedControl* c = control("c", rect(0, 0, 100, 100)); // under the resting cursor
     EXPECT_TRUE(desktop->isMouseDirty());
     frame();
     EXPECT_EQ(log, (Log{"c enter", "c move 50,50 by 0,0"}));
@@ -479,7 +479,7 @@ TEST_F(DesktopInput, CtrlQAndAltF4QuitOnThePressUnderAnyWindow) {
         // A window in front that uses every key.
         auto* front = new Logged<Window>(log, "front", desktop, false);
         front->handlesKeys = true;
-        front->setBounds(box(0, 0, 10, 10));
+        front->setBounds(rect(0, 0, 10, 10));
         root().addChild(front, ParentWindow::FRONT);
         for (const K* k : c.keys)
             key(*k, true);

@@ -71,10 +71,10 @@ TEST_F(DialogTest, IsCentredInItsParentOnBothAxes) {
         TBoundingBox<2, int> placed;
     };
     const Case cases[] = {
-        {box(0, 0, 200, 100), box(300, 250, 500, 350)},
-        {box(0, 0, 201, 101), box(299, 249, 500, 350)},
-        {box(10, 700, 210, 800), box(300, 250, 500, 350)}, // only the size counts
-        {box(0, 0, 1000, 700), box(-100, -50, 900, 650)},
+        {rect(0, 0, 200, 100), rect(300, 250, 500, 350)},
+        {rect(0, 0, 201, 101), rect(299, 249, 500, 350)},
+        {rect(10, 700, 210, 800), rect(300, 250, 500, 350)}, // only the size counts
+        {rect(0, 0, 1000, 700), rect(-100, -50, 900, 650)},
     };
     for (const Case& c : cases) {
         auto* dialog = open<Dialog>(c.asked);
@@ -85,12 +85,12 @@ TEST_F(DialogTest, IsCentredInItsParentOnBothAxes) {
     }
     // Without a parent it stays where it was put.
     Dialog alone(desktop);
-    alone.setBounds(box(10, 20, 210, 120));
-    EXPECT_EQ(alone.getBounds(), box(10, 20, 210, 120));
+    alone.setBounds(rect(10, 20, 210, 120));
+    EXPECT_EQ(alone.getBounds(), rect(10, 20, 210, 120));
 }
 
 TEST_F(DialogTest, DraggedAlongAnAxisItStaysCentredOnlyOnTheOther) {
-    auto* dialog = open<Dialog>(box(0, 0, 200, 100));
+    auto* dialog = open<Dialog>(rect(0, 0, 200, 100));
     mouse(310, 260);
     frame();
     button(0, true);
@@ -99,15 +99,15 @@ TEST_F(DialogTest, DraggedAlongAnAxisItStaysCentredOnlyOnTheOther) {
     frame();
     button(0, false);
     frame();
-    EXPECT_EQ(dialog->getBounds(), box(320, 250, 520, 350));
+    EXPECT_EQ(dialog->getBounds(), rect(320, 250, 520, 350));
     EXPECT_FALSE(dialog->isCentredHorizontally());
     EXPECT_TRUE(dialog->isCentredVertically());
     desktop->onResize(1000, 800);
-    EXPECT_EQ(dialog->getBounds(), box(320, 350, 520, 450));
+    EXPECT_EQ(dialog->getBounds(), rect(320, 350, 520, 450));
 }
 
 TEST_F(DialogTest, EnterAcceptsOnItsReleaseOnce) {
-    auto* dialog = open<InteractionDialog>(box(0, 0, 200, 100));
+    auto* dialog = open<InteractionDialog>(rect(0, 0, 200, 100));
     key(K::ENTER, true);
     frame();
     for (int i = 0; i < 3; ++i)
@@ -121,7 +121,7 @@ TEST_F(DialogTest, EnterAcceptsOnItsReleaseOnce) {
 }
 
 TEST_F(DialogTest, EscapeCancelsOnItsReleaseAndOnlyWhileCancellable) {
-    auto* dialog = open<InteractionDialog>(box(0, 0, 200, 100));
+    auto* dialog = open<InteractionDialog>(rect(0, 0, 200, 100));
     dialog->setCancellable(false);
     tap({&K::ESCAPE});
     EXPECT_TRUE(endings.ends.empty());
@@ -135,8 +135,8 @@ TEST_F(DialogTest, EscapeCancelsOnItsReleaseAndOnlyWhileCancellable) {
 }
 
 TEST_F(DialogTest, AKeyPressedInAnotherWindowDoesNothingWhenReleasedOverThisOne) {
-    auto* behind = open<InteractionDialog>(box(0, 0, 200, 100));
-    auto* front = open<InteractionDialog>(box(0, 0, 100, 50));
+    auto* behind = open<InteractionDialog>(rect(0, 0, 200, 100));
+    auto* front = open<InteractionDialog>(rect(0, 0, 100, 50));
     front->detach(&endings);
     key(K::ENTER, true);
     frame();
@@ -150,9 +150,9 @@ TEST_F(DialogTest, AKeyPressedInAnotherWindowDoesNothingWhenReleasedOverThisOne)
 }
 
 TEST_F(DialogTest, AFocusControlThatUsesEnterKeepsTheDialogOpen) {
-    auto* dialog = open<InteractionDialog>(box(0, 0, 200, 100));
+    auto* dialog = open<InteractionDialog>(rect(0, 0, 200, 100));
     auto* field = new LoggedControl(log, "field", desktop);
-    field->setBounds(box(10, 10, 190, 40));
+    field->setBounds(rect(10, 10, 190, 40));
     dialog->addControl(field);
     field->handlesKeys = true;
     click(320, 270); // the field takes the focus
@@ -184,10 +184,10 @@ TEST_F(DialogTest, TheOkAndCancelButtonsAndKeysCloseAnOkDialog) {
     };
     for (const Case& c : cases) {
         endings.ends.clear();
-        auto* dialog = open<OkDialog>(box(0, 0, 200, 100)); // at (300, 250)
+        auto* dialog = open<OkDialog>(rect(0, 0, 200, 100)); // at (300, 250)
         TextButton* ok = dialog->addOkButton(Vector2i(10, 60));
         TextButton* cancel = dialog->addCancelButton(Vector2i(110, 60));
-        EXPECT_EQ(ok->getBounds(), box(10, 60, 90, 90));
+        EXPECT_EQ(ok->getBounds(), rect(10, 60, 90, 90));
         EXPECT_EQ(ok->getLabel(), "OK");
         EXPECT_EQ(ok->getId(), OkDialog::OK_ID);
         EXPECT_EQ(cancel->getLabel(), "Cancel");
@@ -213,7 +213,7 @@ TEST_F(DialogTest, TheOkAndCancelButtonsAndKeysCloseAnOkDialog) {
         frame();
     }
     // A Cancel button added to a dialog that can't be cancelled starts disabled.
-    auto* dialog = open<OkDialog>(box(0, 0, 200, 100));
+    auto* dialog = open<OkDialog>(rect(0, 0, 200, 100));
     dialog->setCancellable(false);
     EXPECT_FALSE(dialog->addCancelButton(Vector2i(110, 60))->isEnabled());
 }
@@ -221,18 +221,18 @@ TEST_F(DialogTest, TheOkAndCancelButtonsAndKeysCloseAnOkDialog) {
 TEST_F(DialogTest, ANestingDialogHidesBehindItsSubdialogAndComesBackWhenItEnds) {
     const unsigned cursorRequests = desktop->getCursorShowCount();
     auto* other = new Window(desktop, false);
-    other->setBounds(box(0, 0, 50, 50));
+    other->setBounds(rect(0, 0, 50, 50));
     root().addChild(other, ParentWindow::FRONT);
-    auto* menu = open<NestingDialog>(box(0, 0, 200, 100));
+    auto* menu = open<NestingDialog>(rect(0, 0, 200, 100));
     EXPECT_EQ(desktop->getCursorShowCount(), cursorRequests + 1);
 
     auto* sub = new OkDialog(desktop);
-    sub->setBounds(box(0, 0, 100, 50));
+    sub->setBounds(rect(0, 0, 100, 50));
     menu->spawnSubdialog(sub);
     EXPECT_EQ(menu->getSubdialog(), sub);
     EXPECT_EQ(root().getChildWindows(), (std::vector<Window*>{sub, other, menu}));
     EXPECT_FALSE(menu->isVisible());
-    EXPECT_EQ(sub->getBounds(), box(350, 275, 450, 325)); // centred in the same parent
+    EXPECT_EQ(sub->getBounds(), rect(350, 275, 450, 325)); // centred in the same parent
 
     // A second one is refused, and nothing changes.
     auto* second = new OkDialog(desktop);
@@ -269,17 +269,17 @@ TEST_F(DialogTest, TheFatalDialogShowsItsMessageAndOkButtonCentred) {
     auto* fatal = new FatalDialog(desktop, "Error starting level.");
     root().addChild(fatal, ParentWindow::FRONT);
     EXPECT_EQ(fatal->getId(), 666);
-    EXPECT_EQ(fatal->getBounds(), box(225, 212, 575, 387));
+    EXPECT_EQ(fatal->getBounds(), rect(225, 212, 575, 387));
     EXPECT_EQ(fatal->getBackgroundColour(), Vector4f(0.2f, 0.2f, 0.2f, 0.6f));
     ASSERT_EQ(fatal->getControlCount(), 2);
     auto* message = dynamic_cast<StaticText*>(fatal->getControls()[0]);
     ASSERT_NE(message, nullptr);
     EXPECT_EQ(message->getCurrentText(), "Error starting level.");
-    EXPECT_EQ(message->getBounds(), box(10, 10, 210, 30));
+    EXPECT_EQ(message->getBounds(), rect(10, 10, 210, 30));
     auto* ok = dynamic_cast<TextButton*>(fatal->getControls()[1]);
     ASSERT_NE(ok, nullptr);
     EXPECT_EQ(ok->getLabel(), "OK");
-    EXPECT_EQ(ok->getBounds(), box(270, 135, 350, 165));
+    EXPECT_EQ(ok->getBounds(), rect(270, 135, 350, 165));
 }
 
 TEST_F(DialogTest, ClosingTheFatalDialogInAnyWayEndsTheProgram) {

@@ -41,11 +41,11 @@ protected:
         int32_t font = -1;
         context->getFontManager()->loadFont(font, Quor::Fonts::FontKey("Verdana", 12));
         owner = new Owner(desktop);
-        owner->setBounds(box(100, 100, 500, 400));
+        owner->setBounds(rect(100, 100, 500, 400));
         root().addChild(owner, ParentWindow::FRONT);
         drop = new DropDown(desktop);
         drop->setId(42);
-        drop->setBounds(box(20, 30, 220, 50));
+        drop->setBounds(rect(20, 30, 220, 50));
         owner->addControl(drop);
         for (const char* text : {"Easy", "Medium", "Hard"})
             drop->addItem(Item(text));
@@ -76,8 +76,8 @@ TEST_F(DropDownTest, TheLabelTakesTheRestBesideTheSquareArrowButton) {
     Control* arrow = drop->findControl(DropDown::BUTTON_ID);
     ASSERT_NE(label, nullptr);
     ASSERT_NE(arrow, nullptr);
-    EXPECT_EQ(label->getBounds(), box(0, 0, 180, 20));
-    EXPECT_EQ(arrow->getBounds(), box(180, 0, 200, 20));
+    EXPECT_EQ(label->getBounds(), rect(0, 0, 180, 20));
+    EXPECT_EQ(arrow->getBounds(), rect(180, 0, 200, 20));
 
     // The arrow points down from the button's third of its height, white, grey while
     // disabled: A = (180 + 40/6, 0 + 40/6), B = A + (20/6, 20/3), C = A + (20/3, 0).
@@ -102,8 +102,8 @@ TEST_F(DropDownTest, TheLabelTakesTheRestBesideTheSquareArrowButton) {
     EXPECT_EQ(arrowDraw()->colour, Vector4f(0.25f, 0.25f, 0.25f, 1));
 
     // A narrow drop-down is all button.
-    drop->setBounds(box(20, 30, 30, 50));
-    EXPECT_EQ(arrow->getBounds(), box(0, 0, 10, 20));
+    drop->setBounds(rect(20, 30, 30, 50));
+    EXPECT_EQ(arrow->getBounds(), rect(0, 0, 10, 20));
 }
 
 TEST_F(DropDownTest, ASelectionShowsInTheLabelAndIsToldToTheParent) {
@@ -140,12 +140,12 @@ TEST_F(DropDownTest, AClickOpensThePopUpBelowWithTheItemsAndASecondClickClosesIt
     InteractionDialog* p = popup();
     ASSERT_NE(p, nullptr);
     EXPECT_EQ(root().getChildWindows().front(), p) << "in front of the owner";
-    EXPECT_EQ(p->getBounds(), box(120, 150, 320, 250));
+    EXPECT_EQ(p->getBounds(), rect(120, 150, 320, 250));
     EXPECT_TRUE(p->isCloseOnDeactivate());
     EXPECT_FALSE(p->isFrameOnTop());
     ListBox* list = drop->getPopupList();
     EXPECT_EQ(list->getId(), DropDown::LIST_ID);
-    EXPECT_EQ(list->getBounds(), box(0, 0, 200, 100));
+    EXPECT_EQ(list->getBounds(), rect(0, 0, 200, 100));
     EXPECT_TRUE(list->isCloseParentOnSelect());
     EXPECT_TRUE(list->isHighlightHover());
     EXPECT_TRUE(list->isNotifyOnReselect());
@@ -231,7 +231,7 @@ TEST_F(DropDownTest, ADisabledDropDownClosesItsPopUpWithoutTakingARow) {
 
 TEST_F(DropDownTest, WithoutAWindowInAParentWindowNothingOpens) {
     auto* bare = new DropDown(desktop);
-    bare->setBounds(box(600, 500, 700, 520));
+    bare->setBounds(rect(600, 500, 700, 520));
     root().addControl(bare);
     frame();
     click(620, 510);

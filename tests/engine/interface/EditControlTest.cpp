@@ -25,13 +25,13 @@ protected:
         InterfaceEngineTest::SetUp();
         context->getFontManager()->loadFont(font, Quor::Fonts::FontKey("Verdana", 12));
         window = new Window(desktop, false);
-        window->setBounds(box(100, 100, 400, 300));
+        window->setBounds(rect(100, 100, 400, 300));
         root().addChild(window, ParentWindow::FRONT);
         field = new EditControl(desktop);
-        field->setBounds(box(20, 30, 120, 50));
+        field->setBounds(rect(20, 30, 120, 50));
         window->addControl(field);
         other = new StaticText(desktop, "Other");
-        other->setBounds(box(20, 80, 120, 100));
+        other->setBounds(rect(20, 80, 120, 100));
         window->addControl(other);
         frame();
     }

@@ -42,13 +42,13 @@ TEST_F(ListGLTest, TextPastTheViewIsNotPainted) {
     auto* list = new ListBox(desktop.get());
     desktop->getDesktopWindow()->addControl(list);
     list->setFrameVisible(false);
-    list->setBounds(box(20, 20, 140, 70));
+    list->setBounds(rect(20, 20, 140, 70));
     for (int i = 0; i < 12; ++i)
         list->addItem(ListControl::Item("MMMMMMMMMMMMMMMM"));
     ASSERT_TRUE(list->getVerticalScrollbar()->isVisible());
     ASSERT_TRUE(list->getHorizontalScrollbar()->isVisible());
     const Quor::TBoundingBox<2, int> view = list->getViewBox(); // (20, 20)-(128, 58)
-    ASSERT_EQ(view, box(20, 20, 128, 58));
+    ASSERT_EQ(view, rect(20, 20, 128, 58));
 
     glViewport(0, 0, W, H);
     context->clear();

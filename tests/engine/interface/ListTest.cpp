@@ -64,11 +64,11 @@ protected:
         context->getFontManager()->loadFont(font, Quor::Fonts::FontKey("Verdana", 12));
         engine->getInterfaceSubsystem()->setDefaultFont(font);
         window = new Window(desktop, false);
-        window->setBounds(box(100, 100, 400, 400));
+        window->setBounds(rect(100, 100, 400, 400));
         root().addChild(window, ParentWindow::FRONT);
         list = new ListBox(desktop);
         window->addControl(list);
-        list->setBounds(box(10, 10, 210, 110));
+        list->setBounds(rect(10, 10, 210, 110));
         list->attach(&changes);
         rowHeight = list->getRowHeight();
         ASSERT_GT(rowHeight, 5);

@@ -32,9 +32,9 @@ protected:
 };
 
 TEST_F(ParentWindowTest, TheFrontWindowIsTheActiveOne) {
-    LoggedWindow* a = make("A", box(0, 0, 10, 10));
-    LoggedWindow* b = make("B", box(0, 0, 10, 10));
-    LoggedWindow* c = make("C", box(0, 0, 10, 10));
+    LoggedWindow* a = make("A", rect(0, 0, 10, 10));
+    LoggedWindow* b = make("B", rect(0, 0, 10, 10));
+    LoggedWindow* c = make("C", rect(0, 0, 10, 10));
     a->setId(1);
     b->setId(2);
     c->setId(3);
@@ -74,10 +74,10 @@ TEST_F(ParentWindowTest, TheFrontWindowIsTheActiveOne) {
 }
 
 TEST_F(ParentWindowTest, AClickOnAWindowBehindActivatesItAndIsUsedUp) {
-    LoggedWindow* a = make("A", box(100, 100, 300, 300));
-    LoggedWindow* b = make("B", box(200, 200, 400, 400));
+    LoggedWindow* a = make("A", rect(100, 100, 300, 300));
+    LoggedWindow* b = make("B", rect(200, 200, 400, 400));
     auto* control = new LoggedControl(log, "a", desktop);
-    control->setBounds(box(0, 0, 50, 50));
+    control->setBounds(rect(0, 0, 50, 50));
     a->addControl(control);
     root().addChild(a, ParentWindow::FRONT);
     root().addChild(b, ParentWindow::FRONT);
@@ -95,8 +95,8 @@ TEST_F(ParentWindowTest, AClickOnAWindowBehindActivatesItAndIsUsedUp) {
 }
 
 TEST_F(ParentWindowTest, TheFrontWindowUnderTheCursorTakesTheMouseEvenWhenItUsesNothing) {
-    LoggedWindow* back = make("back", box(100, 100, 300, 300));
-    LoggedWindow* front = make("front", box(150, 150, 350, 350));
+    LoggedWindow* back = make("back", rect(100, 100, 300, 300));
+    LoggedWindow* front = make("front", rect(150, 150, 350, 350));
     root().addChild(back, ParentWindow::FRONT);
     root().addChild(front, ParentWindow::FRONT);
     mouse(200, 200);
@@ -110,10 +110,10 @@ TEST_F(ParentWindowTest, TheFrontWindowUnderTheCursorTakesTheMouseEvenWhenItUses
 
 TEST_F(ParentWindowTest, RaisingAWindowBringsItsParentsForwardToo) {
     auto* outer = new ParentWindow(desktop);
-    outer->setBounds(box(0, 0, 400, 400));
-    LoggedWindow* other = make("other", box(0, 0, 10, 10));
-    LoggedWindow* x = make("X", box(0, 0, 10, 10));
-    LoggedWindow* y = make("Y", box(0, 0, 10, 10));
+    outer->setBounds(rect(0, 0, 400, 400));
+    LoggedWindow* other = make("other", rect(0, 0, 10, 10));
+    LoggedWindow* x = make("X", rect(0, 0, 10, 10));
+    LoggedWindow* y = make("Y", rect(0, 0, 10, 10));
     root().addChild(outer, ParentWindow::FRONT);
     root().addChild(other, ParentWindow::FRONT);
     outer->addChild(x, ParentWindow::FRONT);
@@ -129,12 +129,12 @@ TEST_F(ParentWindowTest, RaisingAWindowBringsItsParentsForwardToo) {
 
 TEST_F(ParentWindowTest, ChildWindowsAreDrawnOverTheControlsFromTheBackOne) {
     auto* parent = new Logged<ParentWindow>(log, "P", desktop);
-    parent->setBounds(box(0, 0, 400, 400));
+    parent->setBounds(rect(0, 0, 400, 400));
     auto* control = new LoggedControl(log, "c", desktop);
-    control->setBounds(box(0, 0, 10, 10));
+    control->setBounds(rect(0, 0, 10, 10));
     parent->addControl(control);
-    parent->addChild(make("A", box(0, 0, 10, 10)), ParentWindow::FRONT);
-    parent->addChild(make("B", box(0, 0, 10, 10)), ParentWindow::FRONT);
+    parent->addChild(make("A", rect(0, 0, 10, 10)), ParentWindow::FRONT);
+    parent->addChild(make("B", rect(0, 0, 10, 10)), ParentWindow::FRONT);
     root().addChild(parent, ParentWindow::FRONT);
     log.clear();
     draw();
@@ -143,12 +143,12 @@ TEST_F(ParentWindowTest, ChildWindowsAreDrawnOverTheControlsFromTheBackOne) {
 
 TEST_F(ParentWindowTest, AVisibleChildThatCoversTheWindowHidesItsBackgroundButNotItsControls) {
     auto* parent = new ParentWindow(desktop);
-    parent->setBounds(box(0, 0, 400, 300));
+    parent->setBounds(rect(0, 0, 400, 300));
     parent->setFrameVisible(false);
     auto* control = new LoggedControl(log, "c", desktop);
-    control->setBounds(box(0, 0, 10, 10));
+    control->setBounds(rect(0, 0, 10, 10));
     parent->addControl(control);
-    LoggedWindow* cover = make("cover", box(-5, 0, 400, 300));
+    LoggedWindow* cover = make("cover", rect(-5, 0, 400, 300));
     cover->setFrameVisible(false);
     parent->addChild(cover, ParentWindow::FRONT);
     root().addChild(parent, ParentWindow::FRONT);
@@ -168,7 +168,7 @@ TEST_F(ParentWindowTest, AVisibleChildThatCoversTheWindowHidesItsBackgroundButNo
 
 TEST_F(ParentWindowTest, AWindowThatClosesOnDeactivationEndsWhenAnotherComesForward) {
     DeletionLog deletions;
-    LoggedWindow* popup = make("popup", box(0, 0, 10, 10));
+    LoggedWindow* popup = make("popup", rect(0, 0, 10, 10));
     popup->setId(7);
     popup->setCloseOnDeactivate(true);
     popup->attach(&deletions);
@@ -179,16 +179,16 @@ TEST_F(ParentWindowTest, AWindowThatClosesOnDeactivationEndsWhenAnotherComesForw
     other->addChild(popup, ParentWindow::FRONT);
     EXPECT_TRUE(deletions.ids.empty());
     EXPECT_EQ(popup->getParentWindow(), other);
-    other->addChild(make("next", box(0, 0, 10, 10)), ParentWindow::FRONT);
+    other->addChild(make("next", rect(0, 0, 10, 10)), ParentWindow::FRONT);
     EXPECT_EQ(deletions.ids, std::vector<int>{7});
     EXPECT_EQ(other->getChildWindows().size(), 1u);
 }
 
 TEST_F(ParentWindowTest, KeysGoToTheVisibleFrontWindowThenToTheFocusControl) {
-    LoggedWindow* back = make("back", box(0, 0, 100, 100));
-    LoggedWindow* front = make("front", box(0, 0, 100, 100));
+    LoggedWindow* back = make("back", rect(0, 0, 100, 100));
+    LoggedWindow* front = make("front", rect(0, 0, 100, 100));
     auto* control = new LoggedControl(log, "c", desktop);
-    control->setBounds(box(500, 500, 600, 600));
+    control->setBounds(rect(500, 500, 600, 600));
     root().addControl(control);
     root().addChild(back, ParentWindow::FRONT);
     root().addChild(front, ParentWindow::FRONT);

@@ -41,7 +41,7 @@ protected:
     Scrollbar* verticalBar(int content) {
         auto* bar = new Scrollbar(desktop, true);
         root().addControl(bar);
-        bar->setArea(box(0, 0, 50, 104));
+        bar->setArea(rect(0, 0, 50, 104));
         bar->setContentLength(content);
         bar->attach(&changes);
         frame();
@@ -73,16 +73,16 @@ TEST_F(ScrollingTest, ABarShowsWhenTheContentDoesNotFitAndTakesRoomFromTheOtherA
     };
     // An area of 100 x 60 at (10, 20).
     const Row rows[] = {
-        {{0, 0}, 1, 1, false, false, box(10, 20, 110, 80)},
-        {{100, 60}, 1, 1, false, false, box(10, 20, 110, 80)},
-        {{80, 100}, 1, 1, true, false, box(10, 20, 98, 80)},
+        {{0, 0}, 1, 1, false, false, rect(10, 20, 110, 80)},
+        {{100, 60}, 1, 1, false, false, rect(10, 20, 110, 80)},
+        {{80, 100}, 1, 1, true, false, rect(10, 20, 98, 80)},
         // Wider than the room the vertical bar leaves: both bars, from the first layout on.
-        {{90, 100}, 1, 1, true, true, box(10, 20, 98, 68)},
-        {{150, 40}, 1, 1, false, true, box(10, 20, 110, 68)},
-        {{150, 50}, 1, 1, true, true, box(10, 20, 98, 68)},
-        {{0, 0}, 2, 1, true, false, box(10, 20, 98, 80)},
-        {{150, 100}, 0, 1, false, true, box(10, 20, 110, 68)},
-        {{150, 100}, 1, 0, true, false, box(10, 20, 98, 80)},
+        {{90, 100}, 1, 1, true, true, rect(10, 20, 98, 68)},
+        {{150, 40}, 1, 1, false, true, rect(10, 20, 110, 68)},
+        {{150, 50}, 1, 1, true, true, rect(10, 20, 98, 68)},
+        {{0, 0}, 2, 1, true, false, rect(10, 20, 98, 80)},
+        {{150, 100}, 0, 1, false, true, rect(10, 20, 110, 68)},
+        {{150, 100}, 1, 0, true, false, rect(10, 20, 98, 80)},
     };
     for (const Row& r : rows) {
         auto* area = new ProbeArea(desktop);
@@ -90,7 +90,7 @@ TEST_F(ScrollingTest, ABarShowsWhenTheContentDoesNotFitAndTakesRoomFromTheOtherA
         area->setHorizontalScrollbarPolicy(r.horizontalPolicy);
         root().addControl(area);
         area->setContentSize(r.content);
-        area->setBounds(box(10, 20, 110, 80));
+        area->setBounds(rect(10, 20, 110, 80));
         const std::string row = text(r.content) + " policies " + std::to_string(r.verticalPolicy) +
                                 std::to_string(r.horizontalPolicy);
         Scrollbar* vertical = area->getVerticalScrollbar();
@@ -100,12 +100,12 @@ TEST_F(ScrollingTest, ABarShowsWhenTheContentDoesNotFitAndTakesRoomFromTheOtherA
         if (vertical) {
             EXPECT_EQ(vertical->isVisible(), r.vertical) << row;
             EXPECT_EQ(vertical->getId(), 3);
-            EXPECT_EQ(vertical->getBounds(), box(88, 0, 100, r.view.max[1] - 20)) << row;
+            EXPECT_EQ(vertical->getBounds(), rect(88, 0, 100, r.view.max[1] - 20)) << row;
         }
         if (horizontal) {
             EXPECT_EQ(horizontal->isVisible(), r.horizontal) << row;
             EXPECT_EQ(horizontal->getId(), 4);
-            EXPECT_EQ(horizontal->getBounds(), box(0, 48, r.view.max[0] - 10, 60)) << row;
+            EXPECT_EQ(horizontal->getBounds(), rect(0, 48, r.view.max[0] - 10, 60)) << row;
         }
         EXPECT_EQ(area->getViewBox(), r.view) << row;
         area->destroy();
@@ -114,8 +114,8 @@ TEST_F(ScrollingTest, ABarShowsWhenTheContentDoesNotFitAndTakesRoomFromTheOtherA
 
 TEST_F(ScrollingTest, TheThumbStandsForTheViewAndItsPlaceOnTheTrackForTheOffset) {
     Scrollbar* bar = verticalBar(416);
-    EXPECT_EQ(bar->getBounds(), box(38, 0, 50, 104));
-    EXPECT_EQ(bar->getThumb(), box(40, 2, 48, 27)); // 104 x 100 / 416
+    EXPECT_EQ(bar->getBounds(), rect(38, 0, 50, 104));
+    EXPECT_EQ(bar->getThumb(), rect(40, 2, 48, 27)); // 104 x 100 / 416
     EXPECT_EQ(bar->getTrack().min, 2);
     EXPECT_EQ(bar->getTrack().max, 77);
     EXPECT_EQ(bar->getFrameColour(), Vector4f(0, 0, 1, 1));
@@ -144,7 +144,7 @@ TEST_F(ScrollingTest, TheThumbStandsForTheViewAndItsPlaceOnTheTrackForTheOffset)
 
     // Content that fits: the thumb fills the track, which has no length.
     bar->setContentLength(50);
-    EXPECT_EQ(bar->getThumb(), box(40, 2, 48, 102));
+    EXPECT_EQ(bar->getThumb(), rect(40, 2, 48, 102));
     EXPECT_EQ(bar->getValue(), 0);
     EXPECT_EQ(bar->getFrameColour(), Vector4f(0.6f, 0.6f, 0.8f, 1));
 }
@@ -205,13 +205,13 @@ TEST_F(ScrollingTest, ARightClickOrALostCaptureDuringADragPutsTheThumbBack) {
 
 TEST_F(ScrollingTest, ABarIsPlacedOnlyThroughItsArea) {
     Scrollbar* bar = verticalBar(416);
-    bar->setBounds(box(0, 0, 300, 300));
-    EXPECT_EQ(bar->getBounds(), box(38, 0, 50, 104));
+    bar->setBounds(rect(0, 0, 300, 300));
+    EXPECT_EQ(bar->getBounds(), rect(38, 0, 50, 104));
     // A horizontal bar lies along the bottom edge, in the coordinates of the area's corner.
     auto* horizontal = new Scrollbar(desktop, false);
     root().addControl(horizontal);
-    horizontal->setArea(box(100, 200, 300, 260));
-    EXPECT_EQ(horizontal->getBounds(), box(0, 48, 200, 60));
+    horizontal->setArea(rect(100, 200, 300, 260));
+    EXPECT_EQ(horizontal->getBounds(), rect(0, 48, 200, 60));
     EXPECT_EQ(horizontal->getVisibleLength(), 200);
 }
 
@@ -222,9 +222,9 @@ TEST_F(ScrollingTest, ShortBarsAndHugeContentsKeepAThumbThatMoves) {
         int thumb;
     };
     const Row rows[] = {
-        {box(0, 0, 50, 3), 100, 0},      // shorter than its margins: no negative thumb
-        {box(0, 0, 50, 104), 100000, 8}, // a thumb of 0.1 pixels would never move
-        {box(0, 0, 50, 6), 100000, 2},
+        {rect(0, 0, 50, 3), 100, 0},      // shorter than its margins: no negative thumb
+        {rect(0, 0, 50, 104), 100000, 8}, // a thumb of 0.1 pixels would never move
+        {rect(0, 0, 50, 6), 100000, 2},
         {TBoundingBox<2, int>(), 100, -1},
     };
     for (const Row& r : rows) {
@@ -253,11 +253,11 @@ protected:
     void SetUp() override {
         ScrollingTest::SetUp();
         window = new Window(desktop, false);
-        window->setBounds(box(100, 100, 400, 400));
+        window->setBounds(rect(100, 100, 400, 400));
         root().addChild(window, ParentWindow::FRONT);
         area = new ProbeArea(desktop);
         window->addControl(area);
-        area->setBounds(box(10, 20, 110, 124)); // 100 x 104
+        area->setBounds(rect(10, 20, 110, 124)); // 100 x 104
         area->setContentSize(Vector2i(80, 416));
         frame();
     }
@@ -270,7 +270,7 @@ TEST_F(ScrolledAreaTest, TheBarsScrollTheContentWhichIsClippedToTheView) {
     ASSERT_NE(bar, nullptr);
     EXPECT_TRUE(bar->isVisible());
     EXPECT_FALSE(area->getHorizontalScrollbar()->isVisible());
-    EXPECT_EQ(bar->getThumb(), box(90, 2, 98, 27));
+    EXPECT_EQ(bar->getThumb(), rect(90, 2, 98, 27));
 
     // The thumb dragged to the end of its track, through the window and the area.
     press(0, 100 + 10 + 94, 100 + 20 + 10);
@@ -282,9 +282,9 @@ TEST_F(ScrolledAreaTest, TheBarsScrollTheContentWhichIsClippedToTheView) {
     draw();
     ASSERT_EQ(area->positions.size(), 1u);
     EXPECT_EQ(area->positions[0], Vector2i(0, -312));
-    EXPECT_EQ(area->views[0], box(10, 20, 98, 124));
+    EXPECT_EQ(area->views[0], rect(10, 20, 98, 124));
     // The view in the desktop is (110, 120)-(198, 224); the target counts rows upwards.
-    EXPECT_EQ(area->scissors[0], box(110, 600 - 224, 198, 600 - 120));
+    EXPECT_EQ(area->scissors[0], rect(110, 600 - 224, 198, 600 - 120));
     EXPECT_FALSE(context->scissors.back().valid) << "clipping ends with the content";
 
     // A click on the track pages.

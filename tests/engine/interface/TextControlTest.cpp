@@ -60,13 +60,13 @@ TEST(TextAlignment, MovesTheItemAndKeepsItsLength) {
 }
 
 TEST(TextAlignment, ABoxIsAlignedOnOneAxisOnlyWhenBothBoxesAreValid) {
-    TBoundingBox<2, int> text = box(0, 0, 20, 10);
-    EXPECT_TRUE(alignBoxOnAxis(text, box(100, 200, 150, 230), CenterText(), 1));
-    EXPECT_EQ(text, box(0, 210, 20, 220));
+    TBoundingBox<2, int> text = rect(0, 0, 20, 10);
+    EXPECT_TRUE(alignBoxOnAxis(text, rect(100, 200, 150, 230), CenterText(), 1));
+    EXPECT_EQ(text, rect(0, 210, 20, 220));
     EXPECT_FALSE(alignBoxOnAxis(text, TBoundingBox<2, int>(), CenterText(), 0));
     TBoundingBox<2, int> none;
-    EXPECT_FALSE(alignBoxOnAxis(none, box(100, 200, 150, 230), CenterText(), 0));
-    EXPECT_EQ(text, box(0, 210, 20, 220));
+    EXPECT_FALSE(alignBoxOnAxis(none, rect(100, 200, 150, 230), CenterText(), 0));
+    EXPECT_EQ(text, rect(0, 210, 20, 220));
 }
 
 class TextControlTest : public DesktopFixture {
@@ -99,39 +99,39 @@ TEST_F(TextControlTest, IsAtLeastOneLineOfItsFontHigh) {
         int maxY;
     };
     const Case cases[] = {
-        {"lower: stretched down", box(10, 20, 100, 22), 20 + line},
-        {"exactly a line", box(10, 20, 100, 20 + line), 20 + line},
-        {"higher: kept", box(10, 20, 100, 20 + line + 7), 20 + line + 7},
-        {"empty: stretched", box(10, 20, 100, 20), 20 + line},
+        {"lower: stretched down", rect(10, 20, 100, 22), 20 + line},
+        {"exactly a line", rect(10, 20, 100, 20 + line), 20 + line},
+        {"higher: kept", rect(10, 20, 100, 20 + line + 7), 20 + line + 7},
+        {"empty: stretched", rect(10, 20, 100, 20), 20 + line},
     };
     for (const Case& c : cases) {
         StaticText t(desktop.get(), "Zozizo");
         t.setBounds(c.asked);
-        EXPECT_EQ(t.getBounds(), box(10, 20, 100, c.maxY)) << c.name;
+        EXPECT_EQ(t.getBounds(), rect(10, 20, 100, c.maxY)) << c.name;
     }
     StaticText t(desktop.get(), "Zozizo");
     t.setBounds(TBoundingBox<2, int>());
     EXPECT_FALSE(t.getBounds().valid);
 
     // A larger font makes it grow to its line.
-    t.setBounds(box(10, 20, 100, 22));
+    t.setBounds(rect(10, 20, 100, 22));
     TextStyle big = t.getTextStyle();
     big.setFont(bigFont);
     t.setTextStyle(big);
-    EXPECT_EQ(t.getBounds(), box(10, 20, 100, 20 + bigLine));
+    EXPECT_EQ(t.getBounds(), rect(10, 20, 100, 20 + bigLine));
 }
 
 TEST_F(TextControlTest, StartsItsTextThreePixelsInAndCentresItsLineWithTheSparePixelBelow) {
-    StaticText* t = text("Durirara", box(10, 10, 300, 10 + line + 5));
+    StaticText* t = text("Durirara", rect(10, 10, 300, 10 + line + 5));
     EXPECT_EQ(t->getTextPosition(), Vector2i(3, 2));
     draw();
     const Glyphs glyphs = glyphsOf(context->draws);
     ASSERT_EQ(glyphs.count, 8);
     EXPECT_NEAR(glyphs.box.min[0], 13.0f, 0.01f); // the first glyph's image at the text's place
-    EXPECT_TRUE(inside(glyphs, box(13, 12, 300, 12 + line)));
+    EXPECT_TRUE(inside(glyphs, rect(13, 12, 300, 12 + line)));
 
     // The place follows the bounds.
-    t->setBounds(box(40, 10, 300, 10 + line + 9));
+    t->setBounds(rect(40, 10, 300, 10 + line + 9));
     EXPECT_EQ(t->getTextPosition(), Vector2i(3, 4));
 }
 
@@ -139,7 +139,7 @@ TEST_F(TextControlTest, ATextLongerThanItsControlIsCutAndNeverDrawnPastItsBounds
     const std::string shown = "Throwing styles: Real Mouse, Arcade";
     int cut = 0;
     for (int width = 8; width <= 260; ++width) {
-        StaticText* t = text(shown, box(10, 10, 10 + width, 10 + line));
+        StaticText* t = text(shown, rect(10, 10, 10 + width, 10 + line));
         draw();
         const Glyphs glyphs = glyphsOf(context->draws);
         EXPECT_TRUE(glyphs.count == 0 || inside(glyphs, t->getBounds()))
@@ -148,13 +148,13 @@ TEST_F(TextControlTest, ATextLongerThanItsControlIsCutAndNeverDrawnPastItsBounds
         t->destroy();
     }
     EXPECT_GT(cut, 100);
-    text(shown, box(10, 10, 400, 10 + line));
+    text(shown, rect(10, 10, 400, 10 + line));
     draw();
     EXPECT_EQ(glyphsOf(context->draws).count, 31);
 }
 
 TEST_F(TextControlTest, DrawsItsTextAtAQuarterOfItsBrightnessWhileDisabled) {
-    StaticText* t = text("Hard", box(10, 10, 200, 40));
+    StaticText* t = text("Hard", rect(10, 10, 200, 40));
     TextStyle style(font);
     style.setColor(Vector4f(1.0f, 0.8f, 0.4f, 0.5f));
     t->setTextStyle(style);
@@ -198,7 +198,7 @@ public:
 
 TEST_F(TextControlTest, ADynamicTextShowsWhatItIsGivenAtEachDraw) {
     auto* counter = new Counter(desktop.get());
-    counter->setBounds(box(10, 10, 300, 40));
+    counter->setBounds(rect(10, 10, 300, 40));
     root().addControl(counter);
     EXPECT_EQ(counter->getCurrentText(), "");
     draw();
@@ -227,11 +227,11 @@ TEST_F(TextInput, AStaticTextReportsEachPressOnItWhileEnabled) {
     const Case cases[] = {{0, true, 1}, {1, true, 1}, {2, true, 1}, {0, false, 0}, {1, false, 0}};
     for (const Case& c : cases) {
         auto* t = new StaticText(desktop, "Official");
-        t->setBounds(box(100, 100, 300, 130));
+        t->setBounds(rect(100, 100, 300, 130));
         t->setEnabled(c.enabled);
         root().addControl(t);
         auto* under = new LoggedControl(log, "under", desktop);
-        under->setBounds(box(100, 100, 300, 130));
+        under->setBounds(rect(100, 100, 300, 130));
         root().addControl(under);
         struct Changes : Quor::Std::Observer {
             void notify(Quor::Std::Subject*, int event) override { count += event == 0; }
@@ -267,7 +267,7 @@ TEST_F(TextInput, TheFrameRateShowsInTheTopRightCornerInItsOwnFont) {
     EXPECT_EQ(garamond.getKey().name, "Garamond");
     EXPECT_EQ(garamond.getKey().size, 24u);
     EXPECT_TRUE(garamond.getKey().flagA);
-    EXPECT_EQ(rate->getBounds(), box(732, 0, 800, garamond.getVariant(0).getHeight()));
+    EXPECT_EQ(rate->getBounds(), rect(732, 0, 800, garamond.getVariant(0).getHeight()));
     for (int i = 0; i < 10; ++i)
         frame(16); // 62.5 frames a second, rounded to even
     draw();

@@ -1,13 +1,15 @@
-// The host layer is the one door to the machine: no engine source outside
-// engine/platform/host/ names SDL or Xlib, the C and POSIX file calls or a clock. Comments and
-// string literals don't count; a member that happens to share a call's name (Construct::unlink)
-// doesn't either, since the calls are matched with their namespace or header.
+// The host layer is the one door to the machine: no source of the engine outside
+// engine/platform/host/, of the kit, the game or main names SDL or Xlib, the C and POSIX file
+// calls or a clock; and above the engine no source names the engine's platform layer at all,
+// it goes through the engine's services. Comments and string literals don't count; a member
+// that happens to share a call's name (Construct::unlink) doesn't either, since the calls are
+// matched with their namespace or header.
+#include "tests/engine/platform/SourceText.h"
 #include "tests/support/TempDir.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <cstdlib>
 #include <filesystem>
 #include <map>
 #include <regex>
@@ -61,56 +63,30 @@ const std::vector<Rule>& rules() {
     return all;
 }
 
-// The source without its comments and the insides of its string and character literals
-// (but for the file names of preprocessor lines), line breaks kept so that line numbers
-// still hold.
-std::string code(const std::string& text) {
-    std::string out;
-    out.reserve(text.size());
-    bool directive = false; // the line so far is a preprocessor line
-    bool blank = true;      // nothing but blanks yet on the line
-    for (size_t i = 0; i < text.size(); ++i) {
-        const char c = text[i];
-        if (c == '\n') {
-            directive = false;
-            blank = true;
-            out += c;
-        } else if (c == '/' && i + 1 < text.size() && text[i + 1] == '/') {
-            while (i + 1 < text.size() && text[i + 1] != '\n')
-                ++i;
-        } else if (c == '/' && i + 1 < text.size() && text[i + 1] == '*') {
-            for (i += 2; i + 1 < text.size() && !(text[i] == '*' && text[i + 1] == '/'); ++i)
-                if (text[i] == '\n')
-                    out += '\n';
-            ++i;
-            out += ' ';
-        } else if (c == '"' || c == '\'') {
-            out += c;
-            for (++i; i < text.size() && text[i] != c && text[i] != '\n'; ++i) {
-                if (text[i] == '\\')
-                    ++i;
-                else if (directive)
-                    out += text[i];
-            }
-            out += c;
-            blank = false;
-        } else {
-            if (blank && c == '#')
-                directive = true;
-            if (c != ' ' && c != '\t')
-                blank = false;
-            out += c;
-        }
-    }
-    return out;
+// What only the engine may name: its platform layer (the host, the Windows-named windows).
+const Rule& platformRule() {
+    static const Rule rule = {
+        "the engine's platform layer",
+        {"engine/platform/", "Platform::"},
+        std::regex(R"(#\s*include\s*"engine/platform/|\bPlatform::(Host|Win32)::)")};
+    return rule;
 }
 
+enum class Layer { ENGINE, ABOVE_ENGINE };
+
 // "file:line: what" for every line of a source that breaks a rule, in line order.
-std::vector<std::string> breaches(const fs::path& file, const std::string& text) {
+std::vector<std::string> breaches(const fs::path& file, const std::string& text,
+                                  Layer layer = Layer::ENGINE) {
     // A line break in front, so that a call at the very start has a character before it.
-    const std::string stripped = "\n" + code(text);
+    const std::string stripped = "\n" + codeOf(text);
+    std::vector<const Rule*> held;
+    for (const Rule& rule : rules())
+        held.push_back(&rule);
+    if (layer == Layer::ABOVE_ENGINE)
+        held.push_back(&platformRule());
     std::map<int, std::set<std::string>> lines;
-    for (const Rule& rule : rules()) {
+    for (const Rule* each : held) {
+        const Rule& rule = *each;
         if (std::none_of(rule.words.begin(), rule.words.end(), [&](const std::string& word) {
                 return stripped.find(word) != std::string::npos;
             }))
@@ -128,31 +104,25 @@ std::vector<std::string> breaches(const fs::path& file, const std::string& text)
     return found;
 }
 
-std::vector<std::string> engineBreaches(const fs::path& engine) {
+// The breaches of every source of the program below top but the host layer's, file by file.
+std::vector<std::string> programBreaches(const fs::path& top) {
+    const std::string host = (top / "engine" / "platform" / "host").string() + "/";
     std::vector<std::string> found;
-    const fs::path host = engine / "platform" / "host";
-    for (const auto& entry : fs::recursive_directory_iterator(engine)) {
-        const fs::path& path = entry.path();
-        if (!entry.is_regular_file() || (path.extension() != ".cpp" && path.extension() != ".h"))
+    for (const fs::path& path : programSources(top)) {
+        if (path.string().rfind(host, 0) == 0)
             continue;
-        if (path.string().rfind(host.string() + "/", 0) == 0)
-            continue;
-        for (const std::string& b :
-             breaches(fs::relative(path, engine.parent_path()), readFile(path)))
+        const fs::path file = fs::relative(path, top);
+        const Layer layer = *file.begin() == "engine" ? Layer::ENGINE : Layer::ABOVE_ENGINE;
+        for (const std::string& b : breaches(file, readFile(path), layer))
             found.push_back(b);
     }
     return found;
 }
 
-TEST(HostBoundary, NoEngineSourceOutsideTheHostLayerTouchesTheMachine) {
-    const char* source = std::getenv("QUOR_SOURCE_DIR");
-    ASSERT_NE(source, nullptr);
-    const fs::path engine = fs::path(source) / "engine";
-    ASSERT_TRUE(fs::is_directory(engine / "platform" / "host"));
-    std::string report;
-    for (const std::string& b : engineBreaches(engine))
-        report += b + "\n";
-    EXPECT_EQ(report, "");
+TEST(HostBoundary, NoSourceOutsideTheHostLayerTouchesTheMachine) {
+    const fs::path top = programTop();
+    ASSERT_FALSE(top.empty());
+    EXPECT_EQ(asLines(programBreaches(top)), "");
 }
 
 TEST(HostBoundary, EachKindOfCallIsFoundAndCommentsAndTextsAreNot) {
@@ -189,14 +159,45 @@ TEST(HostBoundary, EachKindOfCallIsFoundAndCommentsAndTextsAreNot) {
         EXPECT_EQ(breaches("x.cpp", c.source).size(), size_t(c.found)) << c.source;
 }
 
-// A source with an SDL call, put anywhere in the engine but the host layer, is found.
-TEST(HostBoundary, AnSdlCallAddedToAnEngineFolderIsFound) {
+TEST(HostBoundary, AboveTheEngineThePlatformLayerIsNotNamed) {
+    struct Case {
+        const char* source;
+        size_t inEngine, aboveIt;
+    };
+    const Case cases[] = {
+        {"#include \"engine/platform/host/Clock.h\"", 0, 1},
+        {"#include \"engine/platform/win32/ProcessGlobals.h\"", 0, 1},
+        {"int s = Quor::Platform::Host::theInput().mouseSpeed();", 0, 1},
+        {"Platform::Win32::setIconId(101);", 0, 1},
+        {"#include \"engine/input/Mouse.h\"", 0, 0},
+        {"// once Platform::Host::theClock()", 0, 0},
+        // The machine's calls stay a breach on both sides.
+        {"SDL_Delay(5);", 1, 1},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(breaches("x.cpp", c.source, Layer::ENGINE).size(), c.inEngine) << c.source;
+        EXPECT_EQ(breaches("x.cpp", c.source, Layer::ABOVE_ENGINE).size(), c.aboveIt) << c.source;
+    }
+}
+
+// A call of the machine's, put anywhere in the program but the host layer, is found; so is
+// the platform layer named above the engine.
+TEST(HostBoundary, ACallAddedToAnyFolderOfTheProgramIsFound) {
     TempDir tree(TempDir::Aside);
     writeFile(tree.path("engine/platform/host/SdlHost.cpp"), "void f() { SDL_Init(0); }\n");
     writeFile(tree.path("engine/geometry/opengl/CallListModel.cpp"),
               "// a list\nvoid* g() { return SDL_GL_GetCurrentContext(); }\n");
-    EXPECT_EQ(engineBreaches(tree.root() / "engine"),
-              (std::vector<std::string>{"engine/geometry/opengl/CallListModel.cpp:2: SDL"}));
+    writeFile(tree.path("engine/base/FrameClock.cpp"),
+              "#include \"engine/platform/host/Clock.h\"\n");
+    writeFile(tree.path("gamekit/config/SoundSet.cpp"), "int fd = ::open(name, O_RDONLY);\n");
+    writeFile(tree.path("game/throws/ThrowReal.cpp"), "\n\n#include <SDL.h>\n");
+    writeFile(tree.path("main/main.cpp"), "#include \"engine/platform/host/Clock.h\"\n");
+    writeFile(tree.path("tools/makedata/main.cpp"), "std::ofstream out(name);\n");
+    EXPECT_EQ(programBreaches(tree.root()),
+              (std::vector<std::string>{"engine/geometry/opengl/CallListModel.cpp:2: SDL",
+                                        "game/throws/ThrowReal.cpp:3: SDL",
+                                        "gamekit/config/SoundSet.cpp:1: a POSIX file call",
+                                        "main/main.cpp:1: the engine's platform layer"}));
 }
 
 } // namespace

@@ -38,7 +38,7 @@ public:
         engine.setRenderContext(Quor::Std::Ref<Quor::Graphics::RenderContext>(context));
         context->initialize();
         window = Quor::Std::Ref<FakeSystemWindow>(
-            new FakeSystemWindow(adapter.get(), box(0, 0, 800, 600)));
+            new FakeSystemWindow(adapter.get(), rect(0, 0, 800, 600)));
         window->initialize();
         engine.setWindow(Quor::Std::Ref<Quor::Graphics::SystemWindow>(window));
         return nullptr;

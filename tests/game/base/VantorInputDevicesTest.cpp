@@ -22,8 +22,7 @@ protected:
         Vantor::Base::VantorEngineSubsystemFactory factory;
         Engine* engine = Engine::createInstance(factory);
         EXPECT_NE(engine, nullptr);
-        return engine ? dynamic_cast<Quor::Input::InputSubsystem*>(engine->getInputSubsystem())
-                      : nullptr;
+        return Quor::Input::InputSubsystem::ofEngine();
     }
 };
 
@@ -64,8 +63,7 @@ TEST_F(VantorInputDevices, WithoutAControllerTheEngineStillStartsAndRuns) {
 TEST_F(VantorInputDevices, TheJoystickStartWaitsForTheEndOfTheFirstFrame) {
     joysticks.devices.resize(1);
     ASSERT_NE(start(), nullptr);
-    auto* input =
-        dynamic_cast<Quor::Input::InputSubsystem*>(Engine::getInstance()->getInputSubsystem());
+    auto* input = Quor::Input::InputSubsystem::ofEngine();
     Engine* engine = Engine::getInstance();
     engine->update();
     engine->render();

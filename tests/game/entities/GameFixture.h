@@ -47,9 +47,7 @@ protected:
         return *made;
     }
 
-    Quor::Input::InputSubsystem& input() const {
-        return *dynamic_cast<Quor::Input::InputSubsystem*>(engine->getInputSubsystem());
-    }
+    Quor::Input::InputSubsystem& input() const { return *Quor::Input::InputSubsystem::ofEngine(); }
     // One frame of input: the host's messages, the devices poll the host, the body runs, the
     // frame ends.
     template <class Body>

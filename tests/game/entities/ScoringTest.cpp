@@ -2,6 +2,7 @@
 // against the stake: the classic count, the official tables with their texts and cues,
 // and the lightning zones, remarks, timer and turns.
 #include "game/config/SettingsManager.h"
+#include "game/config/SoundCues.h"
 #include "game/entities/ClassicRules.h"
 #include "game/entities/LightningRules.h"
 #include "game/entities/OfficialRules.h"
@@ -36,23 +37,6 @@ const Vector3f MISS(6.0f, 6.0f, 0.0f);
 // The stake that far behind the bend: in the ring when nearer than its radius.
 Vector3f behind(float distance) { return Vector3f(0.0f, -0.1f - distance, 0.0f); }
 
-const char* const ALL_CUES[] = {"NoScore",
-                                "OnePoint",
-                                "TwoPoints",
-                                "FourDead",
-                                "OneRingerEachNoScore",
-                                "OneRingerEachOnePoint",
-                                "ThreeRingersThreePoints",
-                                "OneRingerFourPoints",
-                                "OneRingerThreePoints",
-                                "TwoRingersSixPoints",
-                                "Unbelieveable",
-                                "TripleYay",
-                                "DoubleYay",
-                                "Yay",
-                                "Eh",
-                                "WahWah"};
-
 class Scoring : public GameFixture {
 protected:
     void SetUp() override {
@@ -61,9 +45,10 @@ protected:
             *Vantor::Config::SettingsManager::getInstance().getSoundSet();
         cues = std::make_unique<QuorTest::RecordingSoundSet>(set,
                                                              std::initializer_list<const char*>{});
-        for (const char* cue : ALL_CUES) {
-            std::ofstream(std::string(cue) + ".wav", std::ios::binary) << "clip";
-            set.addClip(cue, std::string(cue) + ".wav");
+        // Every cue of the game, so that a wrong one shows too.
+        for (const Vantor::Config::SoundCues::Cue& cue : Vantor::Config::SoundCues::catalogue()) {
+            std::ofstream(std::string(cue.name) + ".wav", std::ios::binary) << "clip";
+            set.addClip(cue.name, std::string(cue.name) + ".wav");
         }
     }
     void TearDown() override {

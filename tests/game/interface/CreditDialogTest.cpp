@@ -55,7 +55,7 @@ TEST_F(CreditDialogTest, EveryLineIsCentredOnTheWidestWhichSetsTheWidth) {
     auto* ok = dynamic_cast<Quor::Interface::TextButton*>(dialog->findControl(1));
     ASSERT_NE(ok, nullptr);
     EXPECT_EQ(ok->getBounds(),
-              box((width - 90) / 2, content - 10, (width - 90) / 2 + 80, content + 20));
+              rect((width - 90) / 2, content - 10, (width - 90) / 2 + 80, content + 20));
     EXPECT_EQ(ok->getTextStyle().getFont(), verdana);
     EXPECT_EQ(dialog->findControl(2), nullptr) << "no Cancel button";
 

@@ -73,7 +73,7 @@ protected:
 
 TEST_F(CustomGameDialogTest, ItsControlsStandInPlaceWithTheDefaultChoices) {
     CustomGameDialog* dialog = open();
-    EXPECT_EQ(dialog->getBounds(), box(287, 150, 512, 450)); // 225 x 300, centred
+    EXPECT_EQ(dialog->getBounds(), rect(287, 150, 512, 450)); // 225 x 300, centred
     int32_t verdana = -1;
     context->getFontManager()->loadFont(verdana, Quor::Fonts::FontKey("Verdana", 18));
 
@@ -83,18 +83,18 @@ TEST_F(CustomGameDialogTest, ItsControlsStandInPlaceWithTheDefaultChoices) {
         std::string text;
     };
     const Row rows[] = {
-        {1324, box(30, 20, 190, 50), ""},
-        {1325, box(30, 58, 42, 70), ""},
-        {0, box(47, 49, 207, 79), "Cycle Scenery"},
-        {1326, box(30, 95, 190, 125), ""},
-        {1327, box(30, 133, 42, 145), ""},
-        {0, box(47, 124, 207, 154), "Cycle Game Type"},
-        {1328, box(45, 173, 57, 185), ""},
-        {0, box(67, 163, 227, 193), "One Player"},
-        {0, box(45, 208, 57, 220), ""},
-        {0, box(67, 198, 227, 228), "Two Player"},
-        {1, box(120, 250, 210, 285), "OK"},
-        {2, box(15, 250, 105, 285), "Cancel"},
+        {1324, rect(30, 20, 190, 50), ""},
+        {1325, rect(30, 58, 42, 70), ""},
+        {0, rect(47, 49, 207, 79), "Cycle Scenery"},
+        {1326, rect(30, 95, 190, 125), ""},
+        {1327, rect(30, 133, 42, 145), ""},
+        {0, rect(47, 124, 207, 154), "Cycle Game Type"},
+        {1328, rect(45, 173, 57, 185), ""},
+        {0, rect(67, 163, 227, 193), "One Player"},
+        {0, rect(45, 208, 57, 220), ""},
+        {0, rect(67, 198, 227, 228), "Two Player"},
+        {1, rect(120, 250, 210, 285), "OK"},
+        {2, rect(15, 250, 105, 285), "Cancel"},
     };
     const auto& controls = dialog->getControls();
     ASSERT_EQ(controls.size(), std::size(rows));

@@ -134,7 +134,7 @@ TEST_F(HallOfFameTest, EmptyListsShowFiveFillersUnderEachHeadingWithAnOkButtonBe
     auto* ok = dynamic_cast<Quor::Interface::TextButton*>(dialog->findControl(1));
     ASSERT_NE(ok, nullptr);
     EXPECT_EQ(ok->getBounds(),
-              box((width - 65) / 2, content - 10, (width - 65) / 2 + 80, content + 20));
+              rect((width - 65) / 2, content - 10, (width - 65) / 2 + 80, content + 20));
 
     // Each line centred on its own, each top below the last by that line's gap and this
     // line's height, and each shown whole.

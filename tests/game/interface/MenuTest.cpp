@@ -51,11 +51,11 @@ TEST_F(MenuTest, EachMenuIsAColumnOfItsButtonsCentredInFront) {
          {"Choose Game", "Random One Player", "Random Two Player", "Settings", "Credits",
           "Hall of Fame", "Quit"},
          {324, 322, 323, 327, 328, 329, 331},
-         box(270, 45, 530, 555)},
+         rect(270, 45, 530, 555)},
         {true,
          {"Resume Game", "New Game", "Settings", "Quit"},
          {325, 326, 327, 331},
-         box(270, 150, 530, 450)},
+         rect(270, 150, 530, 450)},
     };
     int32_t verdana = -1;
     context->getFontManager()->loadFont(verdana, Quor::Fonts::FontKey("Verdana", 18));
@@ -72,7 +72,7 @@ TEST_F(MenuTest, EachMenuIsAColumnOfItsButtonsCentredInFront) {
             EXPECT_EQ(b->getLabel(), c.labels[i]);
             EXPECT_EQ(b->getId(), c.ids[i]);
             const int top = 20 + 70 * int(i);
-            EXPECT_EQ(b->getBounds(), box(30, top, 230, top + 50)) << c.labels[i];
+            EXPECT_EQ(b->getBounds(), rect(30, top, 230, top + 50)) << c.labels[i];
             EXPECT_EQ(b->getTextStyle().getFont(), verdana);
         }
         // The last button ends 20 above the bottom edge.

@@ -77,7 +77,7 @@ TEST_F(PlayerDialogTest, ANewPlayersDialogShowsItsRowsFromThePlayersDefaults) {
     PlayerDialog* dialog = show(new PlayerDialog(desktop));
     EXPECT_TRUE(dialog->isNew());
     EXPECT_EQ(dialog->getSlot(), -1);
-    EXPECT_EQ(dialog->getBounds(), box(275, 190, 525, 410)); // 250 x 220, centred
+    EXPECT_EQ(dialog->getBounds(), rect(275, 190, 525, 410)); // 250 x 220, centred
     EXPECT_TRUE(dialog->isCancellable());
 
     struct Row {
@@ -87,18 +87,18 @@ TEST_F(PlayerDialogTest, ANewPlayersDialogShowsItsRowsFromThePlayersDefaults) {
         std::string text;
     };
     const Row rows[] = {
-        {"OK", 1, box(130, 175, 210, 205), "OK"},
-        {"Cancel", 2, box(40, 175, 120, 205), "Cancel"},
-        {"label", 0, box(10, 10, 120, 30), "Name:"},
-        {"edit", 747, box(130, 10, 240, 30), "<unnamed>"},
-        {"label", 0, box(10, 40, 120, 60), "Throwing Style:"},
-        {"list", 748, box(130, 40, 240, 60), "Real Mouse"},
-        {"label", 0, box(10, 70, 120, 90), "Difficulty:"},
-        {"list", 749, box(130, 70, 240, 90), "Easy"},
-        {"check", 750, box(10, 103, 22, 115), "on"},
-        {"label", 0, box(22, 100, 240, 120), "Show hints during the game"},
-        {"check", 751, box(10, 133, 22, 145), "on"},
-        {"label", 0, box(22, 130, 240, 150), "Ask for settings before each game"},
+        {"OK", 1, rect(130, 175, 210, 205), "OK"},
+        {"Cancel", 2, rect(40, 175, 120, 205), "Cancel"},
+        {"label", 0, rect(10, 10, 120, 30), "Name:"},
+        {"edit", 747, rect(130, 10, 240, 30), "<unnamed>"},
+        {"label", 0, rect(10, 40, 120, 60), "Throwing Style:"},
+        {"list", 748, rect(130, 40, 240, 60), "Real Mouse"},
+        {"label", 0, rect(10, 70, 120, 90), "Difficulty:"},
+        {"list", 749, rect(130, 70, 240, 90), "Easy"},
+        {"check", 750, rect(10, 103, 22, 115), "on"},
+        {"label", 0, rect(22, 100, 240, 120), "Show hints during the game"},
+        {"check", 751, rect(10, 133, 22, 145), "on"},
+        {"label", 0, rect(22, 130, 240, 150), "Ask for settings before each game"},
     };
     const auto& controls = dialog->getControls();
     ASSERT_EQ(controls.size(), std::size(rows));

@@ -84,7 +84,7 @@ TEST_F(PlayersDialogTest, TheListAndBothSlotsShowThePlayersWithTheDefaultsChosen
     settings().setDefaultPlayerID(0, PersistentID(bo));
     settings().setDefaultPlayerID(1, PersistentID(99)); // nobody's
     PlayersDialog* dialog = open();
-    EXPECT_EQ(dialog->getBounds(), box(250, 145, 550, 455)); // 300 x 310, centred
+    EXPECT_EQ(dialog->getBounds(), rect(250, 145, 550, 455)); // 300 x 310, centred
 
     struct Row {
         int id;
@@ -92,11 +92,15 @@ TEST_F(PlayersDialogTest, TheListAndBothSlotsShowThePlayersWithTheDefaultsChosen
         std::string text;
     };
     const Row rows[] = {
-        {1, box(205, 265, 285, 295), "Done"},     {747, box(15, 15, 190, 190), ""},
-        {748, box(205, 15, 285, 45), "New"},      {749, box(205, 60, 285, 90), "Edit"},
-        {750, box(205, 105, 285, 135), "Remove"}, {0, box(15, 205, 142, 225), "Default Player #1"},
-        {751, box(15, 240, 142, 260), ""},        {0, box(157, 205, 284, 225), "Default Player #2"},
-        {752, box(157, 240, 284, 260), ""},
+        {1, rect(205, 265, 285, 295), "Done"},
+        {747, rect(15, 15, 190, 190), ""},
+        {748, rect(205, 15, 285, 45), "New"},
+        {749, rect(205, 60, 285, 90), "Edit"},
+        {750, rect(205, 105, 285, 135), "Remove"},
+        {0, rect(15, 205, 142, 225), "Default Player #1"},
+        {751, rect(15, 240, 142, 260), ""},
+        {0, rect(157, 205, 284, 225), "Default Player #2"},
+        {752, rect(157, 240, 284, 260), ""},
     };
     const auto& controls = dialog->getControls();
     ASSERT_EQ(controls.size(), std::size(rows));

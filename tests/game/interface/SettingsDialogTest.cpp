@@ -38,7 +38,7 @@ protected:
 
 TEST_F(SettingsDialogTest, ItsItemsStandInAColumnAboveCancelAndOk) {
     SettingsDialog* dialog = open();
-    EXPECT_EQ(dialog->getBounds(), box(280, 152, 520, 447)); // 240 x 295, centred
+    EXPECT_EQ(dialog->getBounds(), rect(280, 152, 520, 447)); // 240 x 295, centred
     int32_t verdana = -1;
     context->getFontManager()->loadFont(verdana, Quor::Fonts::FontKey("Verdana", 18));
 
@@ -49,11 +49,11 @@ TEST_F(SettingsDialogTest, ItsItemsStandInAColumnAboveCancelAndOk) {
         bool enabled;
     };
     const Row buttons[] = {
-        {748, box(20, 20, 220, 65), "Player Setup", true},
-        {747, box(20, 80, 220, 125), "Graphics Setup", true},
-        {750, box(20, 140, 220, 185), "Input Setup", false},
-        {2, box(22, 240, 112, 275), "Cancel", true},
-        {1, box(127, 240, 217, 275), "OK", true},
+        {748, rect(20, 20, 220, 65), "Player Setup", true},
+        {747, rect(20, 80, 220, 125), "Graphics Setup", true},
+        {750, rect(20, 140, 220, 185), "Input Setup", false},
+        {2, rect(22, 240, 112, 275), "Cancel", true},
+        {1, rect(127, 240, 217, 275), "OK", true},
     };
     for (const Row& r : buttons) {
         SCOPED_TRACE(r.label);
@@ -65,12 +65,12 @@ TEST_F(SettingsDialogTest, ItsItemsStandInAColumnAboveCancelAndOk) {
     }
     auto* sound = dynamic_cast<Checkbox*>(dialog->findControl(SettingsDialog::SOUND_ID));
     ASSERT_NE(sound, nullptr);
-    EXPECT_EQ(sound->getBounds(), box(20, 205, 32, 217));
+    EXPECT_EQ(sound->getBounds(), rect(20, 205, 32, 217));
     EXPECT_TRUE(sound->isChecked());
     auto* label = dynamic_cast<Quor::Interface::StaticText*>(dialog->getControls().back());
     ASSERT_NE(label, nullptr);
     EXPECT_EQ(label->getCurrentText(), "Play sound effects");
-    EXPECT_EQ(label->getBounds(), box(39, 187, 239, 232));
+    EXPECT_EQ(label->getBounds(), rect(39, 187, 239, 232));
     EXPECT_EQ(label->getTextStyle().getFont(), verdana);
 
     // "Input Setup" takes no click.
@@ -107,7 +107,7 @@ TEST_F(SettingsDialogTest, TheSoundSettingIsStoredOnOkOnly) {
         ASSERT_TRUE(ended());
         EXPECT_EQ(settings().getPlaySounds(), c.playsAfter);
         cues->played.clear();
-        Vantor::Interface::playSoundCue("Quitter");
+        Vantor::Config::playSoundCue("Quitter");
         EXPECT_EQ(cues->count("Quitter"), c.playsAfter ? 1 : 0);
     }
     // Checked again and accepted, sounds come back.

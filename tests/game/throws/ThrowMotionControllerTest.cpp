@@ -5,8 +5,8 @@
 #include "engine/input/InputSubsystem_Win32.h"
 #include "engine/input/MotionController.h"
 
-#include "tests/support/EngineFixture.h"
 #include "tests/game/throws/ThrowTrace.h"
+#include "tests/support/EngineFixture.h"
 #include "tests/support/FakeJoysticks.h"
 
 #include <gtest/gtest.h>
@@ -40,10 +40,7 @@ protected:
         ASSERT_NE(controller(), nullptr);
     }
 
-    static Quor::Input::InputSubsystem* input() {
-        return dynamic_cast<Quor::Input::InputSubsystem*>(
-            Engine::getInstance()->getInputSubsystem());
-    }
+    static Quor::Input::InputSubsystem* input() { return Quor::Input::InputSubsystem::ofEngine(); }
     static Quor::Input::MotionController* controller() {
         return input() ? input()->getMotionController() : nullptr;
     }

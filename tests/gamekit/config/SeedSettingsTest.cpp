@@ -1,8 +1,9 @@
 // The shipped "Settings.xml" against the run folder that the build laid out: it loads, it
-// lists every cue the game plays, and every clip it names is a file of that exact spelling
-// that makes a real sound.
+// lists the game's cues with their clips as the game's catalogue has them, and every clip it
+// names is a file of that exact spelling that makes a real sound.
 #include "engine/audio/directx/AudioSubsystem_DS8.h"
 #include "engine/audio/directx/Sound_DS8.h"
+#include "game/config/SoundCues.h"
 #include "gamekit/config/SettingsManager.h"
 #include "gamekit/config/SoundClip.h"
 #include "tests/support/AudioWindow.h"
@@ -10,7 +11,9 @@
 
 #include <cstdlib>
 #include <filesystem>
-#include <set>
+#include <map>
+#include <string>
+#include <vector>
 
 using QuorGK::Config::SettingsManager;
 
@@ -32,42 +35,21 @@ TEST_F(SeedSettingsTest, EveryCueHasClipsThatExistWithTheirExactNamesAndPlay) {
         ASSERT_TRUE(manager.load()) << logText();
         EXPECT_TRUE(manager.getPlaySounds());
         EXPECT_TRUE(manager.getSoundSet()->isEnabled());
-        const std::set<std::string> cues = {"Whoosh",
-                                            "HitGround",
-                                            "HitStake",
-                                            "NoScore",
-                                            "OnePoint",
-                                            "TwoPoints",
-                                            "OneRingerThreePoints",
-                                            "OneRingerFourPoints",
-                                            "TwoRingersSixPoints",
-                                            "ThreeRingersThreePoints",
-                                            "OneRingerEachNoScore",
-                                            "OneRingerEachOnePoint",
-                                            "MessedUp",
-                                            "FourDead",
-                                            "Unbelieveable",
-                                            "TripleYay",
-                                            "DoubleYay",
-                                            "Yay",
-                                            "Eh",
-                                            "WahWah",
-                                            "Quitter",
-                                            "ThanksForAsking",
-                                            "EveryonesaWinner"};
-        std::set<std::string> listed;
+        std::map<std::string, std::vector<std::string>> catalogue;
+        for (const Vantor::Config::SoundCues::Cue& cue : Vantor::Config::SoundCues::catalogue())
+            catalogue[cue.name] = cue.clips;
+        std::map<std::string, std::vector<std::string>> listed;
         for (const auto& [cue, clips] : manager.getSoundSet()->getCues()) {
-            listed.insert(cue);
-            EXPECT_FALSE(clips.empty()) << cue;
             for (const auto& clip : clips) {
                 const std::string& path = clip->getPath().getText();
+                listed[cue].push_back(path);
                 EXPECT_TRUE(std::filesystem::is_regular_file(path)) << path << " (exact spelling)";
                 EXPECT_NE(dynamic_cast<Quor::Audio::DirectX::Sound_DS8*>(clip->getSound().get()),
                           nullptr)
                     << path << " gives no sound";
             }
         }
-        EXPECT_EQ(listed, cues);
+        EXPECT_EQ(listed, catalogue);
     }
     services_.audio = audio_;
     audio->release();

@@ -50,7 +50,7 @@ protected:
     }
     void useWindow(bool fullScreen) {
         window = Quor::Std::Ref<FakeSystemWindow>(
-            new FakeSystemWindow(adapter.get(), box(0, 0, 800, 600), fullScreen));
+            new FakeSystemWindow(adapter.get(), rect(0, 0, 800, 600), fullScreen));
         engine->setWindow(Quor::Std::Ref<Quor::Graphics::SystemWindow>(window));
     }
     GraphicsDialog* open() {
@@ -75,23 +75,23 @@ protected:
 
 TEST_F(GraphicsDialogTest, TheControlsStandWhereTheyBelong) {
     GraphicsDialog* dialog = open();
-    EXPECT_EQ(dialog->getBounds(), box(200, 170, 600, 430)) << "400 x 260, centred";
+    EXPECT_EQ(dialog->getBounds(), rect(200, 170, 600, 430)) << "400 x 260, centred";
     struct Row {
         int id;
         std::string text; // of a text control or button; empty for the others
         Quor::TBoundingBox<2, int> bounds;
     };
     const Row rows[] = {
-        {1, "OK", box(207, 205, 297, 240)},
-        {2, "Cancel", box(102, 205, 192, 240)},
-        {747, "", box(40, 40, 52, 52)},
-        {748, "", box(40, 90, 52, 102)},
-        {0, "Windowed Mode: ", box(58, 31, 218, 61)},
-        {0, "Fullscreen Mode (800x600)", box(61, 81, 361, 111)},
-        {749, "800", box(238, 31, 288, 61)},
-        {0, "x", box(290, 31, 305, 61)},
-        {750, "600", box(308, 31, 358, 61)},
-        {0, "Settings will take effect upon restart.", box(20, 140, 380, 170)},
+        {1, "OK", rect(207, 205, 297, 240)},
+        {2, "Cancel", rect(102, 205, 192, 240)},
+        {747, "", rect(40, 40, 52, 52)},
+        {748, "", rect(40, 90, 52, 102)},
+        {0, "Windowed Mode: ", rect(58, 31, 218, 61)},
+        {0, "Fullscreen Mode (800x600)", rect(61, 81, 361, 111)},
+        {749, "800", rect(238, 31, 288, 61)},
+        {0, "x", rect(290, 31, 305, 61)},
+        {750, "600", rect(308, 31, 358, 61)},
+        {0, "Settings will take effect upon restart.", rect(20, 140, 380, 170)},
     };
     const std::vector<Control*>& controls = dialog->getControls();
     ASSERT_EQ(controls.size(), std::size(rows));

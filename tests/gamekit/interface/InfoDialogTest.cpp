@@ -68,9 +68,9 @@ TEST_F(InfoDialogTest, ATitleAndALineStackInsideTheMarginsEachCentred) {
     const int widest = std::max(titleW, lineW);
     // Each box is its text's, centred, with room for the text control's 3-pixel margin.
     const int titleX = 30 + (widest - titleW) / 2, lineX = 30 + (widest - lineW) / 2;
-    EXPECT_EQ(boundsOf(*dialog, 787), box(titleX, 30, titleX + titleW + 3, 30 + titleH));
+    EXPECT_EQ(boundsOf(*dialog, 787), rect(titleX, 30, titleX + titleW + 3, 30 + titleH));
     EXPECT_EQ(boundsOf(*dialog, 788),
-              box(lineX, 30 + titleH + 15, lineX + lineW + 3, 30 + titleH + 15 + lineH));
+              rect(lineX, 30 + titleH + 15, lineX + lineW + 3, 30 + titleH + 15 + lineH));
     const auto& bounds = dialog->getBounds();
     EXPECT_EQ(bounds.min[1], 50);
     EXPECT_EQ(bounds.max[0] - bounds.min[0], widest + 60);

@@ -86,7 +86,7 @@ TEST_F(PowerMeterTest, TheBarRunsFromBlueOverGreenToRedAgainstTwiceTheReferenceV
 }
 
 TEST_F(PowerMeterTest, TheReferenceLineAndTheBarStandWhereTheValueSays) {
-    EXPECT_EQ(meter->getBounds(), box(100, 50, 130, 300));
+    EXPECT_EQ(meter->getBounds(), rect(100, 50, 130, 300));
     EXPECT_TRUE(meter->isBackgroundVisible());
     EXPECT_EQ(meter->getBackgroundColour(), Vector4f(0.2f, 0.2f, 0.2f, 0.5f));
     EXPECT_TRUE(meter->isFrameVisible());

@@ -45,7 +45,7 @@ TEST_F(SplashDialogTest, ThePictureIsFramedByItsMarginWithTheCaptionAtTheLowerRi
     auto* splash = new SplashDialog(desktop, "Levels/Splash.bmp", "v1.0");
     ASSERT_NE(splash->getImage(), nullptr);
     EXPECT_EQ(splash->getImage()->getWidth(), 80u);
-    EXPECT_EQ(splash->getBounds(), box(0, 0, 100, 80));
+    EXPECT_EQ(splash->getBounds(), rect(0, 0, 100, 80));
     ASSERT_EQ(splash->getControlCount(), 1);
     auto* caption = dynamic_cast<StaticText*>(splash->getControls()[0]);
     ASSERT_NE(caption, nullptr);
@@ -53,7 +53,7 @@ TEST_F(SplashDialogTest, ThePictureIsFramedByItsMarginWithTheCaptionAtTheLowerRi
     EXPECT_EQ(caption->getBounds(), captionBox("v1.0", 100, 80));
 
     root().addChild(splash, ParentWindow::FRONT);
-    EXPECT_EQ(splash->getBounds(), box(350, 260, 450, 340)) << "centred";
+    EXPECT_EQ(splash->getBounds(), rect(350, 260, 450, 340)) << "centred";
     context->pixelDraws.clear();
     draw();
     ASSERT_EQ(context->pixelDraws.size(), 1u);
@@ -81,7 +81,7 @@ TEST_F(SplashDialogTest, APictureThatCantBeLoadedLeavesTheFrameAndTheCaption) {
         LogCapture log;
         auto* splash = new SplashDialog(desktop, file, "v1.0");
         EXPECT_EQ(splash->getImage(), nullptr) << file;
-        EXPECT_EQ(splash->getBounds(), box(0, 0, 20, 20)) << file;
+        EXPECT_EQ(splash->getBounds(), rect(0, 0, 20, 20)) << file;
         EXPECT_EQ(dynamic_cast<StaticText*>(splash->getControls()[0])->getBounds(),
                   captionBox("v1.0", 20, 20))
             << file;

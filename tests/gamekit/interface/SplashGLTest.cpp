@@ -63,7 +63,7 @@ protected:
 TEST_F(SplashGLTest, ThePictureFillsTheMarginsInsideTheRightWayUp) {
     auto* splash = new QuorGK::Interface::SplashDialog(desktop.get(), "Levels/Splash.bmp", "v1.0");
     desktop->getDesktopWindow()->addChild(splash, ParentWindow::FRONT);
-    ASSERT_EQ(splash->getBounds(), box(30, 20, 130, 100));
+    ASSERT_EQ(splash->getBounds(), rect(30, 20, 130, 100));
     // The scene behind the dialog leaves its textured material current, as a level does.
     Quor::Std::Ref<Quor::Image::SoftwareSurface> grey(
         new Quor::Image::SoftwareSurface(4, 4, Quor::Image::FORMAT_R8G8B8));

@@ -14,6 +14,7 @@
 
 #include "engine/platform/host/SdlAudio.h"
 #include "engine/platform/host/WindowIcon.h"
+#include "game/config/SoundCues.h"
 #include "tests/support/TempDir.h"
 #include "tests/tools/data/GameFiles.h"
 
@@ -112,29 +113,9 @@ std::vector<Triangle> triangles(const Bytes& b) {
 } // namespace
 
 TEST(GameData, SettingsSeedGivesEveryCueAPlayableClip) {
-    const std::set<std::string> cues = {"Whoosh",
-                                        "HitGround",
-                                        "HitStake",
-                                        "NoScore",
-                                        "OnePoint",
-                                        "TwoPoints",
-                                        "OneRingerThreePoints",
-                                        "OneRingerFourPoints",
-                                        "TwoRingersSixPoints",
-                                        "ThreeRingersThreePoints",
-                                        "OneRingerEachNoScore",
-                                        "OneRingerEachOnePoint",
-                                        "MessedUp",
-                                        "FourDead",
-                                        "Unbelieveable",
-                                        "TripleYay",
-                                        "DoubleYay",
-                                        "Yay",
-                                        "Eh",
-                                        "WahWah",
-                                        "Quitter",
-                                        "ThanksForAsking",
-                                        "EveryonesaWinner"};
+    std::set<std::string> cues;
+    for (const Vantor::Config::SoundCues::Cue& cue : Vantor::Config::SoundCues::catalogue())
+        cues.insert(cue.name);
     const auto elements = scanXml(readText(sourceDir() + "/data/Settings.xml"));
     ASSERT_FALSE(elements.empty());
     EXPECT_EQ(elements[0].name, "Vantor");

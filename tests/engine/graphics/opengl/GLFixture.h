@@ -34,10 +34,6 @@ protected:
         theLogger.setLevel(previousLevel);
     }
 
-    static Quor::BoundingBox2i rect(int x0, int y0, int x1, int y1) {
-        return Quor::BoundingBox2i(TVectorN<2, int>(x0, y0), TVectorN<2, int>(x1, y1));
-    }
-
     static GLint integer(GLenum name) {
         GLint value = 0;
         glGetIntegerv(name, &value);

@@ -33,10 +33,6 @@ using Quor::Std::Ref;
 using QuorTest::thrownText;
 namespace G = Quor::Graphics;
 
-BoundingBox2i rect(int x0, int y0, int x1, int y1) {
-    return BoundingBox2i(TVectorN<2, int>(x0, y0), TVectorN<2, int>(x1, y1));
-}
-
 // A driver whose initialize answers as told.
 class NamedDriver : public G::GraphicsDriver {
 public:

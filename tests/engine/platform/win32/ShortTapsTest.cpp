@@ -45,7 +45,7 @@ protected:
         Engine::setApplicationMaker(nullptr);
         engine = Engine::createInstance(factory);
         ASSERT_NE(engine->getWindow(), nullptr);
-        input = dynamic_cast<Quor::Input::InputSubsystem*>(engine->getInputSubsystem());
+        input = Quor::Input::InputSubsystem::ofEngine();
         ASSERT_NE(input, nullptr);
         auto* system =
             dynamic_cast<Quor::Platform::Win32::Graphics::SystemWindow_Win32*>(engine->getWindow());

@@ -20,10 +20,6 @@ using namespace Quor;
 using namespace Quor::Graphics;
 using Quor::Std::Ref;
 
-BoundingBox2i rect(int x0, int y0, int x1, int y1) {
-    return BoundingBox2i(TVectorN<2, int>(x0, y0), TVectorN<2, int>(x1, y1));
-}
-
 std::string text(const BoundingBox2i& r) { return FakeSystemWindow::text(r); }
 
 using TestWindow = FakeSystemWindow;

@@ -47,9 +47,7 @@ protected:
         });
         return it == host.calls.end() ? -1 : static_cast<int>(it - host.calls.begin());
     }
-    Quor::Input::InputSubsystem& input() {
-        return *dynamic_cast<Quor::Input::InputSubsystem*>(engine->getInputSubsystem());
-    }
+    Quor::Input::InputSubsystem& input() { return *Quor::Input::InputSubsystem::ofEngine(); }
 
     FakeHost host;
     FakeAudio audio;

@@ -80,7 +80,7 @@ TEST_F(XInputTest, KeysAndClicksFromTheXServerReachTheInputDevices) {
     Engine* engine = Engine::getInstance();
     const std::string title = "Quor input " + std::to_string(::getpid());
     engine->getWindow()->setTitle(title);
-    auto* input = dynamic_cast<Quor::Input::InputSubsystem*>(engine->getInputSubsystem());
+    auto* input = Quor::Input::InputSubsystem::ofEngine();
     ASSERT_NE(input, nullptr);
 
     const std::string window = output("xdotool search --sync --name '^" + title + "$' | head -n 1");

@@ -1,11 +1,11 @@
-#include "game/interface/DialogLayout.h"
+#include "gamekit/interface/DialogLayout.h"
 
 #include "engine/fonts/FontKey.h"
 #include "engine/fonts/FontManager.h"
 #include "engine/graphics/RenderContext.h"
 #include "engine/interface/Component.h"
 
-namespace Vantor::Interface {
+namespace QuorGK::Interface {
 
 Quor::Fonts::FontManager* fontManagerOf(const Quor::Interface::Component& component) {
     Quor::Graphics::RenderContext* context = component.getRenderContext();
@@ -19,4 +19,4 @@ int32_t loadDialogFont(const Quor::Interface::Component& component) {
     return font;
 }
 
-} // namespace Vantor::Interface
+} // namespace QuorGK::Interface

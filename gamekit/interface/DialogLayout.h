@@ -1,8 +1,7 @@
-// What the game's dialogs share in laying out their controls: rectangles from their corners,
-// and "Verdana" at size 18, the font of their buttons and labels.
+// What the dialogs of the kit and the game share in laying out their controls: "Verdana" at
+// size 18, the font of their buttons and labels.
 #pragma once
 #include "engine/fonts/TextStyle.h"
-#include "engine/math/TBoundingBox.h"
 
 #include <cstdint>
 
@@ -13,12 +12,7 @@ namespace Quor::Interface {
 class Component;
 }
 
-namespace Vantor::Interface {
-
-// The rectangle from (x0, y0) to (x1, y1), the max corner exclusive.
-inline Quor::TBoundingBox<2, int> rect(int x0, int y0, int x1, int y1) {
-    return Quor::TBoundingBox<2, int>(Quor::Vector2i(x0, y0), Quor::Vector2i(x1, y1));
-}
+namespace QuorGK::Interface {
 
 // The font manager of the component's render context; none without one.
 Quor::Fonts::FontManager* fontManagerOf(const Quor::Interface::Component& component);
@@ -35,4 +29,4 @@ void setFont(TextHolder& control, int32_t font) {
     control.setTextStyle(style);
 }
 
-} // namespace Vantor::Interface
+} // namespace QuorGK::Interface
