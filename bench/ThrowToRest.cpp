@@ -14,10 +14,10 @@
 #include "engine/base/BasicApplication.h"
 #include "engine/base/DefaultEngineSubsystemFactory.h"
 #include "engine/base/Engine.h"
-#include "game/entities/Rules.h"
 #include "game/entities/level/Level.h"
 #include "game/entities/level/Stake.h"
 #include "game/entities/physics/Horseshoe.h"
+#include "game/entities/rules/Rules.h"
 
 #include "bench/BenchSupport.h"
 #include "tests/support/TempDir.h"

@@ -6,8 +6,8 @@
 #include "engine/base/DefaultEngineSubsystemFactory.h"
 #include "engine/base/Engine.h"
 #include "engine/io/Logger.h"
-#include "game/entities/Rules.h"
 #include "game/entities/level/Level.h"
+#include "game/entities/rules/Rules.h"
 
 #include "tests/support/TestGame.h"
 

@@ -6,8 +6,8 @@
 #include "engine/math/Random.h"
 #include "game/config/Player.h"
 #include "game/config/SettingsManager.h"
-#include "game/entities/RulesFactoryRegistry.h"
 #include "game/entities/level/Level.h"
+#include "game/entities/rules/RulesFactoryRegistry.h"
 
 #include <set>
 #include <utility>

@@ -9,9 +9,9 @@
 #include "game/RulesFactory.h"
 #include "game/config/Player.h"
 #include "game/entities/GameWindows.h"
-#include "game/entities/Rules.h"
-#include "game/entities/RulesFactoryRegistry.h"
 #include "game/entities/level/Level.h"
+#include "game/entities/rules/Rules.h"
+#include "game/entities/rules/RulesFactoryRegistry.h"
 
 #include <set>
 

@@ -12,8 +12,8 @@
 #include "game/config/CustomGameSettings.h"
 #include "game/config/SettingsManager.h"
 #include "game/entities/CustomGameFactory.h"
-#include "game/entities/RulesFactoryRegistry.h"
 #include "game/entities/level/Level.h"
+#include "game/entities/rules/RulesFactoryRegistry.h"
 #include "game/interface/FrontEnd.h"
 #include "gamekit/interface/DialogLayout.h"
 

@@ -5,8 +5,8 @@
 #include "engine/entities/EntityHandle.h"
 #include "game/config/Player.h"
 #include "game/entities/Game.h"
-#include "game/entities/OfficialRules.h"
-#include "game/entities/RulesFactoryRegistry.h"
+#include "game/entities/rules/OfficialRules.h"
+#include "game/entities/rules/RulesFactoryRegistry.h"
 
 #include <string>
 

@@ -11,7 +11,7 @@
 #include "game/GameType.h"
 #include "game/config/Player.h"
 #include "game/entities/CustomGame.h"
-#include "game/entities/Rules.h"
+#include "game/entities/rules/Rules.h"
 #include "game/interface/CustomGameDialog.h"
 #include "game/interface/MainMenu.h"
 #include "game/interface/PlayerDialog.h"

@@ -14,11 +14,11 @@
 #include "game/config/Player.h"
 #include "game/config/SettingsManager.h"
 #include "game/entities/Game.h"
-#include "game/entities/Rules.h"
-#include "game/entities/ThrowingState.h"
 #include "game/entities/level/Level.h"
 #include "game/entities/physics/Horseshoe.h"
+#include "game/entities/rules/Rules.h"
 #include "game/entities/states/State.h"
+#include "game/entities/states/ThrowingState.h"
 #include "game/interface/InGameWindows.h"
 
 #include "tests/game/entities/level/WindowedLevel.h"

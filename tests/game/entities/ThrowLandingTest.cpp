@@ -4,11 +4,11 @@
 // and a steady swing is a ringer whatever the frame rate.
 #include "game/Difficulty.h"
 #include "game/ThrowingStyle.h"
-#include "game/entities/DescribingRulesState.h"
-#include "game/entities/ScoreCheckState.h"
-#include "game/entities/ThrowingState.h"
-#include "game/entities/WatchingHorseshoesState.h"
 #include "game/entities/level/Stake.h"
+#include "game/entities/states/DescribingRulesState.h"
+#include "game/entities/states/ScoreCheckState.h"
+#include "game/entities/states/ThrowingState.h"
+#include "game/entities/states/WatchingHorseshoesState.h"
 #include "game/throws/ThrowReal.h"
 
 #include "tests/game/entities/MatchFixture.h"

@@ -7,10 +7,10 @@
 #include "engine/effects/Dust.h"
 #include "engine/entities/Game.h"
 #include "game/config/SettingsManager.h"
-#include "game/entities/Rules.h"
 #include "game/entities/level/Level.h"
 #include "game/entities/level/Stake.h"
 #include "game/entities/physics/Horseshoe.h"
+#include "game/entities/rules/Rules.h"
 
 #include "tests/game/entities/level/LevelFixture.h"
 #include "tests/support/RecordingSoundSet.h"

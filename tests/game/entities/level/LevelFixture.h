@@ -4,8 +4,8 @@
 #pragma once
 #include "engine/base/Engine.h"
 #include "engine/entities/EntityHandle.h"
-#include "game/entities/Rules.h"
 #include "game/entities/level/Level.h"
+#include "game/entities/rules/Rules.h"
 
 #include "tests/engine/entities/ActorTestFixture.h"
 #include "tests/support/ShippedLevels.h"

@@ -9,8 +9,8 @@
 #include "engine/entities/EntityHandle.h"
 #include "engine/input/DeltaKeyboard.h"
 #include "engine/io/Logger.h"
-#include "game/entities/Rules.h"
 #include "game/entities/level/Level.h"
+#include "game/entities/rules/Rules.h"
 
 #include "tests/support/FakeClock.h"
 #include "tests/support/FakeMessageBox.h"

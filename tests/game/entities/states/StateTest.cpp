@@ -3,8 +3,8 @@
 // states' base.
 #include "game/entities/states/State.h"
 #include "engine/input/MotionController.h"
-#include "game/entities/DefaultGameState.h"
 #include "game/entities/level/Level.h"
+#include "game/entities/states/DefaultGameState.h"
 #include "game/entities/states/DirectableState.h"
 #include "game/entities/states/InfoState.h"
 #include "game/entities/states/TimerState.h"
