@@ -6,7 +6,6 @@
 #include "engine/fonts/FontManager.h"
 #include "engine/graphics/RenderContext.h"
 #include "engine/interface/StaticText.h"
-#include "game/entities/level/Level.h"
 #include "game/hud/Scoreboard.h"
 
 namespace Vantor::Interface {
@@ -26,10 +25,8 @@ int appWindowHeight() {
 
 } // namespace
 
-EndOfRoundUI::EndOfRoundUI(Quor::Interface::Desktop* desktop, Entities::Level* level)
-    : Component(desktop), Dialog(desktop), level_(level) {
-    Scoreboard* rules =
-        level ? Quor::Entities::EntityHandle<Scoreboard>(level->getRules()).get() : nullptr;
+EndOfRoundUI::EndOfRoundUI(Quor::Interface::Desktop* desktop, const Scoreboard* rules)
+    : Component(desktop), Dialog(desktop) {
     const uint32_t players = rules ? rules->getNumPlayers() : 0;
     setBackgroundColour(1.0f, 0.5f, 0.0f);
     for (uint32_t p = 0; p < players; ++p) {

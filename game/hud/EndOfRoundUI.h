@@ -6,28 +6,24 @@
 #include <string>
 #include <vector>
 
-namespace Vantor::Entities {
-class Level;
-}
-
 namespace Vantor::Interface {
+
+class Scoreboard;
 
 class EndOfRoundUI : public Quor::Interface::Dialog {
 public:
     static constexpr int WIDTH = 300;
     static constexpr int BOTTOM = 120;
 
-    // The level is not owned. Its rules give the texts; an empty text gets no row.
-    EndOfRoundUI(Quor::Interface::Desktop* desktop, Entities::Level* level);
+    // The rules give the texts (none: no rows); an empty text gets no row.
+    EndOfRoundUI(Quor::Interface::Desktop* desktop, const Scoreboard* rules);
 
-    Entities::Level* getLevel() const { return level_; }
     const std::vector<std::string>& getLines() const { return lines_; }
 
 private:
     // A row of the text centred across the table with its top at y.
     void addRow(const std::string& text, int y);
 
-    Entities::Level* level_;
     std::vector<std::string> lines_;
 };
 

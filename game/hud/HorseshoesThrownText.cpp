@@ -1,7 +1,7 @@
 #include "game/hud/HorseshoesThrownText.h"
 
-#include "game/entities/records/ScoreRecord.h"
 #include "game/hud/InGameText.h"
+#include "game/hud/Scoreboard.h"
 
 namespace Vantor::Interface {
 
@@ -13,9 +13,7 @@ HorseshoesThrownText::HorseshoesThrownText(Quor::Interface::Desktop* desktop,
 }
 
 void HorseshoesThrownText::getText(std::string& out) {
-    out = playerLine(rules_, player_, [](const Entities::ScoreRecord& record) {
-        return record.getRoundTally().thrown;
-    });
+    out = playerLine(rules_, player_, &Scoreboard::getThrownThisRound);
 }
 
 } // namespace Vantor::Interface

@@ -4,7 +4,6 @@
 #include "engine/fonts/FontManager.h"
 #include "engine/graphics/RenderContext.h"
 #include "game/config/Player.h"
-#include "game/entities/records/ScoreRecord.h"
 #include "game/hud/Scoreboard.h"
 
 #include <cstdio>
@@ -36,13 +35,12 @@ void styleInGameText(Quor::Interface::TextControl& text, const Quor::Vector4f& c
 }
 
 std::string playerLine(const Scoreboard* rules, int32_t player,
-                       int32_t (*count)(const Entities::ScoreRecord& record)) {
+                       int32_t (Scoreboard::*count)(uint32_t player) const) {
     if (!rules || player < 0 || uint32_t(player) >= rules->getNumPlayers())
         return "<No Player>";
-    const Entities::ScoreRecord* record = rules->getScoreRecord(uint32_t(player));
     const Entities::Player* who = rules->getPlayerHandle(uint32_t(player)).get();
     char number[32];
-    std::snprintf(number, sizeof number, ": %i", record ? count(*record) : 0);
+    std::snprintf(number, sizeof number, ": %i", (rules->*count)(uint32_t(player)));
     return (who ? who->getName() : std::string()) + number;
 }
 

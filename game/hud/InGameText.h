@@ -8,10 +8,6 @@
 #include <cstdint>
 #include <string>
 
-namespace Vantor::Entities {
-class ScoreRecord;
-}
-
 namespace Vantor::Interface {
 
 class Scoreboard;
@@ -25,9 +21,9 @@ void styleInGameText(Quor::Interface::TextControl& text, const Quor::Vector4f& c
                      uint32_t fontSize, uint32_t outline, const Quor::Vector2i& position,
                      const Quor::Vector2i& size);
 
-// "<name>: <count>", the count picked from the player's score record (0 without one);
+// "<name>: <count>", the count one of the rules' counts of the player's score record;
 // "<No Player>" for a player the rules don't have.
 std::string playerLine(const Scoreboard* rules, int32_t player,
-                       int32_t (*count)(const Entities::ScoreRecord& record));
+                       int32_t (Scoreboard::*count)(uint32_t player) const);
 
 } // namespace Vantor::Interface

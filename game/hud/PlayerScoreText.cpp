@@ -1,7 +1,7 @@
 #include "game/hud/PlayerScoreText.h"
 
-#include "game/entities/records/ScoreRecord.h"
 #include "game/hud/InGameText.h"
+#include "game/hud/Scoreboard.h"
 
 namespace Vantor::Interface {
 
@@ -12,8 +12,7 @@ PlayerScoreText::PlayerScoreText(Quor::Interface::Desktop* desktop, const Quor::
 }
 
 void PlayerScoreText::getText(std::string& out) {
-    out = playerLine(rules_, player_,
-                     [](const Entities::ScoreRecord& record) { return record.getTotals().points; });
+    out = playerLine(rules_, player_, &Scoreboard::getTotalPoints);
 }
 
 } // namespace Vantor::Interface

@@ -1,6 +1,6 @@
 // What the in-game texts and the end-of-round table read of the rules they show: the
-// players, their score records, the current thrower and the announcements. The rules make
-// the texts and so stand above them; the texts reach the rules only through this.
+// players, the counts of their score records, the current thrower and the announcements. The rules
+// make the texts and so stand above them; the texts reach the rules only through this.
 #pragma once
 #include "engine/entities/EntityHandle.h"
 
@@ -9,16 +9,17 @@
 
 namespace Vantor::Entities {
 class Player;
-class ScoreRecord;
-} // namespace Vantor::Entities
+}
 
 namespace Vantor::Interface {
 
 class Scoreboard {
 public:
     virtual uint32_t getNumPlayers() const = 0;
-    // The player's current record; null when he has none.
-    virtual Entities::ScoreRecord* getScoreRecord(uint32_t player) const = 0;
+    // Of the player's current record: the horseshoes he threw this round and his points in
+    // the match; 0 when he has no record.
+    virtual int32_t getThrownThisRound(uint32_t player) const = 0;
+    virtual int32_t getTotalPoints(uint32_t player) const = 0;
     virtual Quor::Entities::EntityHandle<Entities::Player>
     getPlayerHandle(uint32_t player) const = 0;
     // None when no throw is current.

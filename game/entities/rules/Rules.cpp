@@ -270,6 +270,16 @@ ScoreRecord* Rules::getScoreRecord(uint32_t player) const {
     return game_->getPlayerRecord(player).getCurrentRecord();
 }
 
+int32_t Rules::getThrownThisRound(uint32_t player) const {
+    const ScoreRecord* record = getScoreRecord(player);
+    return record ? record->getRoundTally().thrown : 0;
+}
+
+int32_t Rules::getTotalPoints(uint32_t player) const {
+    const ScoreRecord* record = getScoreRecord(player);
+    return record ? record->getTotals().points : 0;
+}
+
 EntityHandle<Player> Rules::getPlayerHandle(uint32_t player) const {
     ScoreRecord* record = getScoreRecord(player);
     return record ? record->getPlayerHandle() : EntityHandle<Player>();

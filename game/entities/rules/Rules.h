@@ -128,7 +128,10 @@ public:
     uint32_t getNumPlayers() const override { return game_ ? game_->getNumPlayers() : 0; }
     // The player's current record; null when the player has none. An index past the players
     // throws std::out_of_range.
-    ScoreRecord* getScoreRecord(uint32_t player) const override;
+    ScoreRecord* getScoreRecord(uint32_t player) const;
+    // The record's horseshoes of this round and points of the match; 0 without a record.
+    int32_t getThrownThisRound(uint32_t player) const override;
+    int32_t getTotalPoints(uint32_t player) const override;
     Quor::Entities::EntityHandle<Player> getPlayerHandle(uint32_t player) const override;
 
     // ---- The throws.

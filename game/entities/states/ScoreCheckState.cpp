@@ -33,7 +33,7 @@ std::unique_ptr<Config::HighScore> finishMatch(Rules& rules, uint32_t index, uin
 
 } // namespace
 
-void ScoreCheckState::onEnter(Level& level, Rules* rules) {
+void ScoreCheckState::onEnter(Level&, Rules* rules) {
     if (!rules)
         return;
     rules->scoreRound();
@@ -51,7 +51,7 @@ void ScoreCheckState::onEnter(Level& level, Rules* rules) {
             shown = windows->makeHallOfFame(window->getDesktop(), std::move(first),
                                             std::move(second), rules->getGameType());
     } else if (window) {
-        shown = new Interface::EndOfRoundUI(window->getDesktop(), &level);
+        shown = new Interface::EndOfRoundUI(window->getDesktop(), rules);
     }
     if (shown) {
         shown->setId(WINDOW_ID);

@@ -149,7 +149,7 @@ TEST_F(InGameTexts, TheEndOfRoundTableCentresItsNonEmptyRows) {
         Rules& rules = start(0, c.players);
         rules.setResultText(c.result);
         rules.getScoreRecord(0)->getRoundTally().points = 2;
-        auto* made = new Vantor::Interface::EndOfRoundUI(desktop, rules.getLevelHandle().get());
+        auto* made = new Vantor::Interface::EndOfRoundUI(desktop, &rules);
         Vantor::Interface::EndOfRoundUI& table = *made;
         EXPECT_TRUE(table.isCentredHorizontally()) << c.what;
         EXPECT_FALSE(table.isCentredVertically()) << c.what;
