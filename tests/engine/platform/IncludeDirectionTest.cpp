@@ -9,7 +9,6 @@
 
 #include <filesystem>
 #include <iterator>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -30,37 +29,14 @@ int layerOf(const fs::path& path) {
     return -1;
 }
 
-// The file an include names, as a path from the top of the tree: a "./" or "../" include is
-// read from the including file's folder; any other names its folders from the top.
-fs::path includedPath(const fs::path& file, const std::string& name) {
-    if (name.rfind("./", 0) == 0 || name.rfind("../", 0) == 0)
-        return (file.parent_path() / name).lexically_normal();
-    return fs::path(name).lexically_normal();
-}
-
 // "file:line: includes name" for each include of a layer above the file's own.
 std::vector<std::string> upwardIncludes(const fs::path& file, const std::string& text) {
     std::vector<std::string> found;
     const int own = layerOf(file);
-    std::istringstream lines(codeOf(text));
-    std::string line;
-    for (int number = 1; std::getline(lines, line); ++number) {
-        size_t at = line.find_first_not_of(" \t");
-        if (at == std::string::npos || line[at] != '#')
-            continue;
-        at = line.find_first_not_of(" \t", at + 1);
-        if (at == std::string::npos || line.compare(at, 7, "include") != 0)
-            continue;
-        const size_t open = line.find_first_of("<\"", at + 7);
-        if (open == std::string::npos)
-            continue;
-        const size_t close = line.find(line[open] == '<' ? '>' : '"', open + 1);
-        if (close == std::string::npos)
-            continue;
-        const std::string name = line.substr(open + 1, close - open - 1);
-        if (layerOf(includedPath(file, name)) > own)
-            found.push_back(file.string() + ":" + std::to_string(number) + ": includes " + name);
-    }
+    for (const Include& include : includesOf(text))
+        if (layerOf(includedPath(file, include.name)) > own)
+            found.push_back(file.string() + ":" + std::to_string(include.line) + ": includes " +
+                            include.name);
     return found;
 }
 

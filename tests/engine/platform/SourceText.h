@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <filesystem>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -52,6 +53,44 @@ inline std::string codeOf(const std::string& text) {
         }
     }
     return out;
+}
+
+// An #include line of a source: its line number and the name between its quotes or brackets.
+struct Include {
+    int line;
+    std::string name;
+};
+
+// The includes of the source, in order; commented-out ones don't count.
+inline std::vector<Include> includesOf(const std::string& text) {
+    std::vector<Include> found;
+    std::istringstream lines(codeOf(text));
+    std::string line;
+    for (int number = 1; std::getline(lines, line); ++number) {
+        size_t at = line.find_first_not_of(" \t");
+        if (at == std::string::npos || line[at] != '#')
+            continue;
+        at = line.find_first_not_of(" \t", at + 1);
+        if (at == std::string::npos || line.compare(at, 7, "include") != 0)
+            continue;
+        const size_t open = line.find_first_of("<\"", at + 7);
+        if (open == std::string::npos)
+            continue;
+        const size_t close = line.find(line[open] == '<' ? '>' : '"', open + 1);
+        if (close == std::string::npos)
+            continue;
+        found.push_back({number, line.substr(open + 1, close - open - 1)});
+    }
+    return found;
+}
+
+// The file an include names, as a path from the top of the tree: a "./" or "../" include is
+// read from the including file's folder; any other names its folders from the top.
+inline std::filesystem::path includedPath(const std::filesystem::path& file,
+                                          const std::string& name) {
+    if (name.rfind("./", 0) == 0 || name.rfind("../", 0) == 0)
+        return (file.parent_path() / name).lexically_normal();
+    return std::filesystem::path(name).lexically_normal();
 }
 
 // Every .cpp and .h of the program below top (the engine, the kit, the game and main), in
