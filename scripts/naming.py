@@ -78,10 +78,21 @@ def run_all(build_dir, folders, header_filter, fix_dir=None):
         return len(units), [f.result() for f in futures]
 
 
+def program_names():
+    """The fuzz targets and benchmarks, one program a file, are named in PascalCase."""
+    found = set()
+    for folder in ("fuzz", "bench"):
+        for name in os.listdir(os.path.join(TOP, folder)):
+            stem, ext = os.path.splitext(name)
+            if ext == ".cpp" and not re.fullmatch(r"[A-Z][A-Za-z0-9]*", stem):
+                found.add("%s/%s: a program's name is PascalCase" % (folder, name))
+    return found
+
+
 def check(build_dir):
     folders = HELD.split()
     count, results = run_all(build_dir, folders, folder_regex(folders))
-    found, failed = set(), []
+    found, failed = program_names(), []
     for path, code, out in results:
         lines = [m for m in map(DIAGNOSTIC.match, out.splitlines()) if m]
         found.update("%s:%s:%s: %s" % (m[1][len(TOP) + 1:], m[2], m[3], m[5]) for m in lines)
