@@ -4,8 +4,8 @@ UPPER_CASE) with clang-tidy's identifier-naming check, one clang-tidy per source
 
   scripts/naming.py BUILD_DIR                  check the held folders; fails on a violation
   scripts/naming.py BUILD_DIR --fix FOLDER...  rename what FOLDER... declare, and every use of
-                                               it in the whole tree; then add the folders to
-                                               HELD below
+                                               it in the whole tree, and hold the folders from
+                                               then on (HELD below); needs python3-yaml
 
 BUILD_DIR is a configured build (its compile_commands.json). Sources outside it (fuzz/) are
 read with the flags of a benchmark, which links the same libraries.
@@ -152,6 +152,14 @@ def fix(build_dir, targets):
         subprocess.run(["clang-format", "-i"] + touched, check=True)
     for line in sorted(unfixed):
         print(line)
+    held = HELD.split()
+    added = [t for t in targets if t not in held]
+    if added:
+        with open(__file__) as f:
+            text = f.read()
+        with open(__file__, "w") as f:
+            f.write(text.replace('HELD = "%s"' % HELD, 'HELD = "%s"' % " ".join(held + added)))
+        print("naming: %s now held (HELD in %s)" % (" ".join(added), os.path.relpath(__file__)))
     print("naming: %d sources read, %d replacements in %d files, %d names left to rename "
           "by hand" % (count, len(merged), len(touched), len(unfixed)))
     return 0
