@@ -138,15 +138,23 @@ def fix(build_dir, targets):
             for m in map(DIAGNOSTIC.match, out.splitlines()):
                 if m and declared_in.match(m[1]) and "cannot be fixed" in m[5]:
                     unfixed.add("%s:%s: %s" % (m[1][len(TOP) + 1:], m[2], m[5]))
-        out_dir = os.path.join(work, "merged")
-        os.mkdir(out_dir)
-        with open(os.path.join(out_dir, "fixes.yaml"), "w") as f:
-            yaml.safe_dump({"MainSourceFile": "", "Diagnostics": [
-                {"DiagnosticName": "readability-identifier-naming",
-                 "DiagnosticMessage": {"Message": "rename", "FilePath": r["FilePath"],
-                                       "FileOffset": r["Offset"], "Replacements": [r]}}
-                for r in merged.values()]}, f)
-        subprocess.run(["clang-apply-replacements", out_dir], check=True)
+    # Applied here rather than by clang-apply-replacements, whose clean-up also drops the
+    # leading comma of INSTANTIATE_TEST_SUITE_P(, Suite, ...).
+    by_file = {}
+    for r in merged.values():
+        by_file.setdefault(r["FilePath"], []).append(r)
+    for path, replacements in by_file.items():
+        with open(path, "rb") as f:
+            text = f.read()
+        end = len(text)
+        for r in sorted(replacements, key=lambda r: r["Offset"], reverse=True):
+            if r["Offset"] + r["Length"] > end:
+                sys.exit("naming: overlapping renames in %s at %d" % (path, r["Offset"]))
+            text = (text[:r["Offset"]] + r["ReplacementText"].encode() +
+                    text[r["Offset"] + r["Length"]:])
+            end = r["Offset"]
+        with open(path, "wb") as f:
+            f.write(text)
     touched = sorted({r["FilePath"] for r in merged.values()})
     if touched:
         subprocess.run(["clang-format", "-i"] + touched, check=True)
