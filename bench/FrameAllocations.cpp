@@ -198,7 +198,7 @@ namespace {
 // up. Everything else comes from SDL's host.
 class CirclingHand : public Quor::Platform::Host::Input {
 public:
-    CirclingHand() : host(Quor::Platform::Host::theInput()) {
+    CirclingHand() : host_(Quor::Platform::Host::theInput()) {
         Quor::Platform::Host::installInput(this);
     }
     ~CirclingHand() override { Quor::Platform::Host::installInput(nullptr); }
@@ -206,30 +206,30 @@ public:
     CirclingHand& operator=(const CirclingHand&) = delete;
 
     // One step along the circle, once a frame.
-    void step() { ++frame; }
+    void step() { ++frame_; }
 
     bool keyboardState(uint8_t state[256]) override {
         std::memset(state, 0, 256);
-        if (frame % 20 < 3)
-            state[Quor::Platform::Host::VirtualKey::Shift] = 0x80;
-        if (frame % 20 == 1)
+        if (frame_ % 20 < 3)
+            state[Quor::Platform::Host::VirtualKey::SHIFT] = 0x80;
+        if (frame_ % 20 == 1)
             state['A'] = 0x80;
         return true;
     }
     bool isMouseButtonDown(int) override { return false; }
     bool cursorPosition(int32_t& x, int32_t& y) override {
-        const float turn = float(frame % 50) / 50.0f * 6.2831853f;
+        const float turn = float(frame_ % 50) / 50.0f * 6.2831853f;
         x = 400 + int32_t(std::lround(90.0f * std::cos(turn)));
         y = 300 + int32_t(std::lround(60.0f * std::sin(turn)));
         return true;
     }
     bool setCursorPosition(int32_t, int32_t) override { return true; }
-    void showCursor(bool visible) override { host.showCursor(visible); }
+    void showCursor(bool visible) override { host_.showCursor(visible); }
     int mouseSpeed() override { return 10; }
 
 private:
-    Quor::Platform::Host::Input& host;
-    uint32_t frame = 0;
+    Quor::Platform::Host::Input& host_;
+    uint32_t frame_ = 0;
 };
 
 // Call sites, most allocations first, as addresses in the executable.

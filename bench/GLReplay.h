@@ -358,8 +358,8 @@ public:
     SavedState() {
         glPushAttrib(GL_ALL_ATTRIB_BITS);
         glPushClientAttrib(GL_CLIENT_ALL_ATTRIB_BITS);
-        glGetIntegerv(GL_MATRIX_MODE, &mode);
-        glGetIntegerv(GL_ACTIVE_TEXTURE, &unit);
+        glGetIntegerv(GL_MATRIX_MODE, &mode_);
+        glGetIntegerv(GL_ACTIVE_TEXTURE, &unit_);
         for (GLenum m : {GL_MODELVIEW, GL_PROJECTION}) {
             glMatrixMode(m);
             glPushMatrix();
@@ -380,8 +380,8 @@ public:
             glMatrixMode(m);
             glPopMatrix();
         }
-        glActiveTexture(GLenum(unit));
-        glMatrixMode(GLenum(mode));
+        glActiveTexture(GLenum(unit_));
+        glMatrixMode(GLenum(mode_));
         glPopClientAttrib();
         glPopAttrib();
     }
@@ -389,15 +389,15 @@ public:
     SavedState& operator=(const SavedState&) = delete;
 
 private:
-    GLint mode = GL_MODELVIEW, unit = GL_TEXTURE0;
+    GLint mode_ = GL_MODELVIEW, unit_ = GL_TEXTURE0;
 };
 
 class Baseline {
 public:
     void frame() {
-        first = true; // the engine's frames change everything in between
+        first_ = true; // the engine's frames change everything in between
         glDepthMask(GL_TRUE);
-        current.depthMask = true;
+        current_.depthMask = true;
         glClearColor(clearColor[0], clearColor[1], clearColor[2], clearColor[3]);
         glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
         for (const Draw& d : record) {
@@ -428,12 +428,12 @@ public:
 
 private:
     void apply(const DrawState& s) {
-        if (first || std::memcmp(s.projection, current.projection, sizeof s.projection) != 0) {
+        if (first_ || std::memcmp(s.projection, current_.projection, sizeof s.projection) != 0) {
             glMatrixMode(GL_PROJECTION);
             glLoadMatrixf(s.projection);
         }
         for (int i = 0; i < 8; ++i)
-            if (first || !sameLight(s.lights[i], current.lights[i])) {
+            if (first_ || !sameLight(s.lights[i], current_.lights[i])) {
                 const LightState& l = s.lights[i];
                 const GLenum id = GLenum(GL_LIGHT0 + i);
                 if (!l.enabled) {
@@ -452,16 +452,16 @@ private:
                 glLightf(id, GL_SPOT_CUTOFF, l.cutoff);
                 glLightf(id, GL_SPOT_EXPONENT, l.exponent);
                 glEnable(id);
-                std::memset(current.modelview, 0, sizeof current.modelview); // no longer known
+                std::memset(current_.modelview, 0, sizeof current_.modelview); // no longer known
             }
-        if (first || std::memcmp(s.modelview, current.modelview, sizeof s.modelview) != 0) {
+        if (first_ || std::memcmp(s.modelview, current_.modelview, sizeof s.modelview) != 0) {
             glMatrixMode(GL_MODELVIEW);
             glLoadMatrixf(s.modelview);
         }
         for (int u = 0; u < 2; ++u) {
-            if (first || s.texturing[u] != current.texturing[u] ||
-                s.boundTexture[u] != current.boundTexture[u] ||
-                std::memcmp(s.texture[u], current.texture[u], sizeof s.texture[u]) != 0) {
+            if (first_ || s.texturing[u] != current_.texturing[u] ||
+                s.boundTexture[u] != current_.boundTexture[u] ||
+                std::memcmp(s.texture[u], current_.texture[u], sizeof s.texture[u]) != 0) {
                 glActiveTexture(GLenum(GL_TEXTURE0 + u));
                 setCap(GL_TEXTURE_2D, s.texturing[u]);
                 glBindTexture(GL_TEXTURE_2D, GLuint(s.boundTexture[u]));
@@ -469,46 +469,46 @@ private:
                 glLoadMatrixf(s.texture[u]);
             }
         }
-        if (first || s.lighting != current.lighting)
+        if (first_ || s.lighting != current_.lighting)
             setCap(GL_LIGHTING, s.lighting);
-        if (first || s.colorMaterial != current.colorMaterial) {
+        if (first_ || s.colorMaterial != current_.colorMaterial) {
             glColorMaterial(GL_FRONT, GL_AMBIENT_AND_DIFFUSE);
             setCap(GL_COLOR_MATERIAL, s.colorMaterial);
         }
-        if (first || s.blend != current.blend)
+        if (first_ || s.blend != current_.blend)
             setCap(GL_BLEND, s.blend);
-        if (first || s.blendSrc != current.blendSrc || s.blendDst != current.blendDst)
+        if (first_ || s.blendSrc != current_.blendSrc || s.blendDst != current_.blendDst)
             glBlendFunc(GLenum(s.blendSrc), GLenum(s.blendDst));
-        if (first || s.depthTest != current.depthTest)
+        if (first_ || s.depthTest != current_.depthTest)
             setCap(GL_DEPTH_TEST, s.depthTest);
-        if (first || s.depthFunc != current.depthFunc)
+        if (first_ || s.depthFunc != current_.depthFunc)
             glDepthFunc(GLenum(s.depthFunc));
-        if (first || s.depthMask != current.depthMask)
+        if (first_ || s.depthMask != current_.depthMask)
             glDepthMask(s.depthMask ? GL_TRUE : GL_FALSE);
-        if (first || s.cull != current.cull)
+        if (first_ || s.cull != current_.cull)
             setCap(GL_CULL_FACE, s.cull);
-        if (first || s.pointSprite != current.pointSprite) {
+        if (first_ || s.pointSprite != current_.pointSprite) {
             glActiveTexture(GL_TEXTURE0);
             glTexEnvi(GL_POINT_SPRITE, GL_COORD_REPLACE, s.pointSprite ? GL_TRUE : GL_FALSE);
             setCap(GL_POINT_SPRITE, s.pointSprite);
         }
-        if (first || s.pointSmooth != current.pointSmooth)
+        if (first_ || s.pointSmooth != current_.pointSmooth)
             setCap(GL_POINT_SMOOTH, s.pointSmooth);
-        if (first || s.pointSize != current.pointSize)
+        if (first_ || s.pointSize != current_.pointSize)
             glPointSize(s.pointSize);
-        if (first || s.offset != current.offset || s.offsetFactor != current.offsetFactor ||
-            s.offsetUnits != current.offsetUnits) {
+        if (first_ || s.offset != current_.offset || s.offsetFactor != current_.offsetFactor ||
+            s.offsetUnits != current_.offsetUnits) {
             setCap(GL_POLYGON_OFFSET_FILL, s.offset);
             glPolygonOffset(s.offsetFactor, s.offsetUnits);
         }
-        if (first || std::memcmp(s.color, current.color, sizeof s.color) != 0)
+        if (first_ || std::memcmp(s.color, current_.color, sizeof s.color) != 0)
             glColor4fv(s.color);
-        current = s;
-        first = false;
+        current_ = s;
+        first_ = false;
     }
 
-    DrawState current{};
-    bool first = true;
+    DrawState current_{};
+    bool first_ = true;
 };
 
 // ---- Timing and the report.

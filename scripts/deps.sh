@@ -6,7 +6,7 @@ set -euo pipefail
 build_pkgs=(cmake g++ make pkg-config libsdl2-dev libx11-dev libxerces-c-dev libfreetype-dev
   libgl-dev libglu1-mesa-dev libgl1-mesa-dri fonts-dejavu-core espeak-ng)
 test_pkgs=(libgtest-dev libgmock-dev libbenchmark-dev xvfb xauth xdotool imagemagick strace clang
-  libclang-rt-14-dev libstb-dev libassimp-dev)
+  clang-tidy libclang-rt-14-dev libstb-dev libassimp-dev)
 
 pkgs=("${build_pkgs[@]}")
 [ "${1:-run}" = test ] && pkgs+=("${test_pkgs[@]}")

@@ -98,7 +98,7 @@ bool Engine::initialize(EngineSubsystemFactory& factory) {
     bool inUse = false;
     const Quor::Platform::Host::FileHandle logFile =
         Quor::Platform::Host::openForWritingAlone(LOG_FILE_NAME, inUse);
-    if (logFile == Quor::Platform::Host::kNoFile) {
+    if (logFile == Quor::Platform::Host::NO_FILE) {
         theLogger.print(2, "Couldn't open ")
             .print(2, LOG_FILE_NAME)
             .print(2, " for writing: ")

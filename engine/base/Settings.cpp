@@ -26,12 +26,12 @@ struct IntDefault {
 
 // In the order they are applied; "graphics.fullscreen" comes between the sizes and the
 // frame rate.
-constexpr IntDefault kGraphicsDefaults[] = {{"graphics.min.x", 0},
+constexpr IntDefault GRAPHICS_DEFAULTS[] = {{"graphics.min.x", 0},
                                             {"graphics.min.y", 0},
                                             {"graphics.size.x", 800},
                                             {"graphics.size.y", 600}};
-constexpr IntDefault kMaxFpsDefault = {"engine.maxfps", 170};
-constexpr const char* kFullscreenKey = "graphics.fullscreen";
+constexpr IntDefault MAX_FPS_DEFAULT = {"engine.maxfps", 170};
+constexpr const char* FULLSCREEN_KEY = "graphics.fullscreen";
 
 // The file holds a few short lines: these bounds are thousands of times what it needs, and
 // keep a wrong file (a log, an image) from costing more than a moment.
@@ -95,18 +95,18 @@ void Settings::applyDefaults(bool warn) {
         }
         setInt(d.key, d.value);
     };
-    for (const IntDefault& d : kGraphicsDefaults)
+    for (const IntDefault& d : GRAPHICS_DEFAULTS)
         intDefault(d);
     bool ignored;
-    auto it = entries_.find(kFullscreenKey);
+    auto it = entries_.find(FULLSCREEN_KEY);
     if (it == entries_.end() || !parseBool(it->second, ignored)) {
         if (warn && it != entries_.end()) {
-            warnUnreadable(fileName_, kFullscreenKey, it->second);
-            theLogger.print(3, "Using ").print(3, kFullscreenKey).print(3, " = false").println(3);
+            warnUnreadable(fileName_, FULLSCREEN_KEY, it->second);
+            theLogger.print(3, "Using ").print(3, FULLSCREEN_KEY).print(3, " = false").println(3);
         }
-        entries_[kFullscreenKey] = "false";
+        entries_[FULLSCREEN_KEY] = "false";
     }
-    intDefault(kMaxFpsDefault);
+    intDefault(MAX_FPS_DEFAULT);
 }
 
 void Settings::load(Filesystem::StorageDevice& device, const std::string& fileName) {

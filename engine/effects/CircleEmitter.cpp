@@ -13,14 +13,14 @@ constexpr float TWO_PI = 6.2831855f;
 } // namespace
 
 void CircleEmitter::emit(Particles::ParticleSystem& system, const FrameClock&) {
-    const uint32_t n = count;
+    const uint32_t n = count_;
     if (n == 0)
         return;
     const std::size_t first = system.appendParticles(n);
 
-    const float vx = velocity[0];
-    const float vy = velocity[1];
-    const float vz = velocity[2];
+    const float vx = velocity_[0];
+    const float vy = velocity_[1];
+    const float vz = velocity_[2];
     const float step = TWO_PI / static_cast<float>(n);
     const float azimuth0 = std::atan2(vy, vx);
     const float horizontalSpeed = std::sqrt(vx * vx + vy * vy);
@@ -35,17 +35,17 @@ void CircleEmitter::emit(Particles::ParticleSystem& system, const FrameClock&) {
         Particles::Particle& particle = system.getParticles()[first + i];
         initParticle(particle);
         const float azimuth = azimuth0 + a;
-        const float elevation = tilt - std::cos(a) * half;
+        const float elevation = tilt_ - std::cos(a) * half;
         const float cosAzimuth = std::cos(azimuth);
         const float sinAzimuth = std::sin(azimuth);
-        particle.position = Vector3f(radius * cosAzimuth, radius * sinAzimuth, 0.0f);
+        particle.position = Vector3f(radius_ * cosAzimuth, radius_ * sinAzimuth, 0.0f);
         const float horizontal = std::cos(elevation) * vz;
         const float vertical = std::sin(elevation) * vz;
-        const float jitter = 0.9f + 0.2f * random.next();
+        const float jitter = 0.9f + 0.2f * random_.next();
         particle.velocity = Vector3f(horizontal * cosAzimuth * jitter,
                                      horizontal * sinAzimuth * jitter, vertical * jitter);
     }
-    count = 0;
+    count_ = 0;
 }
 
 } // namespace Quor::Effects

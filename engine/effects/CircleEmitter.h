@@ -15,23 +15,24 @@ public:
     // tilt in radians.
     CircleEmitter(uint32_t particleCount, float circleRadius, float tiltAngle,
                   const Vector3f& emissionVelocity)
-        : count(particleCount), radius(circleRadius), tilt(tiltAngle), velocity(emissionVelocity) {}
+        : count_(particleCount), radius_(circleRadius), tilt_(tiltAngle),
+          velocity_(emissionVelocity) {}
 
     // The first call emits every particle; later calls emit nothing.
     void emit(Particles::ParticleSystem& system, const FrameClock& clock) override;
 
     // The particles still to emit.
-    uint32_t getCount() const { return count; }
-    float getRadius() const { return radius; }
-    float getTilt() const { return tilt; }
-    const Vector3f& getVelocity() const { return velocity; }
+    uint32_t getCount() const { return count_; }
+    float getRadius() const { return radius_; }
+    float getTilt() const { return tilt_; }
+    const Vector3f& getVelocity() const { return velocity_; }
 
 private:
-    uint32_t count;
-    float radius;
-    float tilt;
-    Vector3f velocity;
-    UniformRandomFloat random;
+    uint32_t count_;
+    float radius_;
+    float tilt_;
+    Vector3f velocity_;
+    UniformRandomFloat random_;
 };
 
 } // namespace Quor::Effects

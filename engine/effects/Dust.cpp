@@ -28,16 +28,16 @@ float clampComponent(float component) {
 } // namespace
 
 Dust::Dust(const Vector3f& dustColor)
-    : color(clampComponent(dustColor[0]), clampComponent(dustColor[1]),
-            clampComponent(dustColor[2])) {}
+    : color_(clampComponent(dustColor[0]), clampComponent(dustColor[1]),
+             clampComponent(dustColor[2])) {}
 
 Dust::~Dust() = default;
 
-void Dust::setVelocity(const Vector3f& emissionVelocity) { velocity = emissionVelocity; }
+void Dust::setVelocity(const Vector3f& emissionVelocity) { velocity_ = emissionVelocity; }
 
 bool Dust::update() {
-    if (started) {
-        if (particleSystem && particleSystem->getParticleCount() > 0)
+    if (started_) {
+        if (particleSystem_ && particleSystem_->getParticleCount() > 0)
             return true;
         destroy(); // this object is gone from here on
         return false;
@@ -47,8 +47,8 @@ bool Dust::update() {
 }
 
 void Dust::renderContents() {
-    if (particleSystem)
-        particleSystem->render();
+    if (particleSystem_)
+        particleSystem_->render();
 }
 
 void Dust::makeCloud() {
@@ -57,10 +57,10 @@ void Dust::makeCloud() {
     system->setDamping(DAMPING);
     system->setShape(new Sprite(POINT_SIZE, true));
 
-    auto* emitter = new CircleEmitter(PARTICLE_COUNT, RING_RADIUS, TILT, velocity);
+    auto* emitter = new CircleEmitter(PARTICLE_COUNT, RING_RADIUS, TILT, velocity_);
     emitter->setColorGenerator(new ConstantVector4f(
-        Vector4f(static_cast<float>(color[0] / 255.0), static_cast<float>(color[1] / 255.0),
-                 static_cast<float>(color[2] / 255.0), 1.0f)));
+        Vector4f(static_cast<float>(color_[0] / 255.0), static_cast<float>(color_[1] / 255.0),
+                 static_cast<float>(color_[2] / 255.0), 1.0f)));
     system->setEmitter(emitter);
 
     system->addAction(new Damping());
@@ -74,8 +74,8 @@ void Dust::makeCloud() {
         -0.5f, std::make_unique<TBooleanOperatorExpression<float>>(
                    TBooleanOperatorExpression<float>::LESS_THAN_EQUAL)));
 
-    particleSystem = system;
-    started = true;
+    particleSystem_ = system;
+    started_ = true;
 }
 
 } // namespace Quor::Effects

@@ -39,18 +39,18 @@ public:
     // Draws the cloud as a model.
     void renderContents() override;
 
-    bool isStarted() const { return started; }
-    const Vector3f& getColor() const { return color; }
-    const Vector3f& getVelocity() const { return velocity; }
-    Particles::ParticleSystem* getParticleSystem() const { return particleSystem.get(); }
+    bool isStarted() const { return started_; }
+    const Vector3f& getColor() const { return color_; }
+    const Vector3f& getVelocity() const { return velocity_; }
+    Particles::ParticleSystem* getParticleSystem() const { return particleSystem_.get(); }
 
 private:
     void makeCloud();
 
-    bool started = false;
-    Vector3f color;
-    Vector3f velocity{0.0f, 0.0f, 2.0f};
-    Std::Ref<Particles::ParticleSystem> particleSystem;
+    bool started_ = false;
+    Vector3f color_;
+    Vector3f velocity_{0.0f, 0.0f, 2.0f};
+    Std::Ref<Particles::ParticleSystem> particleSystem_;
 };
 
 } // namespace Quor::Effects

@@ -5,7 +5,7 @@
 
 namespace Quor::Entities {
 
-Light::Light(uint32_t type) : type_(type) { editTransform().setTranslation(theZeroVector); }
+Light::Light(uint32_t type) : type_(type) { editTransform().setTranslation(THE_ZERO_VECTOR); }
 
 Light::~Light() { leaveScene(); }
 

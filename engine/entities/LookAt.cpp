@@ -34,32 +34,32 @@ TQuaternion LookAt::lookRotation(const Vector3f& d, bool yaw, bool pitch,
         return current;
     const Vector3f unit = d * (1.0f / length);
     const float e = clamp(std::fabs(unit[2]), 0.0f, 1.0f);
-    float pitchDegrees = std::asin(e) * kRadiansToDegrees;
+    float pitchDegrees = std::asin(e) * RADIANS_TO_DEGREES;
     if (unit[2] < 0.0f)
         pitchDegrees = -pitchDegrees;
 
     Vector3f h;
     if (!horizontal(unit, h)) {
-        Vector3f facing = theYAxis;
+        Vector3f facing = THE_Y_AXIS;
         current.rotate(facing);
         if (!horizontal(facing, h)) {
             // Looking straight down, the actor's up shows where it faces; straight up, its
             // down does.
-            Vector3f up = theZAxis;
+            Vector3f up = THE_Z_AXIS;
             current.rotate(up);
             if (facing[2] > 0.0f)
                 up = -up;
             if (!horizontal(up, h))
-                h = theYAxis;
+                h = THE_Y_AXIS;
         }
     }
     const float c = clamp(h[1], -1.0f, 1.0f);
-    float yawDegrees = std::acos(c) * kRadiansToDegrees;
+    float yawDegrees = std::acos(c) * RADIANS_TO_DEGREES;
     if (h[0] >= 0.0f)
         yawDegrees = -yawDegrees;
 
-    const TQuaternion qPitch = TQuaternion::fromAxisAngle(pitchDegrees, theXAxis);
-    const TQuaternion qYaw = TQuaternion::fromAxisAngle(yawDegrees, theZAxis);
+    const TQuaternion qPitch = TQuaternion::fromAxisAngle(pitchDegrees, THE_X_AXIS);
+    const TQuaternion qYaw = TQuaternion::fromAxisAngle(yawDegrees, THE_Z_AXIS);
     if (!yaw)
         return qPitch;
     if (pitch)
@@ -102,7 +102,7 @@ bool ActorLookAt::getTarget(Vector3f& out) {
     Actor* target = target_.get();
     if (!target)
         return false;
-    Vector3f origin = theZeroVector;
+    Vector3f origin = THE_ZERO_VECTOR;
     target->localToWorldPoint(origin);
     out = origin;
     return true;

@@ -13,7 +13,7 @@ FileInputStream_Win::FileInputStream_Win(const Path& path, uint64_t maxBytes)
     : FileInputStream(path), maxBytes_(maxBytes) {
     std::string reason;
     handle_ = Host::openForReading(path.getText(), maxBytes, reason);
-    if (handle_ == Host::kNoFile)
+    if (handle_ == Host::NO_FILE)
         throw FileException(reason, errno == ENOENT);
     markOpen();
 }
@@ -34,14 +34,14 @@ size_t FileInputStream_Win::readWithin(void* buffer, size_t count) {
 }
 
 int FileInputStream_Win::read() {
-    if (handle_ == Host::kNoFile)
+    if (handle_ == Host::NO_FILE)
         throw IOException();
     unsigned char byte;
     return readWithin(&byte, 1) == 0 ? END_OF_STREAM : byte;
 }
 
 size_t FileInputStream_Win::readBlock(void* buffer, size_t count) {
-    if (handle_ == Host::kNoFile || !buffer)
+    if (handle_ == Host::NO_FILE || !buffer)
         throw IOException();
     if (count == 0)
         return 0;

@@ -40,7 +40,7 @@ private:
     // Reads through the host within the bound: the number read, 0 at the end.
     size_t readWithin(void* buffer, size_t count);
 
-    Platform::Host::FileHandle handle_ = Platform::Host::kNoFile;
+    Platform::Host::FileHandle handle_ = Platform::Host::NO_FILE;
     uint64_t maxBytes_;
     uint64_t bytesRead_ = 0;
 };

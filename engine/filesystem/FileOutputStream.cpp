@@ -20,17 +20,17 @@ FileOutputStream_Win::FileOutputStream_Win(const Path& path, Host::FileHandle op
 FileOutputStream_Win::~FileOutputStream_Win() { closeQuietly(); }
 
 void FileOutputStream_Win::sync() {
-    if (handle_ == Host::kNoFile || !Host::syncFile(handle_))
+    if (handle_ == Host::NO_FILE || !Host::syncFile(handle_))
         throw IOException();
 }
 
 void FileOutputStream_Win::doWriteByte(uint8_t value) {
-    if (handle_ == Host::kNoFile || !Host::writeFile(handle_, &value, 1))
+    if (handle_ == Host::NO_FILE || !Host::writeFile(handle_, &value, 1))
         throw IOException();
 }
 
 void FileOutputStream_Win::doWriteBlock(const void* data, size_t count) {
-    if (handle_ == Host::kNoFile || !data)
+    if (handle_ == Host::NO_FILE || !data)
         throw IOException();
     if (count > 0 && !Host::writeFile(handle_, data, count))
         throw IOException();

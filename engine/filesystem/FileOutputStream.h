@@ -37,7 +37,7 @@ protected:
     void doClose() override;
 
 private:
-    Platform::Host::FileHandle handle_ = Platform::Host::kNoFile;
+    Platform::Host::FileHandle handle_ = Platform::Host::NO_FILE;
 };
 
 } // namespace Quor::Filesystem

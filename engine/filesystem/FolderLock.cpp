@@ -5,7 +5,7 @@
 namespace Quor::Filesystem {
 
 namespace Host = Platform::Host;
-static_assert(Host::kNoLock == -1, "a lock not held is the host's none");
+static_assert(Host::NO_LOCK == -1, "a lock not held is the host's none");
 
 FolderLock::~FolderLock() {
     if (handle_ != NONE)

@@ -36,62 +36,62 @@ void logGlyphFailure(const char* what, uint32_t code) {
 } // namespace
 
 Font::Font(FontManager& owner, int32_t fontId, const FontKey& fontKey)
-    : manager(&owner), id(fontId), key(fontKey), metricGlyphs(METRIC_CODES),
+    : manager_(&owner), id_(fontId), key_(fontKey), metricGlyphs_(METRIC_CODES),
       // Outside the images: white without an outline, black with one; transparent.
-      atlas(fontKey.outline > 0 ? 0 : 255) {
+      atlas_(fontKey.outline > 0 ? 0 : 255) {
     FT_Face face = owner.getFace();
-    if (!face || FT_New_Size(face, &size) != 0) {
-        size = nullptr;
+    if (!face || FT_New_Size(face, &size_) != 0) {
+        size_ = nullptr;
         throw "Couldn't load font";
     }
     if (!activate() ||
-        FT_Set_Char_Size(face, 0, static_cast<FT_F26Dot6>(key.size) * 64, 72, 72) != 0) {
-        FT_Done_Size(size);
-        size = nullptr;
+        FT_Set_Char_Size(face, 0, static_cast<FT_F26Dot6>(key_.size) * 64, 72, 72) != 0) {
+        FT_Done_Size(size_);
+        size_ = nullptr;
         throw "Couldn't load font";
     }
-    kerning = FT_HAS_KERNING(face);
+    kerning_ = FT_HAS_KERNING(face);
 }
 
 Font::~Font() { releaseSize(); }
 
 void Font::releaseSize() {
-    if (size)
-        FT_Done_Size(size);
-    size = nullptr;
+    if (size_)
+        FT_Done_Size(size_);
+    size_ = nullptr;
 }
 
-bool Font::activate() const { return size && FT_Activate_Size(size) == 0; }
+bool Font::activate() const { return size_ && FT_Activate_Size(size_) == 0; }
 
 const FontMetrics& Font::getVariant(int layout) const {
-    if (!metricsMade)
+    if (!metricsMade_)
         makeMetrics();
-    return metrics[layout];
+    return metrics_[layout];
 }
 
 FontMetrics& Font::getVariant(int layout) {
-    if (!metricsMade)
+    if (!metricsMade_)
         makeMetrics();
-    return metrics[layout];
+    return metrics_[layout];
 }
 
 Glyph& Font::glyphOf(uint32_t code) const {
     std::unique_ptr<Glyph>* slot = nullptr;
     if (code < METRIC_CODES) {
-        slot = &metricGlyphs[code];
+        slot = &metricGlyphs_[code];
     } else {
-        slot = &otherGlyphs[code];
+        slot = &otherGlyphs_[code];
     }
     if (!*slot) {
         *slot = std::make_unique<Glyph>(makeGlyph(code));
-        ++glyphCount;
+        ++glyphCount_;
     }
     return **slot;
 }
 
 Glyph Font::makeGlyph(uint32_t code) const {
     Glyph glyph;
-    FT_Face face = manager->getFace();
+    FT_Face face = manager_->getFace();
     if (!face || !activate()) {
         logGlyphFailure("Couldn't load glyph", code);
         return glyph;
@@ -109,7 +109,7 @@ Glyph Font::makeGlyph(uint32_t code) const {
         logGlyphFailure("Couldn't render glyph", code);
         bitmap = GlyphBitmap();
     }
-    const int r = static_cast<int>(key.outline);
+    const int r = static_cast<int>(key_.outline);
     glyph.setSize(bitmap.width + 2 * r, bitmap.rows + 2 * r);
     GlyphVariant& horizontal = glyph.getVariant(0);
     horizontal.offset = Vector2i(toPixels(m.horiBearingX) - r, -toPixels(m.horiBearingY) - r);
@@ -121,13 +121,13 @@ Glyph Font::makeGlyph(uint32_t code) const {
 }
 
 int32_t Font::getKerning(const Glyph& previous, Glyph& glyph) {
-    if (!kerning)
+    if (!kerning_)
         return 0;
     GlyphVariant& variant = glyph.getVariant(0);
     int32_t amount = 0;
     if (variant.findKerning(previous.getGlyphIndex(), amount))
         return amount;
-    FT_Face face = manager->getFace();
+    FT_Face face = manager_->getFace();
     FT_Vector v;
     if (face && activate() &&
         FT_Get_Kerning(face, previous.getGlyphIndex(), glyph.getGlyphIndex(), FT_KERNING_DEFAULT,
@@ -144,12 +144,12 @@ bool Font::prepareImage(Glyph& glyph) {
     const Vector2i& size = glyph.getSize();
     if (size[0] <= 0 || size[1] <= 0)
         return false;
-    auto shared = imagesByIndex.find(glyph.getGlyphIndex());
-    if (shared != imagesByIndex.end() && shared->second.size == size) {
+    auto shared = imagesByIndex_.find(glyph.getGlyphIndex());
+    if (shared != imagesByIndex_.end() && shared->second.size == size) {
         glyph.setImage(shared->second.page, shared->second.origin);
         return true;
     }
-    FT_Face face = manager->getFace();
+    FT_Face face = manager_->getFace();
     GlyphBitmap bitmap;
     if (!face || !activate() || FT_Load_Glyph(face, glyph.getGlyphIndex(), FT_LOAD_DEFAULT) != 0 ||
         FT_Render_Glyph(face->glyph, FT_RENDER_MODE_NORMAL) != 0 ||
@@ -157,7 +157,7 @@ bool Font::prepareImage(Glyph& glyph) {
         return false;
     GlyphAtlas::Page* page = nullptr;
     Vector2i origin;
-    if (!atlas.allocate(size[0], size[1], page, origin)) {
+    if (!atlas_.allocate(size[0], size[1], page, origin)) {
         theLogger.print(2, "A glyph of ")
             .print(2, size[0])
             .print(2, " x ")
@@ -166,19 +166,19 @@ bool Font::prepareImage(Glyph& glyph) {
             .println(2);
         return false;
     }
-    writeGlyphImage(bitmap, static_cast<int>(key.outline), page->texel(origin[0], origin[1]),
+    writeGlyphImage(bitmap, static_cast<int>(key_.outline), page->texel(origin[0], origin[1]),
                     static_cast<size_t>(page->getSize()[0]), size[0], size[1]);
     page->changed();
     glyph.setImage(page, origin);
-    imagesByIndex[glyph.getGlyphIndex()] = Image{page, origin, size};
+    imagesByIndex_[glyph.getGlyphIndex()] = Image{page, origin, size};
     return true;
 }
 
 void Font::computeMetrics() { makeMetrics(); }
 
 void Font::makeMetrics() const {
-    metricsMade = true;
-    for (FontMetrics& m : metrics)
+    metricsMade_ = true;
+    for (FontMetrics& m : metrics_)
         m = FontMetrics();
     for (uint32_t code = 0; code < METRIC_CODES; ++code) {
         const Glyph& glyph = glyphOf(code);
@@ -187,8 +187,8 @@ void Font::makeMetrics() const {
             const int axis = 1 - layout;
             const int lo = glyph.getVariant(layout).offset[axis];
             const int hi = lo + glyph.getSize()[axis];
-            metrics[layout].ascent = std::max(metrics[layout].ascent, -lo);
-            metrics[layout].descent = std::max(metrics[layout].descent, hi);
+            metrics_[layout].ascent = std::max(metrics_[layout].ascent, -lo);
+            metrics_[layout].descent = std::max(metrics_[layout].descent, hi);
         }
     }
 }

@@ -33,10 +33,10 @@ public:
     Font(const Font&) = delete;
     Font& operator=(const Font&) = delete;
 
-    FontManager* getManager() const { return manager; }
-    int32_t getId() const { return id; }
-    const FontKey& getKey() const { return key; }
-    bool hasKerning() const { return kerning; }
+    FontManager* getManager() const { return manager_; }
+    int32_t getId() const { return id_; }
+    const FontKey& getKey() const { return key_; }
+    bool hasKerning() const { return kerning_; }
 
     // The line metrics of layout 0 (horizontal) or 1 (vertical).
     const FontMetrics& getVariant(int layout) const;
@@ -47,7 +47,7 @@ public:
     const Glyph& getGlyph(uint32_t code) const { return glyphOf(code); }
     Glyph& getGlyph(uint32_t code) { return glyphOf(code); }
     // How many glyphs have been laid out so far.
-    size_t getGlyphCount() const { return glyphCount; }
+    size_t getGlyphCount() const { return glyphCount_; }
 
     // The pen's adjustment before glyph when previous precedes it in a horizontal text; 0
     // without kerning in the face. Kept on the glyph's horizontal variant once known.
@@ -55,7 +55,7 @@ public:
 
     // Puts the glyph's image into the atlas the first time; whether it has one there.
     bool prepareImage(Glyph& glyph);
-    GlyphAtlas& getAtlas() { return atlas; }
+    GlyphAtlas& getAtlas() { return atlas_; }
 
     // Both layouts' ascent and descent as the greatest extent of the glyph images of the
     // metric codes.
@@ -74,24 +74,24 @@ private:
     // Makes the font's size the face's own for the next FreeType call.
     bool activate() const;
 
-    FontManager* manager;
-    int32_t id;
-    FontKey key;
-    bool kerning = false;
-    FT_SizeRec_* size = nullptr;
-    mutable bool metricsMade = false;
-    mutable FontMetrics metrics[Glyph::LAYOUT_COUNT];
-    mutable std::vector<std::unique_ptr<Glyph>> metricGlyphs;
-    mutable std::unordered_map<uint32_t, std::unique_ptr<Glyph>> otherGlyphs;
-    mutable size_t glyphCount = 0;
-    GlyphAtlas atlas;
+    FontManager* manager_;
+    int32_t id_;
+    FontKey key_;
+    bool kerning_ = false;
+    FT_SizeRec_* size_ = nullptr;
+    mutable bool metricsMade_ = false;
+    mutable FontMetrics metrics_[Glyph::LAYOUT_COUNT];
+    mutable std::vector<std::unique_ptr<Glyph>> metricGlyphs_;
+    mutable std::unordered_map<uint32_t, std::unique_ptr<Glyph>> otherGlyphs_;
+    mutable size_t glyphCount_ = 0;
+    GlyphAtlas atlas_;
     // Glyphs of one glyph index (the missing glyph of many codes) share one image.
     struct Image {
         GlyphAtlas::Page* page;
         Vector2i origin;
         Vector2i size;
     };
-    std::unordered_map<uint32_t, Image> imagesByIndex;
+    std::unordered_map<uint32_t, Image> imagesByIndex_;
 };
 
 } // namespace Quor::Fonts

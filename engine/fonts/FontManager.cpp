@@ -53,34 +53,34 @@ int extent(const TBoundingBox<2, int>& box, int axis) {
 // rectangle at the pen, and then moves the pen on by its advance.
 class Pen {
 public:
-    Pen(Font& font, int layout) : font(font), layout(layout) {}
+    Pen(Font& font, int layout) : font_(font), layout_(layout) {}
 
     Vector2i position;
 
     Glyph& place(uint32_t code, TBoundingBox<2, int>& rect) {
-        Glyph& glyph = font.getGlyph(code);
+        Glyph& glyph = font_.getGlyph(code);
         // Only horizontal text is kerned.
-        if (previous && layout == 0)
-            position[0] += font.getKerning(*previous, glyph);
-        const GlyphVariant& variant = glyph.getVariant(layout);
+        if (previous_ && layout_ == 0)
+            position[0] += font_.getKerning(*previous_, glyph);
+        const GlyphVariant& variant = glyph.getVariant(layout_);
         const Vector2i& size = glyph.getSize();
         rect.min = Vector2i(position[0] + variant.offset[0], position[1] + variant.offset[1]);
         rect.max = Vector2i(rect.min[0] + size[0], rect.min[1] + size[1]);
         rect.valid = true;
-        current = &glyph;
+        current_ = &glyph;
         return glyph;
     }
 
     void advance() {
-        position[layout] += current->getVariant(layout).advance;
-        previous = current;
+        position[layout_] += current_->getVariant(layout_).advance;
+        previous_ = current_;
     }
 
 private:
-    Font& font;
-    int layout;
-    const Glyph* previous = nullptr;
-    const Glyph* current = nullptr;
+    Font& font_;
+    int layout_;
+    const Glyph* previous_ = nullptr;
+    const Glyph* current_ = nullptr;
 };
 
 // One glyph's quad as the four corners of a strip, each (s, t, x, y, z): bottom left,
@@ -127,46 +127,47 @@ size_t stripVertices(size_t quads) { return quads == 0 ? 0 : 6 * quads - 2; }
 } // namespace
 
 FontManager::FontManager(Graphics::RenderContext* context, const std::string& faceFileName)
-    : renderContext(context), glyphMaterial(new Graphics::FullMaterial()), faceFile(faceFileName) {
-    if (FT_Init_FreeType(&library) != 0) {
-        library = nullptr;
+    : renderContext_(context), glyphMaterial_(new Graphics::FullMaterial()),
+      faceFile_(faceFileName) {
+    if (FT_Init_FreeType(&library_) != 0) {
+        library_ = nullptr;
         throw "Couldn't initialize FreeType library";
     }
-    glyphMaterial->setBlendSource(Graphics::BlendFactor::SOURCE_ALPHA);
-    glyphMaterial->setBlendDestination(Graphics::BlendFactor::ONE_MINUS_SOURCE_ALPHA);
-    glyphMaterial->setLit(false);
+    glyphMaterial_->setBlendSource(Graphics::BlendFactor::SOURCE_ALPHA);
+    glyphMaterial_->setBlendDestination(Graphics::BlendFactor::ONE_MINUS_SOURCE_ALPHA);
+    glyphMaterial_->setLit(false);
 }
 
 FontManager::~FontManager() {
     // A font that someone still holds asks nothing of the face once it has gone.
-    for (auto& entry : fontsById)
+    for (auto& entry : fontsById_)
         entry.second->releaseSize();
-    fontsByKey.clear();
-    fontsById.clear();
-    textBuffer.reset();
-    if (face)
-        FT_Done_Face(face);
-    if (library)
-        FT_Done_FreeType(library);
-    glyphMaterial.reset();
+    fontsByKey_.clear();
+    fontsById_.clear();
+    textBuffer_.reset();
+    if (face_)
+        FT_Done_Face(face_);
+    if (library_)
+        FT_Done_FreeType(library_);
+    glyphMaterial_.reset();
 }
 
 void FontManager::openFace() {
-    if (face)
+    if (face_)
         return;
     // Read through the host, which refuses what isn't a file of a font's size, before the
     // library sees it; the bytes outlive the face made over them.
     std::string reason;
-    if (!Platform::Host::readWholeFile(faceFile, MAX_FACE_FILE_SIZE, faceBytes, reason)) {
-        faceBytes.clear();
+    if (!Platform::Host::readWholeFile(faceFile_, MAX_FACE_FILE_SIZE, faceBytes_, reason)) {
+        faceBytes_.clear();
         if (errno == ENOENT)
-            throw keepMessage("Couldn't load font: the font file \"" + faceFile + "\" is missing");
-        throw keepMessage("Couldn't load font: the font file \"" + faceFile + "\": " + reason);
+            throw keepMessage("Couldn't load font: the font file \"" + faceFile_ + "\" is missing");
+        throw keepMessage("Couldn't load font: the font file \"" + faceFile_ + "\": " + reason);
     }
-    if (FT_New_Memory_Face(library, reinterpret_cast<const FT_Byte*>(faceBytes.data()),
-                           static_cast<FT_Long>(faceBytes.size()), 0, &face) != 0) {
-        face = nullptr;
-        faceBytes.clear();
+    if (FT_New_Memory_Face(library_, reinterpret_cast<const FT_Byte*>(faceBytes_.data()),
+                           static_cast<FT_Long>(faceBytes_.size()), 0, &face_) != 0) {
+        face_ = nullptr;
+        faceBytes_.clear();
         throw "Couldn't load font";
     }
 }
@@ -174,16 +175,16 @@ void FontManager::openFace() {
 int32_t FontManager::loadFont(int32_t& outId, const FontKey& key) {
     theLogger.print(5, "Loading font.").println(5);
     outId = -1;
-    auto cached = fontsByKey.find(key);
-    if (cached != fontsByKey.end()) {
+    auto cached = fontsByKey_.find(key);
+    if (cached != fontsByKey_.end()) {
         outId = cached->second->getId();
     } else {
         try {
             openFace();
             const int32_t id = takeFontId();
             Std::Ref<Font> font(new Font(*this, id, key));
-            fontsByKey.emplace(key, font);
-            fontsById.emplace(id, font);
+            fontsByKey_.emplace(key, font);
+            fontsById_.emplace(id, font);
             outId = id;
         } catch (...) {
             theLogger.print(2, "Font loading failed!").println(2);
@@ -195,12 +196,12 @@ int32_t FontManager::loadFont(int32_t& outId, const FontKey& key) {
 }
 
 Font& FontManager::getFont(int32_t id) const {
-    auto found = fontsById.find(id);
-    if (found != fontsById.end())
+    auto found = fontsById_.find(id);
+    if (found != fontsById_.end())
         return *found->second;
-    if (fontsById.empty())
+    if (fontsById_.empty())
         throw "No font has been loaded";
-    return *fontsById.begin()->second;
+    return *fontsById_.begin()->second;
 }
 
 void FontManager::getTextBounds(std::string_view text, const TextStyle& style,
@@ -256,21 +257,21 @@ size_t FontManager::getFittingLength(std::string_view text, const TextStyle& sty
 
 float* FontManager::lockVertices(size_t count) {
     const size_t bytes = count * VERTEX_BYTES;
-    if (!textBuffer) {
-        textBuffer = renderContext->createVertexBuffer(
+    if (!textBuffer_) {
+        textBuffer_ = renderContext_->createVertexBuffer(
             static_cast<uint32_t>(std::max<size_t>(bytes, 4096)),
             Graphics::BufferUsage::DYNAMIC_DRAW, Graphics::VertexFormat::T2F_V3F.getOrdinal());
-        if (!textBuffer)
+        if (!textBuffer_)
             return nullptr;
     }
-    if (textBuffer->getSize() < bytes) {
-        size_t grown = textBuffer->getSize();
+    if (textBuffer_->getSize() < bytes) {
+        size_t grown = textBuffer_->getSize();
         while (grown < bytes)
             grown *= 2;
         // A buffer that is current is bound again at its new size.
-        textBuffer->setSize(static_cast<uint32_t>(grown));
+        textBuffer_->setSize(static_cast<uint32_t>(grown));
     }
-    return static_cast<float*>(textBuffer->lock(Graphics::BufferAccess::OVERWRITE));
+    return static_cast<float*>(textBuffer_->lock(Graphics::BufferAccess::OVERWRITE));
 }
 
 void FontManager::drawText(std::string_view text, const Vector2i& position, const TextStyle& style,
@@ -300,43 +301,43 @@ void FontManager::drawText(std::string_view text, const Vector2i& position, cons
 
     // Every glyph placed first, so that the atlas holds them all before its pages are
     // drawn from.
-    placed.clear();
-    pages.clear();
+    placed_.clear();
+    pages_.clear();
     for (size_t pos = 0; pos < text.size();) {
         TBoundingBox<2, int> rect;
         Glyph& glyph = pen.place(Std::nextCharacter(text, pos), rect);
         drawn.unite(rect);
         if (font.prepareImage(glyph)) {
-            placed.push_back(PlacedGlyph{&glyph, rect.min});
-            if (std::find(pages.begin(), pages.end(), glyph.getAtlasPage()) == pages.end())
-                pages.push_back(glyph.getAtlasPage());
+            placed_.push_back(PlacedGlyph{&glyph, rect.min});
+            if (std::find(pages_.begin(), pages_.end(), glyph.getAtlasPage()) == pages_.end())
+                pages_.push_back(glyph.getAtlasPage());
         }
         pen.advance();
     }
 
-    Graphics::RenderContext& context = *renderContext;
+    Graphics::RenderContext& context = *renderContext_;
     Std::Ref<Graphics::Material> previousMaterial;
     previousMaterial = context.getCurrentMaterial();
-    context.useMaterial(glyphMaterial.get());
+    context.useMaterial(glyphMaterial_.get());
     const Vector4f& color = style.getColor();
     context.setColor(color[0], color[1], color[2], color[3]);
 
     size_t total = 0;
-    for (GlyphAtlas::Page* page : pages) {
+    for (GlyphAtlas::Page* page : pages_) {
         size_t quads = 0;
-        for (const PlacedGlyph& p : placed)
+        for (const PlacedGlyph& p : placed_)
             quads += p.glyph->getAtlasPage() == page;
         total += stripVertices(quads);
     }
     float* vertices = total > 0 ? lockVertices(total) : nullptr;
     if (vertices) {
         // One strip per page, one after the other.
-        std::vector<size_t>& counts = pageVertexCounts;
+        std::vector<size_t>& counts = pageVertexCounts_;
         counts.clear();
         float* at = vertices;
-        for (GlyphAtlas::Page* page : pages) {
+        for (GlyphAtlas::Page* page : pages_) {
             float* start = at;
-            for (const PlacedGlyph& p : placed) {
+            for (const PlacedGlyph& p : placed_) {
                 if (p.glyph->getAtlasPage() != page)
                     continue;
                 if (at == start) {
@@ -353,13 +354,13 @@ void FontManager::drawText(std::string_view text, const Vector2i& position, cons
             counts.push_back(static_cast<size_t>(at - start) / 5);
         }
         void* data = vertices;
-        textBuffer->unlock(data);
+        textBuffer_->unlock(data);
         uint32_t firstVertex = 0;
-        for (size_t i = 0; i < pages.size(); ++i) {
-            context.setTexture(0, pages[i]->getTexture().get());
+        for (size_t i = 0; i < pages_.size(); ++i) {
+            context.setTexture(0, pages_[i]->getTexture().get());
             // The context draws from its index buffer when it has one: the strip must not.
             context.setIndexBuffer(nullptr);
-            context.setVertexBuffer(textBuffer.get());
+            context.setVertexBuffer(textBuffer_.get());
             context.draw(Graphics::DrawMode::TRIANGLE_STRIP, firstVertex,
                          static_cast<uint32_t>(counts[i]));
             firstVertex += static_cast<uint32_t>(counts[i]);

@@ -69,15 +69,15 @@ public:
     void drawText(std::string_view text, const Vector2i& position, const TextStyle& style,
                   TBoundingBox<2, int>* out = nullptr);
 
-    Graphics::RenderContext* getRenderContext() const { return renderContext; }
-    Graphics::FullMaterial* getGlyphMaterial() const { return glyphMaterial.get(); }
-    FT_LibraryRec_* getLibrary() const { return library; }
+    Graphics::RenderContext* getRenderContext() const { return renderContext_; }
+    Graphics::FullMaterial* getGlyphMaterial() const { return glyphMaterial_.get(); }
+    FT_LibraryRec_* getLibrary() const { return library_; }
     // The face, once a font has been loaded.
-    FT_FaceRec_* getFace() const { return face; }
-    const std::string& getFaceFile() const { return faceFile; }
-    size_t getFontCount() const { return fontsById.size(); }
+    FT_FaceRec_* getFace() const { return face_; }
+    const std::string& getFaceFile() const { return faceFile_; }
+    size_t getFontCount() const { return fontsById_.size(); }
     // The buffer the last text was drawn from (none before the first).
-    Graphics::VertexBuffer* getTextBuffer() const { return textBuffer.get(); }
+    Graphics::VertexBuffer* getTextBuffer() const { return textBuffer_.get(); }
 
 protected:
     ~FontManager() override;
@@ -89,24 +89,24 @@ private:
     // buffer.
     float* lockVertices(size_t count);
 
-    Graphics::RenderContext* renderContext;
-    Std::Ref<Graphics::FullMaterial> glyphMaterial;
-    FT_LibraryRec_* library = nullptr;
-    FT_FaceRec_* face = nullptr;
-    std::string faceBytes; // the face file, which the face reads from memory
-    std::string faceFile;
-    std::map<FontKey, Std::Ref<Font>> fontsByKey;
-    std::map<int32_t, Std::Ref<Font>> fontsById;
-    std::unique_ptr<Graphics::VertexBuffer> textBuffer;
+    Graphics::RenderContext* renderContext_;
+    Std::Ref<Graphics::FullMaterial> glyphMaterial_;
+    FT_LibraryRec_* library_ = nullptr;
+    FT_FaceRec_* face_ = nullptr;
+    std::string faceBytes_; // the face file, which the face reads from memory
+    std::string faceFile_;
+    std::map<FontKey, Std::Ref<Font>> fontsByKey_;
+    std::map<int32_t, Std::Ref<Font>> fontsById_;
+    std::unique_ptr<Graphics::VertexBuffer> textBuffer_;
 
     // What drawText gathers of a text, kept so that drawing allocates nothing once warm.
     struct PlacedGlyph {
         const Glyph* glyph;
         Vector2i corner; // the image's top-left corner on the target
     };
-    std::vector<PlacedGlyph> placed;
-    std::vector<GlyphAtlas::Page*> pages;
-    std::vector<size_t> pageVertexCounts;
+    std::vector<PlacedGlyph> placed_;
+    std::vector<GlyphAtlas::Page*> pages_;
+    std::vector<size_t> pageVertexCounts_;
 };
 
 } // namespace Quor::Fonts

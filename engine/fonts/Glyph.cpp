@@ -5,9 +5,9 @@
 namespace Quor::Fonts {
 
 Std::Ref<Graphics::Texture> Glyph::getTexture() const {
-    return page ? page->getTexture() : Std::Ref<Graphics::Texture>();
+    return page_ ? page_->getTexture() : Std::Ref<Graphics::Texture>();
 }
 
-Vector2i Glyph::getTextureSize() const { return page ? page->getSize() : Vector2i(); }
+Vector2i Glyph::getTextureSize() const { return page_ ? page_->getSize() : Vector2i(); }
 
 } // namespace Quor::Fonts

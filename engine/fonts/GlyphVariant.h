@@ -17,24 +17,24 @@ public:
     // The pen's adjustment before this glyph when the glyph with that index precedes it; 0
     // when none is known.
     int32_t getKerning(uint32_t previousGlyphIndex) const {
-        auto found = kerning.find(previousGlyphIndex);
-        return found == kerning.end() ? 0 : found->second;
+        auto found = kerning_.find(previousGlyphIndex);
+        return found == kerning_.end() ? 0 : found->second;
     }
     // Whether the amount for that preceding glyph is known (0 included), and which it is.
     bool findKerning(uint32_t previousGlyphIndex, int32_t& amount) const {
-        auto found = kerning.find(previousGlyphIndex);
-        if (found == kerning.end())
+        auto found = kerning_.find(previousGlyphIndex);
+        if (found == kerning_.end())
             return false;
         amount = found->second;
         return true;
     }
     // Stores the amount; 0 is kept as known to be none.
     void setKerning(uint32_t previousGlyphIndex, int32_t amount) {
-        kerning[previousGlyphIndex] = amount;
+        kerning_[previousGlyphIndex] = amount;
     }
 
 private:
-    std::map<uint32_t, int32_t> kerning;
+    std::map<uint32_t, int32_t> kerning_;
 };
 
 } // namespace Quor::Fonts

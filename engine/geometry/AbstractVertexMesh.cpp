@@ -13,48 +13,48 @@ namespace Quor::Geometry {
 using Graphics::VertexFormat;
 
 void AbstractVertexMesh::setTextureCoordinates(bool value) {
-    if (value == textureCoordinates)
+    if (value == textureCoordinates_)
         return;
-    textureCoordinates = value;
-    changed = true;
+    textureCoordinates_ = value;
+    changed_ = true;
 }
 
 void AbstractVertexMesh::setNormals(bool value) {
-    if (value == normals)
+    if (value == normals_)
         return;
-    normals = value;
-    changed = true;
+    normals_ = value;
+    changed_ = true;
 }
 
 std::vector<AbstractVertexMesh::Vertex>& AbstractVertexMesh::editVertices() {
-    changed = true;
-    return vertices;
+    changed_ = true;
+    return vertices_;
 }
 
 const AbstractVertexMesh::Vertex& AbstractVertexMesh::getVertex(size_t index) const {
-    if (index >= vertices.size())
+    if (index >= vertices_.size())
         throw std::out_of_range("invalid vector<T> subscript");
-    return vertices[index];
+    return vertices_[index];
 }
 
 AbstractVertexMesh::Vertex& AbstractVertexMesh::editVertex(size_t index) {
-    if (index >= vertices.size())
+    if (index >= vertices_.size())
         throw std::out_of_range("invalid vector<T> subscript");
-    changed = true;
-    return vertices[index];
+    changed_ = true;
+    return vertices_[index];
 }
 
 void AbstractVertexMesh::setVertexCount(size_t count) {
-    if (count == vertices.size())
+    if (count == vertices_.size())
         return;
-    vertices.resize(count);
-    changed = true;
+    vertices_.resize(count);
+    changed_ = true;
 }
 
 uint32_t AbstractVertexMesh::appendVertex(const Vertex& vertex) {
-    const auto index = static_cast<uint32_t>(vertices.size());
-    vertices.push_back(vertex);
-    changed = true;
+    const auto index = static_cast<uint32_t>(vertices_.size());
+    vertices_.push_back(vertex);
+    changed_ = true;
     return index;
 }
 
@@ -65,14 +65,14 @@ void AbstractVertexMesh::preRender() {
 
 Graphics::VertexBuffer* AbstractVertexMesh::getVertexBuffer() {
     upload();
-    return vertexBuffer.get();
+    return vertexBuffer_.get();
 }
 
 void AbstractVertexMesh::transformVertices(const Matrix34f& matrix) {
     if (matrix == Graphics::IDENTITY_MATRIX_3X4)
         return;
-    changed = true;
-    for (Vertex& vertex : vertices) {
+    changed_ = true;
+    for (Vertex& vertex : vertices_) {
         Vector3f p(vertex.x, vertex.y, vertex.z);
         matrix.transformPoint(p);
         vertex.x = p[0];
@@ -86,7 +86,7 @@ void AbstractVertexMesh::getBounds(const Transform& transform, TBoundingBox<3, f
     Matrix34f matrix;
     if (placed)
         transform.toMatrix(matrix);
-    for (const Vertex& vertex : vertices) {
+    for (const Vertex& vertex : vertices_) {
         Vector3f p(vertex.x, vertex.y, vertex.z);
         if (placed)
             matrix.transformPoint(p);
@@ -95,41 +95,41 @@ void AbstractVertexMesh::getBounds(const Transform& transform, TBoundingBox<3, f
 }
 
 const VertexFormat& AbstractVertexMesh::getVertexFormat() const {
-    if (textureCoordinates)
-        return normals ? VertexFormat::T2F_N3F_V3F : VertexFormat::T2F_V3F;
-    return normals ? VertexFormat::N3F_V3F : VertexFormat::V3F;
+    if (textureCoordinates_)
+        return normals_ ? VertexFormat::T2F_N3F_V3F : VertexFormat::T2F_V3F;
+    return normals_ ? VertexFormat::N3F_V3F : VertexFormat::V3F;
 }
 
 void AbstractVertexMesh::upload() {
-    if (!changed)
+    if (!changed_)
         return;
     Graphics::RenderContext& context = renderContext();
     const VertexFormat& format = getVertexFormat();
     // The standard definition of a format has the format's stride.
-    const auto size = static_cast<uint32_t>(format.getStride() * vertices.size());
+    const auto size = static_cast<uint32_t>(format.getStride() * vertices_.size());
 
     if (size == 0) {
-        vertexBuffer.reset();
-        changed = false;
+        vertexBuffer_.reset();
+        changed_ = false;
         return;
     }
-    if (vertexBuffer && &context.getVertexFormat(vertexBuffer->getVertexDefinition()) == &format)
-        vertexBuffer->setSize(size);
+    if (vertexBuffer_ && &context.getVertexFormat(vertexBuffer_->getVertexDefinition()) == &format)
+        vertexBuffer_->setSize(size);
     else
-        vertexBuffer = context.createVertexBuffer(size, Graphics::BufferUsage::STATIC_DRAW,
-                                                  format.getOrdinal());
+        vertexBuffer_ = context.createVertexBuffer(size, Graphics::BufferUsage::STATIC_DRAW,
+                                                   format.getOrdinal());
 
-    void* data = vertexBuffer->lock(Graphics::BufferAccess::OVERWRITE);
+    void* data = vertexBuffer_->lock(Graphics::BufferAccess::OVERWRITE);
     if (&format == &VertexFormat::T2F_N3F_V3F) {
-        std::memcpy(data, vertices.data(), size);
+        std::memcpy(data, vertices_.data(), size);
     } else {
         auto* out = static_cast<float*>(data);
-        for (const Vertex& vertex : vertices) {
-            if (textureCoordinates) {
+        for (const Vertex& vertex : vertices_) {
+            if (textureCoordinates_) {
                 *out++ = vertex.u;
                 *out++ = vertex.v;
             }
-            if (normals) {
+            if (normals_) {
                 *out++ = vertex.nx;
                 *out++ = vertex.ny;
                 *out++ = vertex.nz;
@@ -139,8 +139,8 @@ void AbstractVertexMesh::upload() {
             *out++ = vertex.z;
         }
     }
-    vertexBuffer->unlock(data);
-    changed = false;
+    vertexBuffer_->unlock(data);
+    changed_ = false;
 }
 
 } // namespace Quor::Geometry

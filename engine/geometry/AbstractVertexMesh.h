@@ -26,17 +26,17 @@ public:
     };
     static_assert(sizeof(Vertex) == 32, "texture coordinates, normal, position");
 
-    bool hasTextureCoordinates() const { return textureCoordinates; }
+    bool hasTextureCoordinates() const { return textureCoordinates_; }
     void setTextureCoordinates(bool value);
-    bool hasNormals() const { return normals; }
+    bool hasNormals() const { return normals_; }
     void setNormals(bool value);
 
-    const std::vector<Vertex>& getVertices() const { return vertices; }
+    const std::vector<Vertex>& getVertices() const { return vertices_; }
     std::vector<Vertex>& editVertices();
     // std::out_of_range past the list.
     const Vertex& getVertex(size_t index) const;
     Vertex& editVertex(size_t index);
-    size_t getVertexCount() const { return vertices.size(); }
+    size_t getVertexCount() const { return vertices_.size(); }
     // New vertices are default records.
     void setVertexCount(size_t count);
     // The index of the new vertex.
@@ -54,7 +54,7 @@ public:
 
     // The layout the two flags choose.
     const Graphics::VertexFormat& getVertexFormat() const;
-    bool isChanged() const { return changed; }
+    bool isChanged() const { return changed_; }
 
 protected:
     AbstractVertexMesh() = default;
@@ -63,11 +63,11 @@ protected:
 private:
     void upload();
 
-    bool textureCoordinates = false;
-    bool normals = false;
-    bool changed = true;
-    std::vector<Vertex> vertices;
-    std::unique_ptr<Graphics::VertexBuffer> vertexBuffer;
+    bool textureCoordinates_ = false;
+    bool normals_ = false;
+    bool changed_ = true;
+    std::vector<Vertex> vertices_;
+    std::unique_ptr<Graphics::VertexBuffer> vertexBuffer_;
 };
 
 } // namespace Quor::Geometry

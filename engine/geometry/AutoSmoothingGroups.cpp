@@ -80,7 +80,7 @@ void AutoSmoothingGroups::process(TriMesh& mesh) {
                     if (groups.getGroup(other) != DataSmoothingGroups::NO_GROUP)
                         continue;
                     const FaceNormal& m = normals[other];
-                    if (!m.valid || n.x * m.x + n.y * m.y + n.z * m.z < threshold)
+                    if (!m.valid || n.x * m.x + n.y * m.y + n.z * m.z < threshold_)
                         continue;
                     groups.setGroup(other, group);
                     pending.push_back(other);

@@ -15,13 +15,13 @@ public:
 
     AutoSmoothingGroups() = default;
 
-    float getThreshold() const { return threshold; }
+    float getThreshold() const { return threshold_; }
 
     // A face of zero area has no normal and stays in a group of its own.
     void process(TriMesh& mesh) override;
 
 private:
-    float threshold = DEFAULT_THRESHOLD;
+    float threshold_ = DEFAULT_THRESHOLD;
 };
 
 } // namespace Quor::Geometry

@@ -25,10 +25,10 @@ protected:
 
 private:
     // Declared in this order so the index buffer goes first.
-    std::unique_ptr<Graphics::VertexBuffer> vertexBuffer;
-    std::unique_ptr<Graphics::IndexBuffer> indexBuffer;
-    const Graphics::DrawMode* drawMode;
-    uint32_t vertexCount;
+    std::unique_ptr<Graphics::VertexBuffer> vertexBuffer_;
+    std::unique_ptr<Graphics::IndexBuffer> indexBuffer_;
+    const Graphics::DrawMode* drawMode_;
+    uint32_t vertexCount_;
 };
 
 } // namespace Quor::Geometry

@@ -26,44 +26,44 @@ Construct::~Construct() = default;
 uint32_t Construct::addNode(const std::string& name) { return insertNode(getNodeCount(), name); }
 
 uint32_t Construct::insertNode(uint32_t position, const std::string& name) {
-    if (position > nodes.size())
+    if (position > nodes_.size())
         throw std::out_of_range("invalid vector<T> subscript");
-    if (nodes.size() >= NO_NODE)
+    if (nodes_.size() >= NO_NODE)
         throw std::length_error("Too many nodes");
-    if (position < nodes.size())
-        for (Node& node : nodes)
+    if (position < nodes_.size())
+        for (Node& node : nodes_)
             for (uint32_t* link : {&node.parent, &node.firstChild, &node.nextSibling})
                 if (*link != NO_NODE && *link >= position)
                     ++*link;
     Node node;
     node.name = name;
-    nodes.insert(nodes.begin() + std::ptrdiff_t(position), std::move(node));
-    restTransforms.insert(restTransforms.begin() + std::ptrdiff_t(position), Transform());
-    if (position < nodes.size() - 1)
-        for (NodeModel& model : nodeModels)
+    nodes_.insert(nodes_.begin() + std::ptrdiff_t(position), std::move(node));
+    restTransforms_.insert(restTransforms_.begin() + std::ptrdiff_t(position), Transform());
+    if (position < nodes_.size() - 1)
+        for (NodeModel& model : nodeModels_)
             if (model.node != NO_NODE && model.node >= position)
                 ++model.node;
-    modelIndexStale = true;
+    modelIndexStale_ = true;
     return position;
 }
 
 uint32_t Construct::findNode(const std::string& name) const {
-    for (size_t i = 0; i < nodes.size(); ++i)
-        if (nodes[i].name == name)
+    for (size_t i = 0; i < nodes_.size(); ++i)
+        if (nodes_[i].name == name)
             return static_cast<uint32_t>(i);
     return NO_NODE;
 }
 
 void Construct::unlink(uint32_t child) {
-    Node& node = nodes[child];
-    Node& parent = nodes.at(node.parent);
+    Node& node = nodes_[child];
+    Node& parent = nodes_.at(node.parent);
     if (parent.firstChild == child) {
         parent.firstChild = node.nextSibling;
         return;
     }
     uint32_t at = parent.firstChild;
-    for (size_t steps = 0; at != NO_NODE && steps < nodes.size(); ++steps) {
-        Node& sibling = nodes.at(at);
+    for (size_t steps = 0; at != NO_NODE && steps < nodes_.size(); ++steps) {
+        Node& sibling = nodes_.at(at);
         if (sibling.nextSibling == child) {
             sibling.nextSibling = node.nextSibling;
             return;
@@ -73,7 +73,7 @@ void Construct::unlink(uint32_t child) {
 }
 
 void Construct::setParent(uint32_t child, uint32_t parent) {
-    Node& node = nodes.at(child);
+    Node& node = nodes_.at(child);
     if (node.parent == parent)
         return;
     if (parent != NO_NODE) {
@@ -81,16 +81,16 @@ void Construct::setParent(uint32_t child, uint32_t parent) {
         uint32_t at = parent;
         size_t steps = 0;
         while (at != NO_NODE) {
-            if (at == child || ++steps > nodes.size())
+            if (at == child || ++steps > nodes_.size())
                 throw BAD_PARENT;
-            at = nodes.at(at).parent;
+            at = nodes_.at(at).parent;
         }
     }
     if (node.parent != NO_NODE)
         unlink(child);
     node.parent = parent;
     if (parent != NO_NODE) {
-        Node& newParent = nodes[parent];
+        Node& newParent = nodes_[parent];
         node.nextSibling = newParent.firstChild;
         newParent.firstChild = child;
     } else {
@@ -106,65 +106,65 @@ void Construct::makeRestTransformsRelative() {
     };
     std::vector<Step> stack;
     size_t visits = 0;
-    for (uint32_t root = 0; root < nodes.size(); ++root) {
-        if (nodes[root].parent != NO_NODE)
+    for (uint32_t root = 0; root < nodes_.size(); ++root) {
+        if (nodes_[root].parent != NO_NODE)
             continue;
-        stack.push_back({root, nodes[root].firstChild});
+        stack.push_back({root, nodes_[root].firstChild});
         while (!stack.empty()) {
             Step& top = stack.back();
             if (top.nextChild != NO_NODE) {
                 const uint32_t child = top.nextChild;
-                top.nextChild = nodes.at(child).nextSibling;
-                if (++visits > nodes.size())
+                top.nextChild = nodes_.at(child).nextSibling;
+                if (++visits > nodes_.size())
                     throw BAD_PARENT;
-                stack.push_back({child, nodes[child].firstChild});
+                stack.push_back({child, nodes_[child].firstChild});
                 continue;
             }
             const uint32_t n = top.node;
             stack.pop_back();
-            const uint32_t p = nodes[n].parent;
+            const uint32_t p = nodes_[n].parent;
             if (p == NO_NODE)
                 continue;
-            Matrix34f relative = matrixOf(restTransforms.at(p));
+            Matrix34f relative = matrixOf(restTransforms_.at(p));
             relative.invertRigid();
-            relative.setProduct(relative, matrixOf(restTransforms[n]));
-            restTransforms[n].setFromMatrix(relative);
+            relative.setProduct(relative, matrixOf(restTransforms_[n]));
+            restTransforms_[n].setFromMatrix(relative);
         }
     }
 }
 
 void Construct::addNodeModel(const NodeModel& nodeModel) {
-    nodeModels.push_back(nodeModel);
-    modelIndexStale = true;
+    nodeModels_.push_back(nodeModel);
+    modelIndexStale_ = true;
 }
 
 uint32_t Construct::addAnimation(TrackSet& tracks) {
-    animations.push_back(std::make_unique<IndependentTrackAnimation>(tracks));
-    return static_cast<uint32_t>(animations.size() - 1);
+    animations_.push_back(std::make_unique<IndependentTrackAnimation>(tracks));
+    return static_cast<uint32_t>(animations_.size() - 1);
 }
 
 float Construct::animate(Pose& pose, uint32_t animation, float time) const {
     if (animation == REST_POSE) {
-        pose = restTransforms;
+        pose = restTransforms_;
         return 0.0f;
     }
-    return animations.at(animation)->evaluate(pose, time, restTransforms);
+    return animations_.at(animation)->evaluate(pose, time, restTransforms_);
 }
 
 const std::vector<std::vector<uint32_t>>& Construct::modelsByNode() const {
-    if (modelIndexStale) {
-        modelIndex.assign(nodes.size(), {});
-        for (size_t i = 0; i < nodeModels.size(); ++i)
-            if (nodeModels[i].node < nodes.size())
-                modelIndex[nodeModels[i].node].push_back(static_cast<uint32_t>(i));
-        modelIndexStale = false;
+    if (modelIndexStale_) {
+        modelIndex_.assign(nodes_.size(), {});
+        for (size_t i = 0; i < nodeModels_.size(); ++i)
+            if (nodeModels_[i].node < nodes_.size())
+                modelIndex_[nodeModels_[i].node].push_back(static_cast<uint32_t>(i));
+        modelIndexStale_ = false;
     }
-    return modelIndex;
+    return modelIndex_;
 }
 
 void Construct::render(const Pose& pose, RenderNodeCallback* callback) const {
-    for (uint32_t n = 0; n < nodes.size(); ++n)
-        if (nodes[n].parent == NO_NODE)
+    for (uint32_t n = 0; n < nodes_.size(); ++n)
+        if (nodes_[n].parent == NO_NODE)
             renderNode(pose, n, callback);
 }
 
@@ -173,17 +173,17 @@ void Construct::renderNode(const Pose& pose, uint32_t node, RenderNodeCallback* 
     const std::vector<std::vector<uint32_t>>& models = modelsByNode();
     // One stack for every call, kept between frames; a model or callback that draws this
     // construct again works above this call's part of it.
-    std::vector<RenderStep>& stack = renderStack;
+    std::vector<RenderStep>& stack = renderStack_;
     const size_t base = stack.size();
     size_t visits = 0;
     auto enter = [&](uint32_t n) {
-        const Node& record = nodes.at(n);
-        if (++visits > nodes.size())
+        const Node& record = nodes_.at(n);
+        if (++visits > nodes_.size())
             throw BAD_PARENT;
         context.pushTransform(Graphics::MatrixMode::VIEW, pose.at(n));
         stack.push_back({n, record.firstChild});
         for (uint32_t i : models[n])
-            nodeModels[i].model->render();
+            nodeModels_[i].model->render();
         if (callback)
             callback->renderNode(n);
     };
@@ -193,7 +193,7 @@ void Construct::renderNode(const Pose& pose, uint32_t node, RenderNodeCallback* 
             RenderStep& top = stack.back();
             if (top.nextChild != NO_NODE) {
                 const uint32_t child = top.nextChild;
-                top.nextChild = nodes.at(child).nextSibling;
+                top.nextChild = nodes_.at(child).nextSibling;
                 enter(child);
                 continue;
             }
@@ -212,8 +212,8 @@ void Construct::renderNode(const Pose& pose, uint32_t node, RenderNodeCallback* 
 void Construct::getWorldTransform(const Pose& pose, uint32_t node, Transform& out) const {
     Matrix34f world = matrixOf(pose.at(node));
     size_t steps = 0;
-    for (uint32_t at = nodes.at(node).parent; at != NO_NODE; at = nodes.at(at).parent) {
-        if (++steps > nodes.size())
+    for (uint32_t at = nodes_.at(node).parent; at != NO_NODE; at = nodes_.at(at).parent) {
+        if (++steps > nodes_.size())
             throw BAD_PARENT;
         world.setProduct(matrixOf(pose.at(at)), world);
     }
@@ -221,7 +221,7 @@ void Construct::getWorldTransform(const Pose& pose, uint32_t node, Transform& ou
 }
 
 void Construct::getBounds(const Pose& pose, TBoundingBox<3, float>& box) const {
-    for (const NodeModel& nodeModel : nodeModels) {
+    for (const NodeModel& nodeModel : nodeModels_) {
         if (!nodeModel.model)
             continue;
         Transform placement;

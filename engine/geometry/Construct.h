@@ -74,7 +74,7 @@ public:
     Construct(const Construct&) = delete;
     Construct& operator=(const Construct&) = delete;
 
-    uint32_t getNodeCount() const { return static_cast<uint32_t>(nodes.size()); }
+    uint32_t getNodeCount() const { return static_cast<uint32_t>(nodes_.size()); }
 
     // A root node with an identity rest transform, at the end; its position.
     uint32_t addNode(const std::string& name);
@@ -85,13 +85,13 @@ public:
     uint32_t findNode(const std::string& name) const;
 
     // std::out_of_range for a position at or past the node count, here and below.
-    const Node& getNode(uint32_t position) const { return nodes.at(position); }
-    Node& getNode(uint32_t position) { return nodes.at(position); }
+    const Node& getNode(uint32_t position) const { return nodes_.at(position); }
+    Node& getNode(uint32_t position) { return nodes_.at(position); }
     const Transform& getRestTransform(uint32_t position) const {
-        return restTransforms.at(position);
+        return restTransforms_.at(position);
     }
-    Transform& getRestTransform(uint32_t position) { return restTransforms.at(position); }
-    const Pose& getRestTransforms() const { return restTransforms; }
+    Transform& getRestTransform(uint32_t position) { return restTransforms_.at(position); }
+    const Pose& getRestTransforms() const { return restTransforms_; }
 
     // Moves the child to the head of the parent's child list (NO_NODE: makes it a root).
     // A parent that is the child itself or one of its descendants would close a cycle: that
@@ -102,17 +102,17 @@ public:
     void makeRestTransformsRelative();
 
     void addNodeModel(const NodeModel& nodeModel);
-    const std::vector<NodeModel>& getNodeModels() const { return nodeModels; }
+    const std::vector<NodeModel>& getNodeModels() const { return nodeModels_; }
 
     // Builds an IndependentTrackAnimation from the set (whose tracks it takes) and keeps it;
     // the animation's index.
     uint32_t addAnimation(TrackSet& tracks);
-    uint32_t getAnimationCount() const { return static_cast<uint32_t>(animations.size()); }
+    uint32_t getAnimationCount() const { return static_cast<uint32_t>(animations_.size()); }
     // std::out_of_range past the list.
-    Animation& getAnimation(uint32_t index) const { return *animations.at(index); }
+    Animation& getAnimation(uint32_t index) const { return *animations_.at(index); }
 
     // One identity Transform per node.
-    Pose createPose() const { return Pose(nodes.size()); }
+    Pose createPose() const { return Pose(nodes_.size()); }
     // Writes the animation at the time (in frames) into the pose and returns its result; the
     // REST_POSE index copies the rest transforms and returns 0.
     float animate(Pose& pose, uint32_t animation, float time) const;
@@ -135,19 +135,19 @@ private:
     void unlink(uint32_t child);
     const std::vector<std::vector<uint32_t>>& modelsByNode() const;
 
-    std::vector<Node> nodes;
-    Pose restTransforms;
-    std::vector<NodeModel> nodeModels;
-    std::vector<std::unique_ptr<Animation>> animations;
+    std::vector<Node> nodes_;
+    Pose restTransforms_;
+    std::vector<NodeModel> nodeModels_;
+    std::vector<std::unique_ptr<Animation>> animations_;
     // The node models of each node, in vector order; rebuilt after a change.
-    mutable std::vector<std::vector<uint32_t>> modelIndex;
-    mutable bool modelIndexStale = true;
+    mutable std::vector<std::vector<uint32_t>> modelIndex_;
+    mutable bool modelIndexStale_ = true;
     // The nodes being drawn and the next child of each; reused from call to call.
     struct RenderStep {
         uint32_t node;
         uint32_t nextChild;
     };
-    mutable std::vector<RenderStep> renderStack;
+    mutable std::vector<RenderStep> renderStack_;
 };
 
 } // namespace Quor::Geometry

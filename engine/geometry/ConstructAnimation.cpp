@@ -5,47 +5,47 @@
 
 namespace Quor::Geometry {
 
-Construct::TrackSet::TrackSet(size_t nodeCount) : positions(nodeCount), rotations(nodeCount) {}
+Construct::TrackSet::TrackSet(size_t nodeCount) : positions_(nodeCount), rotations_(nodeCount) {}
 
 Construct::PositionTrack& Construct::TrackSet::getPositionTrack(size_t slot) {
-    std::unique_ptr<PositionTrack>& track = positions.at(slot);
+    std::unique_ptr<PositionTrack>& track = positions_.at(slot);
     if (!track)
         track = std::make_unique<PositionTrack>();
     return *track;
 }
 
 Construct::RotationTrack& Construct::TrackSet::getRotationTrack(size_t slot) {
-    std::unique_ptr<RotationTrack>& track = rotations.at(slot);
+    std::unique_ptr<RotationTrack>& track = rotations_.at(slot);
     if (!track)
         track = std::make_unique<RotationTrack>();
     return *track;
 }
 
 std::unique_ptr<Construct::PositionTrack> Construct::TrackSet::takePositionTrack(size_t slot) {
-    return std::move(positions.at(slot));
+    return std::move(positions_.at(slot));
 }
 
 std::unique_ptr<Construct::RotationTrack> Construct::TrackSet::takeRotationTrack(size_t slot) {
-    return std::move(rotations.at(slot));
+    return std::move(rotations_.at(slot));
 }
 
 void Construct::TrackSet::insertSlot(size_t position) {
-    if (position > positions.size())
+    if (position > positions_.size())
         throw std::out_of_range("invalid vector<T> subscript");
-    positions.insert(positions.begin() + std::ptrdiff_t(position), nullptr);
-    rotations.insert(rotations.begin() + std::ptrdiff_t(position), nullptr);
+    positions_.insert(positions_.begin() + std::ptrdiff_t(position), nullptr);
+    rotations_.insert(rotations_.begin() + std::ptrdiff_t(position), nullptr);
 }
 
 void Construct::TrackSet::setFrameRange(uint32_t start, uint32_t end) {
-    for (auto& track : positions)
+    for (auto& track : positions_)
         if (track)
             for (PositionKey& key : *track)
                 key.frame -= start;
-    for (auto& track : rotations)
+    for (auto& track : rotations_)
         if (track)
             for (RotationKey& key : *track)
                 key.frame -= start;
-    length = end - start;
+    length_ = end - start;
 }
 
 namespace {
@@ -102,30 +102,30 @@ Span locate(const Track& keys, float time) {
 
 Construct::IndependentTrackAnimation::IndependentTrackAnimation(TrackSet& tracks) {
     const size_t count = tracks.getSlotCount();
-    kinds.reserve(count);
+    kinds_.reserve(count);
     for (size_t i = 0; i < count; ++i) {
         const uint8_t position = sortTrack<PositionTrack, Vector3f>(
-            tracks.takePositionTrack(i), constantPositions, positionTracks, positionOf);
+            tracks.takePositionTrack(i), constantPositions_, positionTracks_, positionOf);
         const uint8_t rotation = sortTrack<RotationTrack, TQuaternion>(
-            tracks.takeRotationTrack(i), constantRotations, rotationTracks, rotationOf);
-        kinds.push_back(uint8_t(position + 4 * rotation));
+            tracks.takeRotationTrack(i), constantRotations_, rotationTracks_, rotationOf);
+        kinds_.push_back(uint8_t(position + 4 * rotation));
     }
     length = tracks.getLength();
 }
 
 float Construct::IndependentTrackAnimation::evaluate(Pose& pose, float time,
                                                      const Pose& restTransforms) const {
-    if (pose.size() < kinds.size() || restTransforms.size() < kinds.size())
+    if (pose.size() < kinds_.size() || restTransforms.size() < kinds_.size())
         throw std::out_of_range("invalid vector<T> subscript");
     size_t nextConstantPosition = 0, nextConstantRotation = 0;
     size_t nextPositionTrack = 0, nextRotationTrack = 0;
-    for (size_t i = 0; i < kinds.size(); ++i) {
+    for (size_t i = 0; i < kinds_.size(); ++i) {
         Transform& out = pose[i];
         const Transform& rest = restTransforms[i];
 
         switch (getPositionKind(i)) {
         case TRACK: {
-            const PositionTrack& keys = *positionTracks[nextPositionTrack++];
+            const PositionTrack& keys = *positionTracks_[nextPositionTrack++];
             const Span span = locate(keys, time);
             if (!span.between) {
                 out.setTranslation(keys[span.from].position);
@@ -139,7 +139,7 @@ float Construct::IndependentTrackAnimation::evaluate(Pose& pose, float time,
             break;
         }
         case CONSTANT:
-            out.setTranslation(constantPositions[nextConstantPosition++]);
+            out.setTranslation(constantPositions_[nextConstantPosition++]);
             break;
         default:
             out.setTranslation(rest.getTranslation());
@@ -148,7 +148,7 @@ float Construct::IndependentTrackAnimation::evaluate(Pose& pose, float time,
 
         switch (getRotationKind(i)) {
         case TRACK: {
-            const RotationTrack& keys = *rotationTracks[nextRotationTrack++];
+            const RotationTrack& keys = *rotationTracks_[nextRotationTrack++];
             const Span span = locate(keys, time);
             if (!span.between) {
                 out.setRotation(keys[span.from].rotation);
@@ -159,7 +159,7 @@ float Construct::IndependentTrackAnimation::evaluate(Pose& pose, float time,
             break;
         }
         case CONSTANT:
-            out.setRotation(constantRotations[nextConstantRotation++]);
+            out.setRotation(constantRotations_[nextConstantRotation++]);
             break;
         default:
             out.setRotation(rest.getRotation());

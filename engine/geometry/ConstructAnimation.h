@@ -29,8 +29,8 @@ public:
     TrackSet(const TrackSet&) = delete;
     TrackSet& operator=(const TrackSet&) = delete;
 
-    size_t getSlotCount() const { return positions.size(); }
-    uint32_t getLength() const { return length; }
+    size_t getSlotCount() const { return positions_.size(); }
+    uint32_t getLength() const { return length_; }
 
     // The slot's track, made empty on first use; std::out_of_range past the slots.
     PositionTrack& getPositionTrack(size_t slot);
@@ -46,9 +46,9 @@ public:
     void setFrameRange(uint32_t start, uint32_t end);
 
 private:
-    std::vector<std::unique_ptr<PositionTrack>> positions;
-    std::vector<std::unique_ptr<RotationTrack>> rotations;
-    uint32_t length = 0;
+    std::vector<std::unique_ptr<PositionTrack>> positions_;
+    std::vector<std::unique_ptr<RotationTrack>> rotations_;
+    uint32_t length_ = 0;
 };
 
 class Construct::Animation {
@@ -80,20 +80,20 @@ public:
     // without keys counts as none (it has no value to give).
     explicit IndependentTrackAnimation(TrackSet& tracks);
 
-    size_t getNodeCount() const { return kinds.size(); }
-    Kind getPositionKind(size_t node) const { return Kind(kinds.at(node) & 3); }
-    Kind getRotationKind(size_t node) const { return Kind((kinds.at(node) >> 2) & 3); }
+    size_t getNodeCount() const { return kinds_.size(); }
+    Kind getPositionKind(size_t node) const { return Kind(kinds_.at(node) & 3); }
+    Kind getRotationKind(size_t node) const { return Kind((kinds_.at(node) >> 2) & 3); }
 
     // Always 0. std::out_of_range when the pose or the rest transforms hold fewer entries
     // than the animation has nodes.
     float evaluate(Pose& pose, float time, const Pose& restTransforms) const override;
 
 private:
-    std::vector<uint8_t> kinds; // position kind + 4 x rotation kind
-    std::vector<Vector3f> constantPositions;
-    std::vector<TQuaternion> constantRotations;
-    std::vector<std::unique_ptr<PositionTrack>> positionTracks;
-    std::vector<std::unique_ptr<RotationTrack>> rotationTracks;
+    std::vector<uint8_t> kinds_; // position kind + 4 x rotation kind
+    std::vector<Vector3f> constantPositions_;
+    std::vector<TQuaternion> constantRotations_;
+    std::vector<std::unique_ptr<PositionTrack>> positionTracks_;
+    std::vector<std::unique_ptr<RotationTrack>> rotationTracks_;
 };
 
 } // namespace Quor::Geometry

@@ -65,29 +65,29 @@ enum ChunkId : uint16_t {
 // neither a lying length nor a lying count reaches past it.
 class ChunkReader {
 public:
-    explicit ChunkReader(InputStream& stream) : in(stream) {}
+    explicit ChunkReader(InputStream& stream) : in_(stream) {}
 
-    uint64_t position() const { return at; }
-    uint64_t limit() const { return end; }
-    uint64_t left() const { return end - at; }
+    uint64_t position() const { return at_; }
+    uint64_t limit() const { return end_; }
+    uint64_t left() const { return end_ - at_; }
 
     // Throws unless count more bytes lie inside the current chunk.
     void require(uint64_t count) const {
-        if (count > end - at)
+        if (count > end_ - at_)
             throw BAD_CHUNK;
     }
 
-    uint8_t u8() { return take(1), in.readUInt8(); }
-    int16_t i16() { return take(2), in.readInt16(); }
-    uint16_t u16() { return take(2), in.readUInt16(); }
-    uint32_t u32() { return take(4), in.readUInt32(); }
-    float f32() { return take(4), in.readFloat(); }
+    uint8_t u8() { return take(1), in_.readUInt8(); }
+    int16_t i16() { return take(2), in_.readInt16(); }
+    uint16_t u16() { return take(2), in_.readUInt16(); }
+    uint32_t u32() { return take(4), in_.readUInt32(); }
+    float f32() { return take(4), in_.readFloat(); }
 
     void skip(uint64_t count) {
         take(count);
         while (count > 0) {
             const size_t piece = count > (uint64_t(1) << 30) ? size_t(1) << 30 : size_t(count);
-            if (in.skip(piece) != piece)
+            if (in_.skip(piece) != piece)
                 throw IOException();
             count -= piece;
         }
@@ -98,7 +98,7 @@ public:
         char buffer[100];
         for (size_t i = 0; i < sizeof buffer; ++i) {
             take(1);
-            buffer[i] = char(in.readInt8());
+            buffer[i] = char(in_.readInt8());
             if (buffer[i] == '\0')
                 return std::string(buffer, i);
         }
@@ -114,18 +114,18 @@ public:
     };
     Chunk enter() {
         require(6);
-        const uint64_t start = at;
+        const uint64_t start = at_;
         const uint16_t id = u16();
         const uint32_t length = u32();
-        if (length < 6 || length > end - start)
+        if (length < 6 || length > end_ - start)
             throw BAD_CHUNK;
-        Chunk chunk{id, start + length, end};
-        end = chunk.end;
+        Chunk chunk{id, start + length, end_};
+        end_ = chunk.end;
         return chunk;
     }
     void leave(const Chunk& chunk) {
-        skip(chunk.end - at);
-        end = chunk.outerEnd;
+        skip(chunk.end - at_);
+        end_ = chunk.outerEnd;
     }
 
     // The first chunk of the file, which has no parent to stay inside.
@@ -136,20 +136,20 @@ public:
         const uint32_t length = u32();
         if (length < 6)
             throw BAD_CHUNK;
-        Chunk chunk{id, uint64_t(length), end};
-        end = chunk.end;
+        Chunk chunk{id, uint64_t(length), end_};
+        end_ = chunk.end;
         return chunk;
     }
 
 private:
     void take(uint64_t count) {
         require(count);
-        at += count;
+        at_ += count;
     }
 
-    InputStream& in;
-    uint64_t at = 0;
-    uint64_t end = UINT64_MAX;
+    InputStream& in_;
+    uint64_t at_ = 0;
+    uint64_t end_ = UINT64_MAX;
 };
 
 // Walks the sub-chunks from here to the end of the current chunk; handle(id) reads the chunk
@@ -167,20 +167,21 @@ class Import {
 public:
     Import(InputStream& stream, const Filesystem::Path& path,
            const ConstructImporter3DS::TextureSource& textureSource)
-        : reader(stream), modelPath(path), textures(textureSource), construct(new Construct()) {}
+        : reader_(stream), modelPath_(path), textures_(textureSource), construct_(new Construct()) {
+    }
 
     Construct* run() {
-        reader.enterFirst(MAIN);
-        walk(reader, [&](uint16_t id) {
+        reader_.enterFirst(MAIN);
+        walk(reader_, [&](uint16_t id) {
             if (id == EDITOR)
                 editor();
             else if (id == KEYFRAMER)
                 keyframer();
         });
-        construct->makeRestTransformsRelative();
-        Construct* result = construct.get();
+        construct_->makeRestTransformsRelative();
+        Construct* result = construct_.get();
         result->addRef();
-        construct.reset();
+        construct_.reset();
         return result;
     }
 
@@ -189,7 +190,7 @@ private:
 
     void editor() {
         MaterialTable materials;
-        walk(reader, [&](uint16_t id) {
+        walk(reader_, [&](uint16_t id) {
             if (id == MATERIAL)
                 material(materials);
             else if (id == NAMED_OBJECT)
@@ -200,11 +201,11 @@ private:
     void material(MaterialTable& materials) {
         std::string name;
         Std::Ref<FullMaterial> m(new FullMaterial());
-        walk(reader, [&](uint16_t id) {
+        walk(reader_, [&](uint16_t id) {
             float rgb[3];
             switch (id) {
             case MATERIAL_NAME:
-                name = reader.string();
+                name = reader_.string();
                 break;
             case DIFFUSE:
                 if (color(rgb))
@@ -226,10 +227,10 @@ private:
     // True when a 24-bit colour was read; the linear one wins over the other.
     bool color(float rgb[3]) {
         bool read = false, linear = false;
-        walk(reader, [&](uint16_t id) {
+        walk(reader_, [&](uint16_t id) {
             if (id == LINEAR_COLOR_24 || (id == COLOR_24 && !linear)) {
                 for (int c = 0; c < 3; ++c)
-                    rgb[c] = float(reader.u8() / 255.0);
+                    rgb[c] = float(reader_.u8() / 255.0);
                 read = true;
                 linear = linear || id == LINEAR_COLOR_24;
             }
@@ -238,29 +239,29 @@ private:
     }
 
     void textureMap(FullMaterial& m) {
-        walk(reader, [&](uint16_t id) {
+        walk(reader_, [&](uint16_t id) {
             if (id != MAP_FILE)
                 return;
-            const std::string name = reader.string();
+            const std::string name = reader_.string();
             if (name.empty())
                 return;
             if (!Filesystem::isSafeRelativeName(name)) {
                 theLogger.print(2, "Texture file name refused: ").print(2, name).println(2);
                 return;
             }
-            const Filesystem::Path path = modelPath.isEmpty()
+            const Filesystem::Path path = modelPath_.isEmpty()
                                               ? Filesystem::Path(name)
-                                              : Filesystem::Path(modelPath.getParent(), name);
-            m.editLayer(0).setTexture(textures ? textures(path) : Std::Ref<Graphics::Texture>());
+                                              : Filesystem::Path(modelPath_.getParent(), name);
+            m.editLayer(0).setTexture(textures_ ? textures_(path) : Std::Ref<Graphics::Texture>());
         });
     }
 
     void namedObject(const MaterialTable& materials) {
-        const std::string name = reader.string();
-        if (construct->getNodeCount() >= ConstructImporter3DS::MAX_NODES)
+        const std::string name = reader_.string();
+        if (construct_->getNodeCount() >= ConstructImporter3DS::MAX_NODES)
             throw TOO_MANY_NODES;
-        const uint32_t node = construct->addNode(name);
-        walk(reader, [&](uint16_t id) {
+        const uint32_t node = construct_->addNode(name);
+        walk(reader_, [&](uint16_t id) {
             if (id == TRIANGLE_MESH)
                 mesh(node, materials);
         });
@@ -272,17 +273,17 @@ private:
         std::unique_ptr<DataSmoothingGroups> smoothing;
         Matrix34f local;
 
-        walk(reader, [&](uint16_t id) {
+        walk(reader_, [&](uint16_t id) {
             switch (id) {
             case VERTICES: {
-                const uint16_t count = reader.u16();
-                reader.require(uint64_t(count) * 12);
+                const uint16_t count = reader_.u16();
+                reader_.require(uint64_t(count) * 12);
                 mesh->setVertexCount(count);
                 std::vector<Vertex>& vertices = mesh->editVertices();
                 for (Vertex& v : vertices) {
-                    v.x = reader.f32();
-                    v.y = reader.f32();
-                    v.z = reader.f32();
+                    v.x = reader_.f32();
+                    v.y = reader_.f32();
+                    v.z = reader_.f32();
                 }
                 break;
             }
@@ -291,14 +292,14 @@ private:
                 facesRead = true;
                 break;
             case TEXTURE_COORDINATES: {
-                const uint16_t count = reader.u16();
-                reader.require(uint64_t(count) * 8);
+                const uint16_t count = reader_.u16();
+                reader_.require(uint64_t(count) * 8);
                 if (count > mesh->getVertexCount())
                     mesh->setVertexCount(count);
                 std::vector<Vertex>& vertices = mesh->editVertices();
                 for (uint16_t i = 0; i < count; ++i) {
-                    vertices[i].u = reader.f32();
-                    vertices[i].v = reader.f32();
+                    vertices[i].u = reader_.f32();
+                    vertices[i].v = reader_.f32();
                 }
                 mesh->setTextureCoordinates(count != 0);
                 break;
@@ -307,10 +308,10 @@ private:
                 if (!facesRead)
                     throw "Faces must be read before smoothing groups";
                 const size_t count = mesh->getFaces().size();
-                reader.require(uint64_t(count) * 4);
+                reader_.require(uint64_t(count) * 4);
                 smoothing = std::make_unique<DataSmoothingGroups>(count);
                 for (size_t f = 0; f < count; ++f) {
-                    const uint32_t mask = reader.u32();
+                    const uint32_t mask = reader_.u32();
                     smoothing->setGroup(f, mask ? uint32_t(__builtin_ctz(mask)) : 33u);
                 }
                 break;
@@ -319,9 +320,9 @@ private:
                 for (int row = 0; row < 4; ++row)
                     for (int c = 0; c < 3; ++c) {
                         if (row < 3)
-                            local.at(row, c) = reader.f32();
+                            local.at(row, c) = reader_.f32();
                         else
-                            local.at(c, 3) = reader.f32();
+                            local.at(c, 3) = reader_.f32();
                     }
                 matrixRead = true;
                 break;
@@ -344,7 +345,7 @@ private:
             Matrix34f toNode = placed;
             toNode.invertRigid();
             mesh->transformVertices(toNode);
-            construct->getRestTransform(node).setFromMatrix(placed);
+            construct_->getRestTransform(node).setFromMatrix(placed);
         }
 
         if (!normalsNeeded) {
@@ -358,39 +359,39 @@ private:
             AutoSmoothingGroups().process(*mesh);
             SimpleNormalGenerator().process(*mesh);
         }
-        construct->addNodeModel(Construct::NodeModel(node, Std::Ref<Model>(mesh)));
+        construct_->addNodeModel(Construct::NodeModel(node, Std::Ref<Model>(mesh)));
     }
 
     // The faces, grouped by material; whether any of the materials is lit.
     bool faces(TriMesh& mesh, const MaterialTable& materials) {
         constexpr uint32_t UNSET = 0xFFFFFFFFu;
-        const uint16_t count = reader.u16();
-        reader.require(uint64_t(count) * 8);
+        const uint16_t count = reader_.u16();
+        reader_.require(uint64_t(count) * 8);
         std::vector<TriMesh::Face> list(count);
         for (TriMesh::Face& face : list) {
             for (uint32_t& corner : face.index) {
-                const int16_t index = reader.i16();
+                const int16_t index = reader_.i16();
                 corner = index < 0 ? UNSET : uint32_t(index);
             }
-            reader.i16(); // edge flags
+            reader_.i16(); // edge flags
         }
 
         bool lit = false;
         std::vector<MeshPart> parts;
         std::vector<uint16_t> grouped;
-        walk(reader, [&](uint16_t id) {
+        walk(reader_, [&](uint16_t id) {
             if (id != FACE_MATERIAL)
                 return;
-            const std::string name = reader.string();
+            const std::string name = reader_.string();
             auto found = materials.find(name);
             if (found == materials.end())
                 throw "Bad material";
-            const uint16_t k = reader.u16();
+            const uint16_t k = reader_.u16();
             if (k > 0) {
-                reader.require(uint64_t(k) * 2);
+                reader_.require(uint64_t(k) * 2);
                 parts.emplace_back(found->second.get(), k);
                 for (uint16_t i = 0; i < k; ++i)
-                    grouped.push_back(reader.u16());
+                    grouped.push_back(reader_.u16());
             }
             lit = found->second->isLit() || lit;
         });
@@ -418,65 +419,65 @@ private:
 
     void keyframer() {
         // One keyframer section per file: every further one is passed over.
-        if (keyframerRead)
+        if (keyframerRead_)
             return;
-        keyframerRead = true;
-        Construct::TrackSet tracks(construct->getNodeCount());
+        keyframerRead_ = true;
+        Construct::TrackSet tracks(construct_->getNodeCount());
         uint32_t start = 0, end = 0;
         uint64_t index = 0;
-        walk(reader, [&](uint16_t id) {
+        walk(reader_, [&](uint16_t id) {
             if (id == OBJECT_NODE) {
                 objectNode(tracks, index);
                 ++index;
             } else if (id == SEGMENT) {
-                start = reader.u32();
-                end = reader.u32();
+                start = reader_.u32();
+                end = reader_.u32();
             }
         });
         tracks.setFrameRange(start, end);
-        construct->addAnimation(tracks);
+        construct_->addAnimation(tracks);
     }
 
     // The keyframe index names the node by its position, and its track slot.
     void objectNode(Construct::TrackSet& tracks, uint64_t index) {
         auto requireNode = [&] {
-            if (index >= construct->getNodeCount())
+            if (index >= construct_->getNodeCount())
                 throw BAD_KEYFRAMER_NODE;
         };
-        walk(reader, [&](uint16_t id) {
+        walk(reader_, [&](uint16_t id) {
             switch (id) {
             case NODE_HEADER: {
-                const std::string name = reader.string();
-                reader.u16();
-                reader.u16();
-                const uint16_t parent = reader.u16();
+                const std::string name = reader_.string();
+                reader_.u16();
+                reader_.u16();
+                const uint16_t parent = reader_.u16();
                 uint32_t node;
                 if (name == "$$$DUMMY") {
-                    if (index > construct->getNodeCount())
+                    if (index > construct_->getNodeCount())
                         throw BAD_KEYFRAMER_NODE;
-                    if (construct->getNodeCount() >= ConstructImporter3DS::MAX_NODES)
+                    if (construct_->getNodeCount() >= ConstructImporter3DS::MAX_NODES)
                         throw TOO_MANY_NODES;
-                    node = construct->insertNode(uint32_t(index), name);
+                    node = construct_->insertNode(uint32_t(index), name);
                     tracks.insertSlot(size_t(index));
                 } else {
                     requireNode();
-                    node = construct->findNode(name);
+                    node = construct_->findNode(name);
                     if (node == Construct::NO_NODE)
                         throw BAD_KEYFRAMER_NODE;
                 }
-                construct->setParent(node, parent == 0xFFFF ? Construct::NO_NODE : parent);
+                construct_->setParent(node, parent == 0xFFFF ? Construct::NO_NODE : parent);
                 break;
             }
             case INSTANCE_NAME: {
-                const std::string name = reader.string();
+                const std::string name = reader_.string();
                 requireNode();
-                construct->getNode(uint32_t(index)).name = name;
+                construct_->getNode(uint32_t(index)).name = name;
                 break;
             }
             case PIVOT:
-                reader.f32();
-                reader.f32();
-                reader.f32();
+                reader_.f32();
+                reader_.f32();
+                reader_.f32();
                 break;
             case POSITION_TRACK: {
                 const uint16_t count = trackHeader(tracks, index, 18);
@@ -485,9 +486,9 @@ private:
                 for (uint16_t k = 0; k < count; ++k) {
                     Construct::PositionKey key;
                     key.frame = keyFrame();
-                    key.position[0] = reader.f32();
-                    key.position[1] = reader.f32();
-                    key.position[2] = reader.f32();
+                    key.position[0] = reader_.f32();
+                    key.position[1] = reader_.f32();
+                    key.position[2] = reader_.f32();
                     track.push_back(key);
                 }
                 break;
@@ -500,12 +501,12 @@ private:
                 for (uint16_t k = 0; k < count; ++k) {
                     Construct::RotationKey key;
                     key.frame = keyFrame();
-                    const float angle = reader.f32();
+                    const float angle = reader_.f32();
                     Vector3f axis;
-                    axis[0] = reader.f32();
-                    axis[1] = reader.f32();
-                    axis[2] = reader.f32();
-                    const auto degrees = float(-double(angle) * double(kRadiansToDegrees));
+                    axis[0] = reader_.f32();
+                    axis[1] = reader_.f32();
+                    axis[2] = reader_.f32();
+                    const auto degrees = float(-double(angle) * double(RADIANS_TO_DEGREES));
                     key.rotation = TQuaternion::fromAxisAngle(degrees, axis);
                     track.push_back(key);
                 }
@@ -522,29 +523,29 @@ private:
 
     // The key count of a track whose keys are keySize bytes each.
     uint16_t trackHeader(const Construct::TrackSet& tracks, uint64_t index, uint64_t keySize) {
-        reader.u16();   // flags
-        reader.skip(8); // reserved
-        const uint16_t count = reader.u16();
-        reader.u16(); // the count's high half
+        reader_.u16();   // flags
+        reader_.skip(8); // reserved
+        const uint16_t count = reader_.u16();
+        reader_.u16(); // the count's high half
         if (index >= tracks.getSlotCount())
             throw BAD_KEYFRAMER_NODE;
-        reader.require(uint64_t(count) * keySize);
+        reader_.require(uint64_t(count) * keySize);
         return count;
     }
 
     // The frame is the low half of the key's 32-bit frame number; the key flags are skipped.
     uint32_t keyFrame() {
-        const uint16_t frame = reader.u16();
-        reader.u16();
-        reader.u16();
+        const uint16_t frame = reader_.u16();
+        reader_.u16();
+        reader_.u16();
         return frame;
     }
 
-    ChunkReader reader;
-    const Filesystem::Path& modelPath;
-    const ConstructImporter3DS::TextureSource& textures;
-    Std::Ref<Construct> construct;
-    bool keyframerRead = false;
+    ChunkReader reader_;
+    const Filesystem::Path& modelPath_;
+    const ConstructImporter3DS::TextureSource& textures_;
+    Std::Ref<Construct> construct_;
+    bool keyframerRead_ = false;
 };
 
 // The fields that decide whether two vertices are the same.
@@ -587,11 +588,11 @@ Std::Ref<Graphics::Texture> engineTexture(const Filesystem::Path& path) {
 ConstructImporter3DS::ConstructImporter3DS() : ConstructImporter3DS(engineTexture) {}
 
 ConstructImporter3DS::ConstructImporter3DS(TextureSource textureSource)
-    : ConstructImporter("3ds", MAX_FILE_SIZE), textures(std::move(textureSource)) {}
+    : ConstructImporter("3ds", MAX_FILE_SIZE), textures_(std::move(textureSource)) {}
 
 Construct* ConstructImporter3DS::import(InputStream& stream, const Filesystem::Path& name,
                                         const Std::NoParameters&) {
-    return Import(stream, name, textures).run();
+    return Import(stream, name, textures_).run();
 }
 
 void ConstructImporter3DS::weldVertices(TriMesh& mesh) {

@@ -51,7 +51,7 @@ public:
     static void weldVertices(TriMesh& mesh);
 
 private:
-    TextureSource textures;
+    TextureSource textures_;
 };
 
 } // namespace Quor::Geometry

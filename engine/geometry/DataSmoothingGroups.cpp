@@ -7,7 +7,7 @@ namespace Quor::Geometry {
 
 void DataSmoothingGroups::process(TriMesh& mesh) {
     const std::vector<TriMesh::Face>& faces = mesh.getFaces();
-    if (faces.size() > groups.size())
+    if (faces.size() > groups_.size())
         throw std::out_of_range("invalid vector<T> subscript");
     const size_t originalCount = mesh.getVertexCount();
     std::vector<uint32_t> owner(originalCount, NO_GROUP);
@@ -17,7 +17,7 @@ void DataSmoothingGroups::process(TriMesh& mesh) {
     std::vector<TriMesh::Face>& edited = mesh.editFaces();
     std::vector<AbstractVertexMesh::Vertex>& vertices = mesh.editVertices();
     for (size_t f = 0; f < edited.size(); ++f) {
-        const uint32_t group = groups[f];
+        const uint32_t group = groups_[f];
         for (uint32_t& corner : edited[f].index) {
             if (corner >= originalCount)
                 throw std::out_of_range("invalid vector<T> subscript");

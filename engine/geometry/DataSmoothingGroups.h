@@ -14,19 +14,19 @@ public:
     static constexpr uint32_t NO_GROUP = 0xFFFFFFFFu;
 
     // One group per face, all NO_GROUP.
-    explicit DataSmoothingGroups(size_t faceCount) : groups(faceCount, NO_GROUP) {}
+    explicit DataSmoothingGroups(size_t faceCount) : groups_(faceCount, NO_GROUP) {}
 
     // std::out_of_range for a face past the list.
-    void setGroup(size_t face, uint32_t group) { groups.at(face) = group; }
-    uint32_t getGroup(size_t face) const { return groups.at(face); }
-    size_t getFaceCount() const { return groups.size(); }
+    void setGroup(size_t face, uint32_t group) { groups_.at(face) = group; }
+    uint32_t getGroup(size_t face) const { return groups_.at(face); }
+    size_t getFaceCount() const { return groups_.size(); }
 
     // The first group to reach a vertex keeps it. Throws std::out_of_range when the mesh has
     // more faces than there are groups, or a corner past the vertex list.
     void process(TriMesh& mesh) override;
 
 private:
-    std::vector<uint32_t> groups;
+    std::vector<uint32_t> groups_;
 };
 
 } // namespace Quor::Geometry

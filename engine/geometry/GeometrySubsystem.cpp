@@ -21,22 +21,22 @@ void GeometrySubsystem::render() {
         bool& walking;
         explicit Walk(bool& flag) : walking(flag) { walking = true; }
         ~Walk() { walking = false; }
-    } walk(walking);
-    for (current = 0; current < static_cast<std::ptrdiff_t>(animated.size()); ++current)
-        animated[static_cast<size_t>(current)]->animate(clock);
+    } walk(walking_);
+    for (current_ = 0; current_ < static_cast<std::ptrdiff_t>(animated_.size()); ++current_)
+        animated_[static_cast<size_t>(current_)]->animate(clock);
 }
 
-void GeometrySubsystem::addAnimated(Animated* object) { animated.push_back(object); }
+void GeometrySubsystem::addAnimated(Animated* object) { animated_.push_back(object); }
 
 bool GeometrySubsystem::removeAnimated(Animated* object) {
-    auto found = std::find(animated.begin(), animated.end(), object);
-    if (found == animated.end())
+    auto found = std::find(animated_.begin(), animated_.end(), object);
+    if (found == animated_.end())
         return false;
-    const std::ptrdiff_t position = found - animated.begin();
-    animated.erase(found);
+    const std::ptrdiff_t position = found - animated_.begin();
+    animated_.erase(found);
     // The walk goes on with the entry that took the place of the current one.
-    if (walking && position <= current)
-        --current;
+    if (walking_ && position <= current_)
+        --current_;
     return true;
 }
 

@@ -30,7 +30,7 @@ public:
     void addAnimated(Animated* animated);
     // Takes out the first entry of the object; false when there is none.
     bool removeAnimated(Animated* animated);
-    const std::vector<Animated*>& getAnimated() const { return animated; }
+    const std::vector<Animated*>& getAnimated() const { return animated_; }
 
     virtual void createDisk(Std::Ref<Disk>& out, float outerRadius, float innerRadius) = 0;
     virtual void createSphere(Std::Ref<Sphere>& out, float radius) = 0;
@@ -38,10 +38,10 @@ public:
                                 bool capped) = 0;
 
 private:
-    std::vector<Animated*> animated;
-    bool walking = false;
+    std::vector<Animated*> animated_;
+    bool walking_ = false;
     // The entry being animated during a walk (-1 once it left before its successors).
-    std::ptrdiff_t current = 0;
+    std::ptrdiff_t current_ = 0;
 };
 
 } // namespace Quor::Geometry

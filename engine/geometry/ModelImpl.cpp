@@ -14,17 +14,17 @@ Graphics::RenderContext& ModelImpl::renderContext() {
 void ModelImpl::render() {
     preRender();
     Graphics::RenderContext& context = renderContext();
-    context.pushTransform(Graphics::MatrixMode::VIEW, transform);
+    context.pushTransform(Graphics::MatrixMode::VIEW, transform_);
     try {
         // A model handed over while the background draws what it was handed would be
         // lost: it is drawn at once instead.
         if (isOpaque() || !Interface::BackgroundRenderer3D::submit(this))
             draw();
     } catch (...) {
-        context.popTransform(Graphics::MatrixMode::VIEW, transform);
+        context.popTransform(Graphics::MatrixMode::VIEW, transform_);
         throw;
     }
-    context.popTransform(Graphics::MatrixMode::VIEW, transform);
+    context.popTransform(Graphics::MatrixMode::VIEW, transform_);
 }
 
 void ModelImpl::renderGeometry() { draw(); }
@@ -32,7 +32,7 @@ void ModelImpl::renderGeometry() { draw(); }
 void ModelImpl::setTransform(const Transform& other) {
     // Absent parts read as the identity, so copying the whole record copies the flag word
     // and, where flags are set, the parts.
-    transform = other;
+    transform_ = other;
 }
 
 void ModelImpl::getBounds(const Transform&, TBoundingBox<3, float>& box) const { box.invalidate(); }

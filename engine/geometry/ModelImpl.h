@@ -18,8 +18,8 @@ public:
     void render() override;
     void renderGeometry() override;
     bool isOpaque() const override { return true; }
-    const Transform& getTransform() const override { return transform; }
-    Transform& getTransform() override { return transform; }
+    const Transform& getTransform() const override { return transform_; }
+    Transform& getTransform() override { return transform_; }
     // Copies the flag word, and the parts only when there are any.
     void setTransform(const Transform& transform) override;
     // Marks the box invalid.
@@ -37,7 +37,7 @@ protected:
     static Graphics::RenderContext& renderContext();
 
 private:
-    Transform transform;
+    Transform transform_;
 };
 
 } // namespace Quor::Geometry

@@ -7,13 +7,13 @@ namespace Quor::Geometry {
 
 void SingleMaterialModelImpl::setMaterial(Graphics::Material* newMaterial) {
     // Ref assignment takes the new reference before it releases the old one.
-    material = newMaterial;
+    material_ = newMaterial;
 }
 
 bool SingleMaterialModelImpl::isOpaque() const {
-    return !material || &material->getBlendDestination() == &Graphics::BlendFactor::ZERO;
+    return !material_ || &material_->getBlendDestination() == &Graphics::BlendFactor::ZERO;
 }
 
-void SingleMaterialModelImpl::draw() { renderContext().useMaterial(material.get()); }
+void SingleMaterialModelImpl::draw() { renderContext().useMaterial(material_.get()); }
 
 } // namespace Quor::Geometry

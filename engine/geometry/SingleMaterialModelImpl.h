@@ -8,9 +8,9 @@ namespace Quor::Geometry {
 
 class SingleMaterialModelImpl : public virtual SingleMaterialModel, public ModelImpl {
 public:
-    const Graphics::Material* getMaterial() const override { return material.get(); }
-    const Std::Ref<Graphics::Material>& getMaterialReference() const override { return material; }
-    Graphics::Material* getMaterial() override { return material.get(); }
+    const Graphics::Material* getMaterial() const override { return material_.get(); }
+    const Std::Ref<Graphics::Material>& getMaterialReference() const override { return material_; }
+    Graphics::Material* getMaterial() override { return material_.get(); }
     void setMaterial(Graphics::Material* newMaterial) override;
 
     // No material, or one whose destination blend factor is "ZERO".
@@ -24,7 +24,7 @@ protected:
     ~SingleMaterialModelImpl() override = default;
 
 private:
-    Std::Ref<Graphics::Material> material;
+    Std::Ref<Graphics::Material> material_;
 };
 
 } // namespace Quor::Geometry

@@ -16,17 +16,17 @@ namespace Quor::Geometry {
 
 namespace {
 
-const float corners[8][3] = {
+const float CORNERS[8][3] = {
     {2, 2, 2},  {2, -2, 2},  {2, -2, -2},  {2, 2, -2},
     {-2, 2, 2}, {-2, 2, -2}, {-2, -2, -2}, {-2, -2, 2},
 };
 
 // Quad corners A, B, C, D of each face.
-const int quads[Skybox::FACE_COUNT][4] = {
+const int QUADS[Skybox::FACE_COUNT][4] = {
     {0, 3, 2, 1}, {7, 6, 5, 4}, {4, 5, 3, 0}, {1, 2, 6, 7}, {7, 4, 0, 1}, {5, 6, 2, 3},
 };
 
-const char* const suffixes[Skybox::FACE_COUNT][2] = {
+const char* const SUFFIXES[Skybox::FACE_COUNT][2] = {
     {"0001", "_rt"}, {"0003", "_lf"}, {"0002", "_ft"},
     {"0004", "_bk"}, {"0005", "_up"}, {"0006", "_dn"},
 };
@@ -56,42 +56,42 @@ std::string Skybox::faceFileName(const std::string& fileName, uint32_t face, int
     const size_t dot = fileName.rfind('.');
     const std::string stem = dot == std::string::npos ? fileName : fileName.substr(0, dot);
     const std::string extension = dot == std::string::npos ? std::string() : fileName.substr(dot);
-    return stem + suffixes[face][suffix] + extension;
+    return stem + SUFFIXES[face][suffix] + extension;
 }
 
-Skybox::Skybox(const std::string& fileName) : baseMaterial(new Graphics::FullMaterial()) {
-    baseMaterial->setLit(false);
+Skybox::Skybox(const std::string& fileName) : baseMaterial_(new Graphics::FullMaterial()) {
+    baseMaterial_->setLit(false);
     Graphics::RenderContext& context = renderContext();
-    vertexBuffer = context.createVertexBuffer(FACE_COUNT * VERTICES_PER_FACE * sizeof(SkyVertex),
-                                              Graphics::BufferUsage::STATIC_DRAW,
-                                              Graphics::VertexFormat::T2F_V3F.getOrdinal());
+    vertexBuffer_ = context.createVertexBuffer(FACE_COUNT * VERTICES_PER_FACE * sizeof(SkyVertex),
+                                               Graphics::BufferUsage::STATIC_DRAW,
+                                               Graphics::VertexFormat::T2F_V3F.getOrdinal());
 
     Graphics::TextureManager* textures = Engine::getInstance()->getTextureManager();
     for (uint32_t face = 0; face < FACE_COUNT; ++face) {
-        faceMaterials[face] = Std::Ref<Graphics::ModifiedTextureMaterial>(
-            new Graphics::ModifiedTextureMaterial(Std::Ref<Graphics::Material>(baseMaterial)));
-        faceMaterials[face]->setTexture(baseMaterial->getLayer(0)->getTexture());
+        faceMaterials_[face] = Std::Ref<Graphics::ModifiedTextureMaterial>(
+            new Graphics::ModifiedTextureMaterial(Std::Ref<Graphics::Material>(baseMaterial_)));
+        faceMaterials_[face]->setTexture(baseMaterial_->getLayer(0)->getTexture());
         for (int suffix = 0; suffix < 2; ++suffix) {
             const Std::Ref<Graphics::Texture>& texture =
                 textures->get(Filesystem::Path(faceFileName(fileName, face, suffix)),
                               Graphics::TextureLoadParameters());
             if (!texture)
                 continue;
-            faceMaterials[face]->setTexture(texture);
+            faceMaterials_[face]->setTexture(texture);
             // Made current once, so that the texture is uploaded and knows its size.
-            context.useMaterial(faceMaterials[face].get());
+            context.useMaterial(faceMaterials_[face].get());
             break;
         }
     }
     context.useMaterial(nullptr);
 
-    void* data = vertexBuffer->lock(Graphics::BufferAccess::OVERWRITE);
+    void* data = vertexBuffer_->lock(Graphics::BufferAccess::OVERWRITE);
     auto* out = static_cast<SkyVertex*>(data);
     for (uint32_t face = 0; face < FACE_COUNT; ++face) {
         // Half a texel in from every edge, so that the faces don't show their neighbours'
         // edge texels; an untextured face gets zeros.
         float u0 = 0, v0 = 0, u1 = 0, v1 = 0;
-        if (const Graphics::Texture* texture = faceMaterials[face]->getTexture().get()) {
+        if (const Graphics::Texture* texture = faceMaterials_[face]->getTexture().get()) {
             uint32_t w, h;
             textureSize(*texture, w, h);
             const float hu = w ? 1.0f / (2.0f * static_cast<float>(w)) : 0.0f;
@@ -101,19 +101,19 @@ Skybox::Skybox(const std::string& fileName) : baseMaterial(new Graphics::FullMat
         const float uv[4][2] = {{u0, v1}, {u0, v0}, {u1, v0}, {u1, v1}}; // A, B, C, D
         const int order[VERTICES_PER_FACE] = {0, 1, 2, 0, 2, 3};         // A B C, A C D
         for (int corner : order) {
-            const float* p = corners[quads[face][corner]];
+            const float* p = CORNERS[QUADS[face][corner]];
             *out++ = SkyVertex{uv[corner][0], uv[corner][1], p[0], p[1], p[2]};
         }
     }
-    vertexBuffer->unlock(data);
+    vertexBuffer_->unlock(data);
 }
 
 void Skybox::draw() {
     Graphics::RenderContext& context = renderContext();
-    context.setVertexBuffer(vertexBuffer.get());
+    context.setVertexBuffer(vertexBuffer_.get());
     context.setIndexBuffer(nullptr);
     for (uint32_t face = 0; face < FACE_COUNT; ++face) {
-        context.useMaterial(faceMaterials[face].get());
+        context.useMaterial(faceMaterials_[face].get());
         context.draw(Graphics::DrawMode::TRIANGLES, face * VERTICES_PER_FACE, VERTICES_PER_FACE);
     }
 }

@@ -30,18 +30,18 @@ public:
     // The two names tried for a face, in order.
     static std::string faceFileName(const std::string& fileName, uint32_t face, int suffix);
     Graphics::ModifiedTextureMaterial* getFaceMaterial(uint32_t face) const {
-        return faceMaterials[face].get();
+        return faceMaterials_[face].get();
     }
-    Graphics::FullMaterial* getBaseMaterial() const { return baseMaterial.get(); }
-    Graphics::VertexBuffer* getVertexBuffer() const { return vertexBuffer.get(); }
+    Graphics::FullMaterial* getBaseMaterial() const { return baseMaterial_.get(); }
+    Graphics::VertexBuffer* getVertexBuffer() const { return vertexBuffer_.get(); }
 
 protected:
     ~Skybox() override = default;
 
 private:
-    Std::Ref<Graphics::FullMaterial> baseMaterial;
-    Std::Ref<Graphics::ModifiedTextureMaterial> faceMaterials[FACE_COUNT];
-    std::unique_ptr<Graphics::VertexBuffer> vertexBuffer;
+    Std::Ref<Graphics::FullMaterial> baseMaterial_;
+    Std::Ref<Graphics::ModifiedTextureMaterial> faceMaterials_[FACE_COUNT];
+    std::unique_ptr<Graphics::VertexBuffer> vertexBuffer_;
 };
 
 } // namespace Quor::Geometry

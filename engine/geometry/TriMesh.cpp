@@ -10,18 +10,18 @@
 namespace Quor::Geometry {
 
 std::vector<TriMesh::Face>& TriMesh::editFaces() {
-    facesChanged = true;
-    return faces;
+    facesChanged_ = true;
+    return faces_;
 }
 
 void TriMesh::addFace(const Face& face) {
-    faces.push_back(face);
-    facesChanged = true;
+    faces_.push_back(face);
+    facesChanged_ = true;
 }
 
 bool TriMesh::checkFaces() const {
     const size_t count = getVertexCount();
-    for (const Face& face : faces)
+    for (const Face& face : faces_)
         for (uint32_t index : face.index)
             if (index >= count)
                 return false;
@@ -35,7 +35,7 @@ void TriMesh::preRender() {
 
 Graphics::IndexBuffer* TriMesh::getIndexBuffer() {
     updateIndices();
-    return indexBuffer.get();
+    return indexBuffer_.get();
 }
 
 void TriMesh::draw() {
@@ -55,23 +55,23 @@ void TriMesh::draw() {
 }
 
 void TriMesh::updateIndices() {
-    if (!facesChanged)
+    if (!facesChanged_)
         return;
-    const auto size = static_cast<uint32_t>(faces.size() * sizeof(Face));
+    const auto size = static_cast<uint32_t>(faces_.size() * sizeof(Face));
     if (size == 0) {
-        indexBuffer.reset();
-        facesChanged = false;
+        indexBuffer_.reset();
+        facesChanged_ = false;
         return;
     }
-    if (!indexBuffer)
-        indexBuffer = renderContext().createIndexBuffer(size, Graphics::BufferUsage::STATIC_DRAW,
-                                                        Graphics::IndexType::UINT32);
-    else if (indexBuffer->getSize() != size)
-        indexBuffer->setSize(size);
-    void* data = indexBuffer->lockUInt32(Graphics::BufferAccess::OVERWRITE);
-    std::memcpy(data, faces.data(), size);
-    indexBuffer->unlock(data);
-    facesChanged = false;
+    if (!indexBuffer_)
+        indexBuffer_ = renderContext().createIndexBuffer(size, Graphics::BufferUsage::STATIC_DRAW,
+                                                         Graphics::IndexType::UINT32);
+    else if (indexBuffer_->getSize() != size)
+        indexBuffer_->setSize(size);
+    void* data = indexBuffer_->lockUInt32(Graphics::BufferAccess::OVERWRITE);
+    std::memcpy(data, faces_.data(), size);
+    indexBuffer_->unlock(data);
+    facesChanged_ = false;
 }
 
 } // namespace Quor::Geometry

@@ -19,10 +19,10 @@ public:
 
     TriMesh() = default;
 
-    const std::vector<Face>& getFaces() const { return faces; }
+    const std::vector<Face>& getFaces() const { return faces_; }
     std::vector<Face>& editFaces();
     void addFace(const Face& face);
-    void reserveFaces(size_t count) { faces.reserve(count); }
+    void reserveFaces(size_t count) { faces_.reserve(count); }
     // True when every index of every face names a vertex.
     bool checkFaces() const;
 
@@ -39,9 +39,9 @@ protected:
 private:
     void updateIndices();
 
-    std::vector<Face> faces;
-    bool facesChanged = true;
-    std::unique_ptr<Graphics::IndexBuffer> indexBuffer;
+    std::vector<Face> faces_;
+    bool facesChanged_ = true;
+    std::unique_ptr<Graphics::IndexBuffer> indexBuffer_;
 };
 
 } // namespace Quor::Geometry

@@ -12,7 +12,7 @@ void VertexMesh::draw() {
     uint32_t first = 0;
     for (const MeshPart& part : parts) {
         context.useMaterial(part.material.get());
-        context.draw(*drawMode, first, part.count);
+        context.draw(*drawMode_, first, part.count);
         first += part.count;
     }
 }

@@ -8,17 +8,17 @@ namespace Quor::Geometry {
 
 class VertexMesh : public AbstractVertexMesh {
 public:
-    explicit VertexMesh(const Graphics::DrawMode& mode) : drawMode(&mode) {}
+    explicit VertexMesh(const Graphics::DrawMode& mode) : drawMode_(&mode) {}
 
     // Every part makes its material current, even one of no vertices.
     void draw() override;
-    const Graphics::DrawMode& getDrawMode() const { return *drawMode; }
+    const Graphics::DrawMode& getDrawMode() const { return *drawMode_; }
 
 protected:
     ~VertexMesh() override = default;
 
 private:
-    const Graphics::DrawMode* drawMode;
+    const Graphics::DrawMode* drawMode_;
 };
 
 } // namespace Quor::Geometry

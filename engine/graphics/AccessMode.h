@@ -14,27 +14,27 @@ class AccessMode : public Std::Enumeration<AccessMode> {
     static const AccessMode WRITE_ONLY;
     static const AccessMode READ_WRITE;
 
-    bool canRead() const { return readable; }
-    bool canWrite() const { return writable; }
+    bool canRead() const { return readable_; }
+    bool canWrite() const { return writable_; }
 
-    const AccessMode& withRead() const { return *plusRead; }
-    const AccessMode& withoutRead() const { return *minusRead; }
-    const AccessMode& withWrite() const { return *plusWrite; }
-    const AccessMode& withoutWrite() const { return *minusWrite; }
+    const AccessMode& withRead() const { return *plusRead_; }
+    const AccessMode& withoutRead() const { return *minusRead_; }
+    const AccessMode& withWrite() const { return *plusWrite_; }
+    const AccessMode& withoutWrite() const { return *minusWrite_; }
 
 private:
     AccessMode(const char* name, bool read, bool write, const AccessMode& withRead,
                const AccessMode& withoutRead, const AccessMode& withWrite,
                const AccessMode& withoutWrite)
-        : Enumeration(name), readable(read), writable(write), plusRead(&withRead),
-          minusRead(&withoutRead), plusWrite(&withWrite), minusWrite(&withoutWrite) {}
+        : Enumeration(name), readable_(read), writable_(write), plusRead_(&withRead),
+          minusRead_(&withoutRead), plusWrite_(&withWrite), minusWrite_(&withoutWrite) {}
 
-    bool readable;
-    bool writable;
-    const AccessMode* plusRead;
-    const AccessMode* minusRead;
-    const AccessMode* plusWrite;
-    const AccessMode* minusWrite;
+    bool readable_;
+    bool writable_;
+    const AccessMode* plusRead_;
+    const AccessMode* minusRead_;
+    const AccessMode* plusWrite_;
+    const AccessMode* minusWrite_;
 };
 
 } // namespace Quor::Graphics

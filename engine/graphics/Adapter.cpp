@@ -3,12 +3,12 @@
 namespace Quor::Graphics {
 
 bool Adapter::setDisplayMode(const DisplayMode& mode) {
-    currentMode = mode;
+    currentMode_ = mode;
     return true;
 }
 
 void Adapter::destroy() {
-    setDisplayMode(initialMode);
+    setDisplayMode(initialMode_);
     ReferencedObjectImpl::destroy();
 }
 

@@ -32,20 +32,20 @@ public:
     // Puts the initial mode back before the object goes.
     void destroy() override;
 
-    GraphicsDriver* getDriver() const { return driver; }
-    const DisplayMode& getInitialMode() const { return initialMode; }
-    const DisplayMode& getCurrentMode() const { return currentMode; }
+    GraphicsDriver* getDriver() const { return driver_; }
+    const DisplayMode& getInitialMode() const { return initialMode_; }
+    const DisplayMode& getCurrentMode() const { return currentMode_; }
 
 protected:
     // The driver is not counted.
     Adapter(GraphicsDriver* owner, const DisplayMode& mode)
-        : driver(owner), initialMode(mode), currentMode(mode) {}
+        : driver_(owner), initialMode_(mode), currentMode_(mode) {}
     ~Adapter() override = default;
 
 private:
-    GraphicsDriver* driver;
-    DisplayMode initialMode;
-    DisplayMode currentMode;
+    GraphicsDriver* driver_;
+    DisplayMode initialMode_;
+    DisplayMode currentMode_;
 };
 
 } // namespace Quor::Graphics

@@ -13,15 +13,15 @@ class BufferAccess : public Std::Enumeration<BufferAccess> {
     static const BufferAccess READ_WRITE;
     static const BufferAccess PARTIAL_OVERWRITE;
 
-    bool canRead() const { return readable; }
-    bool canWrite() const { return writable; }
+    bool canRead() const { return readable_; }
+    bool canWrite() const { return writable_; }
 
 private:
     BufferAccess(const char* name, bool read, bool write)
-        : Enumeration(name), readable(read), writable(write) {}
+        : Enumeration(name), readable_(read), writable_(write) {}
 
-    bool readable;
-    bool writable;
+    bool readable_;
+    bool writable_;
 };
 
 } // namespace Quor::Graphics

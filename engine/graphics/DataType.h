@@ -12,12 +12,12 @@ class DataType : public Std::Enumeration<DataType> {
     static const DataType FLOAT;
     static const DataType BYTE;
 
-    uint32_t getSize() const { return size; }
+    uint32_t getSize() const { return size_; }
 
 private:
-    DataType(const char* name, uint32_t bytes) : Enumeration(name), size(bytes) {}
+    DataType(const char* name, uint32_t bytes) : Enumeration(name), size_(bytes) {}
 
-    uint32_t size;
+    uint32_t size_;
 };
 
 } // namespace Quor::Graphics

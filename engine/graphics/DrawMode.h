@@ -16,13 +16,13 @@ class DrawMode : public Std::Enumeration<DrawMode> {
     static const DrawMode TRIANGLE_STRIP;
     static const DrawMode TRIANGLE_FAN;
 
-    const PrimitiveClass& getPrimitiveClass() const { return *primitiveClass; }
+    const PrimitiveClass& getPrimitiveClass() const { return *primitiveClass_; }
 
 private:
     DrawMode(const char* name, const PrimitiveClass& primitive)
-        : Enumeration(name), primitiveClass(&primitive) {}
+        : Enumeration(name), primitiveClass_(&primitive) {}
 
-    const PrimitiveClass* primitiveClass;
+    const PrimitiveClass* primitiveClass_;
 };
 
 } // namespace Quor::Graphics

@@ -16,11 +16,11 @@ public:
     explicit FullMaterial(const Material& other);
     FullMaterial(const FullMaterial& other) : FullMaterial(static_cast<const Material&>(other)) {}
 
-    bool isLit() const override { return lit; }
-    float getPolygonOffset() const override { return polygonOffset; }
-    const BlendFactor& getBlendSource() const override { return *blendSource; }
-    const BlendFactor& getBlendDestination() const override { return *blendDestination; }
-    const float* getColor() const override { return color; }
+    bool isLit() const override { return lit_; }
+    float getPolygonOffset() const override { return polygonOffset_; }
+    const BlendFactor& getBlendSource() const override { return *blendSource_; }
+    const BlendFactor& getBlendDestination() const override { return *blendDestination_; }
+    const float* getColor() const override { return color_; }
     bool hasTexture() const override;
     // Units 0 and 1 only; another unit throws std::out_of_range.
     const Layer* getLayer(uint32_t unit) const override;
@@ -38,12 +38,12 @@ protected:
     ~FullMaterial() override = default;
 
 private:
-    bool lit = true;
-    float polygonOffset = 0.0f;
-    const BlendFactor* blendSource = &BlendFactor::ONE;
-    const BlendFactor* blendDestination = &BlendFactor::ZERO;
-    float color[4] = {1.0f, 1.0f, 1.0f, 1.0f};
-    LayerImpl layers[LAYER_COUNT];
+    bool lit_ = true;
+    float polygonOffset_ = 0.0f;
+    const BlendFactor* blendSource_ = &BlendFactor::ONE;
+    const BlendFactor* blendDestination_ = &BlendFactor::ZERO;
+    float color_[4] = {1.0f, 1.0f, 1.0f, 1.0f};
+    LayerImpl layers_[LAYER_COUNT];
 };
 
 } // namespace Quor::Graphics

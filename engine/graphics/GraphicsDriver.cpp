@@ -10,37 +10,37 @@
 
 namespace Quor::Graphics {
 
-GraphicsDriver::GraphicsDriver(const std::string& driverName) : name(driverName) {}
+GraphicsDriver::GraphicsDriver(const std::string& driverName) : name_(driverName) {}
 
 GraphicsDriver::~GraphicsDriver() = default;
 
-Adapter* GraphicsDriver::getAdapter(size_t index) const { return adapters.at(index).get(); }
+Adapter* GraphicsDriver::getAdapter(size_t index) const { return adapters_.at(index).get(); }
 
-void GraphicsDriver::addAdapter(const Std::Ref<Adapter>& adapter) { adapters.push_back(adapter); }
+void GraphicsDriver::addAdapter(const Std::Ref<Adapter>& adapter) { adapters_.push_back(adapter); }
 
 Std::Ref<RenderContext>&
 GraphicsDriver::createRenderContext(Std::Ref<RenderContext>& out,
                                     const Std::Ref<RenderTarget>& firstTarget) {
     doCreateRenderContext(out, firstTarget);
     if (out)
-        renderContexts.push_back(out.get());
+        renderContexts_.push_back(out.get());
     return out;
 }
 
 void GraphicsDriver::removeRenderContext(RenderContext* context) {
-    auto it = std::find(renderContexts.begin(), renderContexts.end(), context);
-    if (it != renderContexts.end())
-        renderContexts.erase(it);
+    auto it = std::find(renderContexts_.begin(), renderContexts_.end(), context);
+    if (it != renderContexts_.end())
+        renderContexts_.erase(it);
     // Released while contexts still used it: it goes with the last of them.
-    if (awaitingContexts && renderContexts.empty())
+    if (awaitingContexts_ && renderContexts_.empty())
         destroy();
 }
 
 void GraphicsDriver::createWindow(Std::Ref<SystemWindow>& out, Adapter& adapter,
                                   const BoundingBox2i& clientRect, bool fullScreen) {
     out.reset();
-    if (!renderContexts.empty()) {
-        renderContexts.front()->createSystemWindow(out, adapter, clientRect, fullScreen);
+    if (!renderContexts_.empty()) {
+        renderContexts_.front()->createSystemWindow(out, adapter, clientRect, fullScreen);
         return;
     }
     Std::Ref<SystemWindow> window;
@@ -68,15 +68,15 @@ void GraphicsDriver::createWindow(Std::Ref<SystemWindow>& out, Adapter& adapter,
 }
 
 void GraphicsDriver::destroy() {
-    if (!renderContexts.empty()) {
+    if (!renderContexts_.empty()) {
         // A throw here would end the process from inside a release; the contexts still
         // reach the driver when they go, so it stays until then.
-        if (!awaitingContexts)
+        if (!awaitingContexts_)
             theLogger.print(2, "The RenderContexts have not been released").println(2);
-        awaitingContexts = true;
+        awaitingContexts_ = true;
         return;
     }
-    adapters.clear();
+    adapters_.clear();
     ReferencedObjectImpl::destroy();
 }
 

@@ -32,12 +32,12 @@ public:
     virtual void doCreateRenderContext(Std::Ref<RenderContext>& out,
                                        const Std::Ref<RenderTarget>& firstTarget) = 0;
 
-    const std::string& getName() const { return name; }
-    size_t getAdapterCount() const { return adapters.size(); }
+    const std::string& getName() const { return name_; }
+    size_t getAdapterCount() const { return adapters_.size(); }
     // std::out_of_range past the last adapter.
     Adapter* getAdapter(size_t index) const;
     void addAdapter(const Std::Ref<Adapter>& adapter);
-    const std::vector<RenderContext*>& getRenderContexts() const { return renderContexts; }
+    const std::vector<RenderContext*>& getRenderContexts() const { return renderContexts_; }
     // A context that isn't listed changes nothing.
     void removeRenderContext(RenderContext* context);
 
@@ -56,10 +56,10 @@ protected:
     ~GraphicsDriver() override;
 
 private:
-    std::string name;
-    std::vector<Std::Ref<Adapter>> adapters;
-    std::vector<RenderContext*> renderContexts;
-    bool awaitingContexts = false;
+    std::string name_;
+    std::vector<Std::Ref<Adapter>> adapters_;
+    std::vector<RenderContext*> renderContexts_;
+    bool awaitingContexts_ = false;
 };
 
 } // namespace Quor::Graphics

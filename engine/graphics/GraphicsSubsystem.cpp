@@ -9,10 +9,10 @@ GraphicsSubsystem::GraphicsSubsystem() : Subsystem("Graphics Subsystem") {}
 GraphicsSubsystem::~GraphicsSubsystem() { GraphicsSubsystem::shutdown(); }
 
 void GraphicsSubsystem::shutdown() {
-    driversByName.clear();
+    driversByName_.clear();
     // The list is empty before the first driver is released.
     std::vector<Std::Ref<GraphicsDriver>> released;
-    released.swap(drivers);
+    released.swap(drivers_);
     for (Std::Ref<GraphicsDriver>& driver : released)
         driver.reset();
 }
@@ -20,13 +20,13 @@ void GraphicsSubsystem::shutdown() {
 void GraphicsSubsystem::registerDriver(const Std::Ref<GraphicsDriver>& driver) {
     if (!driver || !driver->initialize())
         return;
-    drivers.push_back(driver);
-    driversByName[driver->getName()] = driver.get();
+    drivers_.push_back(driver);
+    driversByName_[driver->getName()] = driver.get();
 }
 
 GraphicsDriver* GraphicsSubsystem::getDriver(const std::string& name) const {
-    auto it = driversByName.find(name);
-    return it == driversByName.end() ? nullptr : it->second;
+    auto it = driversByName_.find(name);
+    return it == driversByName_.end() ? nullptr : it->second;
 }
 
 } // namespace Quor::Graphics

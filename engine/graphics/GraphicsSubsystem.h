@@ -28,11 +28,11 @@ public:
     void registerDriver(const Std::Ref<GraphicsDriver>& driver);
     // None when no driver has the name.
     GraphicsDriver* getDriver(const std::string& name) const;
-    const std::vector<Std::Ref<GraphicsDriver>>& getDrivers() const { return drivers; }
+    const std::vector<Std::Ref<GraphicsDriver>>& getDrivers() const { return drivers_; }
 
 private:
-    std::vector<Std::Ref<GraphicsDriver>> drivers;
-    std::map<std::string, GraphicsDriver*> driversByName;
+    std::vector<Std::Ref<GraphicsDriver>> drivers_;
+    std::map<std::string, GraphicsDriver*> driversByName_;
 };
 
 } // namespace Quor::Graphics

@@ -7,9 +7,9 @@ namespace Quor::Graphics {
 void HardwareSurface::setOwner(HardwareSurface* surface, Texture* newOwner) {
     if (!surface)
         return;
-    if ((newOwner && surface->owner) || (!newOwner && !surface->owner))
+    if ((newOwner && surface->owner_) || (!newOwner && !surface->owner_))
         throw Std::BAD_VALUE;
-    surface->owner = newOwner;
+    surface->owner_ = newOwner;
 }
 
 } // namespace Quor::Graphics

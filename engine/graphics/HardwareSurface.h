@@ -33,27 +33,27 @@ public:
     // Wrapping and filtering, once per owner texture.
     virtual void applyParameters() = 0;
 
-    RenderContext& getRenderContext() const { return renderContext; }
-    uint32_t getWidth() const { return width; }
-    uint32_t getHeight() const { return height; }
+    RenderContext& getRenderContext() const { return renderContext_; }
+    uint32_t getWidth() const { return width_; }
+    uint32_t getHeight() const { return height_; }
     void setSize(uint32_t w, uint32_t h) {
-        width = w;
-        height = h;
+        width_ = w;
+        height_ = h;
     }
-    Texture* getOwner() const { return owner; }
+    Texture* getOwner() const { return owner_; }
     // No surface: nothing. Throws Std::BAD_VALUE for a new owner while the surface has one,
     // and for none while it has none.
     static void setOwner(HardwareSurface* surface, Texture* newOwner);
 
 protected:
-    explicit HardwareSurface(RenderContext& context) : renderContext(context) {}
+    explicit HardwareSurface(RenderContext& context) : renderContext_(context) {}
     ~HardwareSurface() override = default;
 
 private:
-    RenderContext& renderContext;
-    uint32_t width = 0;
-    uint32_t height = 0;
-    Texture* owner = nullptr;
+    RenderContext& renderContext_;
+    uint32_t width_ = 0;
+    uint32_t height_ = 0;
+    Texture* owner_ = nullptr;
 };
 
 } // namespace Quor::Graphics

@@ -22,7 +22,7 @@ uint32_t* IndexBuffer::lockUInt32(const BufferAccess& access) {
 }
 
 void IndexBuffer::checkIndexType(const IndexType& type) const {
-    if (indexType != &type)
+    if (indexType_ != &type)
         throw std::logic_error("Type mismatch in IndexBuffer::setData()");
 }
 

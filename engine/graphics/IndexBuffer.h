@@ -16,17 +16,17 @@ public:
     // The index data the graphics library reads at draw time.
     virtual void* getData() = 0;
 
-    const IndexType& getIndexType() const { return *indexType; }
+    const IndexType& getIndexType() const { return *indexType_; }
     // Throws std::logic_error "Type mismatch in IndexBuffer::setData()" for another type.
     void checkIndexType(const IndexType& type) const;
 
 protected:
     IndexBuffer(RenderContext& context, uint32_t bytes, const BufferUsage& usageHint,
                 const IndexType& type)
-        : ResourceBuffer(context, bytes, usageHint), indexType(&type) {}
+        : ResourceBuffer(context, bytes, usageHint), indexType_(&type) {}
 
 private:
-    const IndexType* indexType;
+    const IndexType* indexType_;
 };
 
 } // namespace Quor::Graphics

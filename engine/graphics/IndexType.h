@@ -12,12 +12,12 @@ class IndexType : public Std::Enumeration<IndexType> {
     static const IndexType UINT16;
     static const IndexType UINT32;
 
-    uint32_t getSize() const { return size; }
+    uint32_t getSize() const { return size_; }
 
 private:
-    IndexType(const char* name, uint32_t bytes) : Enumeration(name), size(bytes) {}
+    IndexType(const char* name, uint32_t bytes) : Enumeration(name), size_(bytes) {}
 
-    uint32_t size;
+    uint32_t size_;
 };
 
 } // namespace Quor::Graphics

@@ -4,12 +4,12 @@ namespace Quor::Graphics {
 
 void LayerImpl::assign(const Layer& other) {
     setTexture(other.getTexture());
-    texCoordSet = other.getTexCoordSet();
+    texCoordSet_ = other.getTexCoordSet();
 }
 
 void LayerImpl::setTexture(Texture* newTexture) {
     // The holder takes the new reference before it lets the old one go.
-    texture = newTexture;
+    texture_ = newTexture;
 }
 
 } // namespace Quor::Graphics

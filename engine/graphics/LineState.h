@@ -5,20 +5,20 @@ namespace Quor::Graphics {
 
 class LineState {
 public:
-    explicit LineState(float lineWidth) : width(lineWidth) {}
+    explicit LineState(float lineWidth) : width_(lineWidth) {}
     LineState(const LineState&) = delete;
     LineState& operator=(const LineState&) = delete;
     virtual ~LineState() = default;
 
-    virtual void setWidth(float lineWidth) { width = lineWidth; }
+    virtual void setWidth(float lineWidth) { width_ = lineWidth; }
     // Around every draw of a line primitive.
     virtual void begin() {}
     virtual void end() {}
 
-    float getWidth() const { return width; }
+    float getWidth() const { return width_; }
 
 private:
-    float width;
+    float width_;
 };
 
 } // namespace Quor::Graphics

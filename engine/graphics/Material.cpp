@@ -3,24 +3,24 @@
 namespace Quor::Graphics {
 
 void Material::checkUnlocked() const {
-    if (locked)
+    if (locked_)
         throw "Cannot modify locked Material";
 }
 
 void Material::lock(Material* material) {
     if (!material)
         return;
-    if (material->locked)
+    if (material->locked_)
         throw "Material is already locked";
-    material->locked = true;
+    material->locked_ = true;
 }
 
 void Material::unlock(Material* material) {
     if (!material)
         return;
-    if (!material->locked)
+    if (!material->locked_)
         throw "Material is already unlocked";
-    material->locked = false;
+    material->locked_ = false;
 }
 
 } // namespace Quor::Graphics

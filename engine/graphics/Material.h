@@ -23,7 +23,7 @@ public:
     virtual bool hasTexture() const = 0;
     virtual const Layer* getLayer(uint32_t unit) const = 0;
 
-    bool isLocked() const { return locked; }
+    bool isLocked() const { return locked_; }
     // Throws "Cannot modify locked Material" while locked.
     void checkUnlocked() const;
 
@@ -37,7 +37,7 @@ protected:
     ~Material() override = default;
 
 private:
-    bool locked = false;
+    bool locked_ = false;
 };
 
 } // namespace Quor::Graphics

@@ -3,17 +3,17 @@
 namespace Quor::Graphics {
 
 ModifiedTextureMaterial::ModifiedTextureMaterial(const Std::Ref<Material>& base)
-    : layer(base->getLayer(0)), baseMaterial(base) {}
+    : layer_(base->getLayer(0)), baseMaterial_(base) {}
 
 const Layer* ModifiedTextureMaterial::getLayer(uint32_t unit) const {
     if (unit == 0)
-        return &layer;
-    return baseMaterial->getLayer(unit);
+        return &layer_;
+    return baseMaterial_->getLayer(unit);
 }
 
 void ModifiedTextureMaterial::setTexture(Texture* texture) {
     checkUnlocked();
-    layer.texture = texture;
+    layer_.texture_ = texture;
 }
 
 } // namespace Quor::Graphics

@@ -3,18 +3,18 @@
 namespace Quor::Graphics {
 
 bool PointState::setSpriteMode(bool on) {
-    if (rendering)
+    if (rendering_)
         throw "Currently rendering!";
-    if (on == spriteMode)
+    if (on == spriteMode_)
         return false;
-    spriteMode = on;
+    spriteMode_ = on;
     return true;
 }
 
 void PointState::begin() {
-    if (rendering)
+    if (rendering_)
         throw "Currently rendering!";
-    rendering = true;
+    rendering_ = true;
 }
 
 } // namespace Quor::Graphics

@@ -8,28 +8,28 @@ class RenderContext;
 
 class PointState {
 public:
-    explicit PointState(RenderContext& context) : renderContext(context) {}
+    explicit PointState(RenderContext& context) : renderContext_(context) {}
     PointState(const PointState&) = delete;
     PointState& operator=(const PointState&) = delete;
     virtual ~PointState() = default;
 
-    virtual bool getSpriteMode() const { return spriteMode; }
+    virtual bool getSpriteMode() const { return spriteMode_; }
     // Throws "Currently rendering!" while rendering; false when the mode is unchanged.
     virtual bool setSpriteMode(bool on);
-    virtual void setSize(float pointSize) { size = pointSize; }
+    virtual void setSize(float pointSize) { size_ = pointSize; }
     // Throws "Currently rendering!" when already rendering.
     virtual void begin();
-    virtual void end() { rendering = false; }
+    virtual void end() { rendering_ = false; }
 
-    float getSize() const { return size; }
-    bool isRendering() const { return rendering; }
-    RenderContext& getRenderContext() const { return renderContext; }
+    float getSize() const { return size_; }
+    bool isRendering() const { return rendering_; }
+    RenderContext& getRenderContext() const { return renderContext_; }
 
 private:
-    RenderContext& renderContext;
-    bool rendering = false;
-    bool spriteMode = false;
-    float size = 1.0f;
+    RenderContext& renderContext_;
+    bool rendering_ = false;
+    bool spriteMode_ = false;
+    float size_ = 1.0f;
 };
 
 } // namespace Quor::Graphics

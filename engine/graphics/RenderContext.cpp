@@ -68,39 +68,39 @@ uint32_t formatCount() { return static_cast<uint32_t>(VertexFormat::values().siz
 
 RenderContext::RenderContext(GraphicsDriver* owner, const Std::Ref<RenderTarget>& firstTarget,
                              const AccessMode& initialDepthMode)
-    : driver(owner), depthMode(&initialDepthMode), defaultMaterial(new FullMaterial()),
-      formatDefinitions(formatCount(), NO_VERTEX_DEFINITION) {
+    : driver_(owner), depthMode_(&initialDepthMode), defaultMaterial_(new FullMaterial()),
+      formatDefinitions_(formatCount(), NO_VERTEX_DEFINITION) {
     if (firstTarget)
-        renderTargets.push_back(firstTarget.get());
+        renderTargets_.push_back(firstTarget.get());
 }
 
 RenderContext::~RenderContext() {
-    if (driver)
-        driver->removeRenderContext(this);
+    if (driver_)
+        driver_->removeRenderContext(this);
 }
 
 void RenderContext::destroy() {
-    fontManager.reset();
+    fontManager_.reset();
     ReferencedObjectImpl::destroy();
 }
 
 // ---- Virtual operations.
 
 bool RenderContext::initialize() {
-    if (!renderTargets.empty() && renderTargets.front() != currentTarget) {
-        setRenderTarget(renderTargets.front());
-        currentTarget = renderTargets.front();
+    if (!renderTargets_.empty() && renderTargets_.front() != currentTarget_) {
+        setRenderTarget(renderTargets_.front());
+        currentTarget_ = renderTargets_.front();
     }
-    formatDefinitions.assign(formatCount(), NO_VERTEX_DEFINITION);
+    formatDefinitions_.assign(formatCount(), NO_VERTEX_DEFINITION);
     for (const StandardDefinition& standard : standardDefinitions()) {
         const uint32_t id = standard.definition.computeId();
         registerVertexDefinition(id, standard.definition);
-        formatDefinitions[standard.format->getOrdinal()] = id;
-        definitionFormats[id] = standard.format;
+        formatDefinitions_[standard.format->getOrdinal()] = id;
+        definitionFormats_[id] = standard.format;
     }
-    applyLighting(lightingEnabled);
+    applyLighting(lightingEnabled_);
     initializeTextureUnits();
-    fontManager = Std::Ref<Fonts::FontManager>(new Fonts::FontManager(this));
+    fontManager_ = Std::Ref<Fonts::FontManager>(new Fonts::FontManager(this));
     return true;
 }
 
@@ -113,33 +113,33 @@ uint32_t RenderContext::createVertexDefinition(uint32_t& outId,
 }
 
 bool RenderContext::setVertexBuffer(VertexBuffer* buffer) {
-    if (buffer == currentVertexBuffer)
+    if (buffer == currentVertexBuffer_)
         return false;
-    currentVertexBuffer = buffer;
+    currentVertexBuffer_ = buffer;
     if (buffer)
         buffer->bind();
     return true;
 }
 
 bool RenderContext::setIndexBuffer(IndexBuffer* buffer) {
-    if (buffer == currentIndexBuffer)
+    if (buffer == currentIndexBuffer_)
         return false;
-    currentIndexBuffer = buffer;
+    currentIndexBuffer_ = buffer;
     if (buffer)
         buffer->bind();
     return true;
 }
 
 void RenderContext::draw(const DrawMode& mode, uint32_t first, uint32_t count) {
-    ResourceBuffer* source = currentIndexBuffer;
+    ResourceBuffer* source = currentIndexBuffer_;
     if (!source)
-        source = currentVertexBuffer;
+        source = currentVertexBuffer_;
     // Nothing to draw from: a draw without buffers draws nothing.
     if (!source)
         return;
     const PrimitiveClass& primitive = mode.getPrimitiveClass();
-    PointState* points = &primitive == &PrimitiveClass::POINT ? pointState.get() : nullptr;
-    LineState* lines = &primitive == &PrimitiveClass::LINE ? lineState.get() : nullptr;
+    PointState* points = &primitive == &PrimitiveClass::POINT ? pointState_.get() : nullptr;
+    LineState* lines = &primitive == &PrimitiveClass::LINE ? lineState_.get() : nullptr;
     if (points)
         points->begin();
     if (lines)
@@ -153,61 +153,61 @@ void RenderContext::draw(const DrawMode& mode, uint32_t first, uint32_t count) {
 
 void RenderContext::getBlendFunction(const BlendFactor*& source,
                                      const BlendFactor*& destination) const {
-    source = blendSource;
-    destination = blendDestination;
+    source = blendSource_;
+    destination = blendDestination_;
 }
 
 void RenderContext::setBlendFunction(const BlendFactor& source, const BlendFactor& destination) {
-    if (&source == blendSource && &destination == blendDestination)
+    if (&source == blendSource_ && &destination == blendDestination_)
         return;
     applyBlendFunction(source, destination);
-    blendSource = &source;
-    blendDestination = &destination;
+    blendSource_ = &source;
+    blendDestination_ = &destination;
 }
 
 void RenderContext::setMaterial(Material* material, uint32_t skippedUnit) {
     if (!material)
-        material = defaultMaterial.get();
-    if (material == currentMaterial.get())
+        material = defaultMaterial_.get();
+    if (material == currentMaterial_.get())
         return;
     if (auto* modified = dynamic_cast<ModifiedTextureMaterial*>(material)) {
         setMaterial(modified->getBaseMaterial().get(), 0);
         setTexture(0, modified->getTexture().get());
         return;
     }
-    Material::unlock(currentMaterial.get());
-    currentMaterial = material;
+    Material::unlock(currentMaterial_.get());
+    currentMaterial_ = material;
     Material::lock(material);
     applyMaterial(*material, skippedUnit);
 }
 
 void RenderContext::setPolygonOffset(float units) {
-    if (units == polygonOffset)
+    if (units == polygonOffset_)
         return;
     applyPolygonOffset(units);
-    polygonOffset = units;
+    polygonOffset_ = units;
 }
 
 void RenderContext::removeRenderTarget(RenderTarget* target) {
-    if (target == currentTarget) {
+    if (target == currentTarget_) {
         setRenderTarget(nullptr);
-        currentTarget = nullptr;
+        currentTarget_ = nullptr;
     }
-    for (auto it = renderTargets.begin(); it != renderTargets.end(); ++it) {
+    for (auto it = renderTargets_.begin(); it != renderTargets_.end(); ++it) {
         if (*it == target) {
-            renderTargets.erase(it);
+            renderTargets_.erase(it);
             break;
         }
     }
 }
 
 void RenderContext::initializeTextureUnits() {
-    unitLayers.assign(getMaxTextureUnits(), LayerImpl());
+    unitLayers_.assign(getMaxTextureUnits(), LayerImpl());
 }
 
 void RenderContext::present() {
-    if (currentTarget)
-        currentTarget->swapBuffers();
+    if (currentTarget_)
+        currentTarget_->swapBuffers();
 }
 
 void RenderContext::setRenderTarget(RenderTarget* target) {
@@ -238,38 +238,38 @@ void RenderContext::applyMaterial(const Material& material, uint32_t skippedUnit
 // ---- Non-virtual operations.
 
 void RenderContext::setColor(float red, float green, float blue, float alpha) {
-    if (colorApplied && red == color[0] && green == color[1] && blue == color[2] &&
-        alpha == color[3])
+    if (colorApplied_ && red == color_[0] && green == color_[1] && blue == color_[2] &&
+        alpha == color_[3])
         return;
-    color[0] = red;
-    color[1] = green;
-    color[2] = blue;
-    color[3] = alpha;
-    colorApplied = true;
-    applyColor(color);
+    color_[0] = red;
+    color_[1] = green;
+    color_[2] = blue;
+    color_[3] = alpha;
+    colorApplied_ = true;
+    applyColor(color_);
 }
 
 const AccessMode& RenderContext::setDepthMode(const AccessMode& mode) {
-    const AccessMode& previous = *depthMode;
-    if (&mode != depthMode) {
-        depthMode = &mode;
+    const AccessMode& previous = *depthMode_;
+    if (&mode != depthMode_) {
+        depthMode_ = &mode;
         applyDepthMode(mode);
     }
     return previous;
 }
 
 void RenderContext::setLightCount(int count) {
-    const bool before = lightingEnabled && lightCount > 0;
-    lightCount = count;
-    const bool after = lightingEnabled && lightCount > 0;
+    const bool before = lightingEnabled_ && lightCount_ > 0;
+    lightCount_ = count;
+    const bool after = lightingEnabled_ && lightCount_ > 0;
     if (after != before)
         applyLighting(after);
 }
 
 void RenderContext::setLightingEnabled(bool enabled) {
-    const bool before = lightingEnabled && lightCount > 0;
-    lightingEnabled = enabled;
-    const bool after = lightingEnabled && lightCount > 0;
+    const bool before = lightingEnabled_ && lightCount_ > 0;
+    lightingEnabled_ = enabled;
+    const bool after = lightingEnabled_ && lightCount_ > 0;
     if (after != before)
         applyLighting(after);
 }
@@ -284,33 +284,33 @@ const VertexFormat& RenderContext::getVertexFormat(uint32_t id) const {
     const auto& formats = VertexFormat::values();
     if (id < formats.size())
         return *formats[id];
-    auto found = definitionFormats.find(id);
-    return found == definitionFormats.end() ? VertexFormat::UNKNOWN : *found->second;
+    auto found = definitionFormats_.find(id);
+    return found == definitionFormats_.end() ? VertexFormat::UNKNOWN : *found->second;
 }
 
 const VertexDefinition* RenderContext::getVertexDefinition(uint32_t id) const {
-    if (id < formatDefinitions.size())
-        id = formatDefinitions[id];
-    auto found = vertexDefinitions.find(id);
-    return found == vertexDefinitions.end() ? nullptr : &found->second;
+    if (id < formatDefinitions_.size())
+        id = formatDefinitions_[id];
+    auto found = vertexDefinitions_.find(id);
+    return found == vertexDefinitions_.end() ? nullptr : &found->second;
 }
 
 void RenderContext::registerVertexDefinition(uint32_t id, const VertexDefinition& definition) {
-    auto inserted = vertexDefinitions.emplace(id, definition);
+    auto inserted = vertexDefinitions_.emplace(id, definition);
     if (!inserted.second)
         return;
     try {
         onVertexDefinitionAdded(id, inserted.first->second);
     } catch (...) {
-        vertexDefinitions.erase(inserted.first);
+        vertexDefinitions_.erase(inserted.first);
         throw;
     }
 }
 
 void RenderContext::renderTarget(RenderTarget* target) {
-    if (target != currentTarget) {
+    if (target != currentTarget_) {
         setRenderTarget(target);
-        currentTarget = target;
+        currentTarget_ = target;
     }
     beginFrame();
     if (target && target->getDesktop())
@@ -320,13 +320,13 @@ void RenderContext::renderTarget(RenderTarget* target) {
 }
 
 void RenderContext::setPointState(PointState* state) {
-    if (state != pointState.get())
-        pointState.reset(state);
+    if (state != pointState_.get())
+        pointState_.reset(state);
 }
 
 void RenderContext::setLineState(LineState* state) {
-    if (state != lineState.get())
-        lineState.reset(state);
+    if (state != lineState_.get())
+        lineState_.reset(state);
 }
 
 } // namespace Quor::Graphics

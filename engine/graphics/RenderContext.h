@@ -79,9 +79,9 @@ public:
     // Clears colour and depth of the current target.
     virtual void clear() = 0;
     virtual void setTexture(uint32_t unit, Texture* texture) = 0;
-    virtual FullMaterial* getDefaultMaterial() const { return defaultMaterial.get(); }
+    virtual FullMaterial* getDefaultMaterial() const { return defaultMaterial_.get(); }
     virtual uint32_t getTextureUnitCount() const {
-        return static_cast<uint32_t>(unitLayers.size());
+        return static_cast<uint32_t>(unitLayers_.size());
     }
     // An invalid box switches scissoring off.
     virtual void setScissor(const TBoundingBox<2, int>& box) = 0;
@@ -93,8 +93,8 @@ public:
     createVertexBuffer(uint32_t bytes, const BufferUsage& usage, uint32_t vertexDefinition) = 0;
     virtual std::unique_ptr<IndexBuffer> createIndexBuffer(uint32_t bytes, const BufferUsage& usage,
                                                            const IndexType& indexType) = 0;
-    virtual VertexBuffer* getVertexBuffer() const { return currentVertexBuffer; }
-    virtual IndexBuffer* getIndexBuffer() const { return currentIndexBuffer; }
+    virtual VertexBuffer* getVertexBuffer() const { return currentVertexBuffer_; }
+    virtual IndexBuffer* getIndexBuffer() const { return currentIndexBuffer_; }
     // False when the buffer is current already; else it becomes current and, when not none,
     // is bound.
     virtual bool setVertexBuffer(VertexBuffer* buffer);
@@ -104,8 +104,8 @@ public:
     // Draws from the current index buffer when there is one, else from the current vertex
     // buffer, bracketed by the point or line state for those primitives.
     virtual void draw(const DrawMode& mode, uint32_t first, uint32_t count);
-    virtual PointState* getPointState() const { return pointState.get(); }
-    virtual LineState* getLineState() const { return lineState.get(); }
+    virtual PointState* getPointState() const { return pointState_.get(); }
+    virtual LineState* getLineState() const { return lineState_.get(); }
     virtual void pushTransform(const MatrixMode& mode, const Transform& transform) = 0;
     virtual void pushInverseTransform(const MatrixMode& mode, const Transform& transform) = 0;
     virtual void popTransform(const MatrixMode& mode, const Transform& transform) = 0;
@@ -155,23 +155,23 @@ public:
     void useMaterial(Material* material) { setMaterial(material, NO_SKIPPED_UNIT); }
     void setColor(float red, float green, float blue, float alpha);
     void setColorRGB(float red, float green, float blue) { setColor(red, green, blue, 1.0f); }
-    const AccessMode& getDepthMode() const { return *depthMode; }
+    const AccessMode& getDepthMode() const { return *depthMode_; }
     // Returns the previous mode.
     const AccessMode& setDepthMode(const AccessMode& mode);
-    int getLightCount() const { return lightCount; }
-    bool isLightingEnabled() const { return lightingEnabled; }
+    int getLightCount() const { return lightCount_; }
+    bool isLightingEnabled() const { return lightingEnabled_; }
     // Lighting is on while the current material is lit and at least one light is set up.
     void setLightCount(int count);
     void setLightingEnabled(bool enabled);
     // False when the matrix is not affine.
     bool getTransform(const MatrixMode& mode, Transform& out);
-    float getMaxAnisotropy() const { return maxAnisotropy; }
-    void setMaxAnisotropy(float value) { maxAnisotropy = value; }
-    uint32_t getCurrentVertexDefinition() const { return currentVertexDefinition; }
-    void setCurrentVertexDefinition(uint32_t id) { currentVertexDefinition = id; }
+    float getMaxAnisotropy() const { return maxAnisotropy_; }
+    void setMaxAnisotropy(float value) { maxAnisotropy_ = value; }
+    uint32_t getCurrentVertexDefinition() const { return currentVertexDefinition_; }
+    void setCurrentVertexDefinition(uint32_t id) { currentVertexDefinition_ = id; }
     // The cached layer of a unit; std::out_of_range beyond the units.
-    const LayerImpl& getUnitLayer(uint32_t unit) const { return unitLayers.at(unit); }
-    LayerImpl& getUnitLayer(uint32_t unit) { return unitLayers.at(unit); }
+    const LayerImpl& getUnitLayer(uint32_t unit) const { return unitLayers_.at(unit); }
+    LayerImpl& getUnitLayer(uint32_t unit) { return unitLayers_.at(unit); }
     // An id below the number of formats is a format ordinal; else the format registered
     // behind the id; "UNKNOWN" when there is none.
     const VertexFormat& getVertexFormat(uint32_t id) const;
@@ -186,13 +186,13 @@ public:
     void setPointState(PointState* state);
     void setLineState(LineState* state);
 
-    GraphicsDriver* getDriver() const { return driver; }
-    RenderTarget* getCurrentTarget() const { return currentTarget; }
-    const std::vector<RenderTarget*>& getRenderTargets() const { return renderTargets; }
-    Material* getCurrentMaterial() const { return currentMaterial.get(); }
-    float getPolygonOffset() const { return polygonOffset; }
+    GraphicsDriver* getDriver() const { return driver_; }
+    RenderTarget* getCurrentTarget() const { return currentTarget_; }
+    const std::vector<RenderTarget*>& getRenderTargets() const { return renderTargets_; }
+    Material* getCurrentMaterial() const { return currentMaterial_.get(); }
+    float getPolygonOffset() const { return polygonOffset_; }
     // Made by initialize; none before.
-    const Std::Ref<Fonts::FontManager>& getFontManager() const { return fontManager; }
+    const Std::Ref<Fonts::FontManager>& getFontManager() const { return fontManager_; }
 
 protected:
     // The first target is registered but not counted; the depth mode is not applied here.
@@ -201,30 +201,30 @@ protected:
     ~RenderContext() override;
 
 private:
-    GraphicsDriver* driver;
-    std::vector<RenderTarget*> renderTargets;
-    RenderTarget* currentTarget = nullptr;
-    const AccessMode* depthMode;
-    float color[4] = {0.0f, 0.0f, 0.0f, 0.0f};
-    bool colorApplied = false; // the first setColor always applies
-    Std::Ref<Material> currentMaterial;
-    Std::Ref<FullMaterial> defaultMaterial;
-    std::vector<LayerImpl> unitLayers;
-    const BlendFactor* blendSource = &BlendFactor::ONE;
-    const BlendFactor* blendDestination = &BlendFactor::ZERO;
-    std::unique_ptr<PointState> pointState;
-    std::unique_ptr<LineState> lineState;
-    uint32_t currentVertexDefinition = NO_VERTEX_DEFINITION;
-    VertexBuffer* currentVertexBuffer = nullptr;
-    IndexBuffer* currentIndexBuffer = nullptr;
-    std::map<uint32_t, VertexDefinition> vertexDefinitions;
-    std::map<uint32_t, const VertexFormat*> definitionFormats;
-    std::vector<uint32_t> formatDefinitions;
-    float maxAnisotropy = 1.0f;
-    float polygonOffset = 0.0f;
-    int lightCount = 0;
-    bool lightingEnabled = false;
-    Std::Ref<Fonts::FontManager> fontManager;
+    GraphicsDriver* driver_;
+    std::vector<RenderTarget*> renderTargets_;
+    RenderTarget* currentTarget_ = nullptr;
+    const AccessMode* depthMode_;
+    float color_[4] = {0.0f, 0.0f, 0.0f, 0.0f};
+    bool colorApplied_ = false; // the first setColor always applies
+    Std::Ref<Material> currentMaterial_;
+    Std::Ref<FullMaterial> defaultMaterial_;
+    std::vector<LayerImpl> unitLayers_;
+    const BlendFactor* blendSource_ = &BlendFactor::ONE;
+    const BlendFactor* blendDestination_ = &BlendFactor::ZERO;
+    std::unique_ptr<PointState> pointState_;
+    std::unique_ptr<LineState> lineState_;
+    uint32_t currentVertexDefinition_ = NO_VERTEX_DEFINITION;
+    VertexBuffer* currentVertexBuffer_ = nullptr;
+    IndexBuffer* currentIndexBuffer_ = nullptr;
+    std::map<uint32_t, VertexDefinition> vertexDefinitions_;
+    std::map<uint32_t, const VertexFormat*> definitionFormats_;
+    std::vector<uint32_t> formatDefinitions_;
+    float maxAnisotropy_ = 1.0f;
+    float polygonOffset_ = 0.0f;
+    int lightCount_ = 0;
+    bool lightingEnabled_ = false;
+    Std::Ref<Fonts::FontManager> fontManager_;
 };
 
 } // namespace Quor::Graphics

@@ -8,7 +8,7 @@
 namespace Quor::Graphics {
 
 RenderTarget::RenderTarget(RenderContext* context, const TVectorN<2, int>& initialSize)
-    : renderContext(context), size(initialSize) {}
+    : renderContext_(context), size_(initialSize) {}
 
 RenderTarget::~RenderTarget() = default;
 
@@ -17,48 +17,48 @@ bool RenderTarget::initialize() {
     Interface::InterfaceSubsystem* interface = engine ? engine->getInterfaceSubsystem() : nullptr;
     if (!interface)
         return false;
-    desktop = interface->createDesktop(engine->getInputSubsystem(), this);
+    desktop_ = interface->createDesktop(engine->getInputSubsystem(), this);
     return true;
 }
 
 void RenderTarget::onResize(const TVectorN<2, int>& newSize) {
-    if (desktop)
-        desktop->onResize(newSize[0], newSize[1]);
+    if (desktop_)
+        desktop_->onResize(newSize[0], newSize[1]);
 }
 
 void RenderTarget::destroy() {
-    desktop.reset();
-    if (renderContext)
-        renderContext->removeRenderTarget(this);
+    desktop_.reset();
+    if (renderContext_)
+        renderContext_->removeRenderTarget(this);
     ReferencedObjectImpl::destroy();
 }
 
 void RenderTarget::setSize(const TVectorN<2, int>& newSize) {
-    if (newSize == size)
+    if (newSize == size_)
         return;
     onResize(newSize);
-    size = newSize;
+    size_ = newSize;
 }
 
 void RenderTarget::update() {
-    if (active && renderContext)
-        renderContext->renderTarget(this);
+    if (active_ && renderContext_)
+        renderContext_->renderTarget(this);
 }
 
 void RenderTarget::render() {
-    if (renderContext)
-        renderContext->renderTarget(this);
+    if (renderContext_)
+        renderContext_->renderTarget(this);
 }
 
 void RenderTarget::setActive(bool flag) {
-    if (flag != active)
-        active = flag;
+    if (flag != active_)
+        active_ = flag;
     Engine* engine = Engine::getInstance();
     if (!engine || engine->isPaused() == !flag)
         return;
     engine->setPaused(!flag);
-    if (desktop)
-        desktop->showCursor(!flag);
+    if (desktop_)
+        desktop_->showCursor(!flag);
 }
 
 } // namespace Quor::Graphics

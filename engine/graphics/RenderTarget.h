@@ -30,16 +30,16 @@ public:
     // Releases the desktop and leaves the render context before the object goes.
     void destroy() override;
 
-    RenderContext* getRenderContext() const { return renderContext; }
+    RenderContext* getRenderContext() const { return renderContext_; }
     // A window made bare by its driver is tied to the context made for it.
-    void setRenderContext(RenderContext* context) { renderContext = context; }
-    const TVectorN<2, int>& getSize() const { return size; }
+    void setRenderContext(RenderContext* context) { renderContext_ = context; }
+    const TVectorN<2, int>& getSize() const { return size_; }
     // The screen pixel of the client area's top-left corner; a target off screen is at (0, 0).
     virtual TVectorN<2, int> getScreenPosition() const { return TVectorN<2, int>(0, 0); }
     // A new size goes to onResize first and is stored afterwards.
     void setSize(const TVectorN<2, int>& newSize);
-    Interface::Desktop* getDesktop() const { return desktop.get(); }
-    bool isActive() const { return active; }
+    Interface::Desktop* getDesktop() const { return desktop_.get(); }
+    bool isActive() const { return active_; }
 
     // Once per frame, while active.
     void update();
@@ -53,10 +53,10 @@ protected:
     ~RenderTarget() override;
 
 private:
-    RenderContext* renderContext;
-    Std::Ref<Interface::Desktop> desktop;
-    TVectorN<2, int> size;
-    bool active = true;
+    RenderContext* renderContext_;
+    Std::Ref<Interface::Desktop> desktop_;
+    TVectorN<2, int> size_;
+    bool active_ = true;
 };
 
 } // namespace Quor::Graphics

@@ -3,9 +3,9 @@
 namespace Quor::Graphics {
 
 bool ResourceBuffer::setSize(uint32_t bytes) {
-    if (bytes == size)
+    if (bytes == size_)
         return false;
-    size = bytes;
+    size_ = bytes;
     return true;
 }
 

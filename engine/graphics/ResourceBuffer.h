@@ -18,7 +18,7 @@ public:
 
     // False and no effect when the size is unchanged; else stores it and returns true.
     virtual bool setSize(uint32_t bytes);
-    virtual const BufferUsage& getUsage() const { return *usage; }
+    virtual const BufferUsage& getUsage() const { return *usage_; }
     // The contents for reading or writing.
     virtual void* lock(const BufferAccess& access) = 0;
     // Ends the access and clears the caller's pointer.
@@ -31,17 +31,17 @@ public:
     // count elements from element first: vertices of a vertex buffer, indices of an index one.
     virtual void draw(const DrawMode& mode, uint32_t first, uint32_t count) = 0;
 
-    RenderContext& getRenderContext() const { return renderContext; }
-    uint32_t getSize() const { return size; }
+    RenderContext& getRenderContext() const { return renderContext_; }
+    uint32_t getSize() const { return size_; }
 
 protected:
     ResourceBuffer(RenderContext& context, uint32_t bytes, const BufferUsage& usageHint)
-        : renderContext(context), size(bytes), usage(&usageHint) {}
+        : renderContext_(context), size_(bytes), usage_(&usageHint) {}
 
 private:
-    RenderContext& renderContext;
-    uint32_t size;
-    const BufferUsage* usage;
+    RenderContext& renderContext_;
+    uint32_t size_;
+    const BufferUsage* usage_;
 };
 
 } // namespace Quor::Graphics

@@ -44,9 +44,9 @@ int heightOf(const BoundingBox2i& r) { return r.valid ? r.max[1] - r.min[1] : 0;
 
 SystemWindow::SystemWindow(Adapter* windowAdapter, RenderContext* context,
                            const BoundingBox2i& rect, bool fullScreenWindow)
-    : RenderTarget(context, sizeOf(rect)), adapter(windowAdapter), clientRect(rect),
-      fullScreen(fullScreenWindow), title(DEFAULT_WINDOW_TITLE) {
-    outerRect = clientToOuter(clientRect);
+    : RenderTarget(context, sizeOf(rect)), adapter_(windowAdapter), clientRect_(rect),
+      fullScreen_(fullScreenWindow), title_(DEFAULT_WINDOW_TITLE) {
+    outerRect_ = clientToOuter(clientRect_);
 }
 
 SystemWindow::~SystemWindow() = default;
@@ -56,48 +56,48 @@ TVectorN<2, int> SystemWindow::sizeOf(const BoundingBox2i& rect) {
 }
 
 bool SystemWindow::setRect(const BoundingBox2i& rect) {
-    if (sameRect(rect, clientRect))
+    if (sameRect(rect, clientRect_))
         return true;
-    requestedRect.valid = rect.valid;
+    requestedRect_.valid = rect.valid;
     if (rect.valid) {
-        requestedRect.min = rect.min;
-        requestedRect.max = rect.max;
+        requestedRect_.min = rect.min;
+        requestedRect_.max = rect.max;
     }
     if (!applyRect(clientToOuter(rect))) {
-        requestedRect.invalidate();
+        requestedRect_.invalidate();
         return false;
     }
     return true;
 }
 
 void SystemWindow::setTitle(const std::string& text) {
-    if (text == title)
+    if (text == title_)
         return;
     applyTitle(text);
-    title = text;
+    title_ = text;
 }
 
 void SystemWindow::show(bool visible) {
-    if (!fullScreen || !adapter)
+    if (!fullScreen_ || !adapter_)
         return;
-    DisplayMode mode = adapter->getInitialMode();
+    DisplayMode mode = adapter_->getInitialMode();
     if (visible) {
         mode.width = static_cast<uint32_t>(getSize()[0]);
         mode.height = static_cast<uint32_t>(getSize()[1]);
     }
-    adapter->setDisplayMode(mode);
+    adapter_->setDisplayMode(mode);
 }
 
 void SystemWindow::destroy() {
-    saveSettings(clientRect, fullScreen);
+    saveSettings(clientRect_, fullScreen_);
     RenderTarget::destroy();
 }
 
 BoundingBox2i SystemWindow::clientToOuter(const BoundingBox2i& client) const {
     BoundingBox2i outer = client;
     for (int k = 0; k < 2; ++k) {
-        outer.min[k] = client.min[k] + minCornerInset[k];
-        outer.max[k] = client.max[k] + maxCornerInset[k];
+        outer.min[k] = client.min[k] + minCornerInset_[k];
+        outer.max[k] = client.max[k] + maxCornerInset_[k];
     }
     return outer;
 }
@@ -105,102 +105,102 @@ BoundingBox2i SystemWindow::clientToOuter(const BoundingBox2i& client) const {
 BoundingBox2i SystemWindow::outerToClient(const BoundingBox2i& outer) const {
     BoundingBox2i client = outer;
     for (int k = 0; k < 2; ++k) {
-        client.min[k] = outer.min[k] - minCornerInset[k];
-        client.max[k] = outer.max[k] - maxCornerInset[k];
+        client.min[k] = outer.min[k] - minCornerInset_[k];
+        client.max[k] = outer.max[k] - maxCornerInset_[k];
     }
     return client;
 }
 
 void SystemWindow::setMinCornerInset(int x, int y) {
-    minCornerInset[0] = x;
-    minCornerInset[1] = y;
-    outerRect = clientToOuter(clientRect);
+    minCornerInset_[0] = x;
+    minCornerInset_[1] = y;
+    outerRect_ = clientToOuter(clientRect_);
 }
 
 void SystemWindow::setMaxCornerInset(int x, int y) {
-    maxCornerInset[0] = x;
-    maxCornerInset[1] = y;
-    outerRect = clientToOuter(clientRect);
+    maxCornerInset_[0] = x;
+    maxCornerInset_[1] = y;
+    outerRect_ = clientToOuter(clientRect_);
 }
 
 void SystemWindow::updateClientRect(const BoundingBox2i& rect) {
-    if (sameRect(rect, clientRect))
+    if (sameRect(rect, clientRect_))
         return;
-    clientRect = rect;
+    clientRect_ = rect;
     setSize(sizeOf(rect));
-    outerRect = clientToOuter(clientRect);
+    outerRect_ = clientToOuter(clientRect_);
 }
 
 bool SystemWindow::onSized(int width, int height) {
     const TVectorN<2, int> size(width, height);
-    if (size == getSize() && (!requestedRect.valid || requestedRect.min == clientRect.min))
+    if (size == getSize() && (!requestedRect_.valid || requestedRect_.min == clientRect_.min))
         return true;
     BoundingBox2i rect;
-    if (requestedRect.valid) {
-        rect.min = requestedRect.min;
-        rect.max = TVectorN<2, int>(requestedRect.min[0] + width, requestedRect.min[1] + height);
+    if (requestedRect_.valid) {
+        rect.min = requestedRect_.min;
+        rect.max = TVectorN<2, int>(requestedRect_.min[0] + width, requestedRect_.min[1] + height);
     } else {
         rect.min = TVectorN<2, int>(0, 0);
         rect.max = size;
     }
     rect.validate();
     updateClientRect(rect);
-    requestedRect.invalidate();
+    requestedRect_.invalidate();
     return true;
 }
 
 bool SystemWindow::onMoved(int x, int y) {
     BoundingBox2i rect;
-    rect.valid = clientRect.valid;
+    rect.valid = clientRect_.valid;
     rect.min = TVectorN<2, int>(x, y);
-    rect.max = TVectorN<2, int>(x + clientRect.max[0] - clientRect.min[0],
-                                y + clientRect.max[1] - clientRect.min[1]);
+    rect.max = TVectorN<2, int>(x + clientRect_.max[0] - clientRect_.min[0],
+                                y + clientRect_.max[1] - clientRect_.min[1]);
     updateClientRect(rect);
     return true;
 }
 
 void SystemWindow::onSizing(BoundingBox2i& outer, int edges) {
     BoundingBox2i client = outerToClient(outer);
-    if (widthOf(client) < minClientWidth) {
+    if (widthOf(client) < minClientWidth_) {
         if (edges & EDGE_LEFT)
-            client.min[0] = client.max[0] - minClientWidth;
+            client.min[0] = client.max[0] - minClientWidth_;
         else
-            client.max[0] = client.min[0] + minClientWidth;
+            client.max[0] = client.min[0] + minClientWidth_;
         client.validate();
     }
-    if (heightOf(client) < minClientHeight) {
+    if (heightOf(client) < minClientHeight_) {
         if (edges & EDGE_TOP)
-            client.min[1] = client.max[1] - minClientHeight;
+            client.min[1] = client.max[1] - minClientHeight_;
         else
-            client.max[1] = client.min[1] + minClientHeight;
+            client.max[1] = client.min[1] + minClientHeight_;
         client.validate();
     }
-    requestedRect.valid = client.valid;
+    requestedRect_.valid = client.valid;
     if (client.valid) {
-        requestedRect.min = client.min;
-        requestedRect.max = client.max;
+        requestedRect_.min = client.min;
+        requestedRect_.max = client.max;
     }
     outer = clientToOuter(client);
 }
 
 void SystemWindow::showOnce() {
-    if (shown)
+    if (shown_)
         return;
-    shown = true;
+    shown_ = true;
     show(true);
 }
 
 void SystemWindow::centerOnScreen() {
-    if (fullScreen || !adapter)
+    if (fullScreen_ || !adapter_)
         return;
-    const DisplayMode& mode = adapter->getCurrentMode();
+    const DisplayMode& mode = adapter_->getCurrentMode();
     const TVectorN<2, int>& size = getSize();
-    const int least[2] = {minClientWidth, minClientHeight};
-    BoundingBox2i rect = clientRect;
+    const int least[2] = {minClientWidth_, minClientHeight_};
+    BoundingBox2i rect = clientRect_;
     for (int k = 0; k < 2; ++k) {
         const int screen = screenSide(mode, k);
         const int corner = (screen - placedSide(size[k], least[k], screen)) / 2;
-        rect.max[k] += corner - clientRect.min[k];
+        rect.max[k] += corner - clientRect_.min[k];
         rect.min[k] = corner;
     }
     setRect(rect);

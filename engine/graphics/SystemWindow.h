@@ -86,16 +86,16 @@ public:
     // The icon's resource id for the windows of this process, set before the first is made.
     static void setIconId(uint16_t id);
 
-    Adapter* getAdapter() const { return adapter; }
-    const BoundingBox2i& getClientRect() const { return clientRect; }
-    TVectorN<2, int> getScreenPosition() const override { return clientRect.min; }
-    const BoundingBox2i& getOuterRect() const { return outerRect; }
-    const BoundingBox2i& getRequestedRect() const { return requestedRect; }
-    bool isFullScreen() const { return fullScreen; }
-    const std::string& getTitle() const { return title; }
-    bool isShown() const { return shown; }
-    int getMinClientWidth() const { return minClientWidth; }
-    int getMinClientHeight() const { return minClientHeight; }
+    Adapter* getAdapter() const { return adapter_; }
+    const BoundingBox2i& getClientRect() const { return clientRect_; }
+    TVectorN<2, int> getScreenPosition() const override { return clientRect_.min; }
+    const BoundingBox2i& getOuterRect() const { return outerRect_; }
+    const BoundingBox2i& getRequestedRect() const { return requestedRect_; }
+    bool isFullScreen() const { return fullScreen_; }
+    const std::string& getTitle() const { return title_; }
+    bool isShown() const { return shown_; }
+    int getMinClientWidth() const { return minClientWidth_; }
+    int getMinClientHeight() const { return minClientHeight_; }
 
 protected:
     // The adapter is not counted; the context may be none (a bare window).
@@ -106,17 +106,17 @@ protected:
 private:
     static TVectorN<2, int> sizeOf(const BoundingBox2i& rect);
 
-    Adapter* adapter;
-    BoundingBox2i clientRect;
-    BoundingBox2i outerRect;
-    bool fullScreen;
-    std::string title;
-    bool shown = false;
-    int minCornerInset[2] = {0, 0};
-    int maxCornerInset[2] = {0, 0};
-    BoundingBox2i requestedRect;
-    int minClientWidth = MIN_CLIENT_WIDTH;
-    int minClientHeight = MIN_CLIENT_HEIGHT;
+    Adapter* adapter_;
+    BoundingBox2i clientRect_;
+    BoundingBox2i outerRect_;
+    bool fullScreen_;
+    std::string title_;
+    bool shown_ = false;
+    int minCornerInset_[2] = {0, 0};
+    int maxCornerInset_[2] = {0, 0};
+    BoundingBox2i requestedRect_;
+    int minClientWidth_ = MIN_CLIENT_WIDTH;
+    int minClientHeight_ = MIN_CLIENT_HEIGHT;
 };
 
 } // namespace Quor::Graphics

@@ -6,8 +6,9 @@
 
 namespace Quor::Graphics {
 
-Texture::Texture(int policy, const Std::Ref<Image::SoftwareSurface>& surface) : keepPolicy(policy) {
-    levels.push_back(surface);
+Texture::Texture(int policy, const Std::Ref<Image::SoftwareSurface>& surface)
+    : keepPolicy_(policy) {
+    levels_.push_back(surface);
 }
 
 Texture::Texture() : Texture(DROP_LEVELS, Std::Ref<Image::SoftwareSurface>()) {}
@@ -21,55 +22,55 @@ void Texture::destroy() {
 }
 
 void Texture::setHardwareSurface(const Std::Ref<HardwareSurface>& surface) {
-    if (surface == hardwareSurface)
+    if (surface == hardwareSurface_)
         return;
-    HardwareSurface::setOwner(hardwareSurface.get(), nullptr);
-    hardwareSurface.reset();
+    HardwareSurface::setOwner(hardwareSurface_.get(), nullptr);
+    hardwareSurface_.reset();
     // The new surface may belong elsewhere: it is taken only once it is ours.
     HardwareSurface::setOwner(surface.get(), this);
-    hardwareSurface = surface;
+    hardwareSurface_ = surface;
 }
 
 uint32_t Texture::getLevelCount() const {
-    const uint32_t software = static_cast<uint32_t>(levels.size());
-    const uint32_t hardware = hardwareSurface ? hardwareSurface->getLevelCount() : 0;
+    const uint32_t software = static_cast<uint32_t>(levels_.size());
+    const uint32_t hardware = hardwareSurface_ ? hardwareSurface_->getLevelCount() : 0;
     return software > hardware ? software : hardware;
 }
 
 void Texture::update(int wantedState) {
-    if (uploadState == UPLOADED_KEPT || uploadState == wantedState)
+    if (uploadState_ == UPLOADED_KEPT || uploadState_ == wantedState)
         return;
-    if (uploadState == UPLOADED_DROPPED)
+    if (uploadState_ == UPLOADED_DROPPED)
         throw Std::BAD_VALUE;
-    if (!hardwareSurface)
+    if (!hardwareSurface_)
         throw Std::BAD_VALUE;
-    if (levels.size() == 1)
-        hardwareSurface->setSurface(levels.front().get(), mipmaps);
+    if (levels_.size() == 1)
+        hardwareSurface_->setSurface(levels_.front().get(), mipmaps_);
     else
-        hardwareSurface->setLevels(levels);
-    if (keepPolicy == DROP_LEVELS) {
+        hardwareSurface_->setLevels(levels_);
+    if (keepPolicy_ == DROP_LEVELS) {
         dropLevels();
-        uploadState = UPLOADED_DROPPED;
+        uploadState_ = UPLOADED_DROPPED;
     } else {
-        uploadState = UPLOADED_KEPT;
+        uploadState_ = UPLOADED_KEPT;
     }
 }
 
 void Texture::dropLevels() {
     std::vector<Std::Ref<Image::SoftwareSurface>> dropped;
-    dropped.swap(levels);
+    dropped.swap(levels_);
 }
 
 void Texture::setDetail(bool value) {
-    if (value == detail)
+    if (value == detail_)
         return;
-    detail = value;
-    uploadState = NOT_UPLOADED;
+    detail_ = value;
+    uploadState_ = NOT_UPLOADED;
 }
 
 void Texture::setParametersPending(Texture* texture, bool pending) {
     if (texture)
-        texture->parametersPending = pending;
+        texture->parametersPending_ = pending;
 }
 
 } // namespace Quor::Graphics

@@ -37,16 +37,16 @@ public:
     // Detaches and releases the hardware surface and the software levels.
     void destroy() override;
 
-    const Std::Ref<HardwareSurface>& getHardwareSurface() const { return hardwareSurface; }
+    const Std::Ref<HardwareSurface>& getHardwareSurface() const { return hardwareSurface_; }
     // The surface changes owner; setting the one held changes nothing. Throws Std::BAD_VALUE
     // when the new surface belongs to another texture.
     void setHardwareSurface(const Std::Ref<HardwareSurface>& surface);
 
     // The larger of the software levels and the levels uploaded.
     uint32_t getLevelCount() const;
-    const std::vector<Std::Ref<Image::SoftwareSurface>>& getLevels() const { return levels; }
-    int getUploadState() const { return uploadState; }
-    int getKeepPolicy() const { return keepPolicy; }
+    const std::vector<Std::Ref<Image::SoftwareSurface>>& getLevels() const { return levels_; }
+    int getUploadState() const { return uploadState_; }
+    int getKeepPolicy() const { return keepPolicy_; }
 
     // Uploads the levels through the hardware surface when the state asks for it. Errors of
     // the upload (Std::BAD_VALUE) pass on; the state then stays as it was.
@@ -55,30 +55,30 @@ public:
 
     // A new value makes the texture upload again.
     void setDetail(bool value);
-    bool isDetail() const { return detail; }
-    void setMipmaps(bool value) { mipmaps = value; }
-    bool getMipmaps() const { return mipmaps; }
-    bool isAnisotropic() const { return anisotropic; }
-    bool getParametersPending() const { return parametersPending; }
+    bool isDetail() const { return detail_; }
+    void setMipmaps(bool value) { mipmaps_ = value; }
+    bool getMipmaps() const { return mipmaps_; }
+    bool isAnisotropic() const { return anisotropic_; }
+    bool getParametersPending() const { return parametersPending_; }
     static void setParametersPending(Texture* texture, bool pending);
 
     // A texture whose upload failed is drawn untextured from then on.
-    bool isUnusable() const { return unusable; }
-    void setUnusable() { unusable = true; }
+    bool isUnusable() const { return unusable_; }
+    void setUnusable() { unusable_ = true; }
 
 protected:
     ~Texture() override;
 
 private:
-    std::vector<Std::Ref<Image::SoftwareSurface>> levels;
-    Std::Ref<HardwareSurface> hardwareSurface;
-    int uploadState = NOT_UPLOADED;
-    int keepPolicy;
-    bool detail = false;
-    bool mipmaps = true;
-    bool anisotropic = true;
-    bool parametersPending = true;
-    bool unusable = false;
+    std::vector<Std::Ref<Image::SoftwareSurface>> levels_;
+    Std::Ref<HardwareSurface> hardwareSurface_;
+    int uploadState_ = NOT_UPLOADED;
+    int keepPolicy_;
+    bool detail_ = false;
+    bool mipmaps_ = true;
+    bool anisotropic_ = true;
+    bool parametersPending_ = true;
+    bool unusable_ = false;
 };
 
 } // namespace Quor::Graphics

@@ -16,24 +16,24 @@ class VertexAttribute : public Std::Enumeration<VertexAttribute> {
     static const VertexAttribute NORMAL;
     static const VertexAttribute TEXCOORD;
 
-    uint32_t getMinCount() const { return minCount; }
-    uint32_t getMaxCount() const { return maxCount; }
+    uint32_t getMinCount() const { return minCount_; }
+    uint32_t getMaxCount() const { return maxCount_; }
     // None for an attribute that takes either type.
-    const DataType* getDataType() const { return dataType; }
-    uint32_t getMinUsageIndex() const { return minUsage; }
-    uint32_t getMaxUsageIndex() const { return maxUsage; }
+    const DataType* getDataType() const { return dataType_; }
+    uint32_t getMinUsageIndex() const { return minUsage_; }
+    uint32_t getMaxUsageIndex() const { return maxUsage_; }
 
 private:
     VertexAttribute(const char* name, uint32_t countMin, uint32_t countMax, const DataType* type,
                     uint32_t usageMin, uint32_t usageMax)
-        : Enumeration(name), minCount(countMin), maxCount(countMax), dataType(type),
-          minUsage(usageMin), maxUsage(usageMax) {}
+        : Enumeration(name), minCount_(countMin), maxCount_(countMax), dataType_(type),
+          minUsage_(usageMin), maxUsage_(usageMax) {}
 
-    uint32_t minCount;
-    uint32_t maxCount;
-    const DataType* dataType;
-    uint32_t minUsage;
-    uint32_t maxUsage;
+    uint32_t minCount_;
+    uint32_t maxCount_;
+    const DataType* dataType_;
+    uint32_t minUsage_;
+    uint32_t maxUsage_;
 };
 
 } // namespace Quor::Graphics

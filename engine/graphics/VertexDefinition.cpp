@@ -39,26 +39,26 @@ VertexDefinition::VertexDefinition(std::initializer_list<VertexComponent> list) 
 }
 
 void VertexDefinition::add(const VertexComponent& component) {
-    components.push_back(component);
+    components_.push_back(component);
     const uint32_t typeSize = component.dataType ? component.dataType->getSize() : 0;
     const uint32_t end = component.offset + typeSize * component.count;
-    if (end > vertexSize)
-        vertexSize = end;
+    if (end > vertexSize_)
+        vertexSize_ = end;
 }
 
 uint32_t VertexDefinition::computeId() const {
-    std::vector<uint8_t> bytes(components.size() * VertexComponent::RECORD_SIZE);
-    for (size_t i = 0; i < components.size(); ++i)
-        components[i].writeRecord(bytes.data() + i * VertexComponent::RECORD_SIZE);
+    std::vector<uint8_t> bytes(components_.size() * VertexComponent::RECORD_SIZE);
+    for (size_t i = 0; i < components_.size(); ++i)
+        components_[i].writeRecord(bytes.data() + i * VertexComponent::RECORD_SIZE);
     return computeCrc32(bytes.data(), static_cast<uint32_t>(bytes.size()));
 }
 
 bool VertexDefinition::operator==(const VertexDefinition& other) const {
-    if (components.size() != other.components.size())
+    if (components_.size() != other.components_.size())
         return false;
-    for (size_t i = 0; i < components.size(); ++i) {
-        const VertexComponent& a = components[i];
-        const VertexComponent& b = other.components[i];
+    for (size_t i = 0; i < components_.size(); ++i) {
+        const VertexComponent& a = components_[i];
+        const VertexComponent& b = other.components_[i];
         if (a.offset != b.offset || a.attribute != b.attribute || a.dataType != b.dataType ||
             a.count != b.count || a.usageIndex != b.usageIndex)
             return false;

@@ -37,11 +37,11 @@ public:
     // Takes the components given; an end marker among them ends the list.
     VertexDefinition(std::initializer_list<VertexComponent> list);
 
-    const std::vector<VertexComponent>& getComponents() const { return components; }
-    uint32_t getComponentCount() const { return static_cast<uint32_t>(components.size()); }
+    const std::vector<VertexComponent>& getComponents() const { return components_; }
+    uint32_t getComponentCount() const { return static_cast<uint32_t>(components_.size()); }
     // The largest offset + size of type x count over the components; 0 when empty. It is the
     // stride of every array set up from a buffer of this layout.
-    uint32_t getVertexSize() const { return vertexSize; }
+    uint32_t getVertexSize() const { return vertexSize_; }
     // The CRC-32 of the component records, end marker excluded.
     uint32_t computeId() const;
 
@@ -51,8 +51,8 @@ public:
 private:
     void add(const VertexComponent& component);
 
-    std::vector<VertexComponent> components;
-    uint32_t vertexSize = 0;
+    std::vector<VertexComponent> components_;
+    uint32_t vertexSize_ = 0;
 };
 
 } // namespace Quor::Graphics

@@ -26,12 +26,12 @@ class VertexFormat : public Std::Enumeration<VertexFormat> {
     static const VertexFormat UNKNOWN;
 
     // Bytes per vertex.
-    uint32_t getStride() const { return stride; }
+    uint32_t getStride() const { return stride_; }
 
 private:
-    VertexFormat(const char* name, uint32_t bytes) : Enumeration(name), stride(bytes) {}
+    VertexFormat(const char* name, uint32_t bytes) : Enumeration(name), stride_(bytes) {}
 
-    uint32_t stride;
+    uint32_t stride_;
 };
 
 } // namespace Quor::Graphics

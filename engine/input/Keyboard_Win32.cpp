@@ -16,7 +16,7 @@ struct Pair {
 };
 
 // The keys whose codes don't follow a run of letters, digits or function keys.
-const Pair kSingles[] = {
+const Pair SINGLES[] = {
     {&K::UNKNOWN, 0x00},      {&K::UP, 0x26},         {&K::DOWN, 0x28},
     {&K::LEFT, 0x25},         {&K::RIGHT, 0x27},      {&K::SHIFT, 0x10},
     {&K::ALT, 0x12},          {&K::CONTROL, 0x11},    {&K::ENTER, 0x0D},
@@ -33,7 +33,7 @@ struct Run {
     uint8_t firstVirtualKey;
     int length;
 };
-const Run kRuns[] = {
+const Run RUNS[] = {
     {&K::A, 0x41, 26},
     {&K::N_0, 0x30, 10},
     {&K::NP_0, 0x60, 10},
@@ -43,10 +43,10 @@ const Run kRuns[] = {
 } // namespace
 
 Keyboard_Win32::Keyboard_Win32(Quor::Graphics::SystemWindow*) {
-    for (const Pair& p : kSingles)
+    for (const Pair& p : SINGLES)
         keys_[p.virtualKey] = p.key;
     const auto& all = KeyEnumeration::values();
-    for (const Run& run : kRuns)
+    for (const Run& run : RUNS)
         for (int i = 0; i < run.length; ++i)
             keys_[run.firstVirtualKey + i] = all[run.first->getOrdinal() + i];
 
@@ -80,10 +80,10 @@ const KeyEnumeration* Keyboard_Win32::getKey(uint32_t virtualKey) const {
 }
 
 uint8_t Keyboard_Win32::getVirtualKey(const KeyEnumeration& key) {
-    for (const Pair& p : kSingles)
+    for (const Pair& p : SINGLES)
         if (p.key == &key)
             return p.virtualKey;
-    for (const Run& run : kRuns) {
+    for (const Run& run : RUNS) {
         const uint32_t first = run.first->getOrdinal();
         if (key.getOrdinal() >= first && key.getOrdinal() < first + uint32_t(run.length))
             return static_cast<uint8_t>(run.firstVirtualKey + (key.getOrdinal() - first));

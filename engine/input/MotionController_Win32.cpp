@@ -5,16 +5,16 @@ namespace Quor::Input {
 namespace {
 
 using Platform::Host::JoystickId;
-using Platform::Host::kNoJoystick;
+using Platform::Host::NO_JOYSTICK;
 using Platform::Host::theJoysticks;
 
-constexpr int kButtons = 2;
+constexpr int BUTTONS = 2;
 // A reading of 400 is one standard gravity.
-constexpr float kGravity = 9.8f;
-constexpr double kOneGravityReading = 400.0;
+constexpr float GRAVITY = 9.8f;
+constexpr double ONE_GRAVITY_READING = 400.0;
 
 float toAcceleration(int32_t raw) {
-    return static_cast<float>(double(raw) * double(kGravity) / kOneGravityReading);
+    return static_cast<float>(double(raw) * double(GRAVITY) / ONE_GRAVITY_READING);
 }
 
 } // namespace
@@ -22,7 +22,7 @@ float toAcceleration(int32_t raw) {
 // The host reads every controller as three axes ranged -1000 .. 1000 and two button bytes,
 // so once a controller is open there is no format or range left to set.
 MotionController_Win32::MotionController_Win32(Quor::Graphics::SystemWindow*)
-    : MotionController(kButtons) {
+    : MotionController(BUTTONS) {
     auto& joysticks = theJoysticks();
     if (!joysticks.initialize())
         throw "Can't create DirectInput8 object";
@@ -32,18 +32,18 @@ MotionController_Win32::MotionController_Win32(Quor::Graphics::SystemWindow*)
     // The last one that opens is kept; the first that fails ends the search.
     for (int i = 0; i < count; ++i) {
         JoystickId opened = joysticks.open(i);
-        if (opened == kNoJoystick)
+        if (opened == NO_JOYSTICK)
             break;
-        if (device_ != kNoJoystick)
+        if (device_ != NO_JOYSTICK)
             joysticks.close(device_);
         device_ = opened;
     }
-    if (device_ == kNoJoystick)
+    if (device_ == NO_JOYSTICK)
         throw "Couldn't find or create Direct Input motion controller device";
 }
 
 MotionController_Win32::~MotionController_Win32() {
-    if (device_ != kNoJoystick)
+    if (device_ != NO_JOYSTICK)
         theJoysticks().close(device_);
 }
 

@@ -25,7 +25,7 @@ public:
     TVectorN<3, float> getAcceleration() const override { return getAxes(); }
 
 private:
-    Platform::Host::JoystickId device_ = Platform::Host::kNoJoystick;
+    Platform::Host::JoystickId device_ = Platform::Host::NO_JOYSTICK;
     float x_ = 0.0f;
     float y_ = 0.0f;
     float z_ = 0.0f;

@@ -7,10 +7,10 @@
 namespace Quor::Input {
 
 namespace {
-constexpr int kButtons = 3;
+constexpr int BUTTONS = 3;
 }
 
-Mouse_Win32::Mouse_Win32(Quor::Graphics::SystemWindow*) : Mouse(kButtons) {
+Mouse_Win32::Mouse_Win32(Quor::Graphics::SystemWindow*) : Mouse(BUTTONS) {
     int32_t x = 0, y = 0;
     Platform::Host::theInput().cursorPosition(x, y);
     setReferencePoint(x, y);
@@ -29,11 +29,11 @@ void Mouse_Win32::update() {
     setReferencePoint(x, y);
 
     bool* now = snapshots_[current_];
-    for (int i = 0; i < kButtons; ++i)
+    for (int i = 0; i < BUTTONS; ++i)
         now[i] = Platform::Host::theInput().isMouseButtonDown(i);
 
     const bool* before = snapshots_[previous_];
-    for (int i = 0; i < kButtons && i < getButtonCount(); ++i)
+    for (int i = 0; i < BUTTONS && i < getButtonCount(); ++i)
         if (now[i] != before[i])
             setButtonStateFromPoll(i, now[i]);
 }

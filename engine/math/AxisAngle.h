@@ -14,7 +14,7 @@ struct AxisAngle {
 };
 
 // Degrees to radians and back, in single precision.
-constexpr float kDegreesToRadians = 0.017453292f;
-constexpr float kRadiansToDegrees = 57.29578f;
+constexpr float DEGREES_TO_RADIANS = 0.017453292f;
+constexpr float RADIANS_TO_DEGREES = 57.29578f;
 
 } // namespace Quor

@@ -6,11 +6,11 @@
 
 namespace Quor {
 
-inline constexpr Vector3f theZeroVector(0.0f, 0.0f, 0.0f);
-inline constexpr Vector3f theXAxis(1.0f, 0.0f, 0.0f);
-inline constexpr Vector3f theYAxis(0.0f, 1.0f, 0.0f);
-inline constexpr Vector3f theZAxis(0.0f, 0.0f, 1.0f);
-inline constexpr TQuaternion theIdentityQuaternion(1.0f, 0.0f, 0.0f, 0.0f);
-inline constexpr Vector4f theOpaqueWhite(1.0f, 1.0f, 1.0f, 1.0f);
+inline constexpr Vector3f THE_ZERO_VECTOR(0.0f, 0.0f, 0.0f);
+inline constexpr Vector3f THE_X_AXIS(1.0f, 0.0f, 0.0f);
+inline constexpr Vector3f THE_Y_AXIS(0.0f, 1.0f, 0.0f);
+inline constexpr Vector3f THE_Z_AXIS(0.0f, 0.0f, 1.0f);
+inline constexpr TQuaternion THE_IDENTITY_QUATERNION(1.0f, 0.0f, 0.0f, 0.0f);
+inline constexpr Vector4f THE_OPAQUE_WHITE(1.0f, 1.0f, 1.0f, 1.0f);
 
 } // namespace Quor

@@ -73,7 +73,7 @@ public:
         const float len2 = axis.lengthSquared();
         if (!(len2 > 0.0f))
             return TQuaternion();
-        const float radians = degrees * kDegreesToRadians;
+        const float radians = degrees * DEGREES_TO_RADIANS;
         const float half = radians * 0.5f;
         const float s = std::sin(half) / std::sqrt(len2);
         return TQuaternion(std::cos(half), axis[0] * s, axis[1] * s, axis[2] * s);
@@ -87,7 +87,7 @@ public:
         if (s <= 0.000001f)
             return AxisAngle(0.0f, Vector3f(1, 0, 0));
         const float cw = w < -1.0f ? -1.0f : (w > 1.0f ? 1.0f : w);
-        return AxisAngle(2.0f * std::acos(cw) * kRadiansToDegrees, Vector3f(x / s, y / s, z / s));
+        return AxisAngle(2.0f * std::acos(cw) * RADIANS_TO_DEGREES, Vector3f(x / s, y / s, z / s));
     }
 
     // The rotation into the linear part of out, a zero translation. Divides by the norm, so a

@@ -12,43 +12,43 @@ public:
     static constexpr int SIZE = N;
 
     // A new vector is zero.
-    constexpr TVectorN() : e{} {}
+    constexpr TVectorN() : e_{} {}
 
     // One value per element: TVectorN<3,float>(1, 2, 3).
     template <class... A,
               std::enable_if_t<sizeof...(A) == N && (std::is_arithmetic_v<A> && ...), int> = 0>
-    constexpr TVectorN(A... values) : e{static_cast<T>(values)...} {}
+    constexpr TVectorN(A... values) : e_{static_cast<T>(values)...} {}
 
-    constexpr T& operator[](int i) { return e[i]; }
-    constexpr const T& operator[](int i) const { return e[i]; }
-    constexpr T* data() { return e; }
-    constexpr const T* data() const { return e; }
+    constexpr T& operator[](int i) { return e_[i]; }
+    constexpr const T& operator[](int i) const { return e_[i]; }
+    constexpr T* data() { return e_; }
+    constexpr const T* data() const { return e_; }
 
-    constexpr T& x() { return e[0]; }
-    constexpr const T& x() const { return e[0]; }
+    constexpr T& x() { return e_[0]; }
+    constexpr const T& x() const { return e_[0]; }
     constexpr T& y() {
         static_assert(N >= 2, "no y");
-        return e[1];
+        return e_[1];
     }
     constexpr const T& y() const {
         static_assert(N >= 2, "no y");
-        return e[1];
+        return e_[1];
     }
     constexpr T& z() {
         static_assert(N >= 3, "no z");
-        return e[2];
+        return e_[2];
     }
     constexpr const T& z() const {
         static_assert(N >= 3, "no z");
-        return e[2];
+        return e_[2];
     }
     constexpr T& w() {
         static_assert(N >= 4, "no w");
-        return e[3];
+        return e_[3];
     }
     constexpr const T& w() const {
         static_assert(N >= 4, "no w");
-        return e[3];
+        return e_[3];
     }
 
     // ---- Element-wise routines over a run-time count; dst may be the same array as a source.
@@ -103,69 +103,69 @@ public:
 
     // ---- Whole-vector operations.
 
-    void setZero() { fill(e, N, T(0)); }
+    void setZero() { fill(e_, N, T(0)); }
     void negate() {
         for (int i = 0; i < N; ++i)
-            e[i] = -e[i];
+            e_[i] = -e_[i];
     }
     void setNegation(const TVectorN& v) {
         for (int i = 0; i < N; ++i)
-            e[i] = -v.e[i];
+            e_[i] = -v.e_[i];
     }
     T dot(const TVectorN& v) const {
         T acc = T(0);
-        dotAccumulate(acc, e, v.e, N);
+        dotAccumulate(acc, e_, v.e_, N);
         return acc;
     }
     T lengthSquared() const { return dot(*this); }
     T length() const { return static_cast<T>(std::sqrt(lengthSquared())); }
 
     TVectorN& operator+=(const TVectorN& v) {
-        addInPlace(e, v.e, N);
+        addInPlace(e_, v.e_, N);
         return *this;
     }
     TVectorN& operator-=(const TVectorN& v) {
-        subtractInPlace(e, v.e, N);
+        subtractInPlace(e_, v.e_, N);
         return *this;
     }
     TVectorN& operator*=(T s) {
-        scaleInPlace(e, s, N);
+        scaleInPlace(e_, s, N);
         return *this;
     }
-    void setSum(const TVectorN& a, const TVectorN& b) { add(e, a.e, b.e, N); }
-    void setDifference(const TVectorN& a, const TVectorN& b) { subtract(e, a.e, b.e, N); }
+    void setSum(const TVectorN& a, const TVectorN& b) { add(e_, a.e_, b.e_, N); }
+    void setDifference(const TVectorN& a, const TVectorN& b) { subtract(e_, a.e_, b.e_, N); }
 
     // this = a x b; a or b may be this vector.
     void setCross(const TVectorN& a, const TVectorN& b) {
         static_assert(N == 3, "the cross product is three-dimensional");
-        const T cx = a.e[1] * b.e[2] - a.e[2] * b.e[1];
-        const T cy = a.e[2] * b.e[0] - a.e[0] * b.e[2];
-        const T cz = a.e[0] * b.e[1] - a.e[1] * b.e[0];
-        e[0] = cx;
-        e[1] = cy;
-        e[2] = cz;
+        const T cx = a.e_[1] * b.e_[2] - a.e_[2] * b.e_[1];
+        const T cy = a.e_[2] * b.e_[0] - a.e_[0] * b.e_[2];
+        const T cz = a.e_[0] * b.e_[1] - a.e_[1] * b.e_[0];
+        e_[0] = cx;
+        e_[1] = cy;
+        e_[2] = cz;
     }
     void addScaled(const TVectorN& v, T s) {
         for (int i = 0; i < N; ++i)
-            e[i] += v.e[i] * s;
+            e_[i] += v.e_[i] * s;
     }
     void subtractScaled(const TVectorN& v, T s) {
         for (int i = 0; i < N; ++i)
-            e[i] -= v.e[i] * s;
+            e_[i] -= v.e_[i] * s;
     }
     // this = v / |v|. v must not be zero.
     void normalize(const TVectorN& v) {
         const T len = v.length();
         for (int i = 0; i < N; ++i)
-            e[i] = v.e[i] / len;
+            e_[i] = v.e_[i] / len;
     }
     void normalize() { normalize(*this); }
     // Keeps the direction, takes the length len. This vector must not be zero.
-    void setLength(T len) { scaleInPlace(e, len / length(), N); }
+    void setLength(T len) { scaleInPlace(e_, len / length(), N); }
 
     friend constexpr bool operator==(const TVectorN& a, const TVectorN& b) {
         for (int i = 0; i < N; ++i)
-            if (!(a.e[i] == b.e[i]))
+            if (!(a.e_[i] == b.e_[i]))
                 return false;
         return true;
     }
@@ -181,7 +181,7 @@ public:
     }
 
 private:
-    T e[N];
+    T e_[N];
 };
 
 namespace Quor {

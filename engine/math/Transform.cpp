@@ -6,7 +6,7 @@ namespace Quor {
 
 void Transform::setTranslation(const Vector3f& translation) {
     translation_ = translation;
-    if (translation == theZeroVector)
+    if (translation == THE_ZERO_VECTOR)
         flags_ &= ~TRANSLATION;
     else
         flags_ |= TRANSLATION;
@@ -14,7 +14,7 @@ void Transform::setTranslation(const Vector3f& translation) {
 
 void Transform::setRotation(const TQuaternion& rotation) {
     rotation_ = rotation;
-    if (rotation == theIdentityQuaternion)
+    if (rotation == THE_IDENTITY_QUATERNION)
         flags_ &= ~ROTATION;
     else
         flags_ |= ROTATION;
@@ -30,7 +30,7 @@ void Transform::setScale(float scale) {
 
 Vector3f& Transform::editTranslation() {
     if (!hasTranslation()) {
-        translation_ = theZeroVector;
+        translation_ = THE_ZERO_VECTOR;
         flags_ |= TRANSLATION;
     }
     return translation_;
@@ -38,7 +38,7 @@ Vector3f& Transform::editTranslation() {
 
 TQuaternion& Transform::editRotation() {
     if (!hasRotation()) {
-        rotation_ = theIdentityQuaternion;
+        rotation_ = THE_IDENTITY_QUATERNION;
         flags_ |= ROTATION;
     }
     return rotation_;

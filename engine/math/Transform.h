@@ -28,10 +28,10 @@ public:
 
     // Absent parts read as the zero vector, the identity rotation and 1.
     const Vector3f& getTranslation() const {
-        return hasTranslation() ? translation_ : theZeroVector;
+        return hasTranslation() ? translation_ : THE_ZERO_VECTOR;
     }
     const TQuaternion& getRotation() const {
-        return hasRotation() ? rotation_ : theIdentityQuaternion;
+        return hasRotation() ? rotation_ : THE_IDENTITY_QUATERNION;
     }
     float getScale() const { return hasScale() ? scale_ : 1.0f; }
 

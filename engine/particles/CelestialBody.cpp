@@ -29,8 +29,8 @@ constexpr CelestialBody BODIES[CelestialBody::BODY_COUNT] = {
 const CelestialBody& CelestialBody::get(Body body) { return BODIES[body]; }
 
 float CelestialBody::getAcceleration(float altitude) const {
-    const float distance = radius + altitude;
-    return gm / (distance * distance);
+    const float distance = radius_ + altitude;
+    return gm_ / (distance * distance);
 }
 
 } // namespace Quor::Particles

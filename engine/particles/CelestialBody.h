@@ -30,21 +30,21 @@ public:
     static constexpr float GRAVITATIONAL_CONSTANT = 6.67e-11f;
 
     constexpr CelestialBody(float massKg, float radiusM)
-        : mass(massKg), radius(radiusM), gm(massKg * GRAVITATIONAL_CONSTANT) {}
+        : mass_(massKg), radius_(radiusM), gm_(massKg * GRAVITATIONAL_CONSTANT) {}
 
     static const CelestialBody& get(Body body);
     static const CelestialBody& getEarth() { return get(EARTH); }
 
-    float getMass() const { return mass; }
-    float getRadius() const { return radius; }
-    float getGM() const { return gm; }
+    float getMass() const { return mass_; }
+    float getRadius() const { return radius_; }
+    float getGM() const { return gm_; }
     // GM / (radius + altitude)^2 in m/s^2, in single precision.
     float getAcceleration(float altitude) const;
 
 private:
-    float mass;
-    float radius;
-    float gm;
+    float mass_;
+    float radius_;
+    float gm_;
 };
 
 } // namespace Quor::Particles

@@ -13,11 +13,11 @@ void DirectionalGravity::apply(ParticleSystem& system, const FrameClock& clock, 
     const float dv = getBody().getAcceleration(0.0f) * f * clock.getSeconds();
     Particle* particles = system.getParticles().data();
     for (std::size_t i = first; i < last; ++i) {
-        if (downward) {
+        if (downward_) {
             particles[i].velocity[2] -= dv;
         } else {
             for (int k = 0; k < 3; ++k)
-                particles[i].velocity[k] += direction[k] * dv;
+                particles[i].velocity[k] += direction_[k] * dv;
         }
     }
 }

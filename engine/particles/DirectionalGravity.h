@@ -12,17 +12,17 @@ public:
     DirectionalGravity() = default;
     // Along the direction (a unit vector, not normalised here).
     explicit DirectionalGravity(const Vector3f& pullDirection)
-        : downward(false), direction(pullDirection) {}
+        : downward_(false), direction_(pullDirection) {}
 
     void apply(ParticleSystem& system, const FrameClock& clock, std::size_t first,
                std::size_t last) override;
 
-    bool isDownward() const { return downward; }
-    const Vector3f& getDirection() const { return direction; }
+    bool isDownward() const { return downward_; }
+    const Vector3f& getDirection() const { return direction_; }
 
 private:
-    bool downward = true;
-    Vector3f direction{0.0f, 0.0f, -1.0f};
+    bool downward_ = true;
+    Vector3f direction_{0.0f, 0.0f, -1.0f};
 };
 
 } // namespace Quor::Particles

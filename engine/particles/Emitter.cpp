@@ -7,24 +7,24 @@
 namespace Quor::Particles {
 
 Emitter::Emitter()
-    : energyGenerator(new ConstantFloat(0.0f)),
-      colorGenerator(new ConstantVector4f(theOpaqueWhite)) {}
+    : energyGenerator_(new ConstantFloat(0.0f)),
+      colorGenerator_(new ConstantVector4f(THE_OPAQUE_WHITE)) {}
 
 Emitter::~Emitter() = default;
 
 void Emitter::initParticle(Particle& particle) {
-    particle.position = theZeroVector;
-    particle.spare = theZeroVector;
-    particle.velocity = theZeroVector;
-    particle.color = theOpaqueWhite;
+    particle.position = THE_ZERO_VECTOR;
+    particle.spare = THE_ZERO_VECTOR;
+    particle.velocity = THE_ZERO_VECTOR;
+    particle.color = THE_OPAQUE_WHITE;
     particle.energy = 0.0f;
-    colorGenerator->next(particle.color);
-    particle.energy = energyGenerator->next();
+    colorGenerator_->next(particle.color);
+    particle.energy = energyGenerator_->next();
 }
 
 void Emitter::setColorGenerator(Vector4fGenerator* generator) {
-    if (generator != colorGenerator.get())
-        colorGenerator.reset(generator);
+    if (generator != colorGenerator_.get())
+        colorGenerator_.reset(generator);
 }
 
 } // namespace Quor::Particles

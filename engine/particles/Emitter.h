@@ -31,8 +31,8 @@ public:
     void setColorGenerator(Vector4fGenerator* generator);
 
 private:
-    std::unique_ptr<FloatGenerator> energyGenerator;
-    std::unique_ptr<Vector4fGenerator> colorGenerator;
+    std::unique_ptr<FloatGenerator> energyGenerator_;
+    std::unique_ptr<Vector4fGenerator> colorGenerator_;
 };
 
 } // namespace Quor::Particles

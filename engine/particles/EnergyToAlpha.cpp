@@ -9,7 +9,7 @@ void EnergyToAlpha::apply(ParticleSystem& system, const FrameClock&, std::size_t
                           std::size_t last) {
     Particle* particles = system.getParticles().data();
     for (std::size_t i = first; i < last; ++i) {
-        float alpha = particles[i].energy * scale + offset;
+        float alpha = particles[i].energy * scale_ + offset_;
         if (alpha < 0.0f)
             alpha = 0.0f;
         if (alpha > 1.0f)

@@ -6,17 +6,18 @@ namespace Quor::Particles {
 
 class EnergyToAlpha : public Action {
 public:
-    EnergyToAlpha(float scaleFactor, float offsetValue) : scale(scaleFactor), offset(offsetValue) {}
+    EnergyToAlpha(float scaleFactor, float offsetValue)
+        : scale_(scaleFactor), offset_(offsetValue) {}
 
     void apply(ParticleSystem& system, const FrameClock& clock, std::size_t first,
                std::size_t last) override;
 
-    float getScale() const { return scale; }
-    float getOffset() const { return offset; }
+    float getScale() const { return scale_; }
+    float getOffset() const { return offset_; }
 
 private:
-    float scale;
-    float offset;
+    float scale_;
+    float offset_;
 };
 
 } // namespace Quor::Particles

@@ -8,13 +8,13 @@ namespace Quor::Particles {
 
 class Gravity : public Action {
 public:
-    Gravity() : body(CelestialBody::getEarth()) {}
-    explicit Gravity(const CelestialBody& celestialBody) : body(celestialBody) {}
+    Gravity() : body_(CelestialBody::getEarth()) {}
+    explicit Gravity(const CelestialBody& celestialBody) : body_(celestialBody) {}
 
-    const CelestialBody& getBody() const { return body; }
+    const CelestialBody& getBody() const { return body_; }
 
 private:
-    CelestialBody body;
+    CelestialBody body_;
 };
 
 } // namespace Quor::Particles

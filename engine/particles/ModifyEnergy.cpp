@@ -7,7 +7,7 @@ namespace Quor::Particles {
 
 void ModifyEnergy::apply(ParticleSystem& system, const FrameClock& clock, std::size_t first,
                          std::size_t last) {
-    const float change = rate * clock.getSeconds();
+    const float change = rate_ * clock.getSeconds();
     Particle* particles = system.getParticles().data();
     for (std::size_t i = first; i < last; ++i)
         particles[i].energy += change;

@@ -6,15 +6,15 @@ namespace Quor::Particles {
 
 class ModifyEnergy : public Action {
 public:
-    explicit ModifyEnergy(float ratePerSecond) : rate(ratePerSecond) {}
+    explicit ModifyEnergy(float ratePerSecond) : rate_(ratePerSecond) {}
 
     void apply(ParticleSystem& system, const FrameClock& clock, std::size_t first,
                std::size_t last) override;
 
-    float getRate() const { return rate; }
+    float getRate() const { return rate_; }
 
 private:
-    float rate;
+    float rate_;
 };
 
 } // namespace Quor::Particles

@@ -19,59 +19,59 @@ ParticleSystem::ParticleSystem() = default;
 ParticleSystem::~ParticleSystem() = default;
 
 void ParticleSystem::animate(const FrameClock& clock) {
-    std::size_t end = particles.size();
+    std::size_t end = particles_.size();
     std::size_t first = 0;
     while (first < end) {
         std::size_t batchEnd = std::min(first + BATCH_SIZE, end);
-        if (destroyer && destroyer->destroy(*this, clock, first, batchEnd, end)) {
-            if (emitter)
-                emitter->emit(*this, clock);
+        if (destroyer_ && destroyer_->destroy(*this, clock, first, batchEnd, end)) {
+            if (emitter_)
+                emitter_->emit(*this, clock);
             return;
         }
-        for (const std::unique_ptr<Action>& action : actions)
+        for (const std::unique_ptr<Action>& action : actions_)
             action->apply(*this, clock, first, batchEnd);
         first = batchEnd;
     }
-    if (emitter)
-        emitter->emit(*this, clock);
+    if (emitter_)
+        emitter_->emit(*this, clock);
 }
 
 void ParticleSystem::draw() {
-    if (shape)
-        shape->draw(particles);
+    if (shape_)
+        shape_->draw(particles_);
 }
 
-bool ParticleSystem::isOpaque() const { return !shape || shape->isOpaque(); }
+bool ParticleSystem::isOpaque() const { return !shape_ || shape_->isOpaque(); }
 
-void ParticleSystem::setShape(Shape* part) { replacePart(shape, part); }
+void ParticleSystem::setShape(Shape* part) { replacePart(shape_, part); }
 
-void ParticleSystem::setEmitter(Emitter* part) { replacePart(emitter, part); }
+void ParticleSystem::setEmitter(Emitter* part) { replacePart(emitter_, part); }
 
-void ParticleSystem::setDestroyer(Destroyer* part) { replacePart(destroyer, part); }
+void ParticleSystem::setDestroyer(Destroyer* part) { replacePart(destroyer_, part); }
 
 void ParticleSystem::addAction(Action* action) {
     if (action)
-        actions.emplace_back(action);
+        actions_.emplace_back(action);
 }
 
 std::size_t ParticleSystem::appendParticles(std::size_t n) {
-    const std::size_t first = particles.size();
-    particles.resize(first + n);
+    const std::size_t first = particles_.size();
+    particles_.resize(first + n);
     return first;
 }
 
 bool ParticleSystem::removeParticle(std::size_t& p, std::size_t& batchEnd, std::size_t& end) {
     // A position past the particles names none: nothing to remove.
-    if (p >= particles.size())
-        return particles.empty();
-    const std::size_t last = particles.size() - 1;
+    if (p >= particles_.size())
+        return particles_.empty();
+    const std::size_t last = particles_.size() - 1;
     if (p != last)
-        particles[p] = particles[last];
-    particles.pop_back();
+        particles_[p] = particles_[last];
+    particles_.pop_back();
     if (batchEnd == end)
-        batchEnd = particles.size();
-    end = particles.size();
-    return particles.empty();
+        batchEnd = particles_.size();
+    end = particles_.size();
+    return particles_.empty();
 }
 
 } // namespace Quor::Particles

@@ -49,17 +49,17 @@ public:
     // Appended to the actions, which run in the order they were added; owned.
     void addAction(Action* action);
 
-    Shape* getShape() const { return shape.get(); }
-    Emitter* getEmitter() const { return emitter.get(); }
-    Destroyer* getDestroyer() const { return destroyer.get(); }
+    Shape* getShape() const { return shape_.get(); }
+    Emitter* getEmitter() const { return emitter_.get(); }
+    Destroyer* getDestroyer() const { return destroyer_.get(); }
 
     // A rate per second, read by the damping and gravity actions.
-    void setDamping(float rate) { damping = rate; }
-    float getDamping() const { return damping; }
+    void setDamping(float rate) { damping_ = rate; }
+    float getDamping() const { return damping_; }
 
-    std::size_t getParticleCount() const { return particles.size(); }
-    std::vector<Particle>& getParticles() { return particles; }
-    const std::vector<Particle>& getParticles() const { return particles; }
+    std::size_t getParticleCount() const { return particles_.size(); }
+    std::vector<Particle>& getParticles() { return particles_; }
+    const std::vector<Particle>& getParticles() const { return particles_; }
 
     // Appends n particles for the emitter to fill in; returns the position of the first.
     std::size_t appendParticles(std::size_t n);
@@ -73,12 +73,12 @@ protected:
     ~ParticleSystem() override;
 
 private:
-    std::vector<Particle> particles;
-    std::unique_ptr<Shape> shape;
-    std::unique_ptr<Emitter> emitter;
-    std::unique_ptr<Destroyer> destroyer;
-    std::vector<std::unique_ptr<Action>> actions;
-    float damping = 0.0f;
+    std::vector<Particle> particles_;
+    std::unique_ptr<Shape> shape_;
+    std::unique_ptr<Emitter> emitter_;
+    std::unique_ptr<Destroyer> destroyer_;
+    std::vector<std::unique_ptr<Action>> actions_;
+    float damping_ = 0.0f;
 };
 
 } // namespace Quor::Particles

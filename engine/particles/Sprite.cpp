@@ -32,10 +32,10 @@ uint8_t toByte(float component) {
 } // namespace
 
 Sprite::Sprite(float pointSize, bool isColoured)
-    : material(new Graphics::FullMaterial()), size(pointSize), coloured(isColoured) {
+    : material_(new Graphics::FullMaterial()), size_(pointSize), coloured_(isColoured) {
     const Graphics::VertexFormat& format =
-        coloured ? Graphics::VertexFormat::C4UB_V3F : Graphics::VertexFormat::V3F;
-    vertexBuffer = Engine::getInstance()->getRenderContext()->createVertexBuffer(
+        coloured_ ? Graphics::VertexFormat::C4UB_V3F : Graphics::VertexFormat::V3F;
+    vertexBuffer_ = Engine::getInstance()->getRenderContext()->createVertexBuffer(
         0, Graphics::BufferUsage::DYNAMIC_DRAW, format.getOrdinal());
 }
 
@@ -44,43 +44,43 @@ Sprite::~Sprite() = default;
 void Sprite::draw(const std::vector<Particle>& particles) {
     if (particles.empty())
         return;
-    Graphics::RenderContext& context = vertexBuffer->getRenderContext();
+    Graphics::RenderContext& context = vertexBuffer_->getRenderContext();
     const uint32_t count = static_cast<uint32_t>(particles.size());
-    const uint32_t stride = coloured ? COLOURED_STRIDE : PLAIN_STRIDE;
+    const uint32_t stride = coloured_ ? COLOURED_STRIDE : PLAIN_STRIDE;
 
-    vertexBuffer->setSize(count * stride);
-    context.setVertexBuffer(vertexBuffer.get());
-    void* data = vertexBuffer->lock(Graphics::BufferAccess::OVERWRITE);
+    vertexBuffer_->setSize(count * stride);
+    context.setVertexBuffer(vertexBuffer_.get());
+    void* data = vertexBuffer_->lock(Graphics::BufferAccess::OVERWRITE);
     if (!data)
         return;
     auto* out = static_cast<unsigned char*>(data);
     for (const Particle& particle : particles) {
-        if (coloured) {
+        if (coloured_) {
             for (int k = 0; k < 4; ++k)
                 *out++ = toByte(particle.color[k]);
         }
         std::memcpy(out, particle.position.data(), 3 * sizeof(float));
         out += 3 * sizeof(float);
     }
-    vertexBuffer->unlock(data);
+    vertexBuffer_->unlock(data);
 
-    context.useMaterial(material.get());
+    context.useMaterial(material_.get());
     if (Graphics::PointState* points = context.getPointState()) {
-        points->setSpriteMode(material->hasTexture());
-        points->setSize(size);
+        points->setSpriteMode(material_->hasTexture());
+        points->setSize(size_);
     }
 
     // The lock may have replaced the buffer's block: bind it afresh.
     context.setVertexBuffer(nullptr);
-    context.setVertexBuffer(vertexBuffer.get());
+    context.setVertexBuffer(vertexBuffer_.get());
     context.setIndexBuffer(nullptr);
     context.draw(Graphics::DrawMode::POINTS, 0, count);
 }
 
 bool Sprite::isOpaque() const {
-    if (!material->hasTexture())
+    if (!material_->hasTexture())
         return false;
-    return &material->getBlendDestination() == &Graphics::BlendFactor::ZERO;
+    return &material_->getBlendDestination() == &Graphics::BlendFactor::ZERO;
 }
 
 } // namespace Quor::Particles

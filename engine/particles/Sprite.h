@@ -22,16 +22,16 @@ public:
     bool isOpaque() const override;
 
     // For giving the sprite a texture or a blend.
-    Graphics::FullMaterial& getMaterial() const { return *material; }
-    float getSize() const { return size; }
-    bool isColoured() const { return coloured; }
-    Graphics::VertexBuffer& getVertexBuffer() const { return *vertexBuffer; }
+    Graphics::FullMaterial& getMaterial() const { return *material_; }
+    float getSize() const { return size_; }
+    bool isColoured() const { return coloured_; }
+    Graphics::VertexBuffer& getVertexBuffer() const { return *vertexBuffer_; }
 
 private:
-    Std::Ref<Graphics::FullMaterial> material;
-    float size;
-    bool coloured;
-    std::unique_ptr<Graphics::VertexBuffer> vertexBuffer;
+    Std::Ref<Graphics::FullMaterial> material_;
+    float size_;
+    bool coloured_;
+    std::unique_ptr<Graphics::VertexBuffer> vertexBuffer_;
 };
 
 } // namespace Quor::Particles

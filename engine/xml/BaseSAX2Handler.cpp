@@ -16,7 +16,7 @@ namespace Quor {
 namespace {
 
 // The length the buffers start with; longer texts still work, at the cost of a reallocation.
-constexpr size_t kBufferLength = 255;
+constexpr size_t BUFFER_LENGTH = 255;
 
 const XMLCh* domValue(const xercesc::DOMNamedNodeMap* attributes, const XMLCh* name) {
     if (!attributes)
@@ -42,8 +42,8 @@ bool scanFloat(const char* text, float& value) {
 } // namespace
 
 BaseSAX2Handler::BaseSAX2Handler() {
-    value_.reserve(kBufferLength);
-    name_.reserve(kBufferLength);
+    value_.reserve(BUFFER_LENGTH);
+    name_.reserve(BUFFER_LENGTH);
 }
 
 BaseSAX2Handler::~BaseSAX2Handler() = default;

@@ -12,7 +12,7 @@ namespace Quor {
 namespace {
 
 // Enough for any XML declaration that names an encoding.
-constexpr size_t kHeadLength = 256;
+constexpr size_t HEAD_LENGTH = 256;
 
 } // namespace
 
@@ -52,8 +52,8 @@ size_t UTF8Check::readBlock(void* buffer, size_t count) {
 }
 
 void UTF8Check::feed(const char* data, size_t length) {
-    if (head_.size() < kHeadLength)
-        head_.append(data, std::min(length, kHeadLength - head_.size()));
+    if (head_.size() < HEAD_LENGTH)
+        head_.append(data, std::min(length, HEAD_LENGTH - head_.size()));
     if (!checking_) {
         ready_.append(data, length);
         return;

@@ -26,7 +26,7 @@ namespace Quor {
 
 namespace {
 
-constexpr const char* kMalformed = "Malformed XML document";
+constexpr const char* MALFORMED = "Malformed XML document";
 
 // One for the whole program; the parsers only read it.
 SecurityManager& securityManager() {
@@ -56,7 +56,7 @@ void logError(const std::string& name, const std::string& message, unsigned long
         logError(name, check.describe(), check.line(), check.column());
     else
         logError(name, message, line, column);
-    throw kMalformed;
+    throw MALFORMED;
 }
 
 // Keeps the first error of a DOM parse; the parse stops at a fatal one.
@@ -128,8 +128,8 @@ void configureDOMParser(DOMLSParser& parser) {
 }
 
 DOMDocument* parseDOMDocument(InputStream& stream, const std::string& name) {
-    static const XMLCh kLS[] = {chLatin_L, chLatin_S, chNull};
-    DOMImplementation* implementation = DOMImplementationRegistry::getDOMImplementation(kLS);
+    static const XMLCh LS[] = {chLatin_L, chLatin_S, chNull};
+    DOMImplementation* implementation = DOMImplementationRegistry::getDOMImplementation(LS);
     if (!implementation)
         throw "No XML DOM implementation";
     std::unique_ptr<DOMLSParser, ParserRelease> parser(

@@ -62,7 +62,7 @@ Quor::Transform readTransform(BaseSAX2Handler& reader, const DOMNamedNodeMap* at
         if (reader.getDOMRotationAttribute(attributes, "rotation", rotation))
             transform.setRotation(Quor::TQuaternion::fromAxisAngle(rotation));
     } else if (reader.getDOMFloatAttribute(attributes, "angle", value)) {
-        transform.setRotation(Quor::TQuaternion::fromAxisAngle(value, Quor::theZAxis));
+        transform.setRotation(Quor::TQuaternion::fromAxisAngle(value, Quor::THE_Z_AXIS));
     }
     if (reader.getDOMFloatAttribute(attributes, "scale", value))
         transform.setScale(value);
@@ -204,7 +204,7 @@ void SettingsManager::resetHorseshoeModels() {
     horseshoeModelScale_ = 1.0f;
     Quor::Transform placement;
     placement.setTranslation(Quor::Vector3f(0.0f, 0.05f, -0.0125f));
-    placement.setRotation(Quor::TQuaternion::fromAxisAngle(180.0f, Quor::theYAxis));
+    placement.setRotation(Quor::TQuaternion::fromAxisAngle(180.0f, Quor::THE_Y_AXIS));
     horseshoeModels_.clear();
     horseshoeModels_.emplace_back("Levels/QZRed.3ds", placement);
     horseshoeModels_.emplace_back("Levels/QZBlue.3ds", placement);

@@ -23,7 +23,7 @@ constexpr float kLevelLaunchSpeed = 5.0f;
 
 Throw::Throw()
     : position_(0.0f, 2.5f, -2.2f),
-      rotation_(Quor::TQuaternion::fromAxisAngle(-90.0f, Quor::theXAxis)) {}
+      rotation_(Quor::TQuaternion::fromAxisAngle(-90.0f, Quor::THE_X_AXIS)) {}
 
 Throw::~Throw() = default;
 
@@ -101,8 +101,8 @@ float Throw::aimAt(const Quor::Vector3f& start, const Quor::Vector3f& target, fl
 
 Quor::TQuaternion Throw::aimedRotation(float aim) {
     Quor::TQuaternion q =
-        Quor::TQuaternion::fromAxisAngle(-aim * Quor::kRadiansToDegrees, Quor::theZAxis) *
-        Quor::TQuaternion::fromAxisAngle(-90.0f, Quor::theXAxis);
+        Quor::TQuaternion::fromAxisAngle(-aim * Quor::RADIANS_TO_DEGREES, Quor::THE_Z_AXIS) *
+        Quor::TQuaternion::fromAxisAngle(-90.0f, Quor::THE_X_AXIS);
     q.normalize();
     return q;
 }
@@ -110,7 +110,7 @@ Quor::TQuaternion Throw::aimedRotation(float aim) {
 Quor::TQuaternion Throw::handRotation(float aim, float slope) {
     const Quor::Vector3f across(std::cos(aim), -std::sin(aim), 0.0f);
     Quor::TQuaternion q =
-        Quor::TQuaternion::fromAxisAngle(std::atan(slope) * Quor::kRadiansToDegrees, across) *
+        Quor::TQuaternion::fromAxisAngle(std::atan(slope) * Quor::RADIANS_TO_DEGREES, across) *
         aimedRotation(aim);
     q.normalize();
     return q;

@@ -58,7 +58,7 @@ const Quor::Vector3f& ThrowMotionController::getPosition() {
 
 const Quor::TQuaternion& ThrowMotionController::getRotation() {
     restRotation_ = Quor::TQuaternion::fromAxisAngle(
-        (armAngle_ - kHalfPi) * Quor::kRadiansToDegrees, Quor::theXAxis);
+        (armAngle_ - kHalfPi) * Quor::RADIANS_TO_DEGREES, Quor::THE_X_AXIS);
     return restRotation_;
 }
 
@@ -75,8 +75,8 @@ void ThrowMotionController::writePose(float angle, Quor::Vector3f& position,
     position = Quor::Vector3f(0.0f, l * std::sin(angle), l * (1.0f - std::cos(angle)));
     velocity = Quor::Vector3f(0.0f, std::cos(angle), std::sin(angle)) * (1.5f * l * armSpeed_);
     orientation =
-        Quor::TQuaternion::fromAxisAngle(armAngle_ * Quor::kRadiansToDegrees, Quor::theXAxis) *
-        Quor::TQuaternion::fromAxisAngle(-90.0f, Quor::theXAxis);
+        Quor::TQuaternion::fromAxisAngle(armAngle_ * Quor::RADIANS_TO_DEGREES, Quor::THE_X_AXIS) *
+        Quor::TQuaternion::fromAxisAngle(-90.0f, Quor::THE_X_AXIS);
 }
 
 bool ThrowMotionController::update(float, float, bool, bool, float step, Quor::Vector3f& position,

@@ -43,9 +43,9 @@ namespace {
 // hundred bytes: thousands of times that is still read in a moment.
 constexpr uint64_t MAX_FILE_SIZE = uint64_t(16) << 20;
 
-const XMLCh kLS[] = {chLatin_L, chLatin_S, chNull};
-const XMLCh kCrLf[] = {chCR, chLF, chNull};
-const XMLCh kUtf8[] = {chLatin_U, chLatin_T, chLatin_F, chDash, chDigit_8, chNull};
+const XMLCh LS[] = {chLatin_L, chLatin_S, chNull};
+const XMLCh CR_LF[] = {chCR, chLF, chNull};
+const XMLCh UTF8[] = {chLatin_U, chLatin_T, chLatin_F, chDash, chDigit_8, chNull};
 
 // The names of the sound set's elements, made once and kept.
 const XercesString& soundName() {
@@ -299,7 +299,7 @@ bool SettingsManager::save() {
     if (!storage)
         return false;
     try {
-        DOMImplementation* implementation = DOMImplementationRegistry::getDOMImplementation(kLS);
+        DOMImplementation* implementation = DOMImplementationRegistry::getDOMImplementation(LS);
         if (!implementation)
             throw "No XML DOM implementation";
         std::unique_ptr<DOMDocument, Releaser> document(
@@ -307,7 +307,7 @@ bool SettingsManager::save() {
         writeElements(document.get());
 
         std::unique_ptr<DOMLSSerializer, Releaser> writer(implementation->createLSSerializer());
-        writer->setNewLine(kCrLf);
+        writer->setNewLine(CR_LF);
         DOMConfiguration* config = writer->getDomConfig();
         if (config->canSetParameter(XMLUni::fgDOMWRTFormatPrettyPrint, true))
             config->setParameter(XMLUni::fgDOMWRTFormatPrettyPrint, true);
@@ -316,7 +316,7 @@ bool SettingsManager::save() {
         MemBufFormatTarget target;
         std::unique_ptr<DOMLSOutput, Releaser> output(implementation->createLSOutput());
         output->setByteStream(&target);
-        output->setEncoding(kUtf8);
+        output->setEncoding(UTF8);
         // The whole document, so that the declaration and the byte-order mark come first.
         if (!writer->write(document.get(), output.get()))
             throw "The settings can't be written as XML";

@@ -32,10 +32,10 @@ std::shared_ptr<SoundFile> SoundSet::fileFor(const Quor::Filesystem::Path& file)
 SoundClip* SoundSet::addClip(const std::string& cue, const Quor::Filesystem::Path& file) {
     auto it = cues_.find(cue);
     if (it == cues_.end()) {
-        if (cues_.size() >= kMaxSounds) {
+        if (cues_.size() >= MAX_SOUNDS) {
             if (!toldTooManySounds_)
                 theLogger.print(2, "Too many sounds: the first ")
-                    .print(2, static_cast<unsigned long>(kMaxSounds))
+                    .print(2, static_cast<unsigned long>(MAX_SOUNDS))
                     .print(2, " are kept, \"")
                     .print(2, cue)
                     .print(2, "\" and the new sounds after it are left out")
@@ -46,12 +46,12 @@ SoundClip* SoundSet::addClip(const std::string& cue, const Quor::Filesystem::Pat
         it = cues_.emplace(cue, ClipList()).first;
     }
     ClipList& clips = it->second;
-    if (clips.size() >= kMaxClipsPerSound) {
+    if (clips.size() >= MAX_CLIPS_PER_SOUND) {
         if (toldTooManyClips_.insert(cue).second)
             theLogger.print(2, "Too many clips for the sound \"")
                 .print(2, cue)
                 .print(2, "\": the first ")
-                .print(2, static_cast<unsigned long>(kMaxClipsPerSound))
+                .print(2, static_cast<unsigned long>(MAX_CLIPS_PER_SOUND))
                 .print(2, " are kept, \"")
                 .print(2, file.getText())
                 .print(2, "\" and the clips after it are left out")

@@ -35,8 +35,8 @@ public:
     // The game plays 23 cues from 27 clips. A player's own file gets some forty times the
     // cues and twenty times the variants of the busiest cue, while a hostile one stays at a
     // few megabytes of clips and a fraction of a second at the start.
-    static constexpr size_t kMaxSounds = 1000;
-    static constexpr size_t kMaxClipsPerSound = 64;
+    static constexpr size_t MAX_SOUNDS = 1000;
+    static constexpr size_t MAX_CLIPS_PER_SOUND = 64;
 
     SoundSet();
     // Releases every clip's sound.

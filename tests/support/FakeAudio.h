@@ -50,9 +50,9 @@ public:
             --opens;
     }
     SoundBufferId createBuffer(const WaveFormat& format, uint32_t bytes) override {
-        if (createFails || opens == 0 || bytes < Quor::Platform::Host::kMinSoundBufferBytes ||
-            bytes > Quor::Platform::Host::kMaxSoundBufferBytes)
-            return Quor::Platform::Host::kNoSoundBuffer;
+        if (createFails || opens == 0 || bytes < Quor::Platform::Host::MIN_SOUND_BUFFER_BYTES ||
+            bytes > Quor::Platform::Host::MAX_SOUND_BUFFER_BYTES)
+            return Quor::Platform::Host::NO_SOUND_BUFFER;
         SoundBufferId id = next_++;
         buffers[id].format = format;
         buffers[id].bytes.assign(bytes, 0);

@@ -21,7 +21,7 @@ FakeHost::~FakeHost() {
 }
 
 FakeHost::WindowId FakeHost::window() const {
-    return windows.size() == 1 ? windows.begin()->first : Host::kNoWindow;
+    return windows.size() == 1 ? windows.begin()->first : Host::NO_WINDOW;
 }
 
 int FakeHost::waitMessage(Message& out) {
@@ -69,7 +69,7 @@ bool FakeHost::setDisplayMode(const DisplayMode& mode) {
 
 FakeHost::WindowId FakeHost::createWindow(const WindowSpec& spec, Host::MessageHandler* handler) {
     if (failCreateWindow)
-        return Host::kNoWindow;
+        return Host::NO_WINDOW;
     WindowId id = nextWindow_++;
     calls.push_back("createWindow " + std::to_string(id));
     Window w;
@@ -84,7 +84,7 @@ FakeHost::WindowId FakeHost::createWindow(const WindowSpec& spec, Host::MessageH
     Host::registerWindowHandler(id, handler);
     if (handler && !handler->onMessage(Message::create(id))) {
         destroyWindow(id);
-        return Host::kNoWindow;
+        return Host::NO_WINDOW;
     }
     return id;
 }
@@ -97,7 +97,7 @@ void FakeHost::destroyWindow(WindowId id) {
     windows.erase(id);
     destroyed.push_back(id);
     if (currentWindow == id)
-        currentWindow = Host::kNoWindow;
+        currentWindow = Host::NO_WINDOW;
 }
 
 void FakeHost::showWindow(WindowId id, bool visible) {
@@ -142,7 +142,7 @@ bool FakeHost::setPixelFormat(WindowId id, const PixelFormat& format) {
 FakeHost::GLContextId FakeHost::createGLContext(WindowId id) {
     calls.push_back("createContext " + std::to_string(id));
     if (failCreateContext || !windows.count(id))
-        return Host::kNoContext;
+        return Host::NO_CONTEXT;
     GLContextId c = nextContext_++;
     contexts.push_back(c);
     return c;
@@ -153,9 +153,9 @@ bool FakeHost::makeCurrent(WindowId id, GLContextId context) {
     calls.push_back("makeCurrent " + std::to_string(id) + " " + std::to_string(context));
     if (failMakeCurrent)
         return false;
-    if (context == Host::kNoContext) {
-        currentWindow = Host::kNoWindow;
-        currentContext = Host::kNoContext;
+    if (context == Host::NO_CONTEXT) {
+        currentWindow = Host::NO_WINDOW;
+        currentContext = Host::NO_CONTEXT;
         return true;
     }
     if (!windows.count(id) ||
@@ -173,8 +173,8 @@ bool FakeHost::deleteGLContext(GLContextId context) {
         return false;
     contexts.erase(it);
     if (currentContext == context) {
-        currentContext = Host::kNoContext;
-        currentWindow = Host::kNoWindow;
+        currentContext = Host::NO_CONTEXT;
+        currentWindow = Host::NO_WINDOW;
     }
     return true;
 }

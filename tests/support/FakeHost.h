@@ -92,8 +92,8 @@ public:
     bool failCreateContext = false;
     bool failMakeCurrent = false;
     std::vector<GLContextId> contexts; // the live contexts
-    WindowId currentWindow = Quor::Platform::Host::kNoWindow;
-    GLContextId currentContext = Quor::Platform::Host::kNoContext;
+    WindowId currentWindow = Quor::Platform::Host::NO_WINDOW;
+    GLContextId currentContext = Quor::Platform::Host::NO_CONTEXT;
     int makeCurrentCalls = 0;
     // Every call made, in order: "createWindow 1", "showWindow 1 1", "setTitle 1 Vantor",
     // "setRect 1 0 0 800 600", "setPixelFormat 1", "createContext 1", "makeCurrent 1 1",

@@ -39,7 +39,7 @@ public:
     int count() override { return countFails ? -1 : static_cast<int>(devices.size()); }
     JoystickId open(int index) override {
         if (index < 0 || index >= static_cast<int>(devices.size()) || !devices[index].opens)
-            return Quor::Platform::Host::kNoJoystick;
+            return Quor::Platform::Host::NO_JOYSTICK;
         JoystickId id = next_++;
         opened[id] = index;
         return id;

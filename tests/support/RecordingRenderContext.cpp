@@ -20,28 +20,28 @@ std::string str(float value) {
 class RecordingPointState : public PointState {
 public:
     explicit RecordingPointState(RecordingRenderContext& context)
-        : PointState(context), log(context) {}
+        : PointState(context), log_(context) {}
     void begin() override {
         PointState::begin();
-        log.record("pointState.begin");
+        log_.record("pointState.begin");
     }
     void end() override {
         PointState::end();
-        log.record("pointState.end");
+        log_.record("pointState.end");
     }
 
 private:
-    RecordingRenderContext& log;
+    RecordingRenderContext& log_;
 };
 
 class RecordingLineState : public LineState {
 public:
-    explicit RecordingLineState(RecordingRenderContext& context) : LineState(1.0f), log(context) {}
-    void begin() override { log.record("lineState.begin"); }
-    void end() override { log.record("lineState.end"); }
+    explicit RecordingLineState(RecordingRenderContext& context) : LineState(1.0f), log_(context) {}
+    void begin() override { log_.record("lineState.begin"); }
+    void end() override { log_.record("lineState.end"); }
 
 private:
-    RecordingRenderContext& log;
+    RecordingRenderContext& log_;
 };
 
 } // namespace

@@ -21,9 +21,9 @@ std::string thrownText(F&& f) {
 }
 
 // What thrownCode answers when f returned.
-constexpr int kNothingThrown = INT_MIN;
+constexpr int NOTHING_THROWN = INT_MIN;
 
-// Runs f and returns the integer it threw, or kNothingThrown when it returned.
+// Runs f and returns the integer it threw, or NOTHING_THROWN when it returned.
 template <class F>
 int thrownCode(F&& f) {
     try {
@@ -31,7 +31,7 @@ int thrownCode(F&& f) {
     } catch (int code) {
         return code;
     }
-    return kNothingThrown;
+    return NOTHING_THROWN;
 }
 
 } // namespace QuorTest

@@ -6,27 +6,27 @@ namespace Tools::Formats {
 
 namespace {
 
-constexpr std::uint32_t fileHeaderSize = 14;
-constexpr std::uint32_t infoHeaderSize = 40;
-constexpr std::int32_t pixelsPerMetre = 2835; // 72 dots per inch
+constexpr std::uint32_t FILE_HEADER_SIZE = 14;
+constexpr std::uint32_t INFO_HEADER_SIZE = 40;
+constexpr std::int32_t PIXELS_PER_METRE = 2835; // 72 dots per inch
 
 void writeHeaders(ByteWriter& out, int width, int height, std::uint16_t bits,
                   std::uint32_t paletteBytes, std::uint32_t imageBytes, std::uint32_t coloursUsed) {
-    const std::uint32_t offset = fileHeaderSize + infoHeaderSize + paletteBytes;
+    const std::uint32_t offset = FILE_HEADER_SIZE + INFO_HEADER_SIZE + paletteBytes;
     out.tag("BM", 2);
     out.u32(offset + imageBytes);
     out.u16(0);
     out.u16(0);
     out.u32(offset);
-    out.u32(infoHeaderSize);
+    out.u32(INFO_HEADER_SIZE);
     out.i32(width);
     out.i32(height);
     out.u16(1);
     out.u16(bits);
     out.u32(0); // no compression
     out.u32(imageBytes);
-    out.i32(pixelsPerMetre);
-    out.i32(pixelsPerMetre);
+    out.i32(PIXELS_PER_METRE);
+    out.i32(PIXELS_PER_METRE);
     out.u32(coloursUsed);
     out.u32(0);
 }

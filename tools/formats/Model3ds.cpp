@@ -8,7 +8,7 @@ namespace Tools::Formats {
 
 namespace {
 
-constexpr std::size_t maxCount = 32767;
+constexpr std::size_t MAX_COUNT = 32767;
 
 void colourChunk(Chunk3dsWriter& w, std::uint16_t id, Rgb c) {
     w.begin(id);
@@ -44,7 +44,7 @@ void material(Chunk3dsWriter& w, const Material3ds& m) {
 }
 
 void checkMesh(const Mesh3ds& mesh, const Scene3ds& scene) {
-    if (mesh.positions.size() > maxCount || mesh.faces.size() > maxCount)
+    if (mesh.positions.size() > MAX_COUNT || mesh.faces.size() > MAX_COUNT)
         throw std::invalid_argument("a 3DS mesh holds at most 32767 vertices and faces");
     if (!mesh.uvs.empty() && mesh.uvs.size() != mesh.positions.size())
         throw std::invalid_argument("3DS texture coordinates must match the vertices");
@@ -61,7 +61,7 @@ void checkMesh(const Mesh3ds& mesh, const Scene3ds& scene) {
         if (!known)
             throw std::invalid_argument("3DS material group names an unknown material: " +
                                         g.material);
-        if (g.faces.size() > maxCount)
+        if (g.faces.size() > MAX_COUNT)
             throw std::invalid_argument("a 3DS material group holds at most 32767 faces");
         for (std::uint16_t face : g.faces)
             if (face >= mesh.faces.size())

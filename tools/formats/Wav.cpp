@@ -34,9 +34,9 @@ double besselI0(double x) {
 
 // For a 22050 Hz sound taken to 44100 Hz: flat within 0.01 dB to 9 kHz, the top half
 // kilohertz cut, and the images of what is below 10 kHz at least 75 dB down.
-constexpr int zeroCrossings = 24;
-constexpr double kaiserBeta = 8.6;
-constexpr double passBand = 0.95;
+constexpr int ZERO_CROSSINGS = 24;
+constexpr double KAISER_BETA = 8.6;
+constexpr double PASS_BAND = 0.95;
 
 } // namespace
 
@@ -71,8 +71,8 @@ Bytes encodeWavPcm16(const std::vector<std::int16_t>& samples, std::uint32_t sam
 
 Bytes encodeWavForMixer(const std::vector<std::int16_t>& samples, std::uint32_t sampleRate,
                         std::uint16_t channels) {
-    return encodeWavPcm16(resamplePcm16(samples, channels, sampleRate, mixChannels, mixRate),
-                          mixRate, mixChannels);
+    return encodeWavPcm16(resamplePcm16(samples, channels, sampleRate, MIX_CHANNELS, MIX_RATE),
+                          MIX_RATE, MIX_CHANNELS);
 }
 
 WavPcm16 decodeWavPcm16(const Bytes& file) {
@@ -134,11 +134,11 @@ std::vector<std::int16_t> resamplePcm16(const std::vector<std::int16_t>& samples
     const std::size_t outFrames = static_cast<std::size_t>((frames * up + down - 1) / down);
 
     // Below the lower rate's Nyquist frequency, in cycles per input sample.
-    const double cutoff = 0.5 * passBand * std::min(1.0, static_cast<double>(toRate) / fromRate);
-    const double halfWidth = zeroCrossings / (2 * cutoff);
+    const double cutoff = 0.5 * PASS_BAND * std::min(1.0, static_cast<double>(toRate) / fromRate);
+    const double halfWidth = ZERO_CROSSINGS / (2 * cutoff);
     const int taps = static_cast<int>(std::ceil(halfWidth));
     const double pi = std::acos(-1.0);
-    const double window = besselI0(kaiserBeta);
+    const double window = besselI0(KAISER_BETA);
     // The weights of input frames first - taps + 1 ... first + taps for each phase, scaled to
     // sum to one so that a steady level stays exactly as it is.
     std::vector<std::vector<double>> weights(static_cast<std::size_t>(up));
@@ -153,7 +153,7 @@ std::vector<std::int16_t> resamplePcm16(const std::vector<std::int16_t>& samples
             if (std::fabs(r) < 1) {
                 const double arg = 2 * pi * cutoff * x;
                 v = (x == 0 ? 1.0 : std::sin(arg) / arg) *
-                    besselI0(kaiserBeta * std::sqrt(1 - r * r)) / window;
+                    besselI0(KAISER_BETA * std::sqrt(1 - r * r)) / window;
             }
             w.push_back(v);
             sum += v;

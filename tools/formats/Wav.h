@@ -11,8 +11,8 @@ namespace Tools::Formats {
 
 // The game's mixer plays 16-bit stereo at this rate: a sound made so is read with no
 // conversion.
-constexpr std::uint32_t mixRate = 44100;
-constexpr std::uint16_t mixChannels = 2;
+constexpr std::uint32_t MIX_RATE = 44100;
+constexpr std::uint16_t MIX_CHANNELS = 2;
 
 // 16-bit signed samples, interleaved when there are several channels.
 Bytes encodeWavPcm16(const std::vector<std::int16_t>& samples, std::uint32_t sampleRate,

@@ -50,7 +50,7 @@ std::vector<Job> gameDataJobs() {
                                            s->name() + " terrain, 16-bit heights"));
         });
         add("Levels/" + files.colourMap, [s] { return Formats::encodeBmp24(makeColourMap(*s)); });
-        for (int face = 0; face < skyFaceCount; ++face) {
+        for (int face = 0; face < SKY_FACE_COUNT; ++face) {
             const std::string file = files.skyFaces[face];
             add("Levels/" + file,
                 [s, face, file] { return encodeSkyFace(file, paintSkyFace(s->sky(), face, 512)); });
@@ -60,7 +60,7 @@ std::vector<Job> gameDataJobs() {
     add("Levels/MRVSplashScreen.bmp", [] { return Formats::encodeBmp8(makeMakerSplash()); });
     add("Levels/MainSplashScreen.bmp", [] { return Formats::encodeBmp24(makeTitleSplash()); });
 
-    add(iconFile, [] { return Formats::encodeBmp24(makeIcon()); });
+    add(ICON_FILE, [] { return Formats::encodeBmp24(makeIcon()); });
 
     add("Levels/QZRed.3ds", [] {
         return Formats::encode3ds(makeHorseshoe("QZRed", {176, 30, 24}));
@@ -75,12 +75,12 @@ std::vector<Job> gameDataJobs() {
     add("Levels/Pine.3ds", [] { return Formats::encode3ds(makePine()); });
     add("Levels/Rock.3ds", [] { return Formats::encode3ds(makeRock({134, 128, 120}, 21)); });
     add("Levels/RedRock.3ds", [] { return Formats::encode3ds(makeRock({158, 96, 66}, 22)); });
-    add(std::string("Levels/") + detailMapFile,
+    add(std::string("Levels/") + DETAIL_MAP_FILE,
         [] { return Formats::encodeBmp8(makeDetailMap()); });
 
     for (const SoundClip& clip : soundClips()) {
         const auto make = clip.make;
-        add(clip.file, [make] { return Formats::encodeWavForMixer(make(), soundRate); });
+        add(clip.file, [make] { return Formats::encodeWavForMixer(make(), SOUND_RATE); });
     }
     return jobs;
 }

@@ -7,17 +7,17 @@
 namespace Tools::MakeData {
 
 Formats::RgbImage makeIcon() {
-    Formats::RgbImage image(iconSize, iconSize);
-    const double c = iconSize / 2.0;
+    Formats::RgbImage image(ICON_SIZE, ICON_SIZE);
+    const double c = ICON_SIZE / 2.0;
     const Colour badgeInner = rgb(36, 58, 104), badgeOuter = rgb(10, 16, 34);
     const Colour redDark = rgb(96, 14, 10), redLight = rgb(226, 64, 48);
-    for (int row = 0; row < iconSize; ++row)
-        for (int x = 0; x < iconSize; ++x) {
+    for (int row = 0; row < ICON_SIZE; ++row)
+        for (int x = 0; x < ICON_SIZE; ++x) {
             // Painted top row first; a BMP stores the bottom row first.
             const double px = x + 0.5, py = row + 0.5;
             const double r = std::hypot(px - c, py - c);
             if (r > c - 0.5) {
-                image.at(x, iconSize - 1 - row) = {255, 0, 255};
+                image.at(x, ICON_SIZE - 1 - row) = {255, 0, 255};
                 continue;
             }
             Colour colour = mix(badgeInner, badgeOuter, smoothstep(0.0, c, r));
@@ -37,7 +37,7 @@ Formats::RgbImage makeIcon() {
             const double light = clamp01((c + 14 - py) / 28);
             const Colour metal = mix(redDark, redLight, 0.35 + 0.65 * light);
             colour = mix(colour, metal, clamp01(0.5 - shoe));
-            image.at(x, iconSize - 1 - row) = toRgb(colour);
+            image.at(x, ICON_SIZE - 1 - row) = toRgb(colour);
         }
     return image;
 }

@@ -8,8 +8,8 @@
 namespace Tools::MakeData {
 
 // Where the game looks for the picture of its icon resource 101.
-inline constexpr const char* iconFile = "Resources/Icon101.bmp";
-inline constexpr int iconSize = 48;
+inline constexpr const char* ICON_FILE = "Resources/Icon101.bmp";
+inline constexpr int ICON_SIZE = 48;
 
 Formats::RgbImage makeIcon();
 

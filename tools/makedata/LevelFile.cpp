@@ -65,7 +65,7 @@ std::string levelXml(const Scenery& s) {
          "\" position=\"" + vector3(0, 0, 0) + "\">\n";
     x += "    <heightmap filename=\"" + files.heightMap + "\"/>\n";
     x += "    <colormap filename=\"" + files.colourMap + "\"/>\n";
-    x += "    <detailmap filename=\"" + std::string(detailMapFile) + "\"/>\n";
+    x += "    <detailmap filename=\"" + std::string(DETAIL_MAP_FILE) + "\"/>\n";
     x += "  </HeightField>\n";
     if (s.listsHorseshoes()) {
         // The same models and placement the game uses when a level names none.

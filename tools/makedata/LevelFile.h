@@ -17,7 +17,7 @@ struct LevelFiles {
     std::vector<std::string> skyFaces; // the six face files, in face order
 };
 
-constexpr const char* detailMapFile = "Detail.bmp";
+constexpr const char* DETAIL_MAP_FILE = "Detail.bmp";
 
 LevelFiles levelFiles(const Scenery& scenery);
 

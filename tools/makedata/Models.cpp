@@ -94,9 +94,9 @@ private:
 // is below 0.001 in node units, which would leave most faces of a shoe without normals. The
 // keyframer node carries the same scale, so that readers that place nodes by their tracks
 // agree.
-constexpr float centimetre = 0.01f;
-constexpr std::array<float, 12> centimetreFrame{centimetre, 0, 0,          0, centimetre, 0,
-                                                0,          0, centimetre, 0, 0,          0};
+constexpr float CENTIMETRE = 0.01f;
+constexpr std::array<float, 12> CENTIMETRE_FRAME{CENTIMETRE, 0, 0,          0, CENTIMETRE, 0,
+                                                 0,          0, CENTIMETRE, 0, 0,          0};
 
 Material3ds material(const std::string& name, Rgb diffuse,
                      const std::string& texture = std::string()) {
@@ -173,13 +173,13 @@ void addTrunk(MeshBuilder& mesh, const std::string& materialName, int sides, dou
               double top, double rBottom, double rTop) {
     std::vector<std::uint16_t> low, high;
     for (int i = 0; i < sides; ++i) {
-        const double a = 2 * pi * i / sides;
+        const double a = 2 * PI * i / sides;
         low.push_back(mesh.vertex({rBottom * std::cos(a), rBottom * std::sin(a), bottom}));
         high.push_back(mesh.vertex({rTop * std::cos(a), rTop * std::sin(a), top}));
     }
     for (int i = 0; i < sides; ++i) {
         const int j = (i + 1) % sides;
-        const double a = 2 * pi * (i + 0.5) / sides;
+        const double a = 2 * PI * (i + 0.5) / sides;
         mesh.quad(low[i], low[j], high[j], high[i], {std::cos(a), std::sin(a), 0}, materialName, 1);
     }
     const std::uint16_t cap = mesh.vertex({0, 0, top});
@@ -211,7 +211,7 @@ Scene3ds makeHorseshoe(const std::string& name, Rgb paint) {
                         heelWidth + (toeWidth - heelWidth) * t});
     }
     for (int i = 0; i <= arcSteps; ++i) {
-        const double a = pi + pi * i / arcSteps;
+        const double a = PI + PI * i / arcSteps;
         path.push_back({{arcRadius * std::cos(a), arcRadius * std::sin(a), 0}, toeWidth});
     }
     for (int i = 1; i <= armSteps; ++i) {
@@ -290,11 +290,11 @@ Scene3ds makeHorseshoe(const std::string& name, Rgb paint) {
     scene.materials.push_back(material(paintName, paint));
     scene.materials.push_back(material(steelName, Rgb{214, 216, 222}, "Steel.tga"));
     Mesh3ds shoe = mesh.finish(true, true);
-    shoe.matrix = centimetreFrame;
+    shoe.matrix = CENTIMETRE_FRAME;
     scene.objects.push_back({name, {shoe}});
     scene.hasKeyframer = true;
     scene.nodes.push_back(stillNode(name, 0xFFFF, {}));
-    scene.nodes.back().scale = {centimetre, centimetre, centimetre};
+    scene.nodes.back().scale = {CENTIMETRE, CENTIMETRE, CENTIMETRE};
     return scene;
 }
 
@@ -307,7 +307,7 @@ Scene3ds makeStake() {
     // One extra column of vertices closes the texture seam.
     std::vector<std::uint16_t> low, mid, high;
     for (int i = 0; i <= sides; ++i) {
-        const double a = 2 * pi * i / sides;
+        const double a = 2 * PI * i / sides;
         const double u = static_cast<double>(i) / sides;
         low.push_back(
             mesh.vertex({radius * std::cos(a), radius * std::sin(a), bottom}, u, bottom * 2));
@@ -317,7 +317,7 @@ Scene3ds makeStake() {
             mesh.vertex({tipRadius * std::cos(a), tipRadius * std::sin(a), top}, u, top * 2));
     }
     for (int i = 0; i < sides; ++i) {
-        const double a = 2 * pi * (i + 0.5) / sides;
+        const double a = 2 * PI * (i + 0.5) / sides;
         const Vec3 out{std::cos(a), std::sin(a), 0};
         mesh.quad(low[i], low[i + 1], mid[i + 1], mid[i], out, wood, 1);
         mesh.quad(mid[i], mid[i + 1], high[i + 1], high[i], out + Vec3{0, 0, 0.6}, wood, 2);
@@ -329,11 +329,11 @@ Scene3ds makeStake() {
     Scene3ds scene;
     scene.materials.push_back(material(wood, Rgb{236, 226, 212}, "Wood.tga"));
     Mesh3ds stake = mesh.finish(true, true);
-    stake.matrix = centimetreFrame;
+    stake.matrix = CENTIMETRE_FRAME;
     scene.objects.push_back({"Stake", {stake}});
     scene.hasKeyframer = true;
     scene.nodes.push_back(stillNode("Stake", 0xFFFF, {}));
-    scene.nodes.back().scale = {centimetre, centimetre, centimetre};
+    scene.nodes.back().scale = {CENTIMETRE, CENTIMETRE, CENTIMETRE};
     return scene;
 }
 
@@ -374,12 +374,12 @@ Scene3ds makePine() {
         const std::uint16_t under = needles.vertex({0, 0, base + 0.15});
         std::vector<std::uint16_t> rim;
         for (int i = 0; i < sides; ++i) {
-            const double a = 2 * pi * i / sides;
+            const double a = 2 * PI * i / sides;
             rim.push_back(needles.vertex({r * std::cos(a), r * std::sin(a), base}));
         }
         for (int i = 0; i < sides; ++i) {
             const int j = (i + 1) % sides;
-            const double a = 2 * pi * (i + 0.5) / sides;
+            const double a = 2 * PI * (i + 0.5) / sides;
             needles.triangle(apex, rim[i], rim[j], {std::cos(a), std::sin(a), r / height},
                              "Needles", 1);
             needles.triangle(under, rim[j], rim[i], {0, 0, -1}, "Needles", 2);
@@ -409,7 +409,7 @@ Formats::RgbImage makeSteelTexture() {
     const Noise noise(777);
     for (int y = 0; y < size; ++y)
         for (int x = 0; x < size; ++x) {
-            const double u = 2 * pi * x / size, v = 2 * pi * y / size;
+            const double u = 2 * PI * x / size, v = 2 * PI * y / size;
             // Brushed along u: fine streaks across v, tileable in both directions.
             const double streak = noise.fbm(std::cos(v) * 9, std::sin(v) * 9,
                                             std::cos(u) * 0.6 + std::sin(u) * 0.4, 4);
@@ -430,7 +430,7 @@ Formats::IndexedImage makeWoodTexture() {
     const Noise noise(888);
     for (int y = 0; y < size; ++y)
         for (int x = 0; x < size; ++x) {
-            const double u = 2 * pi * x / size, v = 2 * pi * y / size;
+            const double u = 2 * PI * x / size, v = 2 * PI * y / size;
             // Grain runs along v (up the stake); the noise bends the lines.
             const double warp = noise.fbm(std::cos(u) * 2, std::sin(u) * 2, std::cos(v) * 0.8, 3);
             const double lines = 0.5 + 0.5 * std::sin(6 * u + 5.0 * warp);

@@ -10,10 +10,10 @@ namespace {
 
 struct Glyph {
     char c;
-    const char* rows[PixelFont::rows];
+    const char* rows[PixelFont::ROWS];
 };
 
-const Glyph glyphs[] = {
+const Glyph GLYPHS[] = {
     {'A', {".###.", "#...#", "#...#", "#####", "#...#", "#...#", "#...#"}},
     {'B', {"####.", "#...#", "#...#", "####.", "#...#", "#...#", "####."}},
     {'C', {".###.", "#...#", "#....", "#....", "#....", "#...#", ".###."}},
@@ -57,7 +57,7 @@ const Glyph glyphs[] = {
 };
 
 const Glyph* find(char c) {
-    for (const Glyph& g : glyphs)
+    for (const Glyph& g : GLYPHS)
         if (g.c == c)
             return &g;
     return nullptr;
@@ -67,20 +67,20 @@ const Glyph* find(char c) {
 
 bool PixelFont::lit(char c, int column, int row) {
     const Glyph* g = find(c);
-    if (!g || column < 0 || column >= columns || row < 0 || row >= rows)
+    if (!g || column < 0 || column >= COLUMNS || row < 0 || row >= ROWS)
         return false;
     return g->rows[row][column] == '#';
 }
 
 int PixelFont::textColumns(const std::string& text) {
-    return text.empty() ? 0 : static_cast<int>(text.size()) * (columns + 1) - 1;
+    return text.empty() ? 0 : static_cast<int>(text.size()) * (COLUMNS + 1) - 1;
 }
 
 bool PixelFont::litAt(const std::string& text, double x, double y) {
     if (x < 0 || y < 0)
         return false;
     const int gx = static_cast<int>(x), row = static_cast<int>(y);
-    const int index = gx / (columns + 1), column = gx % (columns + 1);
+    const int index = gx / (COLUMNS + 1), column = gx % (COLUMNS + 1);
     return index < static_cast<int>(text.size()) && lit(text[index], column, row);
 }
 
@@ -103,10 +103,10 @@ double PixelFont::distance(const std::string& text, double x, double y) {
     double best = 1e9;
     // Only the cells near the point can be nearest; look a few cells around it.
     const int cx = static_cast<int>(std::floor(x)), cy = static_cast<int>(std::floor(y));
-    for (int row = std::max(0, cy - 3); row <= std::min(rows - 1, cy + 3); ++row)
+    for (int row = std::max(0, cy - 3); row <= std::min(ROWS - 1, cy + 3); ++row)
         for (int gx = std::max(0, cx - 3); gx <= cx + 3; ++gx) {
-            const int index = gx / (columns + 1), column = gx % (columns + 1);
-            if (index >= static_cast<int>(text.size()) || column == columns ||
+            const int index = gx / (COLUMNS + 1), column = gx % (COLUMNS + 1);
+            if (index >= static_cast<int>(text.size()) || column == COLUMNS ||
                 !lit(text[index], column, row))
                 continue;
             const double dx = std::max(0.0, std::fabs(x - (gx + 0.5)) - 0.5);

@@ -8,7 +8,7 @@ namespace Tools::MakeData {
 
 class PixelFont {
 public:
-    static constexpr int columns = 5, rows = 7;
+    static constexpr int COLUMNS = 5, ROWS = 7;
 
     // Whether cell (column, row) of the character is lit; row 0 is the glyph's top row.
     // Characters the font doesn't have are blank.

@@ -38,7 +38,7 @@ public:
         // A mown lawn on the court, striped along its length, worn where players stand.
         const Vec3 f = forward();
         const double across = g.x * f.y - g.y * f.x;
-        const double stripe = std::sin(across * pi / 1.5) > 0 ? 1.05 : 0.95;
+        const double stripe = std::sin(across * PI / 1.5) > 0 ? 1.05 : 0.95;
         c = mix(c, rgb(92, 132, 56) * stripe, 0.8 * g.court);
         c = mix(c, rgb(150, 118, 82), 0.85 * g.nearThrower);
         // Wild flowers off the court.
@@ -152,7 +152,7 @@ public:
             {hx - r, hy - r}, {-hx + r, hy - r}, {-hx + r, -hy + r}, {hx - r, -hy + r}};
         for (int corner = 0; corner < 4; ++corner)
             for (int i = 0; i <= 3; ++i) {
-                const double a = (corner * 90.0 + i * 30.0) * pi / 180.0;
+                const double a = (corner * 90.0 + i * 30.0) * PI / 180.0;
                 border.emplace_back(centres[corner][0] + r * std::cos(a),
                                     centres[corner][1] + r * std::sin(a));
             }
@@ -231,7 +231,7 @@ public:
         // An octagon stretched to 2.4 by 6.4, counter-clockwise.
         std::vector<std::pair<double, double>> border;
         for (int i = 0; i < 8; ++i) {
-            const double a = (22.5 + 45.0 * i) * pi / 180.0;
+            const double a = (22.5 + 45.0 * i) * PI / 180.0;
             border.emplace_back(1.3 * std::cos(a), 3.46 * std::sin(a));
         }
         return border;

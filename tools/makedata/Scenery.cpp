@@ -19,7 +19,7 @@ void Scenery::prepare() {
 }
 
 Vec3 Scenery::forward() const {
-    const double a = facing_ * pi / 180.0;
+    const double a = facing_ * PI / 180.0;
     return {-std::sin(a), std::cos(a), 0};
 }
 

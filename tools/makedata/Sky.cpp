@@ -9,10 +9,10 @@ namespace Tools::MakeData {
 namespace {
 
 // Cube corners (half-size 2) and each face's quad A, B, C, D, as the sky box lays them out.
-const Vec3 corners[8] = {{2, 2, 2},  {2, -2, 2},  {2, -2, -2},  {2, 2, -2},
+const Vec3 CORNERS[8] = {{2, 2, 2},  {2, -2, 2},  {2, -2, -2},  {2, 2, -2},
                          {-2, 2, 2}, {-2, 2, -2}, {-2, -2, -2}, {-2, -2, 2}};
-const int quads[skyFaceCount][4] = {{0, 3, 2, 1}, {7, 6, 5, 4}, {4, 5, 3, 0},
-                                    {1, 2, 6, 7}, {7, 4, 0, 1}, {5, 6, 2, 3}};
+const int QUADS[SKY_FACE_COUNT][4] = {{0, 3, 2, 1}, {7, 6, 5, 4}, {4, 5, 3, 0},
+                                      {1, 2, 6, 7}, {7, 4, 0, 1}, {5, 6, 2, 3}};
 
 double fract(double v) { return v - std::floor(v); }
 
@@ -69,7 +69,7 @@ public:
 
 private:
     Colour sky(Vec3 d, double elevation) const {
-        const double t = clamp01(elevation / (pi / 2));
+        const double t = clamp01(elevation / (PI / 2));
         Colour c = mix(s_.horizon, s_.zenith, std::pow(t, 0.45));
         const double toSun = std::max(0.0, dot(d, s_.sun));
         c = c + s_.sunColour * (s_.glow * (0.22 * std::pow(toSun, 8) + 0.3 * std::pow(toSun, 300)));
@@ -103,8 +103,8 @@ private:
 
 Formats::RgbImage paintSkyFace(const SkyStyle& style, int face, int size) {
     const SkyPainter painter(style);
-    const Vec3 a = corners[quads[face][0]], b = corners[quads[face][1]],
-               c = corners[quads[face][2]];
+    const Vec3 a = CORNERS[QUADS[face][0]], b = CORNERS[QUADS[face][1]],
+               c = CORNERS[QUADS[face][2]];
     Formats::RgbImage image(size, size);
     Noise dither(style.seed * 97 + static_cast<std::uint64_t>(face));
     for (int row = 0; row < size; ++row) {

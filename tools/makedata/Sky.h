@@ -35,7 +35,7 @@ struct SkyStyle {
 };
 
 // The six faces in the game's order: +x, -x, +y, -y, +z, -z.
-constexpr int skyFaceCount = 6;
+constexpr int SKY_FACE_COUNT = 6;
 
 // Face image of size × size texels, row 0 at the face's t = 0 edge.
 Formats::RgbImage paintSkyFace(const SkyStyle& style, int face, int size);

@@ -17,9 +17,9 @@ namespace {
 
 using Signal = std::vector<double>;
 
-constexpr double rate = soundRate;
+constexpr double RATE = SOUND_RATE;
 
-std::size_t samplesFor(double seconds) { return static_cast<std::size_t>(seconds * rate + 0.5); }
+std::size_t samplesFor(double seconds) { return static_cast<std::size_t>(seconds * RATE + 0.5); }
 
 void mixInto(Signal& into, const Signal& sound, double at, double gain = 1.0) {
     const std::size_t start = samplesFor(at);
@@ -43,10 +43,10 @@ Signal bell(double frequency, double seconds = 1.2) {
                                   {8.93, 0.06, 0.15}};
     Signal s(samplesFor(seconds));
     for (std::size_t i = 0; i < s.size(); ++i) {
-        const double t = i / rate;
+        const double t = i / RATE;
         double v = 0;
         for (const auto& p : partials)
-            v += p[1] * std::sin(2 * pi * frequency * p[0] * t) *
+            v += p[1] * std::sin(2 * PI * frequency * p[0] * t) *
                  std::exp(-t * 3.0 / (p[2] * seconds));
         s[i] = v * std::min(1.0, t / 0.002);
     }
@@ -61,13 +61,13 @@ Signal clang(double base, std::uint64_t seed) {
     Signal s(samplesFor(1.3));
     std::vector<double> phase;
     for (std::size_t m = 0; m < 6; ++m)
-        phase.push_back(random.range(0, 2 * pi));
+        phase.push_back(random.range(0, 2 * PI));
     for (std::size_t i = 0; i < s.size(); ++i) {
-        const double t = i / rate;
+        const double t = i / RATE;
         double v = 0;
         for (std::size_t m = 0; m < 6; ++m) {
-            const double f = base * modes[m][0] * (1.0 + 0.002 * std::sin(2 * pi * 5 * t));
-            v += modes[m][1] * std::sin(2 * pi * f * t + phase[m]) *
+            const double f = base * modes[m][0] * (1.0 + 0.002 * std::sin(2 * PI * 5 * t));
+            v += modes[m][1] * std::sin(2 * PI * f * t + phase[m]) *
                  std::exp(-t * 3.5 / modes[m][2]);
         }
         const double click = t < 0.004 ? random.range(-1, 1) * (1 - t / 0.004) : 0;
@@ -82,9 +82,9 @@ Signal thud(double frequency, std::uint64_t seed) {
     Signal s(samplesFor(0.35));
     double phase = 0, low = 0, lower = 0;
     for (std::size_t i = 0; i < s.size(); ++i) {
-        const double t = i / rate;
+        const double t = i / RATE;
         const double f = frequency * (1.0 + 0.9 * std::exp(-t / 0.03));
-        phase += 2 * pi * f / rate;
+        phase += 2 * PI * f / RATE;
         const double knock = std::sin(phase) * std::exp(-t / 0.07);
         // Two one-pole low-passes make the noise a dull crunch of dirt.
         low += 0.12 * (random.range(-1, 1) - low);
@@ -103,14 +103,14 @@ Signal whoosh(double seconds, double fromHz, double toHz, std::uint64_t seed) {
     for (std::size_t i = 0; i < s.size(); ++i) {
         const double t = static_cast<double>(i) / s.size();
         const double centre = fromHz * std::pow(toHz / fromHz, t);
-        const double f = 2 * std::sin(pi * centre / rate);
+        const double f = 2 * std::sin(PI * centre / RATE);
         const double q = 0.35;
         const double in = random.range(-1, 1);
         // A state-variable filter, band-pass output.
         low += f * band;
         const double high = in - low - q * band;
         band += f * high;
-        const double swell = std::pow(std::sin(pi * std::pow(t, 0.7)), 2);
+        const double swell = std::pow(std::sin(PI * std::pow(t, 0.7)), 2);
         s[i] = band * swell;
     }
     return s;
@@ -121,16 +121,16 @@ Signal brass(double frequency, double seconds, double vibrato = 0, double wah = 
     Signal s(samplesFor(seconds));
     double phase = 0;
     for (std::size_t i = 0; i < s.size(); ++i) {
-        const double t = i / rate;
+        const double t = i / RATE;
         const double attack = std::min(1.0, t / 0.04);
         const double release = std::min(1.0, (seconds - t) / 0.08);
         const double envelope = attack * std::max(0.0, release);
         const double f =
-            frequency * (1.0 + vibrato * std::sin(2 * pi * 5.5 * t) * std::min(1.0, t / 0.3));
-        phase += 2 * pi * f / rate;
+            frequency * (1.0 + vibrato * std::sin(2 * PI * 5.5 * t) * std::min(1.0, t / 0.3));
+        phase += 2 * PI * f / RATE;
         // The mute opening and closing: brightness rises and falls once per note when wah is set.
         const double brightness =
-            2.0 + 6.0 * envelope * (1.0 - wah * (0.5 + 0.5 * std::cos(2 * pi * t / seconds)));
+            2.0 + 6.0 * envelope * (1.0 - wah * (0.5 + 0.5 * std::cos(2 * PI * t / seconds)));
         double v = 0;
         for (int k = 1; k <= 14; ++k)
             v += std::sin(k * phase) / k * std::exp(-k / brightness);
@@ -146,8 +146,8 @@ Signal slide(double fromHz, double toHz, double seconds) {
     for (std::size_t i = 0; i < s.size(); ++i) {
         const double t = static_cast<double>(i) / s.size();
         const double f =
-            fromHz * std::pow(toHz / fromHz, t) * (1.0 + 0.03 * std::sin(2 * pi * 7 * t * seconds));
-        phase += 2 * pi * f / rate;
+            fromHz * std::pow(toHz / fromHz, t) * (1.0 + 0.03 * std::sin(2 * PI * 7 * t * seconds));
+        phase += 2 * PI * f / RATE;
         s[i] = (std::sin(phase) + 0.2 * std::sin(2 * phase)) * std::min(1.0, t * 20) *
                std::min(1.0, (1 - t) * 8);
     }

@@ -11,7 +11,7 @@
 
 namespace Tools::MakeData {
 
-constexpr std::uint32_t soundRate = 22050;
+constexpr std::uint32_t SOUND_RATE = 22050;
 
 struct SoundClip {
     std::string cue;  // the name the game plays it by

@@ -32,7 +32,7 @@ public:
     // with an outline `outlineCells` wide and a soft shadow.
     void text(const std::string& s, double left, double top, double cell, Colour topColour,
               Colour bottomColour, Colour outline, double outlineCells, double shadowOffset) {
-        const double w = PixelFont::textColumns(s) * cell, h = PixelFont::rows * cell;
+        const double w = PixelFont::textColumns(s) * cell, h = PixelFont::ROWS * cell;
         const double margin = (outlineCells + 1.5) * cell + shadowOffset;
         const double pixel = 1.0 / cell;
         each([&](double x, double y, Colour under) {
@@ -196,7 +196,7 @@ Formats::RgbImage makeTitleSplash() {
                 return under;
             const double r = std::hypot(ex, ey);
             const double angle = std::atan2(ey, ex); // -pi/2 is straight behind the stake
-            const double gap = std::fabs(angle + pi / 2);
+            const double gap = std::fabs(angle + PI / 2);
             const double width = 0.2 + 0.06 * std::sin(std::max(0.0, angle));
             double d = (std::fabs(r - 1.0) - width) * 11;
             d = std::max(d, (0.42 - gap) * 30); // the opening between the heels

@@ -62,7 +62,7 @@ Formats::IndexedImage makeDetailMap() {
         for (int x = 0; x < size; ++x) {
             // Periodic over the tile, so neighbouring cells meet without a seam: the noise is
             // sampled on a torus.
-            const double u = 2 * pi * x / size, v = 2 * pi * y / size;
+            const double u = 2 * PI * x / size, v = 2 * PI * y / size;
             const double fine =
                 grain.fbm(std::cos(u) * 6, std::sin(u) * 6, std::cos(v) * 6 + std::sin(v) * 2.5, 4);
             const double coarse = blotch.fbm(std::cos(u) * 1.5, std::sin(u) * 1.5,

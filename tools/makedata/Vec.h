@@ -22,6 +22,6 @@ inline Vec3 normalize(Vec3 a) {
     return l > 0 ? a * (1.0 / l) : a;
 }
 
-constexpr double pi = 3.14159265358979323846;
+constexpr double PI = 3.14159265358979323846;
 
 } // namespace Tools::MakeData

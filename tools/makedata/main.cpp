@@ -28,11 +28,11 @@
 
 namespace {
 
-constexpr const char* manifestName = ".makedata-files";
+constexpr const char* MANIFEST_NAME = ".makedata-files";
 
 std::set<std::string> readManifest(const std::string& folder) {
     std::set<std::string> names;
-    std::ifstream in(folder + "/" + manifestName);
+    std::ifstream in(folder + "/" + MANIFEST_NAME);
     std::string line;
     while (std::getline(in, line))
         if (!line.empty())
@@ -119,7 +119,7 @@ int main(int argc, char** argv) {
             std::filesystem::remove(folder + "/" + old, ec);
         }
     try {
-        Tools::Formats::writeFile(folder + "/" + manifestName, manifest);
+        Tools::Formats::writeFile(folder + "/" + MANIFEST_NAME, manifest);
     } catch (const std::exception& e) {
         std::fprintf(stderr, "makedata: %s\n", e.what());
         return 1;

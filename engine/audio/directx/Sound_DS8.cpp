@@ -19,7 +19,7 @@ Sound_DS8::Sound_DS8(AudioSubsystem_DS8* subsystem, const Quor::Filesystem::File
         if (size > reader.getDataAvailable())
             throw "Couldn't read WAV file data";
         buffer_ = theAudio().createBuffer(reader.getFormat(), size);
-        if (buffer_ == Quor::Platform::Host::kNoSoundBuffer)
+        if (buffer_ == Quor::Platform::Host::NO_SOUND_BUFFER)
             throw "Couldn't create DirectSound buffer";
         uint32_t locked = 0;
         auto* bytes = static_cast<unsigned char*>(theAudio().lock(buffer_, locked));
@@ -44,13 +44,13 @@ Sound_DS8::~Sound_DS8() {
 }
 
 void Sound_DS8::releaseBuffer() {
-    if (buffer_ != Quor::Platform::Host::kNoSoundBuffer)
+    if (buffer_ != Quor::Platform::Host::NO_SOUND_BUFFER)
         theAudio().release(buffer_);
-    buffer_ = Quor::Platform::Host::kNoSoundBuffer;
+    buffer_ = Quor::Platform::Host::NO_SOUND_BUFFER;
 }
 
 bool Sound_DS8::play() {
-    if (!getAudioSubsystem() || buffer_ == Quor::Platform::Host::kNoSoundBuffer)
+    if (!getAudioSubsystem() || buffer_ == Quor::Platform::Host::NO_SOUND_BUFFER)
         return false;
     return theAudio().play(buffer_);
 }

@@ -26,7 +26,7 @@ public:
 private:
     void releaseBuffer();
 
-    Quor::Platform::Host::SoundBufferId buffer_ = Quor::Platform::Host::kNoSoundBuffer;
+    Quor::Platform::Host::SoundBufferId buffer_ = Quor::Platform::Host::NO_SOUND_BUFFER;
 };
 
 } // namespace Quor::Audio::DirectX

@@ -10,9 +10,9 @@ using Find = Quor::Platform::Host::RiffReader::Find;
 
 namespace {
 
-constexpr size_t kPcmFormatSize = 16;
-constexpr size_t kFormatHeaderSize = 18;
-constexpr uint16_t kFormatPcm = 1;
+constexpr size_t PCM_FORMAT_SIZE = 16;
+constexpr size_t FORMAT_HEADER_SIZE = 18;
+constexpr uint16_t FORMAT_PCM = 1;
 
 uint16_t le16(const unsigned char* p) { return static_cast<uint16_t>(p[0] | p[1] << 8); }
 uint32_t le32(const unsigned char* p) {
@@ -45,21 +45,21 @@ bool WaveReader::readFormat() {
     if (!reader_.descend(fmt, &riff_, Find::Chunk))
         return false;
     bool ok = false;
-    unsigned char pcm[kPcmFormatSize];
-    if (fmt.size >= kPcmFormatSize && reader_.read(pcm, kPcmFormatSize) == kPcmFormatSize) {
+    unsigned char pcm[PCM_FORMAT_SIZE];
+    if (fmt.size >= PCM_FORMAT_SIZE && reader_.read(pcm, PCM_FORMAT_SIZE) == PCM_FORMAT_SIZE) {
         uint16_t extra = 0;
         ok = true;
-        if (le16(pcm) != kFormatPcm) {
+        if (le16(pcm) != FORMAT_PCM) {
             unsigned char size[2];
             ok = reader_.read(size, 2) == 2;
             extra = le16(size);
         }
         if (ok) {
-            std::vector<unsigned char> format(kFormatHeaderSize + extra, 0);
-            std::memcpy(format.data(), pcm, kPcmFormatSize);
+            std::vector<unsigned char> format(FORMAT_HEADER_SIZE + extra, 0);
+            std::memcpy(format.data(), pcm, PCM_FORMAT_SIZE);
             format[16] = static_cast<unsigned char>(extra & 0xFF);
             format[17] = static_cast<unsigned char>(extra >> 8);
-            ok = extra == 0 || reader_.read(format.data() + kFormatHeaderSize, extra) == extra;
+            ok = extra == 0 || reader_.read(format.data() + FORMAT_HEADER_SIZE, extra) == extra;
             if (ok)
                 format_ = std::move(format);
         }
@@ -100,7 +100,7 @@ void WaveReader::close() {
 
 Quor::Platform::Host::WaveFormat WaveReader::getFormat() const {
     Quor::Platform::Host::WaveFormat f;
-    if (format_.size() < kFormatHeaderSize)
+    if (format_.size() < FORMAT_HEADER_SIZE)
         return f;
     const unsigned char* p = format_.data();
     f.formatTag = le16(p);
@@ -113,7 +113,7 @@ Quor::Platform::Host::WaveFormat WaveReader::getFormat() const {
 }
 
 uint16_t WaveReader::getExtraSize() const {
-    return format_.size() < kFormatHeaderSize ? 0 : le16(format_.data() + 16);
+    return format_.size() < FORMAT_HEADER_SIZE ? 0 : le16(format_.data() + 16);
 }
 
 uint64_t WaveReader::getDataAvailable() const {

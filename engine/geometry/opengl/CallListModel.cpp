@@ -28,13 +28,13 @@ void selectViewMatrix(Graphics::RenderContext& context) {
 } // namespace
 
 CallListModel::CallListModel()
-    : listName(glGenLists(1)), glContext(Platform::Host::theVideo().currentGLContext()) {}
+    : listName_(glGenLists(1)), glContext_(Platform::Host::theVideo().currentGLContext()) {}
 
 CallListModel::~CallListModel() {
     // The list went with its context when that is gone or not current.
-    if (listName != 0 && glContext != Platform::Host::kNoContext &&
-        Platform::Host::theVideo().currentGLContext() == glContext)
-        glDeleteLists(listName, 1);
+    if (listName_ != 0 && glContext_ != Platform::Host::NO_CONTEXT &&
+        Platform::Host::theVideo().currentGLContext() == glContext_)
+        glDeleteLists(listName_, 1);
 }
 
 Transform& CallListModel::getTransform() {
@@ -66,10 +66,10 @@ void CallListModel::setMaterial(Graphics::Material* material) {
 
 void CallListModel::preRender() {
     SingleMaterialModelImpl::preRender();
-    if (!dirty)
+    if (!dirty_)
         return;
     selectViewMatrix(renderContext());
-    glNewList(listName, GL_COMPILE);
+    glNewList(listName_, GL_COMPILE);
     try {
         compileGeometry();
     } catch (...) {
@@ -77,13 +77,13 @@ void CallListModel::preRender() {
         throw;
     }
     glEndList();
-    dirty = false;
+    dirty_ = false;
 }
 
 void CallListModel::draw() {
     SingleMaterialModelImpl::draw();
     selectViewMatrix(renderContext());
-    glCallList(listName);
+    glCallList(listName_);
 }
 
 } // namespace Quor::Geometry::OpenGL

@@ -25,23 +25,23 @@ public:
     void preRender() override;
     // The material, then the list.
     void draw() override;
-    virtual void invalidate() { dirty = true; }
+    virtual void invalidate() { dirty_ = true; }
     // What goes into the list; nothing here.
     virtual void compileGeometry() {}
 
-    bool isDirty() const { return dirty; }
-    uint32_t getListName() const { return listName; }
-    bool hasSmoothNormals() const { return smoothNormals; }
+    bool isDirty() const { return dirty_; }
+    uint32_t getListName() const { return listName_; }
+    bool hasSmoothNormals() const { return smoothNormals_; }
 
 protected:
     CallListModel();
     ~CallListModel() override;
 
 private:
-    uint32_t listName;
-    bool smoothNormals = true;
-    bool dirty = true;
-    Platform::Host::GLContextId glContext; // the context the list belongs to
+    uint32_t listName_;
+    bool smoothNormals_ = true;
+    bool dirty_ = true;
+    Platform::Host::GLContextId glContext_; // the context the list belongs to
 };
 
 } // namespace Quor::Geometry::OpenGL

@@ -2,9 +2,9 @@
 
 namespace Quor::Geometry::OpenGL {
 
-void CircularQuadric_OpenGL::setRadius(float value) { change(radius, value); }
+void CircularQuadric_OpenGL::setRadius(float value) { change(radius_, value); }
 
-void CircularQuadric_OpenGL::setSlices(uint32_t value) { change(slices, value); }
+void CircularQuadric_OpenGL::setSlices(uint32_t value) { change(slices_, value); }
 
 void CircularQuadric_OpenGL::compileGeometry() {
     QuadricModel::compileGeometry();

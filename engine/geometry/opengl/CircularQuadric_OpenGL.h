@@ -8,9 +8,9 @@ namespace Quor::Geometry::OpenGL {
 
 class CircularQuadric_OpenGL : public virtual CircularQuadric, public QuadricModel {
 public:
-    float getRadius() const override { return radius; }
+    float getRadius() const override { return radius_; }
     void setRadius(float value) override;
-    uint32_t getSlices() const override { return slices; }
+    uint32_t getSlices() const override { return slices_; }
     void setSlices(uint32_t value) override;
 
     // The quadric's set-up, then the shape.
@@ -19,7 +19,7 @@ public:
 
 protected:
     CircularQuadric_OpenGL(float shapeRadius, uint32_t shapeSlices)
-        : radius(shapeRadius), slices(shapeSlices) {}
+        : radius_(shapeRadius), slices_(shapeSlices) {}
     ~CircularQuadric_OpenGL() override = default;
 
     // Stores a new value and compiles again; an equal one changes nothing (a NaN is never
@@ -29,8 +29,8 @@ protected:
     void change(bool& field, bool value);
 
 private:
-    float radius;
-    uint32_t slices;
+    float radius_;
+    uint32_t slices_;
 };
 
 } // namespace Quor::Geometry::OpenGL

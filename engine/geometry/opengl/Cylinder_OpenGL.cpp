@@ -9,14 +9,14 @@
 namespace Quor::Geometry::OpenGL {
 
 Cylinder_OpenGL::Cylinder_OpenGL(float radius, float cylinderHeight, bool closed)
-    : ExtrudedCircularQuadric_OpenGL(radius, 16, 12), height(cylinderHeight), topRadius(radius),
-      capped(closed) {}
+    : ExtrudedCircularQuadric_OpenGL(radius, 16, 12), height_(cylinderHeight), topRadius_(radius),
+      capped_(closed) {}
 
 void Cylinder_OpenGL::drawQuadric() {
     const auto slices = static_cast<GLint>(getSlices());
-    gluCylinder(quadric, getBaseRadius(), topRadius, height, slices,
+    gluCylinder(quadric, getBaseRadius(), topRadius_, height_, slices,
                 static_cast<GLint>(getStacks()));
-    if (!capped)
+    if (!capped_)
         return;
     Graphics::RenderContext& context = renderContext();
     if (getBaseRadius() != 0.0f) {
@@ -26,10 +26,10 @@ void Cylinder_OpenGL::drawQuadric() {
         gluDisk(quadric, 0.0, getBaseRadius(), slices, 1);
         context.popTransform(Graphics::MatrixMode::VIEW, down);
     }
-    if (topRadius != 0.0f) {
-        const Transform up(Vector3f(0, 0, height));
+    if (topRadius_ != 0.0f) {
+        const Transform up(Vector3f(0, 0, height_));
         context.pushTransform(Graphics::MatrixMode::VIEW, up);
-        gluDisk(quadric, 0.0, topRadius, slices, 1);
+        gluDisk(quadric, 0.0, topRadius_, slices, 1);
         context.popTransform(Graphics::MatrixMode::VIEW, up);
     }
 }

@@ -10,12 +10,12 @@ class Cylinder_OpenGL : public virtual Cylinder, public ExtrudedCircularQuadric_
 public:
     Cylinder_OpenGL(float radius, float height, bool capped);
 
-    float getHeight() const override { return height; }
-    void setHeight(float value) override { change(height, value); }
-    bool isCapped() const override { return capped; }
-    void setCapped(bool value) override { change(capped, value); }
-    float getTopRadius() const override { return topRadius; }
-    void setTopRadius(float value) override { change(topRadius, value); }
+    float getHeight() const override { return height_; }
+    void setHeight(float value) override { change(height_, value); }
+    bool isCapped() const override { return capped_; }
+    void setCapped(bool value) override { change(capped_, value); }
+    float getTopRadius() const override { return topRadius_; }
+    void setTopRadius(float value) override { change(topRadius_, value); }
     float getBaseRadius() const override { return getRadius(); }
     void setBaseRadius(float value) override { setRadius(value); }
 
@@ -27,9 +27,9 @@ protected:
     ~Cylinder_OpenGL() override = default;
 
 private:
-    float height;
-    float topRadius;
-    bool capped;
+    float height_;
+    float topRadius_;
+    bool capped_;
 };
 
 } // namespace Quor::Geometry::OpenGL

@@ -6,12 +6,12 @@
 namespace Quor::Geometry::OpenGL {
 
 Disk_OpenGL::Disk_OpenGL(float outerRadius, float inner)
-    : CircularQuadric_OpenGL(outerRadius, 16), innerRadius(inner) {
+    : CircularQuadric_OpenGL(outerRadius, 16), innerRadius_(inner) {
     gluQuadricOrientation(quadric, GLU_INSIDE);
 }
 
 void Disk_OpenGL::drawQuadric() {
-    gluDisk(quadric, innerRadius, getRadius(), static_cast<GLint>(diskSlices), 1);
+    gluDisk(quadric, innerRadius_, getRadius(), static_cast<GLint>(diskSlices_), 1);
 }
 
 } // namespace Quor::Geometry::OpenGL

@@ -10,10 +10,10 @@ class Disk_OpenGL : public virtual Disk, public CircularQuadric_OpenGL {
 public:
     Disk_OpenGL(float outerRadius, float innerRadius);
 
-    float getInnerRadius() const override { return innerRadius; }
-    void setInnerRadius(float value) override { change(innerRadius, value); }
-    uint32_t getDiskSlices() const override { return diskSlices; }
-    void setDiskSlices(uint32_t value) override { change(diskSlices, value); }
+    float getInnerRadius() const override { return innerRadius_; }
+    void setInnerRadius(float value) override { change(innerRadius_, value); }
+    uint32_t getDiskSlices() const override { return diskSlices_; }
+    void setDiskSlices(uint32_t value) override { change(diskSlices_, value); }
 
     void drawQuadric() override;
 
@@ -21,8 +21,8 @@ protected:
     ~Disk_OpenGL() override = default;
 
 private:
-    float innerRadius;
-    uint32_t diskSlices = 16;
+    float innerRadius_;
+    uint32_t diskSlices_ = 16;
 };
 
 } // namespace Quor::Geometry::OpenGL

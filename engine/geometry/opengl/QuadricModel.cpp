@@ -16,7 +16,7 @@ QuadricModel::QuadricModel() : quadric(gluNewQuadric()) {
 QuadricModel::~QuadricModel() { gluDeleteQuadric(quadric); }
 
 void QuadricModel::compileGeometry() {
-    gluQuadricDrawStyle(quadric, wireframe ? GLU_LINE : GLU_FILL);
+    gluQuadricDrawStyle(quadric, wireframe_ ? GLU_LINE : GLU_FILL);
     gluQuadricNormals(quadric, hasSmoothNormals() ? GLU_SMOOTH : GLU_FLAT);
     const Graphics::Material* material = getMaterialReference().get();
     const Graphics::Layer* layer = material ? material->getLayer(0) : nullptr;

@@ -12,7 +12,7 @@ public:
     // layer).
     void compileGeometry() override;
 
-    bool isWireframe() const { return wireframe; }
+    bool isWireframe() const { return wireframe_; }
 
 protected:
     QuadricModel();
@@ -21,7 +21,7 @@ protected:
     GLUquadric* quadric;
 
 private:
-    bool wireframe = false;
+    bool wireframe_ = false;
 };
 
 } // namespace Quor::Geometry::OpenGL

@@ -15,7 +15,7 @@ LightParameters describeLight(const Entities::Light& light) {
     parameters.range = light.getRange();
     parameters.spotCutoff = light.getSpotCutoff();
     parameters.directional = light.getType() == Entities::Light::DIRECTIONAL;
-    Vector3f origin = theZeroVector;
+    Vector3f origin = THE_ZERO_VECTOR;
     light.localToWorldPoint(origin);
     for (int i = 0; i < 3; ++i)
         parameters.position[i] = origin[i];

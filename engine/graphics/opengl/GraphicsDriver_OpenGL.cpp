@@ -3,11 +3,11 @@
 namespace Quor::Graphics::OpenGL {
 
 bool GraphicsDriver_OpenGL::setCurrent(RenderContext* context, RenderTarget* target) {
-    if (context == currentContext && target == currentTarget)
+    if (context == currentContext_ && target == currentTarget_)
         return true;
     const bool made = makeCurrent(context, target);
-    currentContext = context;
-    currentTarget = target;
+    currentContext_ = context;
+    currentTarget_ = target;
     return made;
 }
 

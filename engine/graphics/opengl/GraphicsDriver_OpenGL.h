@@ -13,15 +13,15 @@ public:
 
     // makeCurrent unless the pair is current already (then true); the pair is remembered.
     bool setCurrent(RenderContext* context, RenderTarget* target);
-    RenderContext* getCurrentRenderContext() const { return currentContext; }
-    RenderTarget* getCurrentRenderTarget() const { return currentTarget; }
+    RenderContext* getCurrentRenderContext() const { return currentContext_; }
+    RenderTarget* getCurrentRenderTarget() const { return currentTarget_; }
 
 protected:
     GraphicsDriver_OpenGL() : GraphicsDriver("OpenGL") {}
 
 private:
-    RenderContext* currentContext = nullptr;
-    RenderTarget* currentTarget = nullptr;
+    RenderContext* currentContext_ = nullptr;
+    RenderTarget* currentTarget_ = nullptr;
 };
 
 } // namespace Quor::Graphics::OpenGL

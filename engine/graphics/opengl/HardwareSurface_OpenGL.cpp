@@ -58,13 +58,13 @@ void halve(uint32_t& w, uint32_t& h) {
 } // namespace
 
 HardwareSurface_OpenGL::HardwareSurface_OpenGL(RenderContext& context) : HardwareSurface(context) {
-    glGenTextures(1, &name);
+    glGenTextures(1, &name_);
 }
 
 HardwareSurface_OpenGL::~HardwareSurface_OpenGL() {
     // Without a current context the library ignores this.
-    if (name != 0)
-        glDeleteTextures(1, &name);
+    if (name_ != 0)
+        glDeleteTextures(1, &name_);
 }
 
 uint32_t HardwareSurface_OpenGL::mipmapLevelCount(uint32_t width, uint32_t height) {
@@ -86,12 +86,12 @@ void HardwareSurface_OpenGL::setSurface(Image::SoftwareSurface* surface, bool mi
     if (!surface || !isPowerOfTwo(surface->getWidth()) || !isPowerOfTwo(surface->getHeight()))
         throw Std::BAD_VALUE;
     setSize(surface->getWidth(), surface->getHeight());
-    const uint32_t before = levelCount;
-    levelCount = mipmaps ? mipmapLevelCount(surface->getWidth(), surface->getHeight()) : 1;
+    const uint32_t before = levelCount_;
+    levelCount_ = mipmaps ? mipmapLevelCount(surface->getWidth(), surface->getHeight()) : 1;
     // The context sets filtering at the first bind, before the level count is known, which
     // gives mipmapped minification; a single level under it would leave the texture
     // incomplete (drawn untextured), so its filtering is set again.
-    if (levelCount == 1 && before != 1)
+    if (levelCount_ == 1 && before != 1)
         Texture::setParametersPending(getOwner(), true);
     applyParameters();
     updateLevelInternal(0, surface, mipmaps);
@@ -176,7 +176,7 @@ void HardwareSurface_OpenGL::applyParameters() {
         context && context->isExtensionSupported(EXTENSION_EXT_TEXTURE_FILTER_ANISOTROPIC);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_REPEAT);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_REPEAT);
-    if (levelCount == 1) {
+    if (levelCount_ == 1) {
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
         if (anisotropic)
@@ -206,7 +206,7 @@ void HardwareSurface_OpenGL::setLevels(const Levels& levels) {
             throw Std::BAD_VALUE;
     }
     setSize(width, height);
-    levelCount = static_cast<uint32_t>(levels.size());
+    levelCount_ = static_cast<uint32_t>(levels.size());
     applyParameters();
     for (uint32_t i = 0; i < levels.size(); ++i)
         uploadLevel(i, *levels[i]);

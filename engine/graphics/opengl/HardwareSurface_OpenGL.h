@@ -14,7 +14,7 @@ public:
     // Makes the texture object; the context must be current.
     explicit HardwareSurface_OpenGL(RenderContext& context);
 
-    uint32_t getLevelCount() const override { return levelCount; }
+    uint32_t getLevelCount() const override { return levelCount_; }
     void setLevels(const Levels& levels) override;
     void setSurface(Image::SoftwareSurface* surface, bool mipmaps) override;
     void updateLevel(uint32_t level, Image::SoftwareSurface* surface) override;
@@ -23,7 +23,7 @@ public:
     // The upload step of setSurface.
     void updateLevelInternal(uint32_t level, Image::SoftwareSurface* surface, bool mipmaps);
 
-    GLuint getName() const { return name; }
+    GLuint getName() const { return name_; }
 
     // floor(log2(max(width, height))) + 1, with log2 of 0 and 1 counting as 0.
     static uint32_t mipmapLevelCount(uint32_t width, uint32_t height);
@@ -38,8 +38,8 @@ private:
     void uploadLevel(uint32_t level, Image::SoftwareSurface& surface);
     void uploadDetailChain(Image::SoftwareSurface& surface);
 
-    uint32_t levelCount = 0;
-    GLuint name = 0;
+    uint32_t levelCount_ = 0;
+    GLuint name_ = 0;
 };
 
 } // namespace Quor::Graphics::OpenGL

@@ -9,15 +9,15 @@
 namespace Quor::Graphics::OpenGL {
 
 PointState_OpenGL::PointState_OpenGL(RenderContext_OpenGL& renderContext)
-    : PointState(renderContext), context(renderContext),
-      arbPointSprite(renderContext.isExtensionSupported(EXTENSION_ARB_POINT_SPRITE)),
-      nvPointSprite(renderContext.isExtensionSupported(EXTENSION_NV_POINT_SPRITE)) {
-    context.checkError("Entering PointState_OpenGL Constructor");
+    : PointState(renderContext), context_(renderContext),
+      arbPointSprite_(renderContext.isExtensionSupported(EXTENSION_ARB_POINT_SPRITE)),
+      nvPointSprite_(renderContext.isExtensionSupported(EXTENSION_NV_POINT_SPRITE)) {
+    context_.checkError("Entering PointState_OpenGL Constructor");
     glHint(GL_POINT_SMOOTH_HINT, GL_NICEST);
     glEnable(GL_POINT_SMOOTH);
     // Point parameters are loaded with the extensions but not used.
-    (void)context.isExtensionSupported(EXTENSION_ARB_POINT_PARAMETERS);
-    context.checkError("Exiting PointState_OpenGL Constructor");
+    (void)context_.isExtensionSupported(EXTENSION_ARB_POINT_PARAMETERS);
+    context_.checkError("Exiting PointState_OpenGL Constructor");
 }
 
 void PointState_OpenGL::setSize(float pointSize) {
@@ -28,27 +28,27 @@ void PointState_OpenGL::setSize(float pointSize) {
 }
 
 bool PointState_OpenGL::setSpriteMode(bool on) {
-    context.checkError("Entering PointState_OpenGL::setSpriteMode()");
+    context_.checkError("Entering PointState_OpenGL::setSpriteMode()");
     if (!PointState::setSpriteMode(on))
         return false;
-    const bool sprites = arbPointSprite || nvPointSprite;
+    const bool sprites = arbPointSprite_ || nvPointSprite_;
     // Coordinate replacement belongs to a texture unit: the sprite's texture is on unit 0.
     if (on) {
         glDisable(GL_POINT_SMOOTH);
         if (sprites) {
-            context.setActiveTextureUnit(0);
+            context_.setActiveTextureUnit(0);
             glEnable(GL_POINT_SPRITE_ARB);
             glTexEnvi(GL_POINT_SPRITE_ARB, GL_COORD_REPLACE_ARB, GL_TRUE);
         }
     } else {
         if (sprites) {
-            context.setActiveTextureUnit(0);
+            context_.setActiveTextureUnit(0);
             glDisable(GL_POINT_SPRITE_ARB);
             glTexEnvi(GL_POINT_SPRITE_ARB, GL_COORD_REPLACE_ARB, GL_FALSE);
         }
         glEnable(GL_POINT_SMOOTH);
     }
-    context.checkError("Exiting PointState_OpenGL::setSpriteMode()");
+    context_.checkError("Exiting PointState_OpenGL::setSpriteMode()");
     return true;
 }
 
@@ -56,15 +56,15 @@ void PointState_OpenGL::begin() {
     PointState::begin();
     if (getSpriteMode())
         return;
-    context.getBlendFunction(savedBlendSource, savedBlendDestination);
-    context.setBlendFunction(BlendFactor::SOURCE_ALPHA, BlendFactor::ONE_MINUS_SOURCE_ALPHA);
+    context_.getBlendFunction(savedBlendSource_, savedBlendDestination_);
+    context_.setBlendFunction(BlendFactor::SOURCE_ALPHA, BlendFactor::ONE_MINUS_SOURCE_ALPHA);
 }
 
 void PointState_OpenGL::end() {
     PointState::end();
-    if (getSpriteMode() || !savedBlendSource || !savedBlendDestination)
+    if (getSpriteMode() || !savedBlendSource_ || !savedBlendDestination_)
         return;
-    context.setBlendFunction(*savedBlendSource, *savedBlendDestination);
+    context_.setBlendFunction(*savedBlendSource_, *savedBlendDestination_);
 }
 
 } // namespace Quor::Graphics::OpenGL

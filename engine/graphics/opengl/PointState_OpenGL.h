@@ -17,15 +17,15 @@ public:
     void begin() override;
     void end() override;
 
-    bool hasArbPointSprite() const { return arbPointSprite; }
-    bool hasNvPointSprite() const { return nvPointSprite; }
+    bool hasArbPointSprite() const { return arbPointSprite_; }
+    bool hasNvPointSprite() const { return nvPointSprite_; }
 
 private:
-    RenderContext_OpenGL& context;
-    const BlendFactor* savedBlendSource = nullptr;
-    const BlendFactor* savedBlendDestination = nullptr;
-    bool arbPointSprite;
-    bool nvPointSprite;
+    RenderContext_OpenGL& context_;
+    const BlendFactor* savedBlendSource_ = nullptr;
+    const BlendFactor* savedBlendDestination_ = nullptr;
+    bool arbPointSprite_;
+    bool nvPointSprite_;
 };
 
 } // namespace Quor::Graphics::OpenGL

@@ -43,18 +43,18 @@ GLenum matrixQueryOf(const MatrixMode& mode) {
 }
 
 // By ordinal; "NUM_BLEND_FACTORS", the last, has none.
-const GLenum blendFactors[] = {GL_ZERO,
-                               GL_ONE,
-                               GL_DST_COLOR,
-                               GL_SRC_COLOR,
-                               GL_ONE_MINUS_DST_COLOR,
-                               GL_ONE_MINUS_SRC_COLOR,
-                               GL_SRC_ALPHA,
-                               GL_ONE_MINUS_SRC_ALPHA,
-                               GL_DST_ALPHA,
-                               GL_ONE_MINUS_DST_ALPHA,
-                               GL_SRC_ALPHA_SATURATE};
-constexpr uint32_t kBlendFactorCount = sizeof(blendFactors) / sizeof(blendFactors[0]);
+const GLenum BLEND_FACTORS[] = {GL_ZERO,
+                                GL_ONE,
+                                GL_DST_COLOR,
+                                GL_SRC_COLOR,
+                                GL_ONE_MINUS_DST_COLOR,
+                                GL_ONE_MINUS_SRC_COLOR,
+                                GL_SRC_ALPHA,
+                                GL_ONE_MINUS_SRC_ALPHA,
+                                GL_DST_ALPHA,
+                                GL_ONE_MINUS_DST_ALPHA,
+                                GL_SRC_ALPHA_SATURATE};
+constexpr uint32_t BLEND_FACTOR_COUNT = sizeof(BLEND_FACTORS) / sizeof(BLEND_FACTORS[0]);
 
 // The interleaved format of a standard vertex format, by ordinal ("UNKNOWN" has none).
 GLenum interleavedFormatOf(const VertexFormat& format) {
@@ -101,8 +101,8 @@ void RenderContext_OpenGL::ArrayPointerState::set(GLint count, GLenum dataType,
         apply && (data != pointer || count != size || dataType != type || bytesBetween != stride);
     ArrayPointerInfo::set(count, dataType, bytesBetween, data, apply);
     if (needsEnable) {
-        theLogger.print(5, "glEnableClientState(").print(5, array).print(5, ")").println(5);
-        glEnableClientState(array);
+        theLogger.print(5, "glEnableClientState(").print(5, array_).print(5, ")").println(5);
+        glEnableClientState(array_);
     }
     if (pointerChanged)
         applyPointer();
@@ -110,8 +110,8 @@ void RenderContext_OpenGL::ArrayPointerState::set(GLint count, GLenum dataType,
 
 void RenderContext_OpenGL::ArrayPointerState::disable(bool apply) {
     if (set_ && apply) {
-        theLogger.print(5, "glDisableClientState(").print(5, array).print(5, ")").println(5);
-        glDisableClientState(array);
+        theLogger.print(5, "glDisableClientState(").print(5, array_).print(5, ")").println(5);
+        glDisableClientState(array_);
     }
     set_ = false;
     pointer = POINTER_CLEARED;
@@ -134,7 +134,7 @@ void RenderContext_OpenGL::NormalArrayState::applyPointer() {
 
 void RenderContext_OpenGL::TexCoordArrayState::disable(bool apply) {
     if (set_ && apply)
-        context->setClientActiveTextureUnit(unit);
+        context_->setClientActiveTextureUnit(unit_);
     ArrayPointerState::disable(apply);
 }
 
@@ -157,10 +157,10 @@ void RenderContext_OpenGL::TexCoordArrayState::applyPointer() {
 void RenderContext_OpenGL::TexCoordArrayStateCopyUpdate::operator()(TexCoordArrayState& target) {
     if (apply || target.getUnit() > 0) {
         apply = true;
-        context.setClientActiveTextureUnit(target.getUnit());
+        context_.setClientActiveTextureUnit(target.getUnit());
     }
-    if (source.isSet())
-        target.set(source.getSize(), source.getType(), source.getStride(), source.getPointer(),
+    if (source_.isSet())
+        target.set(source_.getSize(), source_.getType(), source_.getStride(), source_.getPointer(),
                    apply);
     else
         target.disable(apply);
@@ -170,16 +170,16 @@ void RenderContext_OpenGL::TexCoordArrayStateCopyUpdate::operator()(TexCoordArra
 
 RenderContext_OpenGL::RenderContext_OpenGL(GraphicsDriver_OpenGL& driver,
                                            const Std::Ref<RenderTarget>& firstTarget)
-    : RenderContext(&driver, firstTarget, AccessMode::WRITE_ONLY), openGLDriver(driver),
-      currentWindow(dynamic_cast<SystemWindow*>(firstTarget.get())), matrixMode(&MatrixMode::VIEW) {
-}
+    : RenderContext(&driver, firstTarget, AccessMode::WRITE_ONLY), openGLDriver_(driver),
+      currentWindow_(dynamic_cast<SystemWindow*>(firstTarget.get())),
+      matrixMode_(&MatrixMode::VIEW) {}
 
 RenderContext_OpenGL::~RenderContext_OpenGL() = default;
 
 bool RenderContext_OpenGL::initialize() {
-    openGLDriver.setCurrent(this, currentWindow);
+    openGLDriver_.setCurrent(this, currentWindow_);
     logDriverInformation();
-    currentVertexData = POINTER_NEVER_SET;
+    currentVertexData_ = POINTER_NEVER_SET;
 
     glEnable(GL_DEPTH_TEST);
     // The cached depth mode reaches OpenGL only on a change: OpenGL starts out agreeing with it.
@@ -194,13 +194,13 @@ bool RenderContext_OpenGL::initialize() {
     glDisable(GL_BLEND);
     GLint lights = 0;
     glGetIntegerv(GL_MAX_LIGHTS, &lights);
-    maxLights = lights > 0 ? lights : 8;
+    maxLights_ = lights > 0 ? lights : 8;
     // Image rows have no padding, whatever their width: every upload, read-back and scaling
     // takes them as they are.
     glPixelStorei(GL_PACK_ALIGNMENT, 1);
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
 
-    extensions.clear();
+    extensions_.clear();
     const std::string names = textOf(GL_EXTENSIONS);
     size_t start = 0;
     while (start < names.size()) {
@@ -208,10 +208,10 @@ bool RenderContext_OpenGL::initialize() {
         if (end == std::string::npos)
             end = names.size();
         if (end > start)
-            extensions.insert(names.substr(start, end - start));
+            extensions_.insert(names.substr(start, end - start));
         start = end + 1;
     }
-    multitexture = isExtensionSupported(EXTENSION_ARB_MULTITEXTURE);
+    multitexture_ = isExtensionSupported(EXTENSION_ARB_MULTITEXTURE);
     initializeExtensions();
 
     setPointState(new PointState_OpenGL(*this));
@@ -219,8 +219,8 @@ bool RenderContext_OpenGL::initialize() {
 
     if (!RenderContext::initialize())
         return false;
-    unitArrayList.reset(texCoordArrays.data(), texCoordArrays.size());
-    coordSetList.reset(texCoordSets.data(), texCoordSets.size());
+    unitArrayList_.reset(texCoordArrays_.data(), texCoordArrays_.size());
+    coordSetList_.reset(texCoordSets_.data(), texCoordSets_.size());
     return true;
 }
 
@@ -258,13 +258,13 @@ void RenderContext_OpenGL::initializeExtensions() {
 void RenderContext_OpenGL::initializeTextureUnits() {
     RenderContext::initializeTextureUnits();
     const uint32_t units = getTextureUnitCount();
-    texCoordArrays.clear();
-    texCoordArrays.reserve(units);
+    texCoordArrays_.clear();
+    texCoordArrays_.reserve(units);
     for (uint32_t unit = 0; unit < units; ++unit)
-        texCoordArrays.emplace_back(*this, static_cast<int>(unit));
-    texCoordSets.assign(units, ArrayPointerInfo());
-    unitArrayList.reset(texCoordArrays.data(), texCoordArrays.size());
-    coordSetList.reset(texCoordSets.data(), texCoordSets.size());
+        texCoordArrays_.emplace_back(*this, static_cast<int>(unit));
+    texCoordSets_.assign(units, ArrayPointerInfo());
+    unitArrayList_.reset(texCoordArrays_.data(), texCoordArrays_.size());
+    coordSetList_.reset(texCoordSets_.data(), texCoordSets_.size());
 }
 
 void RenderContext_OpenGL::createGeometrySubsystem(Std::Ref<Geometry::GeometrySubsystem>& out) {
@@ -285,7 +285,7 @@ bool RenderContext_OpenGL::checkError(const char* context) {
 bool RenderContext_OpenGL::isExtensionSupported(const std::string& name) const {
     if (name == EXTENSION_ARB_VERTEX_BUFFER_OBJECT)
         return false;
-    return extensions.count(name) != 0;
+    return extensions_.count(name) != 0;
 }
 
 uint32_t RenderContext_OpenGL::getMaxTextureUnits() {
@@ -301,11 +301,11 @@ uint32_t RenderContext_OpenGL::getMaxTextureUnits() {
 void RenderContext_OpenGL::setRenderTarget(RenderTarget* target) {
     RenderContext::setRenderTarget(target);
     if (!target)
-        currentWindow = nullptr;
+        currentWindow_ = nullptr;
     else if (auto* window = dynamic_cast<SystemWindow*>(target))
-        currentWindow = window;
-    if (openGLDriver.getCurrentRenderContext() == this)
-        openGLDriver.setCurrent(this, currentWindow);
+        currentWindow_ = window;
+    if (openGLDriver_.getCurrentRenderContext() == this)
+        openGLDriver_.setCurrent(this, currentWindow_);
     if (target)
         setViewport(target->getSize());
 }
@@ -318,13 +318,13 @@ void RenderContext_OpenGL::setViewport(const TVectorN<2, int>& size) {
         .print(4, size[1])
         .print(4, ");")
         .println(4);
-    viewportSize = size;
+    viewportSize_ = size;
 }
 
 void RenderContext_OpenGL::beginFrame() {
     // A target resized since it became current gets its new viewport before it is drawn.
     RenderTarget* target = getCurrentTarget();
-    if (target && target->getSize() != viewportSize)
+    if (target && target->getSize() != viewportSize_)
         setViewport(target->getSize());
 }
 
@@ -359,7 +359,7 @@ void RenderContext_OpenGL::drawPixels(const Image::SoftwareSurface& surface,
     // Texturing would tint every pixel with the texel at the raster position: it is off on
     // both units for the copy and back as it was afterwards, so the texture cache holds.
     const int units = static_cast<int>(std::min<uint32_t>(getTextureUnitCount(), 2));
-    const int previousUnit = activeUnit;
+    const int previousUnit = activeUnit_;
     bool textured[2] = {false, false};
     for (int unit = 0; unit < units; ++unit) {
         setActiveTextureUnit(unit);
@@ -408,35 +408,35 @@ void RenderContext_OpenGL::bindBuffer(uint32_t target, uint32_t id) {
 }
 
 uint32_t RenderContext_OpenGL::bindArrayBuffer(uint32_t id) {
-    const uint32_t previous = boundArrayBuffer;
-    if (id != boundArrayBuffer) {
+    const uint32_t previous = boundArrayBuffer_;
+    if (id != boundArrayBuffer_) {
         if (auto bind = theGLEntryPoints().bindBufferARB)
             bind(GL_ARRAY_BUFFER_ARB, id);
-        boundArrayBuffer = id;
+        boundArrayBuffer_ = id;
     }
     return previous;
 }
 
 uint32_t RenderContext_OpenGL::bindElementArrayBuffer(uint32_t id) {
-    const uint32_t previous = boundElementArrayBuffer;
-    if (id != boundElementArrayBuffer) {
+    const uint32_t previous = boundElementArrayBuffer_;
+    if (id != boundElementArrayBuffer_) {
         if (auto bind = theGLEntryPoints().bindBufferARB)
             bind(GL_ELEMENT_ARRAY_BUFFER_ARB, id);
-        boundElementArrayBuffer = id;
+        boundElementArrayBuffer_ = id;
     }
     return previous;
 }
 
 void RenderContext_OpenGL::setVertexData(uint32_t vertexDefinition, const void* data, bool force) {
     checkError("Entering RenderContext_OpenGL::setVertexData()");
-    if (vertexDefinition == getCurrentVertexDefinition() && data == currentVertexData) {
+    if (vertexDefinition == getCurrentVertexDefinition() && data == currentVertexData_) {
         if (!force)
             return;
-        vertexArray.applyPointer();
-        colorArray.applyPointer();
-        normalArray.applyPointer();
-        if (!unitArrayList.isBulk()) {
-            for (TexCoordArrayState* array : unitArrayList.getEnabled()) {
+        vertexArray_.applyPointer();
+        colorArray_.applyPointer();
+        normalArray_.applyPointer();
+        if (!unitArrayList_.isBulk()) {
+            for (TexCoordArrayState* array : unitArrayList_.getEnabled()) {
                 setClientActiveTextureUnit(array->getUnit());
                 array->applyPointer();
             }
@@ -454,7 +454,7 @@ void RenderContext_OpenGL::setVertexData(uint32_t vertexDefinition, const void* 
 
     bool colorNamed = false, normalNamed = false, vertexNamed = false;
     TArrayInfoDisable<ArrayPointerInfo> clearUnused(apply);
-    coordSetList.beginBulk();
+    coordSetList_.beginBulk();
     try {
         const VertexDefinition* definition = getVertexDefinition(vertexDefinition);
         if (!definition)
@@ -466,88 +466,88 @@ void RenderContext_OpenGL::setVertexData(uint32_t vertexDefinition, const void* 
                 component.dataType == &DataType::FLOAT ? GL_FLOAT : GL_UNSIGNED_BYTE;
             const GLint count = component.count;
             if (component.attribute == &VertexAttribute::COLOR) {
-                colorArray.set(count, type, stride, pointer, apply);
+                colorArray_.set(count, type, stride, pointer, apply);
                 colorNamed = true;
             } else if (component.attribute == &VertexAttribute::NORMAL) {
-                normalArray.set(count, type, stride, pointer, apply);
+                normalArray_.set(count, type, stride, pointer, apply);
                 normalNamed = true;
             } else if (component.attribute == &VertexAttribute::VERTEX) {
-                vertexArray.set(count, type, stride, pointer, apply);
+                vertexArray_.set(count, type, stride, pointer, apply);
                 vertexNamed = true;
             } else if (component.attribute == &VertexAttribute::TEXCOORD) {
                 TTexArrayInfoRawEnable<ArrayPointerInfo> enable(apply, count, type, stride,
                                                                 pointer);
-                coordSetList.use(texCoordSets.at(component.usageIndex), enable);
+                coordSetList_.use(texCoordSets_.at(component.usageIndex), enable);
             } else {
                 throw "Bad VertexComponent usage type";
             }
         }
     } catch (...) {
         // A caller's mistake must not leave every later call refused.
-        coordSetList.endBulk(clearUnused);
+        coordSetList_.endBulk(clearUnused);
         throw;
     }
-    coordSetList.endBulk(clearUnused);
+    coordSetList_.endBulk(clearUnused);
 
-    for (uint32_t unit = 0; unit < texCoordArrays.size(); ++unit)
+    for (uint32_t unit = 0; unit < texCoordArrays_.size(); ++unit)
         updateTexCoordArray(unit, apply || unit > 0);
     if (!colorNamed)
-        colorArray.disable(apply);
+        colorArray_.disable(apply);
     if (!normalNamed)
-        normalArray.disable(apply);
+        normalArray_.disable(apply);
     if (!vertexNamed)
-        vertexArray.disable(apply);
+        vertexArray_.disable(apply);
 
     setCurrentVertexDefinition(vertexDefinition);
-    currentVertexData = data;
+    currentVertexData_ = data;
     checkError("Exiting RenderContext_OpenGL::setVertexData()");
 }
 
 void RenderContext_OpenGL::updateTexCoordArray(uint32_t unit, bool apply) {
     const int32_t set = getUnitLayer(unit).getTexCoordSet();
-    TexCoordArrayState& array = texCoordArrays.at(unit);
+    TexCoordArrayState& array = texCoordArrays_.at(unit);
     if (set == Layer::NO_COORDINATES) {
         TArrayInfoDisable<TexCoordArrayState> disable(apply);
-        unitArrayList.release(array, disable);
+        unitArrayList_.release(array, disable);
         return;
     }
     const size_t source = set == Layer::SAME_AS_UNIT ? unit : static_cast<size_t>(set);
-    const ArrayPointerInfo& description = texCoordSets.at(source);
+    const ArrayPointerInfo& description = texCoordSets_.at(source);
     TexCoordArrayStateCopyUpdate update(apply, *this, description);
     if (description.isSet())
-        unitArrayList.use(array, update);
+        unitArrayList_.use(array, update);
     else
-        unitArrayList.release(array, update);
+        unitArrayList_.release(array, update);
 }
 
 // ---- Texture units, textures and layers
 
 void RenderContext_OpenGL::setActiveTextureUnit(int unit) {
-    if (unit == activeUnit)
+    if (unit == activeUnit_)
         return;
     auto activate = theGLEntryPoints().activeTextureARB;
-    if (unit != -1 && activate && multitexture) {
+    if (unit != -1 && activate && multitexture_) {
         theLogger.print(5, "glActiveTextureARB(")
             .print(5, GL_TEXTURE0_ARB + unit)
             .print(5, ")")
             .println(5);
         activate(static_cast<GLenum>(GL_TEXTURE0_ARB + unit));
     }
-    activeUnit = unit;
+    activeUnit_ = unit;
 }
 
 void RenderContext_OpenGL::setClientActiveTextureUnit(int unit) {
-    if (unit == clientActiveUnit)
+    if (unit == clientActiveUnit_)
         return;
     auto activate = theGLEntryPoints().clientActiveTextureARB;
-    if (unit != -1 && activate && multitexture) {
+    if (unit != -1 && activate && multitexture_) {
         theLogger.print(5, "glClientActiveTextureARB(")
             .print(5, GL_TEXTURE0_ARB + unit)
             .print(5, ")")
             .println(5);
         activate(static_cast<GLenum>(GL_TEXTURE0_ARB + unit));
     }
-    clientActiveUnit = unit;
+    clientActiveUnit_ = unit;
 }
 
 void RenderContext_OpenGL::setTexture(uint32_t unit, Texture* texture) {
@@ -624,10 +624,10 @@ void RenderContext_OpenGL::setLayer(uint32_t unit, const Layer& layer) {
 // ---- Matrices
 
 void RenderContext_OpenGL::selectMatrixMode(const MatrixMode& mode) {
-    if (&mode == matrixMode)
+    if (&mode == matrixMode_)
         return;
     glMatrixMode(matrixModeOf(mode));
-    matrixMode = &mode;
+    matrixMode_ = &mode;
 }
 
 void RenderContext_OpenGL::applyTransform(const Transform& transform) {
@@ -753,11 +753,11 @@ void RenderContext_OpenGL::addLight(const LightParameters& light) {
     // Every light is counted, so that a scene's removeLights takes away its own, but only
     // those the library has are set; the warnings come once a context, not every frame.
     setLightCount(index + 1);
-    if (index >= maxLights) {
-        if (!warnedTooManyLights) {
-            warnedTooManyLights = true;
+    if (index >= maxLights_) {
+        if (!warnedTooManyLights_) {
+            warnedTooManyLights_ = true;
             theLogger.print(3, "Only ")
-                .print(3, maxLights)
+                .print(3, maxLights_)
                 .print(3, " lights can shine at once; the others are left out")
                 .println(3);
         }
@@ -767,8 +767,8 @@ void RenderContext_OpenGL::addLight(const LightParameters& light) {
         return;
     const GLenum id = static_cast<GLenum>(GL_LIGHT0 + index);
     const float cutoff = clampSpotCutoff(light.spotCutoff);
-    if (cutoff != light.spotCutoff && !warnedSpotCutoff) {
-        warnedSpotCutoff = true;
+    if (cutoff != light.spotCutoff && !warnedSpotCutoff_) {
+        warnedSpotCutoff_ = true;
         theLogger.print(3, "A spot cut-off of ")
             .print(3, light.spotCutoff)
             .print(3, " degrees is outside [0, 90] and 180; ")
@@ -795,7 +795,7 @@ void RenderContext_OpenGL::addLight(const LightParameters& light) {
 void RenderContext_OpenGL::removeLights(int count) {
     const int lights = getLightCount();
     count = std::clamp(count, 0, lights);
-    for (int i = lights - count; i < std::min(lights, maxLights); ++i)
+    for (int i = lights - count; i < std::min(lights, maxLights_); ++i)
         glDisable(static_cast<GLenum>(GL_LIGHT0 + i));
     setLightCount(lights - count);
 }
@@ -828,9 +828,9 @@ void RenderContext_OpenGL::applyBlendFunction(const BlendFactor& source,
         glDisable(GL_BLEND);
         return;
     }
-    if (source.getOrdinal() >= kBlendFactorCount || destination.getOrdinal() >= kBlendFactorCount)
+    if (source.getOrdinal() >= BLEND_FACTOR_COUNT || destination.getOrdinal() >= BLEND_FACTOR_COUNT)
         return;
-    glBlendFunc(blendFactors[source.getOrdinal()], blendFactors[destination.getOrdinal()]);
+    glBlendFunc(BLEND_FACTORS[source.getOrdinal()], BLEND_FACTORS[destination.getOrdinal()]);
     glEnable(GL_BLEND);
 }
 

@@ -75,16 +75,16 @@ public:
     // apply false nothing reaches OpenGL: the cache then follows glInterleavedArrays.
     class ArrayPointerState : public ArrayPointerInfo {
     public:
-        explicit ArrayPointerState(GLenum arrayName) : array(arrayName) {}
+        explicit ArrayPointerState(GLenum arrayName) : array_(arrayName) {}
         void set(GLint count, GLenum dataType, GLsizei bytesBetween, const void* data,
                  bool apply) override;
         virtual void disable(bool apply);
         // Nothing while the array is not set.
         virtual void applyPointer() = 0;
-        GLenum getArray() const { return array; }
+        GLenum getArray() const { return array_; }
 
     private:
-        GLenum array;
+        GLenum array_;
     };
 
     class VertexArrayState : public ArrayPointerState {
@@ -109,14 +109,14 @@ public:
     class TexCoordArrayState : public ArrayPointerState {
     public:
         TexCoordArrayState(RenderContext_OpenGL& owner, int textureUnit)
-            : ArrayPointerState(GL_TEXTURE_COORD_ARRAY), context(&owner), unit(textureUnit) {}
+            : ArrayPointerState(GL_TEXTURE_COORD_ARRAY), context_(&owner), unit_(textureUnit) {}
         void disable(bool apply) override;
         void applyPointer() override;
-        int getUnit() const { return unit; }
+        int getUnit() const { return unit_; }
 
     private:
-        RenderContext_OpenGL* context;
-        int unit;
+        RenderContext_OpenGL* context_;
+        int unit_;
     };
 
     // Something done to an element of an enabled list.
@@ -153,17 +153,17 @@ public:
     public:
         TTexArrayInfoRawEnable(bool applyToLibrary, GLint count, GLenum dataType,
                                GLsizei bytesBetween, const void* data)
-            : TArrayInfoEnableDisable<T>(applyToLibrary), size(count), type(dataType),
-              stride(bytesBetween), pointer(data) {}
+            : TArrayInfoEnableDisable<T>(applyToLibrary), size_(count), type_(dataType),
+              stride_(bytesBetween), pointer_(data) {}
         void operator()(T& target) override {
-            target.set(size, type, stride, pointer, this->apply);
+            target.set(size_, type_, stride_, pointer_, this->apply);
         }
 
     private:
-        GLint size;
-        GLenum type;
-        GLsizei stride;
-        const void* pointer;
+        GLint size_;
+        GLenum type_;
+        GLsizei stride_;
+        const void* pointer_;
     };
 
     // Brings a unit's array in line with a coordinate set's description.
@@ -171,12 +171,12 @@ public:
     public:
         TexCoordArrayStateCopyUpdate(bool applyToLibrary, RenderContext_OpenGL& owner,
                                      const ArrayPointerInfo& description)
-            : TArrayInfoEnableDisable(applyToLibrary), context(owner), source(description) {}
+            : TArrayInfoEnableDisable(applyToLibrary), context_(owner), source_(description) {}
         void operator()(TexCoordArrayState& target) override;
 
     private:
-        RenderContext_OpenGL& context;
-        const ArrayPointerInfo& source;
+        RenderContext_OpenGL& context_;
+        const ArrayPointerInfo& source_;
     };
 
     // Which elements of an array are in use. Each element is in exactly one of three lists:
@@ -189,7 +189,7 @@ public:
     public:
         static constexpr int PENDING = 2;
 
-        explicit EnabledList(bool applyAlways = true) : alwaysApply(applyAlways) {}
+        explicit EnabledList(bool applyAlways = true) : alwaysApply_(applyAlways) {}
 
         // Every element pending, in index order.
         void reset(T* firstElement, size_t count);
@@ -198,12 +198,12 @@ public:
         void release(T& element, TFunctor<T>& functor);
         void beginBulk();
         void endBulk(TFunctor<T>& functor);
-        bool isBulk() const { return bulk; }
-        int getMode() const { return mode; }
+        bool isBulk() const { return bulk_; }
+        int getMode() const { return mode_; }
         // The elements in use; not while a bulk pass runs.
         const std::vector<T*>& getEnabled() const;
         // The list an element is in (0, 1 or PENDING).
-        int listOf(const T& element) const { return entries.at(indexOf(element)).list; }
+        int listOf(const T& element) const { return entries_.at(indexOf(element)).list; }
 
     private:
         struct Entry {
@@ -211,16 +211,16 @@ public:
             int list = PENDING;
         };
 
-        size_t indexOf(const T& element) const { return static_cast<size_t>(&element - first); }
+        size_t indexOf(const T& element) const { return static_cast<size_t>(&element - first_); }
         void move(T& element, int target);
 
-        T* first = nullptr;
-        size_t count = 0;
-        std::vector<Entry> entries;
-        bool bulk = false;
-        int mode = 0;
-        std::vector<T*> lists[3];
-        bool alwaysApply;
+        T* first_ = nullptr;
+        size_t count_ = 0;
+        std::vector<Entry> entries_;
+        bool bulk_ = false;
+        int mode_ = 0;
+        std::vector<T*> lists_[3];
+        bool alwaysApply_;
     };
 
     // ---- Operations.
@@ -265,8 +265,8 @@ public:
     void setRenderTarget(RenderTarget* target) override;
 
     virtual uint32_t getBoundBuffer(uint32_t target) const;
-    virtual uint32_t getBoundArrayBuffer() const { return boundArrayBuffer; }
-    virtual uint32_t getBoundElementArrayBuffer() const { return boundElementArrayBuffer; }
+    virtual uint32_t getBoundArrayBuffer() const { return boundArrayBuffer_; }
+    virtual uint32_t getBoundElementArrayBuffer() const { return boundElementArrayBuffer_; }
     virtual void bindBuffer(uint32_t target, uint32_t id);
     // Returns the id bound before.
     virtual uint32_t bindArrayBuffer(uint32_t id);
@@ -278,31 +278,31 @@ public:
 
     // Buffer objects are never used: "GL_ARB_vertex_buffer_object" is always absent.
     bool isExtensionSupported(const std::string& name) const;
-    const std::set<std::string>& getExtensions() const { return extensions; }
+    const std::set<std::string>& getExtensions() const { return extensions_; }
     void selectMatrixMode(const MatrixMode& mode);
-    const MatrixMode& getSelectedMatrixMode() const { return *matrixMode; }
+    const MatrixMode& getSelectedMatrixMode() const { return *matrixMode_; }
     // Translation, then rotation, then scale, into the current matrix.
     void applyTransform(const Transform& transform);
     void setActiveTextureUnit(int unit);
     void setClientActiveTextureUnit(int unit);
-    int getActiveTextureUnit() const { return activeUnit; }
-    int getClientActiveTextureUnit() const { return clientActiveUnit; }
+    int getActiveTextureUnit() const { return activeUnit_; }
+    int getClientActiveTextureUnit() const { return clientActiveUnit_; }
     // The unit's array follows the coordinate set of the unit's cached layer.
     void updateTexCoordArray(uint32_t unit, bool apply);
 
-    SystemWindow* getCurrentWindow() const { return currentWindow; }
-    const void* getCurrentVertexData() const { return currentVertexData; }
-    const EnabledList<TexCoordArrayState>& getUnitArrayList() const { return unitArrayList; }
-    const EnabledList<ArrayPointerInfo>& getCoordSetList() const { return coordSetList; }
-    const ArrayPointerState& getVertexArray() const { return vertexArray; }
-    const ArrayPointerState& getColorArray() const { return colorArray; }
-    const ArrayPointerState& getNormalArray() const { return normalArray; }
+    SystemWindow* getCurrentWindow() const { return currentWindow_; }
+    const void* getCurrentVertexData() const { return currentVertexData_; }
+    const EnabledList<TexCoordArrayState>& getUnitArrayList() const { return unitArrayList_; }
+    const EnabledList<ArrayPointerInfo>& getCoordSetList() const { return coordSetList_; }
+    const ArrayPointerState& getVertexArray() const { return vertexArray_; }
+    const ArrayPointerState& getColorArray() const { return colorArray_; }
+    const ArrayPointerState& getNormalArray() const { return normalArray_; }
     const TexCoordArrayState& getTexCoordArray(uint32_t unit) const {
-        return texCoordArrays.at(unit);
+        return texCoordArrays_.at(unit);
     }
-    const ArrayPointerInfo& getTexCoordSet(uint32_t unit) const { return texCoordSets.at(unit); }
+    const ArrayPointerInfo& getTexCoordSet(uint32_t unit) const { return texCoordSets_.at(unit); }
 
-    GraphicsDriver_OpenGL& getOpenGLDriver() const { return openGLDriver; }
+    GraphicsDriver_OpenGL& getOpenGLDriver() const { return openGLDriver_; }
 
     // The linear and quadratic attenuation of a light's range (-1: none).
     static void attenuationOf(float range, float& linear, float& quadratic);
@@ -325,63 +325,63 @@ private:
     void setViewport(const TVectorN<2, int>& size);
     void logDriverInformation();
 
-    GraphicsDriver_OpenGL& openGLDriver;
-    std::set<std::string> extensions;
-    bool multitexture = false; // asked once a context: every unit switch needs it
-    SystemWindow* currentWindow;
-    const MatrixMode* matrixMode;
-    uint32_t boundArrayBuffer = 0;
-    uint32_t boundElementArrayBuffer = 0;
-    const void* currentVertexData = POINTER_NEVER_SET;
-    ColorArrayState colorArray;
-    NormalArrayState normalArray;
-    VertexArrayState vertexArray;
-    std::vector<TexCoordArrayState> texCoordArrays;
-    std::vector<ArrayPointerInfo> texCoordSets;
-    EnabledList<TexCoordArrayState> unitArrayList;
-    EnabledList<ArrayPointerInfo> coordSetList;
-    int activeUnit = -1;
-    int clientActiveUnit = -1;
-    TVectorN<2, int> viewportSize{-1, -1};
-    int maxLights = 8; // the library's GL_MAX_LIGHTS, read at initialize
-    bool warnedTooManyLights = false;
-    bool warnedSpotCutoff = false;
+    GraphicsDriver_OpenGL& openGLDriver_;
+    std::set<std::string> extensions_;
+    bool multitexture_ = false; // asked once a context: every unit switch needs it
+    SystemWindow* currentWindow_;
+    const MatrixMode* matrixMode_;
+    uint32_t boundArrayBuffer_ = 0;
+    uint32_t boundElementArrayBuffer_ = 0;
+    const void* currentVertexData_ = POINTER_NEVER_SET;
+    ColorArrayState colorArray_;
+    NormalArrayState normalArray_;
+    VertexArrayState vertexArray_;
+    std::vector<TexCoordArrayState> texCoordArrays_;
+    std::vector<ArrayPointerInfo> texCoordSets_;
+    EnabledList<TexCoordArrayState> unitArrayList_;
+    EnabledList<ArrayPointerInfo> coordSetList_;
+    int activeUnit_ = -1;
+    int clientActiveUnit_ = -1;
+    TVectorN<2, int> viewportSize_{-1, -1};
+    int maxLights_ = 8; // the library's GL_MAX_LIGHTS, read at initialize
+    bool warnedTooManyLights_ = false;
+    bool warnedSpotCutoff_ = false;
 };
 
 // ---- EnabledList
 
 template <class T>
 void RenderContext_OpenGL::EnabledList<T>::reset(T* firstElement, size_t elementCount) {
-    first = firstElement;
-    count = elementCount;
-    for (std::vector<T*>& list : lists)
+    first_ = firstElement;
+    count_ = elementCount;
+    for (std::vector<T*>& list : lists_)
         list.clear();
-    entries.assign(count, Entry());
-    bulk = false;
-    mode = 0;
-    for (size_t i = 0; i < count; ++i) {
-        entries[i] = Entry{i, PENDING};
-        lists[PENDING].push_back(first + i);
+    entries_.assign(count_, Entry());
+    bulk_ = false;
+    mode_ = 0;
+    for (size_t i = 0; i < count_; ++i) {
+        entries_[i] = Entry{i, PENDING};
+        lists_[PENDING].push_back(first_ + i);
     }
 }
 
 template <class T>
 void RenderContext_OpenGL::EnabledList<T>::use(T& element, TFunctor<T>& functor) {
-    const Entry& entry = entries.at(indexOf(element));
-    if (entry.list != mode) {
-        if (entry.list == PENDING || alwaysApply)
+    const Entry& entry = entries_.at(indexOf(element));
+    if (entry.list != mode_) {
+        if (entry.list == PENDING || alwaysApply_)
             functor(element);
-        move(element, mode);
-    } else if (alwaysApply) {
+        move(element, mode_);
+    } else if (alwaysApply_) {
         functor(element);
     }
 }
 
 template <class T>
 void RenderContext_OpenGL::EnabledList<T>::release(T& element, TFunctor<T>& functor) {
-    if (bulk)
+    if (bulk_)
         return;
-    if (entries.at(indexOf(element)).list == PENDING)
+    if (entries_.at(indexOf(element)).list == PENDING)
         return;
     functor(element);
     move(element, PENDING);
@@ -389,48 +389,48 @@ void RenderContext_OpenGL::EnabledList<T>::release(T& element, TFunctor<T>& func
 
 template <class T>
 void RenderContext_OpenGL::EnabledList<T>::beginBulk() {
-    if (bulk)
+    if (bulk_)
         throw "Can't restart bulk enabling mode";
-    bulk = true;
-    mode = 1 - mode;
+    bulk_ = true;
+    mode_ = 1 - mode_;
 }
 
 template <class T>
 void RenderContext_OpenGL::EnabledList<T>::endBulk(TFunctor<T>& functor) {
-    if (!bulk)
+    if (!bulk_)
         throw "Can't end bulk enabling mode.  It hasn't been started.";
     // The list keeps its room for the next pass: a pass allocates nothing once warm.
-    std::vector<T*>& unused = lists[1 - mode];
+    std::vector<T*>& unused = lists_[1 - mode_];
     for (T* element : unused) {
         functor(*element);
-        Entry& entry = entries[indexOf(*element)];
-        entry.position = lists[PENDING].size();
+        Entry& entry = entries_[indexOf(*element)];
+        entry.position = lists_[PENDING].size();
         entry.list = PENDING;
-        lists[PENDING].push_back(element);
+        lists_[PENDING].push_back(element);
     }
     unused.clear();
-    bulk = false;
+    bulk_ = false;
 }
 
 template <class T>
 const std::vector<T*>& RenderContext_OpenGL::EnabledList<T>::getEnabled() const {
-    if (bulk)
+    if (bulk_)
         throw "Enabled list not well-defined while in bulk enabling mode";
-    return lists[mode];
+    return lists_[mode_];
 }
 
 template <class T>
 void RenderContext_OpenGL::EnabledList<T>::move(T& element, int target) {
-    Entry& entry = entries[indexOf(element)];
-    std::vector<T*>& from = lists[entry.list];
+    Entry& entry = entries_[indexOf(element)];
+    std::vector<T*>& from = lists_[entry.list];
     // The last element of the list takes the place of the one that leaves.
     T* last = from.back();
     from[entry.position] = last;
-    entries[indexOf(*last)].position = entry.position;
+    entries_[indexOf(*last)].position = entry.position;
     from.pop_back();
-    entry.position = lists[target].size();
+    entry.position = lists_[target].size();
     entry.list = target;
-    lists[target].push_back(&element);
+    lists_[target].push_back(&element);
 }
 
 } // namespace Quor::Graphics::OpenGL

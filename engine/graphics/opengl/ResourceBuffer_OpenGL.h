@@ -11,15 +11,15 @@ public:
     static constexpr uint32_t ARRAY_BUFFER_TARGET = 0x8892;         // GL_ARRAY_BUFFER_ARB
     static constexpr uint32_t ELEMENT_ARRAY_BUFFER_TARGET = 0x8893; // GL_ELEMENT_ARRAY_BUFFER_ARB
 
-    uint32_t getTarget() const { return target; }
+    uint32_t getTarget() const { return target_; }
 
 protected:
     ResourceBuffer_OpenGL(RenderContext& context, uint32_t bytes, const BufferUsage& usageHint,
                           uint32_t bindingTarget)
-        : ResourceBuffer(context, bytes, usageHint), target(bindingTarget) {}
+        : ResourceBuffer(context, bytes, usageHint), target_(bindingTarget) {}
 
 private:
-    uint32_t target;
+    uint32_t target_;
 };
 
 } // namespace Quor::Graphics::OpenGL

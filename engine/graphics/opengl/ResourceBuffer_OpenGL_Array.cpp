@@ -9,15 +9,15 @@
 
 namespace Quor::Graphics::OpenGL {
 
-ResourceBuffer_OpenGL_Array::~ResourceBuffer_OpenGL_Array() { std::free(block); }
+ResourceBuffer_OpenGL_Array::~ResourceBuffer_OpenGL_Array() { std::free(block_); }
 
 void* ResourceBuffer_OpenGL_Array::getBlock() {
-    if (!block && getSize() != 0) {
-        block = std::malloc(getSize());
-        if (!block)
+    if (!block_ && getSize() != 0) {
+        block_ = std::malloc(getSize());
+        if (!block_)
             throw std::bad_alloc();
     }
-    return block;
+    return block_;
 }
 
 bool ResourceBuffer_OpenGL_Array::setSize(uint32_t bytes) {
@@ -26,8 +26,8 @@ bool ResourceBuffer_OpenGL_Array::setSize(uint32_t bytes) {
         return false;
     if (bytes <= oldSize && bytes >= oldSize / 2)
         return true;
-    std::free(block);
-    block = nullptr;
+    std::free(block_);
+    block_ = nullptr;
     // The context learns a vertex block's address only at bind.
     auto* self = dynamic_cast<VertexBuffer*>(this);
     if (self && getRenderContext().getVertexBuffer() == self)

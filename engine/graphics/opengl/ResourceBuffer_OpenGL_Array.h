@@ -29,10 +29,10 @@ protected:
 
     // The get-or-allocate step shared by lock, the index data and the vertex bind.
     void* getBlock();
-    bool hasBlock() const { return block != nullptr; }
+    bool hasBlock() const { return block_ != nullptr; }
 
 private:
-    void* block = nullptr;
+    void* block_ = nullptr;
 };
 
 } // namespace Quor::Graphics::OpenGL

@@ -7,11 +7,11 @@
 
 namespace Quor::Platform::Host {
 
-constexpr uint16_t kWaveFormatPcm = 1;
+constexpr uint16_t WAVE_FORMAT_PCM = 1;
 
 // A sound's format as a WAV file states it.
 struct WaveFormat {
-    uint16_t formatTag = kWaveFormatPcm;
+    uint16_t formatTag = WAVE_FORMAT_PCM;
     uint16_t channels = 0;
     uint32_t samplesPerSecond = 0;
     uint32_t averageBytesPerSecond = 0;
@@ -20,11 +20,11 @@ struct WaveFormat {
 };
 
 using SoundBufferId = uint32_t;
-constexpr SoundBufferId kNoSoundBuffer = 0;
+constexpr SoundBufferId NO_SOUND_BUFFER = 0;
 
 // The sizes a buffer may have, in bytes.
-constexpr uint32_t kMinSoundBufferBytes = 4;
-constexpr uint32_t kMaxSoundBufferBytes = 0x0FFFFFFF;
+constexpr uint32_t MIN_SOUND_BUFFER_BYTES = 4;
+constexpr uint32_t MAX_SOUND_BUFFER_BYTES = 0x0FFFFFFF;
 
 class Audio {
 public:
@@ -39,7 +39,7 @@ public:
 
     // A buffer for bytes of sound in that format: PCM of 8 (unsigned) or 16 (signed) bits, one
     // or two channels, 100 to 200000 samples a second, a block of channels times bytes per
-    // sample, and a size within the limits above. kNoSoundBuffer when refused or closed.
+    // sample, and a size within the limits above. NO_SOUND_BUFFER when refused or closed.
     virtual SoundBufferId createBuffer(const WaveFormat& format, uint32_t bytes) = 0;
     // The buffer's bytes to fill (its whole size); null for an unknown buffer or one filled
     // already.

@@ -13,7 +13,7 @@ namespace Quor::Platform::Host {
 bool FileByteSource::open(const std::string& path, uint64_t maxBytes) {
     close();
     const FileHandle file = openForReading(path, maxBytes, failure_);
-    if (file == kNoFile)
+    if (file == NO_FILE)
         return false;
     struct stat st;
     if (::fstat(file, &st) != 0) {

@@ -21,7 +21,7 @@ int onDisplayLost(Display* display) {
         savedHook = nullptr;
         hook();
     }
-    ::_exit(kDisplayLostExitCode);
+    ::_exit(DISPLAY_LOST_EXIT_CODE);
 }
 
 } // namespace

@@ -6,7 +6,7 @@
 namespace Quor::Platform::Host {
 
 // The exit code of a program whose display went away.
-constexpr int kDisplayLostExitCode = 1;
+constexpr int DISPLAY_LOST_EXIT_CODE = 1;
 
 // Runs at most once, inside an X call of the main thread, when the display is lost; it must
 // not touch the window, the display or GL. Null removes it.
@@ -14,7 +14,7 @@ using DisplayLostHook = void (*)();
 void setDisplayLostHook(DisplayLostHook hook);
 
 // Takes over Xlib's handling of a lost connection: a line on stderr, the hook, then the end
-// with kDisplayLostExitCode. The SDL host calls it once its X11 video is up.
+// with DISPLAY_LOST_EXIT_CODE. The SDL host calls it once its X11 video is up.
 void watchForDisplayLoss();
 
 } // namespace Quor::Platform::Host

@@ -22,7 +22,7 @@ Events& theEvents() { return installedEvents ? *installedEvents : sdlEvents(); }
 void installEvents(Events* events) { installedEvents = events; }
 
 void registerWindowHandler(WindowId window, MessageHandler* handler) {
-    if (window == kNoWindow)
+    if (window == NO_WINDOW)
         return;
     if (handler)
         handlers()[window] = handler;

@@ -302,17 +302,17 @@ FileHandle openForReading(const std::string& path, uint64_t maxBytes, std::strin
     struct stat st;
     if (::stat(resolved.c_str(), &st) != 0) {
         reason = std::strerror(errno);
-        return kNoFile;
+        return NO_FILE;
     }
     if (!readableAsFile(st, maxBytes, reason))
-        return kNoFile;
+        return NO_FILE;
     int fd;
     do
         fd = ::open(resolved.c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK);
     while (fd < 0 && errno == EINTR);
     if (fd < 0) {
         reason = std::strerror(errno);
-        return kNoFile;
+        return NO_FILE;
     }
     // The name may have been given to something else in between: what was opened counts.
     bool ok = ::fstat(fd, &st) == 0;
@@ -328,7 +328,7 @@ FileHandle openForReading(const std::string& path, uint64_t maxBytes, std::strin
         const int error = errno;
         ::close(fd);
         errno = error;
-        return kNoFile;
+        return NO_FILE;
     }
     return fd;
 }
@@ -340,7 +340,7 @@ std::string tooLargeText(uint64_t maxBytes) {
 bool readWholeFile(const std::string& path, uint64_t maxBytes, std::string& bytes,
                    std::string& reason) {
     const FileHandle file = openForReading(path, maxBytes, reason);
-    if (file == kNoFile)
+    if (file == NO_FILE)
         return false;
     bytes.clear();
     char block[65536];
@@ -368,7 +368,7 @@ bool readWholeFile(const std::string& path, uint64_t maxBytes, std::string& byte
 
 FileHandle openForWriting(const std::string& path) {
     const int fd = openWritable(resolvePath(path), O_TRUNC);
-    return fd < 0 ? kNoFile : fd;
+    return fd < 0 ? NO_FILE : fd;
 }
 
 FileHandle openForWritingAlone(const std::string& path, bool& inUse) {
@@ -376,7 +376,7 @@ FileHandle openForWritingAlone(const std::string& path, bool& inUse) {
     // Opened whole: another process's file is truncated only once this one holds it.
     const int fd = openWritable(resolvePath(path), 0);
     if (fd < 0)
-        return kNoFile;
+        return NO_FILE;
     int error = 0;
     struct stat st;
     if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
@@ -390,7 +390,7 @@ FileHandle openForWritingAlone(const std::string& path, bool& inUse) {
     if (error != 0) {
         ::close(fd);
         errno = error;
-        return kNoFile;
+        return NO_FILE;
     }
     return fd;
 }
@@ -507,20 +507,20 @@ FolderLock lockFolderOf(const std::string& file, bool& inUse) {
     inUse = false;
     std::string target;
     if (!followLinks(resolvePath(file), target))
-        return kNoLock;
+        return NO_LOCK;
     const std::string folder = folderOf(target);
     int fd;
     do
         fd = ::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     while (fd < 0 && errno == EINTR);
     if (fd < 0)
-        return kNoLock;
+        return NO_LOCK;
     struct stat st;
     if (::fstat(fd, &st) != 0) {
         const int error = errno;
         ::close(fd);
         errno = error;
-        return kNoLock;
+        return NO_LOCK;
     }
     for (HeldLock& held : heldLocks) {
         if (held.device == st.st_dev && held.inode == st.st_ino) {
@@ -534,7 +534,7 @@ FolderLock lockFolderOf(const std::string& file, bool& inUse) {
         inUse = error == EWOULDBLOCK;
         ::close(fd);
         errno = error;
-        return kNoLock;
+        return NO_LOCK;
     }
     heldLocks.push_back(HeldLock{st.st_dev, st.st_ino, fd, 1});
     return fd;

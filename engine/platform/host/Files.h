@@ -49,12 +49,12 @@ bool listFolder(const std::string& folder, std::vector<FolderEntry>& out);
 bool matchesPattern(const char* name, const char* pattern);
 
 using FileHandle = int;
-constexpr FileHandle kNoFile = -1;
+constexpr FileHandle NO_FILE = -1;
 
 // Opens an existing regular file for reading, never waiting on it. Anything else is refused
 // before it is opened: a folder, a named pipe (whose opening waits for a writer), a device
 // (/dev/zero never ends) or a socket; so is a file of more than maxBytes, the most that its
-// reader takes. kNoFile on failure, with errno set (ENOENT for a missing file) and reason the
+// reader takes. NO_FILE on failure, with errno set (ENOENT for a missing file) and reason the
 // text for messages: the system's error text or the host's ("Not a regular file: a named
 // pipe").
 FileHandle openForReading(const std::string& path, uint64_t maxBytes, std::string& reason);
@@ -64,11 +64,11 @@ std::string tooLargeText(uint64_t maxBytes);
 // with errno and the reason set when it can't be read whole.
 bool readWholeFile(const std::string& path, uint64_t maxBytes, std::string& bytes,
                    std::string& reason);
-// Creates or truncates a file for writing; kNoFile on failure. A file whose owner write bit
+// Creates or truncates a file for writing; NO_FILE on failure. A file whose owner write bit
 // is clear is refused (EACCES), also when the process could write it regardless.
 FileHandle openForWriting(const std::string& path);
 // As openForWriting, but the file stays this process's alone while the handle is open:
-// when another process holds it, nothing is truncated, inUse is set and kNoFile returned.
+// when another process holds it, nothing is truncated, inUse is set and NO_FILE returned.
 FileHandle openForWritingAlone(const std::string& path, bool& inUse);
 // Reads up to count bytes: the number read, 0 at the end of the file, -1 on failure.
 long readFile(FileHandle file, void* buffer, size_t count);
@@ -93,10 +93,10 @@ bool removeFile(const std::string& path);
 // One process at a time keeps the files of a folder: an exclusive lock on the folder that
 // holds the file (the file's links followed, as a save follows them), held until released.
 // Within this process every holder shares the one lock, and the last release ends it.
-// kNoLock with inUse set when another process holds it; kNoLock with inUse clear when the
+// NO_LOCK with inUse set when another process holds it; NO_LOCK with inUse clear when the
 // folder can't be locked at all (errno says why).
 using FolderLock = int;
-constexpr FolderLock kNoLock = -1;
+constexpr FolderLock NO_LOCK = -1;
 FolderLock lockFolderOf(const std::string& file, bool& inUse);
 void releaseFolderLock(FolderLock lock);
 

@@ -34,9 +34,9 @@ public:
     }
     // A mouse button's virtual-key code, under which the keyboard's state shows it too.
     static uint8_t buttonKey(int button) {
-        return button == 0   ? VirtualKey::LeftButton
-               : button == 1 ? VirtualKey::RightButton
-                             : VirtualKey::MiddleButton;
+        return button == 0   ? VirtualKey::LEFT_BUTTON
+               : button == 1 ? VirtualKey::RIGHT_BUTTON
+                             : VirtualKey::MIDDLE_BUTTON;
     }
 
 private:

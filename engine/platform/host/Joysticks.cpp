@@ -42,10 +42,10 @@ public:
 
     JoystickId open(int index) override {
         if (!initialize())
-            return kNoJoystick;
+            return NO_JOYSTICK;
         SDL_Joystick* j = SDL_JoystickOpen(index);
         if (!j)
-            return kNoJoystick;
+            return NO_JOYSTICK;
         JoystickId id = next_++;
         open_[id] = j;
         return id;

@@ -7,7 +7,7 @@
 namespace Quor::Platform::Host {
 
 using JoystickId = uint32_t;
-constexpr JoystickId kNoJoystick = 0;
+constexpr JoystickId NO_JOYSTICK = 0;
 
 struct JoystickState {
     int32_t x = 0; // -1000 .. 1000; an axis the device lacks reads 0
@@ -23,7 +23,7 @@ public:
     virtual bool initialize() = 0;
     // The attached devices, in the system's order; -1 when they can't be listed.
     virtual int count() = 0;
-    // Opens the device at that place in the order; kNoJoystick on failure.
+    // Opens the device at that place in the order; NO_JOYSTICK on failure.
     virtual JoystickId open(int index) = 0;
     virtual void close(JoystickId joystick) = 0;
     // The device's state now; false (and out untouched) when it is gone or can't be read.

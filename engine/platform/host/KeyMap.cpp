@@ -27,17 +27,17 @@ uint8_t virtualKeyFromSdlKey(int32_t key) {
     case SDLK_RIGHT:
         return 0x27;
     case SDLK_LSHIFT:
-        return VirtualKey::LeftShift;
+        return VirtualKey::LEFT_SHIFT;
     case SDLK_RSHIFT:
-        return VirtualKey::RightShift;
+        return VirtualKey::RIGHT_SHIFT;
     case SDLK_LCTRL:
-        return VirtualKey::LeftControl;
+        return VirtualKey::LEFT_CONTROL;
     case SDLK_RCTRL:
-        return VirtualKey::RightControl;
+        return VirtualKey::RIGHT_CONTROL;
     case SDLK_LALT:
-        return VirtualKey::LeftMenu;
+        return VirtualKey::LEFT_MENU;
     case SDLK_RALT:
-        return VirtualKey::RightMenu;
+        return VirtualKey::RIGHT_MENU;
     case SDLK_RETURN:
     case SDLK_KP_ENTER:
         return 0x0D;
@@ -76,15 +76,15 @@ uint8_t virtualKeyFromSdlKey(int32_t key) {
 
 uint8_t messageVirtualKey(uint8_t vk) {
     switch (vk) {
-    case VirtualKey::LeftShift:
-    case VirtualKey::RightShift:
-        return VirtualKey::Shift;
-    case VirtualKey::LeftControl:
-    case VirtualKey::RightControl:
-        return VirtualKey::Control;
-    case VirtualKey::LeftMenu:
-    case VirtualKey::RightMenu:
-        return VirtualKey::Menu;
+    case VirtualKey::LEFT_SHIFT:
+    case VirtualKey::RIGHT_SHIFT:
+        return VirtualKey::SHIFT;
+    case VirtualKey::LEFT_CONTROL:
+    case VirtualKey::RIGHT_CONTROL:
+        return VirtualKey::CONTROL;
+    case VirtualKey::LEFT_MENU:
+    case VirtualKey::RIGHT_MENU:
+        return VirtualKey::MENU;
     default:
         return vk;
     }

@@ -6,7 +6,7 @@
 namespace Quor::Platform::Host {
 
 // The virtual-key code of an SDL key code (SDL_Keycode). The modifier keys give their
-// left/right codes (LeftShift, RightMenu, ...); 0 for a key the engine doesn't know.
+// left/right codes (LEFT_SHIFT, RIGHT_MENU, ...); 0 for a key the engine doesn't know.
 uint8_t virtualKeyFromSdlKey(int32_t sdlKey);
 
 // The code a key message carries: Shift, Control or Alt for either side, the code itself

@@ -8,7 +8,7 @@ namespace Quor::Platform::Host {
 
 // A window of the host; 0 is no window.
 using WindowId = uint32_t;
-constexpr WindowId kNoWindow = 0;
+constexpr WindowId NO_WINDOW = 0;
 
 enum class MessageType : uint8_t {
     Create,     // inside createWindow, before it returns; a false answer fails the creation
@@ -27,7 +27,7 @@ enum class SizeKind : uint8_t { Restored, Minimized, Maximized };
 
 struct Message {
     MessageType type = MessageType::Paint;
-    WindowId window = kNoWindow;
+    WindowId window = NO_WINDOW;
     int32_t x = 0;
     int32_t y = 0;
     SizeKind sizeKind = SizeKind::Restored;
@@ -87,19 +87,19 @@ public:
 
 // The virtual-key codes the host itself needs to know.
 namespace VirtualKey {
-constexpr uint8_t LeftButton = 0x01;
-constexpr uint8_t RightButton = 0x02;
-constexpr uint8_t MiddleButton = 0x04;
-constexpr uint8_t Shift = 0x10;
-constexpr uint8_t Control = 0x11;
-constexpr uint8_t Menu = 0x12; // Alt
+constexpr uint8_t LEFT_BUTTON = 0x01;
+constexpr uint8_t RIGHT_BUTTON = 0x02;
+constexpr uint8_t MIDDLE_BUTTON = 0x04;
+constexpr uint8_t SHIFT = 0x10;
+constexpr uint8_t CONTROL = 0x11;
+constexpr uint8_t MENU = 0x12; // Alt
 constexpr uint8_t F10 = 0x79;
-constexpr uint8_t LeftShift = 0xA0;
-constexpr uint8_t RightShift = 0xA1;
-constexpr uint8_t LeftControl = 0xA2;
-constexpr uint8_t RightControl = 0xA3;
-constexpr uint8_t LeftMenu = 0xA4;
-constexpr uint8_t RightMenu = 0xA5;
+constexpr uint8_t LEFT_SHIFT = 0xA0;
+constexpr uint8_t RIGHT_SHIFT = 0xA1;
+constexpr uint8_t LEFT_CONTROL = 0xA2;
+constexpr uint8_t RIGHT_CONTROL = 0xA3;
+constexpr uint8_t LEFT_MENU = 0xA4;
+constexpr uint8_t RIGHT_MENU = 0xA5;
 } // namespace VirtualKey
 
 } // namespace Quor::Platform::Host

@@ -8,12 +8,12 @@
 
 namespace Quor::Platform::Host {
 
-const char* const kMessageBoxCaption = "Morvane";
+const char* const MESSAGE_BOX_CAPTION = "Morvane";
 
 namespace {
 
 void writeToDebugOutput(const std::string& text) {
-    std::string line = std::string(kMessageBoxCaption) + ": " + text + "\n";
+    std::string line = std::string(MESSAGE_BOX_CAPTION) + ": " + text + "\n";
     theDebugOutput().write(line.data(), line.size());
 }
 
@@ -26,7 +26,7 @@ public:
         }
         // Owned by the window that has the focus, when there is one.
         SDL_Window* owner = SDL_WasInit(SDL_INIT_VIDEO) ? SDL_GetKeyboardFocus() : nullptr;
-        if (SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_WARNING, kMessageBoxCaption, text.c_str(),
+        if (SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_WARNING, MESSAGE_BOX_CAPTION, text.c_str(),
                                      owner) != 0) {
             writeToDebugOutput(text);
             return 0;

@@ -6,7 +6,7 @@
 namespace Quor::Platform::Host {
 
 // The caption of every box the program shows.
-extern const char* const kMessageBoxCaption;
+extern const char* const MESSAGE_BOX_CAPTION;
 
 class MessageBox {
 public:

@@ -18,17 +18,17 @@
 namespace Quor::Platform::Host {
 
 bool isPlayableFormat(const WaveFormat& f, uint32_t bytes) {
-    return f.formatTag == kWaveFormatPcm && (f.channels == 1 || f.channels == 2) &&
+    return f.formatTag == WAVE_FORMAT_PCM && (f.channels == 1 || f.channels == 2) &&
            (f.bitsPerSample == 8 || f.bitsPerSample == 16) && f.samplesPerSecond >= 100 &&
            f.samplesPerSecond <= 200000 && f.blockAlign == f.channels * f.bitsPerSample / 8 &&
-           bytes >= kMinSoundBufferBytes && bytes <= kMaxSoundBufferBytes;
+           bytes >= MIN_SOUND_BUFFER_BYTES && bytes <= MAX_SOUND_BUFFER_BYTES;
 }
 
 bool isMixFormat(const WaveFormat& f) {
-    return SDL_BYTEORDER == SDL_LIL_ENDIAN && f.formatTag == kWaveFormatPcm &&
-           f.channels == kMixChannels && f.bitsPerSample == 16 &&
-           f.samplesPerSecond == static_cast<uint32_t>(kMixRate) &&
-           f.blockAlign == kMixChannels * sizeof(int16_t);
+    return SDL_BYTEORDER == SDL_LIL_ENDIAN && f.formatTag == WAVE_FORMAT_PCM &&
+           f.channels == MIX_CHANNELS && f.bitsPerSample == 16 &&
+           f.samplesPerSecond == static_cast<uint32_t>(MIX_RATE) &&
+           f.blockAlign == MIX_CHANNELS * sizeof(int16_t);
 }
 
 bool convertToMixFormat(const WaveFormat& f, const uint8_t* data, size_t bytes,
@@ -40,8 +40,8 @@ bool convertToMixFormat(const WaveFormat& f, const uint8_t* data, size_t bytes,
     SDL_AudioFormat from = f.bitsPerSample == 8 ? AUDIO_U8 : AUDIO_S16LSB;
     SDL_AudioCVT cvt;
     int built = SDL_BuildAudioCVT(&cvt, from, static_cast<Uint8>(f.channels),
-                                  static_cast<int>(f.samplesPerSecond), AUDIO_S16SYS, kMixChannels,
-                                  kMixRate);
+                                  static_cast<int>(f.samplesPerSecond), AUDIO_S16SYS, MIX_CHANNELS,
+                                  MIX_RATE);
     if (built < 0)
         return false;
     if (length == 0)
@@ -53,7 +53,7 @@ bool convertToMixFormat(const WaveFormat& f, const uint8_t* data, size_t bytes,
     }
     // SDL converts in place in a buffer of the input's size times its multiplier; a slow
     // rate asks thousands of times the input, so a short file could demand gigabytes.
-    if (length > static_cast<size_t>(kMaxSoundBufferBytes / static_cast<uint32_t>(cvt.len_mult)))
+    if (length > static_cast<size_t>(MAX_SOUND_BUFFER_BYTES / static_cast<uint32_t>(cvt.len_mult)))
         return false;
     std::vector<Uint8> work(length * static_cast<size_t>(cvt.len_mult));
     std::memcpy(work.data(), data, length);
@@ -138,9 +138,9 @@ public:
             return false;
         }
         SDL_AudioSpec want{};
-        want.freq = kMixRate;
+        want.freq = MIX_RATE;
         want.format = AUDIO_S16SYS;
-        want.channels = kMixChannels;
+        want.channels = MIX_CHANNELS;
         want.samples = 1024;
         want.callback = &SdlAudio::callback;
         want.userdata = this;
@@ -174,7 +174,7 @@ public:
 
     SoundBufferId createBuffer(const WaveFormat& format, uint32_t bytes) override {
         if (opens_ == 0 || !isPlayableFormat(format, bytes))
-            return kNoSoundBuffer;
+            return NO_SOUND_BUFFER;
         SoundBufferId id = next_++;
         Buffer& b = buffers_[id];
         b.format = format;
@@ -205,7 +205,7 @@ public:
         Buffer& b = it->second;
         b.locked = false;
         if (b.bytes.empty()) {
-            b.samples.resize(b.size / (kMixChannels * sizeof(int16_t)) * kMixChannels);
+            b.samples.resize(b.size / (MIX_CHANNELS * sizeof(int16_t)) * MIX_CHANNELS);
         } else {
             if (!convertToMixFormat(b.format, b.bytes.data(), b.bytes.size(), b.samples))
                 return false;

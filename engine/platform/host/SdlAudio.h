@@ -9,8 +9,8 @@
 
 namespace Quor::Platform::Host {
 
-constexpr int kMixRate = 44100;
-constexpr int kMixChannels = 2;
+constexpr int MIX_RATE = 44100;
+constexpr int MIX_CHANNELS = 2;
 
 // Whether the host takes a buffer of this format and size.
 bool isPlayableFormat(const WaveFormat& format, uint32_t bytes);
@@ -20,7 +20,7 @@ bool isMixFormat(const WaveFormat& format);
 
 // PCM bytes in that format to the mixer's samples (16-bit signed, interleaved stereo at the
 // mixing rate). A trailing partial block is dropped. False when SDL can't convert it, or
-// when converting would take more than kMaxSoundBufferBytes of working memory.
+// when converting would take more than MAX_SOUND_BUFFER_BYTES of working memory.
 bool convertToMixFormat(const WaveFormat& format, const uint8_t* data, size_t bytes,
                         std::vector<int16_t>& out);
 

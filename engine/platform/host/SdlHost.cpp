@@ -26,11 +26,11 @@ namespace {
 // The farthest a window's corner goes from the screen's origin. X11 carries positions in 16
 // bits and SDL takes some large values for "centred" and "undefined"; a stored place beyond
 // this is held here, and the window reports where it really went.
-constexpr int32_t kMaxWindowPosition = 16384;
+constexpr int32_t MAX_WINDOW_POSITION = 16384;
 
 int32_t heldPosition(int32_t p) {
-    return p < -kMaxWindowPosition ? -kMaxWindowPosition
-                                   : (p > kMaxWindowPosition ? kMaxWindowPosition : p);
+    return p < -MAX_WINDOW_POSITION ? -MAX_WINDOW_POSITION
+                                    : (p > MAX_WINDOW_POSITION ? MAX_WINDOW_POSITION : p);
 }
 
 struct WindowRecord {
@@ -115,7 +115,7 @@ public:
 
     WindowId createWindow(const WindowSpec& spec, MessageHandler* handler) override {
         if (!ensureVideo())
-            return kNoWindow;
+            return NO_WINDOW;
         setContextAttributes();
         Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_HIDDEN |
                        (spec.fullScreen ? SDL_WINDOW_BORDERLESS : SDL_WINDOW_RESIZABLE);
@@ -123,7 +123,7 @@ public:
                                          heldPosition(spec.y), spec.width > 0 ? spec.width : 1,
                                          spec.height > 0 ? spec.height : 1, flags);
         if (!w)
-            return kNoWindow;
+            return NO_WINDOW;
         WindowId id = SDL_GetWindowID(w);
         if (!spec.fullScreen && spec.minWidth > 0 && spec.minHeight > 0)
             SDL_SetWindowMinimumSize(w, spec.minWidth, spec.minHeight);
@@ -138,7 +138,7 @@ public:
         registerWindowHandler(id, handler);
         if (handler && !handler->onMessage(Message::create(id))) {
             destroyWindow(id);
-            return kNoWindow;
+            return NO_WINDOW;
         }
         return id;
     }
@@ -192,13 +192,13 @@ public:
     GLContextId createGLContext(WindowId id) override {
         WindowRecord* rec = find(id);
         if (!rec)
-            return kNoContext;
+            return NO_CONTEXT;
         setContextAttributes();
         SDL_Window* previousWindow = SDL_GL_GetCurrentWindow();
         SDL_GLContext previous = SDL_GL_GetCurrentContext();
         SDL_GLContext c = SDL_GL_CreateContext(rec->window);
         if (!c)
-            return kNoContext;
+            return NO_CONTEXT;
         // Making a context doesn't make it current here: the engine keeps track of that.
         SDL_GL_MakeCurrent(previous ? previousWindow : nullptr, previous);
         GLContextId cid = nextContext_++;
@@ -207,7 +207,7 @@ public:
     }
 
     bool makeCurrent(WindowId id, GLContextId cid) override {
-        if (cid == kNoContext)
+        if (cid == NO_CONTEXT)
             return !videoUp_ || SDL_GL_MakeCurrent(nullptr, nullptr) == 0;
         WindowRecord* rec = find(id);
         auto c = contexts_.find(cid);
@@ -229,12 +229,12 @@ public:
 
     GLContextId currentGLContext() override {
         if (!videoUp_)
-            return kNoContext;
+            return NO_CONTEXT;
         const SDL_GLContext current = SDL_GL_GetCurrentContext();
         for (const auto& [id, context] : contexts_)
             if (current && context == current)
                 return id;
-        return kNoContext;
+        return NO_CONTEXT;
     }
 
     bool swapBuffers(WindowId id) override {
@@ -260,9 +260,9 @@ public:
         auto pair = [&](uint8_t generic, uint8_t left, uint8_t right) {
             state[generic] = (state[left] | state[right]) & 0x80;
         };
-        pair(VirtualKey::Shift, VirtualKey::LeftShift, VirtualKey::RightShift);
-        pair(VirtualKey::Control, VirtualKey::LeftControl, VirtualKey::RightControl);
-        pair(VirtualKey::Menu, VirtualKey::LeftMenu, VirtualKey::RightMenu);
+        pair(VirtualKey::SHIFT, VirtualKey::LEFT_SHIFT, VirtualKey::RIGHT_SHIFT);
+        pair(VirtualKey::CONTROL, VirtualKey::LEFT_CONTROL, VirtualKey::RIGHT_CONTROL);
+        pair(VirtualKey::MENU, VirtualKey::LEFT_MENU, VirtualKey::RIGHT_MENU);
         return true;
     }
 
@@ -417,7 +417,7 @@ private:
     }
 
     // The window that gets what isn't addressed to one: the oldest.
-    WindowId mainWindow() const { return windows_.empty() ? kNoWindow : windows_.begin()->first; }
+    WindowId mainWindow() const { return windows_.empty() ? NO_WINDOW : windows_.begin()->first; }
 
     void queuePlace(WindowId id, SDL_Window* w) {
         int x = 0, y = 0, width = 0, height = 0;
@@ -485,12 +485,12 @@ private:
             if (vk == 0 || e.key.repeat)
                 return false;
             bool down = e.type == SDL_KEYDOWN;
-            bool altHeld = keys_[VirtualKey::LeftMenu] || keys_[VirtualKey::RightMenu];
+            bool altHeld = keys_[VirtualKey::LEFT_MENU] || keys_[VirtualKey::RIGHT_MENU];
             setKey(vk, down);
             uint8_t code = messageVirtualKey(vk);
             // The system keys: Alt, F10 and whatever is pressed with Alt reach the keyboard
             // by polling only.
-            if (code == VirtualKey::Menu || code == VirtualKey::F10 || altHeld)
+            if (code == VirtualKey::MENU || code == VirtualKey::F10 || altHeld)
                 return false;
             out = Message::key(target(e.key.windowID), code, down);
             return true;

@@ -49,7 +49,7 @@ struct PixelFormat {
 
 // An OpenGL context; 0 is none.
 using GLContextId = uint32_t;
-constexpr GLContextId kNoContext = 0;
+constexpr GLContextId NO_CONTEXT = 0;
 
 class Video {
 public:
@@ -70,7 +70,7 @@ public:
 
     // Makes a hidden window; a corner farther than 16384 pixels from the screen's origin is
     // held at that distance. The handler receives Create before this returns (and is kept for
-    // dispatchMessage); when it answers false the window is destroyed again. kNoWindow on
+    // dispatchMessage); when it answers false the window is destroyed again. NO_WINDOW on
     // failure.
     virtual WindowId createWindow(const WindowSpec& spec, MessageHandler* handler) = 0;
     // Destroys the window; its messages still waiting are dropped at dispatch.
@@ -86,13 +86,13 @@ public:
 
     // Accepts the window's pixel format: false for colour index.
     virtual bool setPixelFormat(WindowId window, const PixelFormat& format) = 0;
-    // A compatibility-profile context for the window (not made current); kNoContext on
+    // A compatibility-profile context for the window (not made current); NO_CONTEXT on
     // failure.
     virtual GLContextId createGLContext(WindowId window) = 0;
-    // Makes the context current on the window; (kNoWindow, kNoContext) makes nothing current.
+    // Makes the context current on the window; (NO_WINDOW, NO_CONTEXT) makes nothing current.
     virtual bool makeCurrent(WindowId window, GLContextId context) = 0;
     virtual bool deleteGLContext(GLContextId context) = 0;
-    // The context current on this thread; kNoContext when none is. An id is never handed out
+    // The context current on this thread; NO_CONTEXT when none is. An id is never handed out
     // again, so a deleted context is never taken for a later one.
     virtual GLContextId currentGLContext() = 0;
     virtual bool swapBuffers(WindowId window) = 0;

@@ -8,18 +8,19 @@ namespace Quor::Platform::Win32 {
 
 AcquisitionObject::AcquisitionObject(const std::string& objectName, Function acquire,
                                      Function releaseFunction)
-    : name(objectName), release(std::move(releaseFunction)), acquired(acquire ? acquire() : true) {}
+    : name_(objectName), release_(std::move(releaseFunction)),
+      acquired_(acquire ? acquire() : true) {}
 
 AcquisitionObject::~AcquisitionObject() { shutdown(); }
 
 void AcquisitionObject::shutdown() {
-    if (!acquired)
+    if (!acquired_)
         return;
     Function releaseOnce;
-    releaseOnce.swap(release);
+    releaseOnce.swap(release_);
     if (releaseOnce && !releaseOnce())
         theLogger.print(2, "Shutdown failed for acquisition object '")
-            .print(2, name)
+            .print(2, name_)
             .print(2, "'")
             .println(2);
 }

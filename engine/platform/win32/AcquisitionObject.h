@@ -19,13 +19,13 @@ public:
     // Releases the resource when it was acquired; a second shutdown does nothing.
     void shutdown();
 
-    const std::string& getName() const { return name; }
-    bool isAcquired() const { return acquired; }
+    const std::string& getName() const { return name_; }
+    bool isAcquired() const { return acquired_; }
 
 private:
-    std::string name;
-    Function release;
-    bool acquired;
+    std::string name_;
+    Function release_;
+    bool acquired_;
 };
 
 } // namespace Quor::Platform::Win32

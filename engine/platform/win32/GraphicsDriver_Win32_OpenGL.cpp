@@ -18,7 +18,7 @@ bool GraphicsDriver_Win32_OpenGL::initialize() {
         return false;
     addAdapter(Std::Ref<Quor::Graphics::Adapter>(new Adapter_Win32_OpenGL(this)));
     GraphicsDriver_OpenGL::initialize();
-    classRegistration = std::move(registration);
+    classRegistration_ = std::move(registration);
     return true;
 }
 
@@ -43,15 +43,15 @@ bool GraphicsDriver_Win32_OpenGL::makeCurrent(Quor::Graphics::RenderContext* con
                                               Quor::Graphics::RenderTarget* target) {
     auto* window = dynamic_cast<SystemWindow_Win32_OpenGL*>(target);
     auto* glContext = dynamic_cast<RenderContext_Win32_OpenGL*>(context);
-    currentDeviceContext = window ? window->getDeviceContext() : Host::kNoWindow;
-    currentHandle = glContext ? glContext->getHandle() : Host::kNoContext;
-    return Host::theVideo().makeCurrent(currentDeviceContext, currentHandle);
+    currentDeviceContext_ = window ? window->getDeviceContext() : Host::NO_WINDOW;
+    currentHandle_ = glContext ? glContext->getHandle() : Host::NO_CONTEXT;
+    return Host::theVideo().makeCurrent(currentDeviceContext_, currentHandle_);
 }
 
 void GraphicsDriver_Win32_OpenGL::destroy() {
     // The class stays registered while a context (and so a window) still uses the driver.
-    if (classRegistration && getRenderContexts().empty())
-        classRegistration->shutdown();
+    if (classRegistration_ && getRenderContexts().empty())
+        classRegistration_->shutdown();
     GraphicsDriver_OpenGL::destroy();
 }
 

@@ -31,17 +31,17 @@ public:
     // The window class is unregistered before the driver goes.
     void destroy() override;
 
-    const AcquisitionObject* getClassRegistration() const { return classRegistration.get(); }
-    Host::WindowId getCurrentDeviceContext() const { return currentDeviceContext; }
-    Host::GLContextId getCurrentHandle() const { return currentHandle; }
+    const AcquisitionObject* getClassRegistration() const { return classRegistration_.get(); }
+    Host::WindowId getCurrentDeviceContext() const { return currentDeviceContext_; }
+    Host::GLContextId getCurrentHandle() const { return currentHandle_; }
 
 protected:
     ~GraphicsDriver_Win32_OpenGL() override;
 
 private:
-    std::unique_ptr<AcquisitionObject> classRegistration;
-    Host::WindowId currentDeviceContext = Host::kNoWindow;
-    Host::GLContextId currentHandle = Host::kNoContext;
+    std::unique_ptr<AcquisitionObject> classRegistration_;
+    Host::WindowId currentDeviceContext_ = Host::NO_WINDOW;
+    Host::GLContextId currentHandle_ = Host::NO_CONTEXT;
 };
 
 } // namespace Quor::Platform::Win32::Graphics::OpenGL

@@ -37,9 +37,9 @@ bool RenderContext_Win32_OpenGL::initialize() {
                        ? nullptr
                        : dynamic_cast<SystemWindow_Win32_OpenGL*>(getRenderTargets().front());
     theLogger.print(4, "wglCreateContext()").println(4);
-    handle =
-        window ? Host::theVideo().createGLContext(window->getDeviceContext()) : Host::kNoContext;
-    if (handle == Host::kNoContext) {
+    handle_ =
+        window ? Host::theVideo().createGLContext(window->getDeviceContext()) : Host::NO_CONTEXT;
+    if (handle_ == Host::NO_CONTEXT) {
         theLogger.print(2, "wglCreateContext() failed.").println(2);
         return false;
     }
@@ -79,13 +79,13 @@ void RenderContext_Win32_OpenGL::initializeExtensions() {
 void RenderContext_Win32_OpenGL::destroy() {
     if (getOpenGLDriver().getCurrentRenderContext() == this)
         getOpenGLDriver().setCurrent(nullptr, nullptr);
-    theLogger.print(4, "wglDeleteContext(").print(4, asPointer(handle)).print(4, ");").println(4);
-    if (handle != Host::kNoContext && !Host::theVideo().deleteGLContext(handle))
+    theLogger.print(4, "wglDeleteContext(").print(4, asPointer(handle_)).print(4, ");").println(4);
+    if (handle_ != Host::NO_CONTEXT && !Host::theVideo().deleteGLContext(handle_))
         theLogger.print(2, "wglDeleteContext(")
-            .print(2, asPointer(handle))
+            .print(2, asPointer(handle_))
             .print(2, ") failed.")
             .println(2);
-    handle = Host::kNoContext;
+    handle_ = Host::NO_CONTEXT;
     RenderContext_OpenGL::destroy();
 }
 

@@ -24,13 +24,13 @@ public:
     void initializeExtensions() override;
     void destroy() override;
 
-    Host::GLContextId getHandle() const { return handle; }
+    Host::GLContextId getHandle() const { return handle_; }
 
 protected:
     ~RenderContext_Win32_OpenGL() override;
 
 private:
-    Host::GLContextId handle = Host::kNoContext;
+    Host::GLContextId handle_ = Host::NO_CONTEXT;
 };
 
 } // namespace Quor::Platform::Win32::Graphics::OpenGL

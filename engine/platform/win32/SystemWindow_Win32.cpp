@@ -36,7 +36,7 @@ SystemWindow_Win32::SystemWindow_Win32(Quor::Graphics::Adapter* adapter,
 SystemWindow_Win32::~SystemWindow_Win32() = default;
 
 Host::WindowId SystemWindow_Win32::create(uint32_t style, uint32_t extendedStyle) {
-    if (handle != Host::kNoWindow)
+    if (handle_ != Host::NO_WINDOW)
         throw "Window already created";
     if (isFullScreen()) {
         style |= STYLE_POPUP;
@@ -74,48 +74,48 @@ Host::WindowId SystemWindow_Win32::create(uint32_t style, uint32_t extendedStyle
     spec.minHeight = getMinClientHeight();
     spec.iconId = getIconId();
     const Host::WindowId made = Host::theVideo().createWindow(spec, this);
-    if (made == Host::kNoWindow) {
-        handle = Host::kNoWindow;
-        deviceContext = Host::kNoWindow;
+    if (made == Host::NO_WINDOW) {
+        handle_ = Host::NO_WINDOW;
+        deviceContext_ = Host::NO_WINDOW;
         throw "Win32 function ::CreateWindowEx() failed";
     }
     return made;
 }
 
 bool SystemWindow_Win32::onCreated(Host::WindowId window) {
-    handle = window;
-    deviceContext = window;
+    handle_ = window;
+    deviceContext_ = window;
     return true;
 }
 
 void SystemWindow_Win32::applyTitle(const std::string& text) {
-    if (handle != Host::kNoWindow)
-        Host::theVideo().setWindowTitle(handle, text);
+    if (handle_ != Host::NO_WINDOW)
+        Host::theVideo().setWindowTitle(handle_, text);
 }
 
 void SystemWindow_Win32::show(bool visible) {
     SystemWindow::show(visible);
-    if (handle != Host::kNoWindow)
-        Host::theVideo().showWindow(handle, visible);
+    if (handle_ != Host::NO_WINDOW)
+        Host::theVideo().showWindow(handle_, visible);
 }
 
 bool SystemWindow_Win32::applyRect(const BoundingBox2i& outer) {
-    if (handle == Host::kNoWindow)
+    if (handle_ == Host::NO_WINDOW)
         return false;
     const int width = outer.valid ? outer.max[0] - outer.min[0] : 0;
     const int height = outer.valid ? outer.max[1] - outer.min[1] : 0;
-    return Host::theVideo().setWindowRect(handle, outer.min[0], outer.min[1], width, height);
+    return Host::theVideo().setWindowRect(handle_, outer.min[0], outer.min[1], width, height);
 }
 
 void SystemWindow_Win32::destroy() {
-    if (handle == Host::kNoWindow) {
+    if (handle_ == Host::NO_WINDOW) {
         SystemWindow::destroy();
         return;
     }
-    const Host::WindowId window = handle;
+    const Host::WindowId window = handle_;
     // The drawing surface is the window itself here, so releasing it can't fail.
-    deviceContext = Host::kNoWindow;
-    handle = Host::kNoWindow;
+    deviceContext_ = Host::NO_WINDOW;
+    handle_ = Host::NO_WINDOW;
     Host::theVideo().destroyWindow(window);
     RenderTarget::destroy();
 }

@@ -42,9 +42,9 @@ public:
 
     bool onMessage(const Host::Message& message) override;
 
-    Host::WindowId getHandle() const { return handle; }
+    Host::WindowId getHandle() const { return handle_; }
     // The window's drawing surface: the window itself on this host.
-    Host::WindowId getDeviceContext() const { return deviceContext; }
+    Host::WindowId getDeviceContext() const { return deviceContext_; }
     uint32_t getStyle() const { return style_; }
     uint32_t getExtendedStyle() const { return extendedStyle_; }
 
@@ -52,8 +52,8 @@ protected:
     ~SystemWindow_Win32() override;
 
 private:
-    Host::WindowId handle = Host::kNoWindow;
-    Host::WindowId deviceContext = Host::kNoWindow;
+    Host::WindowId handle_ = Host::NO_WINDOW;
+    Host::WindowId deviceContext_ = Host::NO_WINDOW;
     uint32_t style_ = 0;
     uint32_t extendedStyle_ = 0;
 };

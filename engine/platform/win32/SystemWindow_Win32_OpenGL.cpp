@@ -27,7 +27,7 @@ void SystemWindow_Win32_OpenGL::makeCurrent() {
 }
 
 void SystemWindow_Win32_OpenGL::swapBuffers() {
-    if (getDeviceContext() != Host::kNoWindow)
+    if (getDeviceContext() != Host::NO_WINDOW)
         Host::theVideo().swapBuffers(getDeviceContext());
 }
 

@@ -43,7 +43,7 @@ State* WatchingHorseshoesState::onUpdate(Level& level, Rules* rules) {
         stake->localToWorldPoint(target);
         if (Quor::Entities::ActorParent* rig = camera->getParent())
             rig->worldToLocalPoint(target);
-        camera->moveTo(target, Quor::TQuaternion(Quor::AxisAngle(OVERHEAD_PITCH, Quor::theXAxis)),
+        camera->moveTo(target, Quor::TQuaternion(Quor::AxisAngle(OVERHEAD_PITCH, Quor::THE_X_AXIS)),
                        OVERHEAD_SECONDS);
     }
     if (QuorGK::Interface::PowerMeter* meter = rules->getPowerMeter())

@@ -31,12 +31,12 @@ TEST(DiskAudio, TwoSoundsPlayedAtOnceAreMixedIntoTheOutput) {
     // A: 4410 frames of 1000 left and -2000 right, in the device's own format, so they reach
     // it as they are. B: 2205 frames of 16 above the 8-bit midpoint, stereo, which the device
     // hears as 16 x 256 = 4096 once converted.
-    constexpr uint32_t kLongFrames = 4410, kShortFrames = 2205;
+    constexpr uint32_t LONG_FRAMES = 4410, SHORT_FRAMES = 2205;
     std::string frames;
-    for (uint32_t i = 0; i < kLongFrames; ++i)
+    for (uint32_t i = 0; i < LONG_FRAMES; ++i)
         frames += le16(1000) + le16(static_cast<uint16_t>(-2000));
     writeFile("long.wav", wav16(2, 44100, frames));
-    writeFile("short.wav", wav8(2, 44100, samples8(kShortFrames, 2, 128 + 16)));
+    writeFile("short.wav", wav8(2, 44100, samples8(SHORT_FRAMES, 2, 128 + 16)));
 
     auto* audio = new Quor::Audio::DirectX::AudioSubsystem_DS8(QuorTest::audioWindow());
     Quor::Filesystem::NativeStorage_Win storage;
@@ -51,7 +51,7 @@ TEST(DiskAudio, TwoSoundsPlayedAtOnceAreMixedIntoTheOutput) {
     ASSERT_TRUE(shortSound->play());
     // Wait for the device to write past both sounds (with room for two buffers of delay). The
     // deadline only ends a run whose device stopped; a busy machine takes far less.
-    const uintmax_t needed = before + (kLongFrames + 3 * 1024) * 4;
+    const uintmax_t needed = before + (LONG_FRAMES + 3 * 1024) * 4;
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(120);
     while ((written() < needed || ec) && std::chrono::steady_clock::now() < deadline)
         std::this_thread::sleep_for(std::chrono::milliseconds(5));
@@ -80,8 +80,8 @@ TEST(DiskAudio, TwoSoundsPlayedAtOnceAreMixedIntoTheOutput) {
         else if (left != 0 || right != 0)
             ++other;
     }
-    EXPECT_EQ(both, kShortFrames);
-    EXPECT_EQ(longOnly, kLongFrames - kShortFrames);
+    EXPECT_EQ(both, SHORT_FRAMES);
+    EXPECT_EQ(longOnly, LONG_FRAMES - SHORT_FRAMES);
     EXPECT_EQ(other, 0u);
 }
 

@@ -138,7 +138,7 @@ TEST_F(MainLoopTest, AQuitDuringTheMessagesSkipsTheDrawingButNotPostRender) {
 }
 
 TEST_F(MainLoopTest, ACloseThatNoWindowTakesStillEndsTheProgram) {
-    host.post(Host::Message::close(Host::kNoWindow));
+    host.post(Host::Message::close(Host::NO_WINDOW));
     runMainLoop(0, nullptr);
     EXPECT_TRUE(engine->isQuitting());
     EXPECT_EQ(app->checks, 0);

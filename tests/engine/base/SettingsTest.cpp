@@ -27,7 +27,7 @@ using QuorTest::writeFile;
 
 namespace {
 
-const char kDefaultFile[] = "engine.maxfps = 170\r\n"
+const char DEFAULT_FILE[] = "engine.maxfps = 170\r\n"
                             "graphics.fullscreen = false\r\n"
                             "graphics.min.x = 0\r\n"
                             "graphics.min.y = 0\r\n"
@@ -89,7 +89,7 @@ TEST(Settings, MissingFileIsWrittenWithTheDefaults) {
     TempDir tmp;
     NativeStorage_Win device;
     Settings settings(device, "Quor.ini");
-    EXPECT_EQ(readFile("Quor.ini"), kDefaultFile);
+    EXPECT_EQ(readFile("Quor.ini"), DEFAULT_FILE);
     EXPECT_EQ(settings.getFileName(), "Quor.ini");
     EXPECT_EQ(settings.getInt("graphics.size.x"), 800);
     EXPECT_FALSE(settings.getBool("graphics.fullscreen"));

@@ -22,7 +22,7 @@ using Quor::Entities::DefaultActorParent;
 
 namespace {
 
-TQuaternion aboutZ(float degrees) { return TQuaternion::fromAxisAngle(degrees, Quor::theZAxis); }
+TQuaternion aboutZ(float degrees) { return TQuaternion::fromAxisAngle(degrees, Quor::THE_Z_AXIS); }
 
 Transform placement(const Vector3f& t, const TQuaternion& r, float scale = 1.0f) {
     Transform p;
@@ -208,7 +208,7 @@ TEST_F(ActorTest, WorldMatricesAndConversionsAgree) {
         root->setTransform(placement(Vector3f(1, 2, 3), aboutZ(90), 2.0f));
         FramingParent* middle = add(new FramingParent(frame), root);
         middle->setTransform(
-            placement(Vector3f(-4, 0, 1), TQuaternion::fromAxisAngle(30, Quor::theXAxis)));
+            placement(Vector3f(-4, 0, 1), TQuaternion::fromAxisAngle(30, Quor::THE_X_AXIS)));
         Actor* leaf = add(new Actor, middle);
         leaf->setTransform(
             placement(Vector3f(0, 1, 0), TQuaternion::fromAxisAngle(-70, Vector3f(0, 1, 1))));
@@ -290,14 +290,14 @@ TEST_F(ActorTest, AnActorFollowingTheTerrainStandsOnIt) {
     group->setChildrenFollowTerrain(true);
     group->callFollowTerrain(*field, top);
     // Its bottom on the surface: the origin 0.5 above it.
-    Vector3f origin = Quor::theZeroVector;
+    Vector3f origin = Quor::THE_ZERO_VECTOR;
     standing->localToWorldPoint(origin);
     expectNear(origin, Vector3f(-1.5f, 1, 1.25f + 0.5f));
-    origin = Quor::theZeroVector;
+    origin = Quor::THE_ZERO_VECTOR;
     plain->localToWorldPoint(origin);
     expectNear(origin, Vector3f(0.5f, -3, 2.25f));
     EXPECT_TRUE(plain->isDirty());
-    EXPECT_EQ(stays->getTransform().getTranslation(), Quor::theZeroVector);
+    EXPECT_EQ(stays->getTransform().getTranslation(), Quor::THE_ZERO_VECTOR);
     EXPECT_FALSE(stays->isDirty());
     EXPECT_EQ(offField->getTransform().getTranslation(), Vector3f(0, -9, 5));
     EXPECT_FALSE(offField->isDirty());

@@ -16,7 +16,7 @@ using Quor::Entities::CameraInfluence;
 
 namespace {
 
-TQuaternion aboutZ(float degrees) { return TQuaternion::fromAxisAngle(degrees, Quor::theZAxis); }
+TQuaternion aboutZ(float degrees) { return TQuaternion::fromAxisAngle(degrees, Quor::THE_Z_AXIS); }
 
 // Proposes a fixed rotation, or nothing once told to; counts its deletions.
 class Fixed : public CameraInfluence {

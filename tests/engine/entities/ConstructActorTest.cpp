@@ -45,7 +45,7 @@ Ref<Construct> figure() {
     construct->setParent(hand, body);
     construct->getRestTransform(body).setTranslation(Vector3f(0, 0, 1));
     construct->getRestTransform(hand).setTranslation(Vector3f(1, 0, 0));
-    construct->getRestTransform(hand).setRotation(TQuaternion::fromAxisAngle(90, Quor::theZAxis));
+    construct->getRestTransform(hand).setRotation(TQuaternion::fromAxisAngle(90, Quor::THE_Z_AXIS));
     Ref<Quor::Geometry::Model> cube(new Cube);
     construct->addNodeModel(Construct::NodeModel(body, cube));
     return construct;
@@ -106,7 +106,7 @@ TEST_F(ActorTest, ACarriedActorsPlacementsAgreeThroughItsNode) {
     auto* group = add(new Quor::Entities::DefaultActorParent);
     group->editTransform().setTranslation(Vector3f(5, 0, 0));
     auto* carrier = add(new ConstructActor, group);
-    carrier->editTransform().setRotation(TQuaternion::fromAxisAngle(180, Quor::theXAxis));
+    carrier->editTransform().setRotation(TQuaternion::fromAxisAngle(180, Quor::THE_X_AXIS));
     Ref<Construct> construct = figure();
     carrier->setConstruct(construct.get());
     Actor* held = add(new Actor);
@@ -115,21 +115,21 @@ TEST_F(ActorTest, ACarriedActorsPlacementsAgreeThroughItsNode) {
 
     // The hand sits at (1, 0, 1) turned 90 degrees: (0, 2, 0) of the held actor is (-1, 0, 1)
     // in the carrier, (-1, 0, -1) once the carrier is turned over, and (4, 0, -1) in the world.
-    Vector3f p = Quor::theZeroVector;
+    Vector3f p = Quor::THE_ZERO_VECTOR;
     held->localToWorldPoint(p);
     expectNear(p, Vector3f(4, 0, -1));
     Matrix34f world;
     held->computeWorldMatrix(world);
     expectNear(Vector3f(world.m[9], world.m[10], world.m[11]), p);
     held->worldToLocalPoint(p);
-    expectNear(p, Quor::theZeroVector);
+    expectNear(p, Quor::THE_ZERO_VECTOR);
     Transform placement;
     held->getWorldTransform(placement);
     TQuaternion q;
     held->localToWorldRotation(q);
     expectSameRotation(q, placement.getRotation());
-    expectSameRotation(q, TQuaternion::fromAxisAngle(180, Quor::theXAxis) *
-                              TQuaternion::fromAxisAngle(90, Quor::theZAxis));
+    expectSameRotation(q, TQuaternion::fromAxisAngle(180, Quor::THE_X_AXIS) *
+                              TQuaternion::fromAxisAngle(90, Quor::THE_Z_AXIS));
 }
 
 TEST_F(ActorTest, AttachedActorsLeaveTheirCarrierAndEndWithIt) {

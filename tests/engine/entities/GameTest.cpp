@@ -149,7 +149,7 @@ TEST_F(GameTest, ALevelIsDrawnThroughItsCamera) {
     Actor* child = add(new Actor, level);
     child->editTransform().setTranslation(Vector3f(1, 0, 0));
     auto* pivot = add(new Quor::Entities::DefaultActorParent);
-    pivot->editTransform().setRotation(TQuaternion::fromAxisAngle(90, Quor::theZAxis));
+    pivot->editTransform().setRotation(TQuaternion::fromAxisAngle(90, Quor::THE_Z_AXIS));
     add(camera, pivot);
     camera->editTransform().setTranslation(Vector3f(0, -10, 2));
 

@@ -19,7 +19,7 @@ using Quor::Entities::EntityHandle;
 namespace {
 
 Vector3f facing(const TQuaternion& q) {
-    Vector3f y = Quor::theYAxis;
+    Vector3f y = Quor::THE_Y_AXIS;
     q.rotate(y);
     return y;
 }
@@ -66,7 +66,7 @@ TEST_F(LookAtTest, TheCamerasForwardAxisTurnsTowardTheTargetWithZUp) {
         const TQuaternion both = lookAt(Vector3f(1, 1, 1) + d);
         expectNear(facing(both), unit(d), 1e-3f);
         // The camera never rolls: its x axis stays level.
-        Vector3f side = Quor::theXAxis;
+        Vector3f side = Quor::THE_X_AXIS;
         both.rotate(side);
         EXPECT_NEAR(side[2], 0.0f, 1e-5f);
 
@@ -81,7 +81,7 @@ TEST_F(LookAtTest, TheCamerasForwardAxisTurnsTowardTheTargetWithZUp) {
 
 TEST_F(LookAtTest, ATargetAlongTheVerticalOrAtTheCameraGivesAFiniteRotation) {
     camera->editTransform().setRotation(
-        TQuaternion::fromAxisAngle(-90, Quor::theZAxis)); // faces +x
+        TQuaternion::fromAxisAngle(-90, Quor::THE_Z_AXIS)); // faces +x
     const struct {
         Vector3f target;
         Vector3f forward;
@@ -94,7 +94,7 @@ TEST_F(LookAtTest, ATargetAlongTheVerticalOrAtTheCameraGivesAFiniteRotation) {
         const TQuaternion out = lookAt(c.target);
         ASSERT_TRUE(finite(out));
         expectNear(facing(out), c.forward);
-        Vector3f up = Quor::theZAxis;
+        Vector3f up = Quor::THE_Z_AXIS;
         out.rotate(up);
         if (c.forward[2] != 0.0f) {
             EXPECT_NEAR(std::fabs(up[0]), 1.0f, 1e-5f); // the yaw kept
@@ -110,7 +110,7 @@ TEST_F(LookAtTest, ATargetAlongTheVerticalOrAtTheCameraGivesAFiniteRotation) {
 TEST_F(LookAtTest, TheProposalIsInTheCamerasParentFrameAndOnItsSideOfTheSphere) {
     auto* pivot = add(new Quor::Entities::DefaultActorParent);
     pivot->editTransform().setTranslation(Vector3f(0, 0, 10));
-    pivot->editTransform().setRotation(TQuaternion::fromAxisAngle(90, Quor::theZAxis));
+    pivot->editTransform().setRotation(TQuaternion::fromAxisAngle(90, Quor::THE_Z_AXIS));
     add(camera, pivot);
     camera->editTransform().setRotation(TQuaternion(-1, 0, 0, 0)); // the identity, negated
     const TQuaternion out = lookAt(Vector3f(-20, 3, 4));
@@ -137,7 +137,7 @@ TEST_F(LookAtTest, AGoneTargetIsStillLookedAtButReportedLost) {
 
     // Never having seen its target, a look proposes the camera's own rotation.
     ActorLookAt blind{EntityHandle<Actor>()};
-    camera->editTransform().setRotation(TQuaternion::fromAxisAngle(33, Quor::theXAxis));
+    camera->editTransform().setRotation(TQuaternion::fromAxisAngle(33, Quor::THE_X_AXIS));
     EXPECT_FALSE(blind.influence(*camera, out));
     EXPECT_EQ(out, camera->getTransform().getRotation());
 }

@@ -75,7 +75,7 @@ TEST_F(ActorTest, ALightStartsWithTheDefaultsOfAFixedFunctionLight) {
     EXPECT_EQ(light.getDiffuse(), Quor::Vector4f(0.7f, 0.7f, 0.7f, 0.7f));
     EXPECT_EQ(light.getRange(), -1.0f);
     EXPECT_EQ(light.getSpotCutoff(), 180.0f);
-    EXPECT_EQ(light.getTransform().getTranslation(), Quor::theZeroVector);
+    EXPECT_EQ(light.getTransform().getTranslation(), Quor::THE_ZERO_VECTOR);
     light.setType(Light::POSITIONAL);
     EXPECT_EQ(light.getType(), Light::POSITIONAL);
 }
@@ -85,7 +85,7 @@ TEST_F(ActorTest, ALightStartsWithTheDefaultsOfAFixedFunctionLight) {
 TEST_F(ActorTest, ALightIsDescribedWithItsWorldPosition) {
     Scene* scene = add(new Scene);
     scene->editTransform().setTranslation(Vector3f(0, 0, 100));
-    scene->editTransform().setRotation(Quor::TQuaternion::fromAxisAngle(90, Quor::theZAxis));
+    scene->editTransform().setRotation(Quor::TQuaternion::fromAxisAngle(90, Quor::THE_Z_AXIS));
     Light* light = add(new Light(Light::DIRECTIONAL), scene);
     light->editTransform().setTranslation(Vector3f(1, 0, 0));
     light->setDiffuse(Quor::Vector4f(0.6f, 0.6f, 0.6f, 0.6f));

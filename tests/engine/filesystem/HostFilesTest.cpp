@@ -86,7 +86,7 @@ TEST(HostFiles, ReadsAndWritesThroughResolvedNames) {
     writeFile("Levels/QZRed.3ds", "red");
     std::string reason;
     Host::FileHandle in = Host::openForReading("levels/qzred.3DS", 3, reason);
-    ASSERT_NE(in, Host::kNoFile);
+    ASSERT_NE(in, Host::NO_FILE);
     char buffer[8] = {};
     EXPECT_EQ(Host::readFile(in, buffer, sizeof buffer), 3);
     EXPECT_EQ(std::string(buffer, 3), "red");
@@ -95,17 +95,17 @@ TEST(HostFiles, ReadsAndWritesThroughResolvedNames) {
 
     // Writing an existing file under another case replaces it rather than adding a twin.
     Host::FileHandle out = Host::openForWriting("LEVELS/QZRED.3DS");
-    ASSERT_NE(out, Host::kNoFile);
+    ASSERT_NE(out, Host::NO_FILE);
     EXPECT_TRUE(Host::writeFile(out, "blue", 4));
     EXPECT_TRUE(Host::closeFile(out));
     EXPECT_EQ(readFile("Levels/QZRed.3ds"), "blue");
     EXPECT_FALSE(std::filesystem::exists("LEVELS"));
 
-    EXPECT_EQ(Host::openForReading("Levels", 100, reason), Host::kNoFile); // a folder is no file
+    EXPECT_EQ(Host::openForReading("Levels", 100, reason), Host::NO_FILE); // a folder is no file
     EXPECT_EQ(errno, EISDIR);
-    EXPECT_EQ(Host::openForReading("missing.txt", 100, reason), Host::kNoFile);
+    EXPECT_EQ(Host::openForReading("missing.txt", 100, reason), Host::NO_FILE);
     EXPECT_EQ(errno, ENOENT);
-    EXPECT_EQ(Host::openForWriting("nofolder/x.txt"), Host::kNoFile);
+    EXPECT_EQ(Host::openForWriting("nofolder/x.txt"), Host::NO_FILE);
 }
 
 TEST(HostFiles, RefusesToWriteReadOnlyFilesAlsoAsRoot) {
@@ -119,7 +119,7 @@ TEST(HostFiles, RefusesToWriteReadOnlyFilesAlsoAsRoot) {
     EXPECT_FALSE(attributes.ownerWritable);
 
     errno = 0;
-    EXPECT_EQ(Host::openForWriting("locked.txt"), Host::kNoFile);
+    EXPECT_EQ(Host::openForWriting("locked.txt"), Host::NO_FILE);
     EXPECT_EQ(errno, EACCES);
     std::string temporary;
     EXPECT_FALSE(Host::createTemporaryFile("locked.txt", temporary));
@@ -158,7 +158,7 @@ TEST(HostFiles, ReadsOnlyRegularFilesWithinTheirBound) {
         SCOPED_TRACE(special.what);
         special.make("special");
         std::string reason;
-        EXPECT_EQ(Host::openForReading("special", 1 << 20, reason), Host::kNoFile);
+        EXPECT_EQ(Host::openForReading("special", 1 << 20, reason), Host::NO_FILE);
         EXPECT_EQ(reason, special.reason);
         std::string bytes;
         EXPECT_FALSE(Host::readWholeFile("special", 1 << 20, bytes, reason));
@@ -169,7 +169,7 @@ TEST(HostFiles, ReadsOnlyRegularFilesWithinTheirBound) {
 
     writeFile("Quor.ini", "0123456789");
     std::string reason;
-    EXPECT_EQ(Host::openForReading("Quor.ini", 9, reason), Host::kNoFile);
+    EXPECT_EQ(Host::openForReading("Quor.ini", 9, reason), Host::NO_FILE);
     EXPECT_EQ(errno, EFBIG);
     EXPECT_EQ(reason, "File too large: more than 9 bytes");
     std::string bytes;
@@ -182,10 +182,10 @@ TEST(HostFiles, ReadsOnlyRegularFilesWithinTheirBound) {
 TEST(HostFiles, WritingANamedPipeThatNobodyReadsIsRefusedAtOnce) {
     TempDir tmp;
     ASSERT_EQ(::mkfifo("debug.txt", 0644), 0);
-    EXPECT_EQ(Host::openForWriting("debug.txt"), Host::kNoFile);
+    EXPECT_EQ(Host::openForWriting("debug.txt"), Host::NO_FILE);
     EXPECT_EQ(errno, ENXIO);
     bool inUse = true;
-    EXPECT_EQ(Host::openForWritingAlone("debug.txt", inUse), Host::kNoFile);
+    EXPECT_EQ(Host::openForWritingAlone("debug.txt", inUse), Host::NO_FILE);
     EXPECT_FALSE(inUse);
 }
 
@@ -229,7 +229,7 @@ TEST(HostFiles, ReplacesFilesInOneStep) {
     ASSERT_TRUE(Host::createTemporaryFile("quor.ini", temporary));
     EXPECT_EQ(temporary.find('/'), std::string::npos); // beside the target
     Host::FileHandle out = Host::openForWriting(temporary);
-    ASSERT_NE(out, Host::kNoFile);
+    ASSERT_NE(out, Host::NO_FILE);
     EXPECT_TRUE(Host::writeFile(out, "new", 3));
     EXPECT_TRUE(Host::syncFile(out));
     EXPECT_TRUE(Host::closeFile(out));
@@ -258,7 +258,7 @@ bool saveAs(const std::string& target, const std::string& text, std::string* tem
     if (temporary)
         *temporary = made;
     Host::FileHandle out = Host::openForWriting(made);
-    const bool written = out != Host::kNoFile && Host::writeFile(out, text.data(), text.size()) &&
+    const bool written = out != Host::NO_FILE && Host::writeFile(out, text.data(), text.size()) &&
                          Host::closeFile(out);
     return written && Host::replaceFile(made, target);
 }
@@ -339,7 +339,7 @@ TEST(HostFiles, OneProcessAtATimeHoldsAFoldersLock) {
 
     bool inUse = true;
     const Host::FolderLock first = Host::lockFolderOf("run/Settings.xml", inUse);
-    ASSERT_NE(first, Host::kNoLock) << Host::lastErrorText();
+    ASSERT_NE(first, Host::NO_LOCK) << Host::lastErrorText();
     EXPECT_FALSE(inUse);
     // Shared within the process: a second holder gets it too, and it lasts until both let go.
     const Host::FolderLock second = Host::lockFolderOf("shared/Settings.xml", inUse);
@@ -366,13 +366,13 @@ TEST(HostFiles, OneProcessAtATimeHoldsAFoldersLock) {
     // Held elsewhere: refused and said so.
     const int elsewhere = ::open("shared", O_RDONLY | O_DIRECTORY);
     ASSERT_EQ(::flock(elsewhere, LOCK_EX | LOCK_NB), 0);
-    EXPECT_EQ(Host::lockFolderOf("run/Settings.xml", inUse), Host::kNoLock);
+    EXPECT_EQ(Host::lockFolderOf("run/Settings.xml", inUse), Host::NO_LOCK);
     EXPECT_TRUE(inUse);
     ::close(elsewhere);
     const Host::FolderLock again = Host::lockFolderOf("run/Settings.xml", inUse);
-    EXPECT_NE(again, Host::kNoLock);
+    EXPECT_NE(again, Host::NO_LOCK);
     Host::releaseFolderLock(again);
 
-    EXPECT_EQ(Host::lockFolderOf("missing/Settings.xml", inUse), Host::kNoLock);
+    EXPECT_EQ(Host::lockFolderOf("missing/Settings.xml", inUse), Host::NO_LOCK);
     EXPECT_FALSE(inUse);
 }

@@ -26,7 +26,7 @@ using QuorTest::writeFile;
 namespace {
 
 // A bound that no test file comes near.
-constexpr uint64_t kAnySize = UINT64_MAX;
+constexpr uint64_t ANY_SIZE = UINT64_MAX;
 
 std::string readAll(InputStream& in) {
     std::string out;
@@ -185,21 +185,21 @@ TEST(NativeStorage, OpensFilesWithoutRegardToCase) {
     writeFile("Levels/QZRed.3ds", std::string("\x01\x02\x03\x04", 4));
     NativeStorage_Win device;
 
-    std::unique_ptr<InputStream> in(device.openInputStream(Path("levels/qzred.3DS"), kAnySize));
+    std::unique_ptr<InputStream> in(device.openInputStream(Path("levels/qzred.3DS"), ANY_SIZE));
     EXPECT_EQ(in->readUInt16(), 0x0201);
     EXPECT_EQ(in->read(), 3);
     EXPECT_EQ(in->read(), 4);
     EXPECT_EQ(in->read(), END_OF_STREAM);
 
     std::unique_ptr<InputStream> big(
-        device.createInputStream(Path("Levels/QZRed.3ds"), false, kAnySize));
+        device.createInputStream(Path("Levels/QZRed.3ds"), false, ANY_SIZE));
     EXPECT_EQ(big->readUInt16(), 0x0102);
 }
 
 TEST(FileStreams, EndOfFileAndClosedHandles) {
     TempDir tmp;
     writeFile("a.bin", "ab");
-    FileInputStream_Win in(Path("A.BIN"), kAnySize);
+    FileInputStream_Win in(Path("A.BIN"), ANY_SIZE);
     EXPECT_EQ(in.getPath().getText(), "A.BIN");
     char buffer[4];
     EXPECT_EQ(in.readBlock(buffer, 0), 0u);
@@ -240,14 +240,14 @@ TEST(NativeStorage, ReadFailuresSayWhy) {
     multi.addDevice(new FakeDevice("B", {}));
     for (StorageDevice* device : std::initializer_list<StorageDevice*>{&native, &multi}) {
         bool missing = false;
-        EXPECT_EQ(refusal(*device, "missing.txt", kAnySize, &missing), "No such file or directory");
+        EXPECT_EQ(refusal(*device, "missing.txt", ANY_SIZE, &missing), "No such file or directory");
         EXPECT_TRUE(missing);
     }
     for (const QuorTest::SpecialFile& special : QuorTest::specialFiles()) {
         special.make(special.what);
         for (StorageDevice* device : std::initializer_list<StorageDevice*>{&native, &multi}) {
             bool missing = true;
-            EXPECT_EQ(refusal(*device, special.what, kAnySize, &missing), special.reason)
+            EXPECT_EQ(refusal(*device, special.what, ANY_SIZE, &missing), special.reason)
                 << special.what;
             EXPECT_EQ(missing, special.reason == std::string("No such file or directory"))
                 << special.what;
@@ -331,7 +331,7 @@ TEST(NativeStorage, SavesWholeFilesOrNothing) {
 
 TEST(MultiStorage, OpensFromTheLastDeviceThatHasTheFile) {
     DefaultMultiStorageDevice multi;
-    EXPECT_THROW(multi.openInputStream(Path("a"), kAnySize), IOException); // no device at all
+    EXPECT_THROW(multi.openInputStream(Path("a"), ANY_SIZE), IOException); // no device at all
     EXPECT_EQ(multi.addDevice(new FakeDevice("A", {Path("onlyA"), Path("both")})), 0);
     EXPECT_EQ(multi.addDevice(new FakeDevice("B", {Path("both")})), 1);
 
@@ -340,13 +340,13 @@ TEST(MultiStorage, OpensFromTheLastDeviceThatHasTheFile) {
         const char* device;
     };
     for (const Case& c : {Case{"onlyA", "A"}, Case{"ONLYA", "A"}, Case{"both", "B"}}) {
-        std::unique_ptr<InputStream> in(multi.openInputStream(Path(c.path), kAnySize));
+        std::unique_ptr<InputStream> in(multi.openInputStream(Path(c.path), ANY_SIZE));
         EXPECT_EQ(readAll(*in), c.device) << c.path;
         FileInfo info;
         multi.getFileInfo(Path(c.path), info);
         EXPECT_EQ(info.device, multi.getDevice(c.device[0] - 'A')) << c.path;
     }
-    EXPECT_THROW(multi.openInputStream(Path("neither"), kAnySize), IOException);
+    EXPECT_THROW(multi.openInputStream(Path("neither"), ANY_SIZE), IOException);
     FileInfo info;
     multi.getFileInfo(Path("neither"), info);
     EXPECT_FALSE(info.exists());
@@ -362,7 +362,7 @@ TEST(MultiStorage, DeletedSlotsStayEmpty) {
         EXPECT_TRUE(deletedB);
         EXPECT_EQ(multi.getDeviceCount(), 2);
         EXPECT_EQ(multi.getDevice(1), nullptr);
-        std::unique_ptr<InputStream> in(multi.openInputStream(Path("f"), kAnySize));
+        std::unique_ptr<InputStream> in(multi.openInputStream(Path("f"), ANY_SIZE));
         EXPECT_EQ(readAll(*in), "A");
         EXPECT_EQ(multi.addDevice(new FakeDevice("C", {})), 2);
         EXPECT_FALSE(deletedA);
@@ -387,7 +387,7 @@ TEST(MultiStorage, OverTheNativeDevice) {
     multi.addDevice(new NativeStorage_Win());
     multi.addDevice(new FakeDevice("B", {Path("Levels/b.xml")}, true));
 
-    std::unique_ptr<InputStream> in(multi.openInputStream(Path("levels/A.xml"), kAnySize));
+    std::unique_ptr<InputStream> in(multi.openInputStream(Path("levels/A.xml"), ANY_SIZE));
     EXPECT_EQ(readAll(*in), "level"); // the broken device was passed over
 
     std::set<Path> result;
@@ -412,7 +412,7 @@ TEST(StorageSubsystem, IsTheEnginesMultiStorageDevice) {
         storage.update();
         storage.render();
         storage.postRender();
-        std::unique_ptr<InputStream> in(device.openInputStream(Path("f"), kAnySize));
+        std::unique_ptr<InputStream> in(device.openInputStream(Path("f"), ANY_SIZE));
         EXPECT_EQ(readAll(*in), "N");
     }
     EXPECT_TRUE(deleted);

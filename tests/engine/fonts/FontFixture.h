@@ -52,25 +52,25 @@ struct FaceGlyph {
 class FaceProbe {
 public:
     FaceProbe(const std::string& path, unsigned size) {
-        EXPECT_EQ(FT_Init_FreeType(&library), 0);
-        EXPECT_EQ(FT_New_Face(library, path.c_str(), 0, &face), 0) << path;
-        EXPECT_EQ(FT_Set_Char_Size(face, 0, size * 64, 72, 72), 0);
+        EXPECT_EQ(FT_Init_FreeType(&library_), 0);
+        EXPECT_EQ(FT_New_Face(library_, path.c_str(), 0, &face_), 0) << path;
+        EXPECT_EQ(FT_Set_Char_Size(face_, 0, size * 64, 72, 72), 0);
     }
     ~FaceProbe() {
-        FT_Done_Face(face);
-        FT_Done_FreeType(library);
+        FT_Done_Face(face_);
+        FT_Done_FreeType(library_);
     }
     FaceProbe(const FaceProbe&) = delete;
     FaceProbe& operator=(const FaceProbe&) = delete;
 
     FaceGlyph glyph(unsigned code) const {
         FaceGlyph g;
-        g.index = FT_Get_Char_Index(face, code);
-        EXPECT_EQ(FT_Load_Glyph(face, g.index, FT_LOAD_DEFAULT), 0);
-        EXPECT_EQ(FT_Render_Glyph(face->glyph, FT_RENDER_MODE_NORMAL), 0);
-        const FT_Glyph_Metrics& m = face->glyph->metrics;
-        g.width = static_cast<int>(face->glyph->bitmap.width);
-        g.rows = static_cast<int>(face->glyph->bitmap.rows);
+        g.index = FT_Get_Char_Index(face_, code);
+        EXPECT_EQ(FT_Load_Glyph(face_, g.index, FT_LOAD_DEFAULT), 0);
+        EXPECT_EQ(FT_Render_Glyph(face_->glyph, FT_RENDER_MODE_NORMAL), 0);
+        const FT_Glyph_Metrics& m = face_->glyph->metrics;
+        g.width = static_cast<int>(face_->glyph->bitmap.width);
+        g.rows = static_cast<int>(face_->glyph->bitmap.rows);
         g.bearingX = static_cast<int>(m.horiBearingX / 64);
         g.bearingY = static_cast<int>(m.horiBearingY / 64);
         g.advance = static_cast<int>(m.horiAdvance / 64);
@@ -86,9 +86,9 @@ public:
     };
     Coverage coverage(unsigned code) const {
         Coverage c;
-        EXPECT_EQ(FT_Load_Glyph(face, FT_Get_Char_Index(face, code), FT_LOAD_DEFAULT), 0);
-        EXPECT_EQ(FT_Render_Glyph(face->glyph, FT_RENDER_MODE_NORMAL), 0);
-        const FT_Bitmap& b = face->glyph->bitmap;
+        EXPECT_EQ(FT_Load_Glyph(face_, FT_Get_Char_Index(face_, code), FT_LOAD_DEFAULT), 0);
+        EXPECT_EQ(FT_Render_Glyph(face_->glyph, FT_RENDER_MODE_NORMAL), 0);
+        const FT_Bitmap& b = face_->glyph->bitmap;
         c.width = static_cast<int>(b.width);
         c.rows = static_cast<int>(b.rows);
         for (int y = 0; y < c.rows; ++y)
@@ -99,15 +99,15 @@ public:
     // The pen's move between two characters, in whole pixels.
     int kerning(unsigned left, unsigned right) const {
         FT_Vector v{0, 0};
-        FT_Get_Kerning(face, FT_Get_Char_Index(face, left), FT_Get_Char_Index(face, right),
+        FT_Get_Kerning(face_, FT_Get_Char_Index(face_, left), FT_Get_Char_Index(face_, right),
                        FT_KERNING_DEFAULT, &v);
         return static_cast<int>(v.x / 64);
     }
-    bool hasKerning() const { return FT_HAS_KERNING(face); }
+    bool hasKerning() const { return FT_HAS_KERNING(face_); }
 
 private:
-    FT_Library library = nullptr;
-    FT_Face face = nullptr;
+    FT_Library library_ = nullptr;
+    FT_Face face_ = nullptr;
 };
 
 using QuorTest::thrownText;

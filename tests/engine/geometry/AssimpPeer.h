@@ -36,35 +36,36 @@ struct PeerSummary {
 class AssimpPeer {
 public:
     AssimpPeer() {
-        library = ::dlopen("libassimp.so.5", RTLD_NOW | RTLD_LOCAL);
-        if (!library)
+        library_ = ::dlopen("libassimp.so.5", RTLD_NOW | RTLD_LOCAL);
+        if (!library_)
             return;
-        importFromMemory = reinterpret_cast<decltype(importFromMemory)>(
-            ::dlsym(library, "aiImportFileFromMemory"));
-        releaseImport =
-            reinterpret_cast<decltype(releaseImport)>(::dlsym(library, "aiReleaseImport"));
-        errorString = reinterpret_cast<decltype(errorString)>(::dlsym(library, "aiGetErrorString"));
+        importFromMemory_ = reinterpret_cast<decltype(importFromMemory_)>(
+            ::dlsym(library_, "aiImportFileFromMemory"));
+        releaseImport_ =
+            reinterpret_cast<decltype(releaseImport_)>(::dlsym(library_, "aiReleaseImport"));
+        errorString_ =
+            reinterpret_cast<decltype(errorString_)>(::dlsym(library_, "aiGetErrorString"));
     }
     ~AssimpPeer() {
-        if (library)
-            ::dlclose(library);
+        if (library_)
+            ::dlclose(library_);
     }
     AssimpPeer(const AssimpPeer&) = delete;
     AssimpPeer& operator=(const AssimpPeer&) = delete;
 
-    bool isLoaded() const { return importFromMemory && releaseImport && errorString; }
+    bool isLoaded() const { return importFromMemory_ && releaseImport_ && errorString_; }
 
     // Reads the bytes as a 3DS file with no post-processing; false (and the error) when the
     // peer refuses them.
     bool read(const std::vector<uint8_t>& bytes, PeerSummary& out, std::string& error) const {
-        const aiScene* scene = importFromMemory(reinterpret_cast<const char*>(bytes.data()),
-                                                unsigned(bytes.size()), 0, "3ds");
+        const aiScene* scene = importFromMemory_(reinterpret_cast<const char*>(bytes.data()),
+                                                 unsigned(bytes.size()), 0, "3ds");
         if (!scene) {
-            error = errorString();
+            error = errorString_();
             return false;
         }
         walk(*scene, *scene->mRootNode, aiMatrix4x4(), out);
-        releaseImport(scene);
+        releaseImport_(scene);
         return true;
     }
 
@@ -89,10 +90,10 @@ private:
             walk(scene, *node.mChildren[c], world, out);
     }
 
-    void* library = nullptr;
-    const aiScene* (*importFromMemory)(const char*, unsigned, unsigned, const char*) = nullptr;
-    void (*releaseImport)(const aiScene*) = nullptr;
-    const char* (*errorString)() = nullptr;
+    void* library_ = nullptr;
+    const aiScene* (*importFromMemory_)(const char*, unsigned, unsigned, const char*) = nullptr;
+    void (*releaseImport_)(const aiScene*) = nullptr;
+    const char* (*errorString_)() = nullptr;
 };
 
 #endif

@@ -126,9 +126,9 @@ namespace {
 
 // Faces of 4 x 4 pixels: +x with a light upper half over a dark lower half, the others
 // one colour each.
-const Tools::Formats::Rgb faceColours[6] = {{200, 0, 0},   {0, 200, 0},     {0, 0, 200},
-                                            {200, 200, 0}, {255, 255, 255}, {0, 200, 200}};
-const Tools::Formats::Rgb darkRed{80, 0, 0};
+const Tools::Formats::Rgb FACE_COLOURS[6] = {{200, 0, 0},   {0, 200, 0},     {0, 0, 200},
+                                             {200, 200, 0}, {255, 255, 255}, {0, 200, 200}};
+const Tools::Formats::Rgb DARK_RED{80, 0, 0};
 
 Rgb rgb(Tools::Formats::Rgb c) { return {c.r, c.g, c.b}; }
 
@@ -141,11 +141,11 @@ protected:
     void SetUp() override {
         GLDrawingTest::SetUp();
         for (uint32_t face = 0; face < Skybox::FACE_COUNT; ++face) {
-            Tools::Formats::RgbImage image(4, 4, faceColours[face]);
+            Tools::Formats::RgbImage image(4, 4, FACE_COLOURS[face]);
             if (face == 0)
                 for (int x = 0; x < 4; ++x)
                     for (int y = 0; y < 2; ++y)
-                        image.at(x, y) = darkRed; // rows 0, 1: the bottom
+                        image.at(x, y) = DARK_RED; // rows 0, 1: the bottom
             Tools::Formats::writeFile(Skybox::faceFileName("Sky.bmp", face, face % 2),
                                       Tools::Formats::encodeBmp24(image));
         }
@@ -173,18 +173,18 @@ protected:
 TEST_F(SkyGLTest, TheUpFaceIsAboveTheDownFaceBelowAndEverySideAround) {
     const Vector3f X(1, 0, 0), Y(0, 1, 0), Z(0, 0, 1);
     const int c = SIZE / 2;
-    EXPECT_TRUE(near(look(-X, Y, -Z, c, c), rgb(faceColours[4]))) << "looking up";
-    EXPECT_TRUE(near(look(X, Y, Z, c, c), rgb(faceColours[5]))) << "looking down";
+    EXPECT_TRUE(near(look(-X, Y, -Z, c, c), rgb(FACE_COLOURS[4]))) << "looking up";
+    EXPECT_TRUE(near(look(X, Y, Z, c, c), rgb(FACE_COLOURS[5]))) << "looking down";
     // Horizontally, with z up on the screen.
-    EXPECT_TRUE(near(look(-Y, Z, -X, c, c + 8), rgb(faceColours[0]))) << "+x, upper half";
-    EXPECT_TRUE(near(look(-Y, Z, -X, c, c - 8), rgb(darkRed))) << "+x, lower half";
-    EXPECT_TRUE(near(look(Y, Z, X, c, c), rgb(faceColours[1]))) << "-x";
-    EXPECT_TRUE(near(look(X, Z, -Y, c, c), rgb(faceColours[2]))) << "+y";
-    EXPECT_TRUE(near(look(-X, Z, Y, c, c), rgb(faceColours[3]))) << "-y";
+    EXPECT_TRUE(near(look(-Y, Z, -X, c, c + 8), rgb(FACE_COLOURS[0]))) << "+x, upper half";
+    EXPECT_TRUE(near(look(-Y, Z, -X, c, c - 8), rgb(DARK_RED))) << "+x, lower half";
+    EXPECT_TRUE(near(look(Y, Z, X, c, c), rgb(FACE_COLOURS[1]))) << "-x";
+    EXPECT_TRUE(near(look(X, Z, -Y, c, c), rgb(FACE_COLOURS[2]))) << "+y";
+    EXPECT_TRUE(near(look(-X, Z, Y, c, c), rgb(FACE_COLOURS[3]))) << "-y";
     // Near the top and bottom of a wide level view: the up and down faces.
     setMatrix(MatrixMode::PROJECTION, perspective(120));
-    EXPECT_TRUE(near(look(-Y, Z, -X, c, SIZE - 2), rgb(faceColours[4])));
-    EXPECT_TRUE(near(look(-Y, Z, -X, c, 1), rgb(faceColours[5])));
+    EXPECT_TRUE(near(look(-Y, Z, -X, c, SIZE - 2), rgb(FACE_COLOURS[4])));
+    EXPECT_TRUE(near(look(-Y, Z, -X, c, 1), rgb(FACE_COLOURS[5])));
 }
 
 TEST_F(SkyGLTest, ElevationRaisesTheHorizon) {
@@ -192,16 +192,16 @@ TEST_F(SkyGLTest, ElevationRaisesTheHorizon) {
     // 30 degrees below the level view: the +x face at first; once the cube is raised by 1.5
     // the ray passes under it, to the down face.
     const int x = SIZE / 2, y = SIZE / 2 - 18;
-    EXPECT_TRUE(near(look(-Y, Z, -X, x, y), rgb(darkRed)));
+    EXPECT_TRUE(near(look(-Y, Z, -X, x, y), rgb(DARK_RED)));
     sky->setElevation(75.0f);
-    EXPECT_TRUE(near(look(-Y, Z, -X, x, y), rgb(faceColours[5])));
+    EXPECT_TRUE(near(look(-Y, Z, -X, x, y), rgb(FACE_COLOURS[5])));
     sky->setElevation(0.0f);
-    EXPECT_TRUE(near(look(-Y, Z, -X, x, y), rgb(darkRed)));
+    EXPECT_TRUE(near(look(-Y, Z, -X, x, y), rgb(DARK_RED)));
 }
 
 TEST_F(GLDrawingTest, ASkyFaceThatCantBeUploadedIsDrawnInTheBaseColour) {
-    Tools::Formats::writeFile(
-        "Odd0001.bmp", Tools::Formats::encodeBmp24(Tools::Formats::RgbImage(3, 3, faceColours[0])));
+    Tools::Formats::writeFile("Odd0001.bmp", Tools::Formats::encodeBmp24(
+                                                 Tools::Formats::RgbImage(3, 3, FACE_COLOURS[0])));
     Std::Ref<Skybox> sky;
     EXPECT_NO_THROW(sky = Std::Ref<Skybox>(new Skybox("Odd.bmp")));
     setMatrix(MatrixMode::PROJECTION, perspective(90));

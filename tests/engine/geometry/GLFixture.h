@@ -21,12 +21,12 @@ protected:
         WindowSpec spec;
         spec.width = SIZE;
         spec.height = SIZE;
-        window = theVideo().createWindow(spec, &handler);
-        ASSERT_NE(window, kNoWindow);
-        ASSERT_TRUE(theVideo().setPixelFormat(window, PixelFormat{}));
-        glContext = theVideo().createGLContext(window);
-        ASSERT_NE(glContext, kNoContext);
-        ASSERT_TRUE(theVideo().makeCurrent(window, glContext));
+        window_ = theVideo().createWindow(spec, &handler_);
+        ASSERT_NE(window_, NO_WINDOW);
+        ASSERT_TRUE(theVideo().setPixelFormat(window_, PixelFormat{}));
+        glContext_ = theVideo().createGLContext(window_);
+        ASSERT_NE(glContext_, NO_CONTEXT);
+        ASSERT_TRUE(theVideo().makeCurrent(window_, glContext_));
         glViewport(0, 0, SIZE, SIZE);
         glClearColor(0, 0, 0, 1);
         glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
@@ -35,11 +35,11 @@ protected:
     }
     void TearDown() override {
         using namespace Quor::Platform::Host;
-        theVideo().makeCurrent(kNoWindow, kNoContext);
-        if (glContext != kNoContext)
-            theVideo().deleteGLContext(glContext);
-        if (window != kNoWindow)
-            theVideo().destroyWindow(window);
+        theVideo().makeCurrent(NO_WINDOW, NO_CONTEXT);
+        if (glContext_ != NO_CONTEXT)
+            theVideo().deleteGLContext(glContext_);
+        if (window_ != NO_WINDOW)
+            theVideo().destroyWindow(window_);
         GeometryTest::TearDown();
     }
 
@@ -68,9 +68,9 @@ private:
     class NullHandler : public Quor::Platform::Host::MessageHandler {
     public:
         bool onMessage(const Quor::Platform::Host::Message&) override { return true; }
-    } handler;
-    Quor::Platform::Host::WindowId window = Quor::Platform::Host::kNoWindow;
-    Quor::Platform::Host::GLContextId glContext = Quor::Platform::Host::kNoContext;
+    } handler_;
+    Quor::Platform::Host::WindowId window_ = Quor::Platform::Host::NO_WINDOW;
+    Quor::Platform::Host::GLContextId glContext_ = Quor::Platform::Host::NO_CONTEXT;
 };
 
 } // namespace QuorTest

@@ -105,8 +105,9 @@ TEST(HeightFieldGrid, RefusesImagesAndExtentsThatMakeNoGrid) {
     // A side of more than 1025 samples is refused with its own text: before, 4097 a side
     // took 1.5 GB and seconds a frame, and 8193 failed as an unknown error.
     for (const auto& [w, h] : {std::pair{1026u, 2u}, {2u, 1026u}, {8193u, 8193u}})
-        EXPECT_EQ(thrownText([&] { HeightFieldGrid::checkSize(w, h, Vector3f(1, 1, 1)); }),
-                  "A height map has at most 1025 x 1025 samples")
+        EXPECT_EQ(
+            thrownText([w = w, h = h] { HeightFieldGrid::checkSize(w, h, Vector3f(1, 1, 1)); }),
+            "A height map has at most 1025 x 1025 samples")
             << w << " x " << h;
     EXPECT_NO_THROW(HeightFieldGrid::checkSize(1025, 1025, Vector3f(1, 1, 1)));
 }

@@ -52,7 +52,7 @@ Bytes header(const std::string& name, uint16_t parent) {
     return chunk(0xB010, text(name) + u16s({0, 0, parent}));
 }
 
-const std::vector<std::array<float, 3>> triangle = {{0, 0, 0}, {1, 0, 0}, {0, 1, 0}};
+const std::vector<std::array<float, 3>> TRIANGLE = {{0, 0, 0}, {1, 0, 0}, {0, 1, 0}};
 
 // One editor object per name, each with a one-triangle mesh, and a keyframer section.
 Bytes objectsWithKeyframer(const std::vector<std::string>& names, const Bytes& keyframerContent) {
@@ -154,7 +154,7 @@ TEST(Import3ds, WriterOutputReadsBackAsTheSameSceneAndTracks) {
 }
 
 TEST(Import3ds, ErrorsOfMalformedFilesAreTheImportersOwn) {
-    const Bytes oneTriangle = vertices(triangle) + faces({{0, 1, 2}});
+    const Bytes oneTriangle = vertices(TRIANGLE) + faces({{0, 1, 2}});
     auto meshFile = [](const Bytes& meshContent, const Bytes& materials = {}) {
         return mainOf(editorOf(materials + object("A", meshOf(meshContent))));
     };
@@ -173,21 +173,21 @@ TEST(Import3ds, ErrorsOfMalformedFilesAreTheImportersOwn) {
          "string Buffer overflow"},
         {"a string of 99 bytes", mainOf(editorOf(object(std::string(99, 'x')))), ""},
         {"an unknown material",
-         meshFile(vertices(triangle) + faces({{0, 1, 2}}, group("Gold", {0}))), "Bad material"},
+         meshFile(vertices(TRIANGLE) + faces({{0, 1, 2}}, group("Gold", {0}))), "Bad material"},
         {"smoothing before faces",
-         meshFile(vertices(triangle) + smoothing({1}) + faces({{0, 1, 2}})),
+         meshFile(vertices(TRIANGLE) + smoothing({1}) + faces({{0, 1, 2}})),
          "Faces must be read before smoothing groups"},
-        {"a corner past the vertices", meshFile(vertices(triangle) + faces({{0, 1, 3}})),
+        {"a corner past the vertices", meshFile(vertices(TRIANGLE) + faces({{0, 1, 3}})),
          "Invalid TriMesh data"},
         {"a face in two groups",
-         meshFile(vertices(triangle) + faces({{0, 1, 2}}, group("M", {0}) + group("M", {0})),
+         meshFile(vertices(TRIANGLE) + faces({{0, 1, 2}}, group("M", {0}) + group("M", {0})),
                   materialOf("M")),
          "Invalid TriMesh data"},
         {"a negative corner in a group",
-         meshFile(vertices(triangle) + faces({{0, 1, 0x8000}}, group("M", {0})), materialOf("M")),
+         meshFile(vertices(TRIANGLE) + faces({{0, 1, 0x8000}}, group("M", {0})), materialOf("M")),
          "Invalid TriMesh data"},
         {"a grouped face past the faces",
-         meshFile(vertices(triangle) + faces({{0, 1, 2}}, group("M", {1})), materialOf("M")),
+         meshFile(vertices(TRIANGLE) + faces({{0, 1, 2}}, group("M", {1})), materialOf("M")),
          "out of range"},
         {"a truncated file",
          [] {
@@ -205,11 +205,11 @@ TEST(Import3ds, ErrorsOfMalformedFilesAreTheImportersOwn) {
         {"a vertex count past the chunk", meshFile(chunk(0x4110, u16s({0xFFFF}))),
          "Bad chunk length"},
         {"a face count past the chunk",
-         meshFile(vertices(triangle) + chunk(0x4120, u16s({0x8001}))), "Bad chunk length"},
-        {"a uv count past the chunk", meshFile(vertices(triangle) + chunk(0x4140, u16s({0xFFFF}))),
+         meshFile(vertices(TRIANGLE) + chunk(0x4120, u16s({0x8001}))), "Bad chunk length"},
+        {"a uv count past the chunk", meshFile(vertices(TRIANGLE) + chunk(0x4140, u16s({0xFFFF}))),
          "Bad chunk length"},
         {"a group count past the chunk",
-         meshFile(vertices(triangle) +
+         meshFile(vertices(TRIANGLE) +
                       faces({{0, 1, 2}}, chunk(0x4130, text("M") + u16s({0xFFFF}))),
                   materialOf("M")),
          "Bad chunk length"},
@@ -286,7 +286,7 @@ TEST(Import3ds, MaterialsColoursAndTextureNames) {
         materialOf("Mapped", mapOf("") + mapOf("a.tga") + mapOf("sub/b.tga")) +
         materialOf("Outside", mapOf("../x.bmp") + mapOf("/etc/x.bmp") + mapOf("sub\\..\\y.tga") +
                                   mapOf("C:x.tga")) +
-        object("A", meshOf(vertices(triangle) +
+        object("A", meshOf(vertices(TRIANGLE) +
                            faces({{0, 1, 2}, {0, 1, 2}, {0, 1, 2}, {0, 1, 2}, {0, 1, 2}, {0, 1, 2}},
                                  group("", {0}) + group("Both", {1}) + group("Late", {2}) +
                                      group("Twice", {3}) + group("Mapped", {4}) +
@@ -309,7 +309,7 @@ TEST(Import3ds, MaterialsColoursAndTextureNames) {
 
 TEST(Import3ds, UngroupedFacesGoToADefaultPartWithoutThoseMissingACorner) {
     const Bytes file = mainOf(editorOf(
-        object("A", meshOf(vertices(triangle) + faces({{0, 1, 2}, {0, 0x8000, 1}, {2, 1, 0}},
+        object("A", meshOf(vertices(TRIANGLE) + faces({{0, 1, 2}, {0, 0x8000, 1}, {2, 1, 0}},
                                                       chunk(0x4150, u32s({1, 1, 1})))))));
     ConstructRef c = importBytes(file);
     const auto& mesh = *meshesOf(*c).at(0);
@@ -317,7 +317,7 @@ TEST(Import3ds, UngroupedFacesGoToADefaultPartWithoutThoseMissingACorner) {
     EXPECT_EQ(mesh.getParts()[0].count, 2u);
     EXPECT_TRUE(materialOf(mesh, 0).isLit());
     ASSERT_EQ(mesh.getFaces().size(), 2u);
-    EXPECT_EQ(position(mesh, 1, 0), triangle[2]);
+    EXPECT_EQ(position(mesh, 1, 0), TRIANGLE[2]);
     // The nested smoothing chunk is not read: the two faces, back to back, find no common
     // group and keep vertices of their own, with opposite normals.
     EXPECT_EQ(mesh.getVertexCount(), 6u);

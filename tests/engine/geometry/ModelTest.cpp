@@ -17,10 +17,10 @@ namespace {
 class NamedModel : public SingleMaterialModelImpl {
 public:
     NamedModel(QuorTest::RecordingRenderContext& log, const char* modelName)
-        : context(log), name(modelName) {}
-    void preRender() override { context.record(name + ".preRender"); }
+        : context_(log), name_(modelName) {}
+    void preRender() override { context_.record(name_ + ".preRender"); }
     void draw() override {
-        context.record(name + ".draw");
+        context_.record(name_ + ".draw");
         SingleMaterialModelImpl::draw();
         if (inside)
             inside();
@@ -28,8 +28,8 @@ public:
     std::function<void()> inside;
 
 private:
-    QuorTest::RecordingRenderContext& context;
-    std::string name;
+    QuorTest::RecordingRenderContext& context_;
+    std::string name_;
 };
 
 class ModelTest : public QuorTest::GeometryTest {

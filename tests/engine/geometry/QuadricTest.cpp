@@ -212,6 +212,6 @@ TEST_F(QuadricTest, AShapeGivesItsListBackAndOutlivesItsContext) {
     EXPECT_FALSE(glIsList(name));
 
     geometry.createDisk(disk, 1.0f, 0.0f);
-    Platform::Host::theVideo().makeCurrent(Platform::Host::kNoWindow, Platform::Host::kNoContext);
+    Platform::Host::theVideo().makeCurrent(Platform::Host::NO_WINDOW, Platform::Host::NO_CONTEXT);
     disk.reset(); // no context current: nothing reaches the library
 }

@@ -10,7 +10,7 @@ namespace {
 
 using Points = std::vector<float>;
 
-const TBoundingBox<2, int> kBox(TVectorN<2, int>(10, 20), TVectorN<2, int>(30, 40));
+const TBoundingBox<2, int> BOX(TVectorN<2, int>(10, 20), TVectorN<2, int>(30, 40));
 
 Points written(const float* out, int count) { return Points(out, out + 2 * count); }
 
@@ -18,11 +18,11 @@ Points written(const float* out, int count) { return Points(out, out + 2 * count
 
 TEST(RectVertices, OutlineEdgesAndTriangles) {
     float out[16];
-    int n = buildRectOutline(kBox, out);
+    int n = buildRectOutline(BOX, out);
     EXPECT_EQ(written(out, n),
               (Points{10, 20, 30, 20, 10, 39, 30, 39, 10, 20, 10, 40, 29, 20, 29, 40}));
 
-    n = buildRectTriangles(kBox, out);
+    n = buildRectTriangles(BOX, out);
     EXPECT_EQ(written(out, n), (Points{10, 20, 10, 40, 30, 40, 10, 20, 30, 40, 30, 20}));
 
     struct Row {
@@ -37,7 +37,7 @@ TEST(RectVertices, OutlineEdgesAndTriangles) {
         {{0, 0, 0, 0}, 7, {10, 20, 30, 20, 10, 39, 30, 39, 29, 20, 29, 40, 10, 20, 10, 40}},
     };
     for (const Row& row : rows) {
-        n = buildRectEdges(kBox, row.flags, row.value, out);
+        n = buildRectEdges(BOX, row.flags, row.value, out);
         EXPECT_EQ(written(out, n), row.points);
     }
 }

@@ -138,7 +138,8 @@ TEST(ColorConverter, RectWithAPitchBelowTheWidthThrows3) {
         RunCounter converter(thePixelFormatRegistry());
         uint8_t source[16] = {};
         uint8_t out[32] = {};
-        EXPECT_EQ(QuorTest::thrownCode([&] { converter.convertRect(source, sp, out, dp, 2, 2); }),
+        EXPECT_EQ(QuorTest::thrownCode(
+                      [&, sp = sp, dp = dp] { converter.convertRect(source, sp, out, dp, 2, 2); }),
                   Quor::Std::BAD_VALUE)
             << sp << "," << dp;
         EXPECT_TRUE(converter.runs.empty());

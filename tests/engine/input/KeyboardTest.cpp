@@ -26,7 +26,7 @@ struct KeyRow {
 
 // Every key the engine knows: its ordinal and name, the virtual-key code of the system
 // keyboard and the host's key that gives it.
-const KeyRow kKeys[] = {
+const KeyRow KEYS[] = {
     {0, "UNKNOWN", 0x00, 0},
     {1, "UP", 0x26, SDLK_UP},
     {2, "DOWN", 0x28, SDLK_DOWN},
@@ -116,7 +116,7 @@ TEST(Keys, EveryKeyMapsBothWaysBetweenItsCodesAndTheHostsKey) {
     QuorTest::FakeHost host;
     Keyboard_Win32 keyboard;
     ASSERT_EQ(KeyEnumeration::values().size(), 81u);
-    for (const KeyRow& row : kKeys) {
+    for (const KeyRow& row : KEYS) {
         const KeyEnumeration* key = KeyEnumeration::values().at(row.ordinal);
         EXPECT_EQ(key->getName(), row.name);
         EXPECT_EQ(key, KeyEnumeration::find(row.name));

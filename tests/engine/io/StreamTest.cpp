@@ -64,14 +64,14 @@ uint64_t bitsOf(double d) {
     return u;
 }
 
-constexpr size_t kAllSize = 1 + 1 + 2 + 2 + 4 + 4 + 4 + 4 + 4 + 8 + 1;
+constexpr size_t ALL_SIZE = 1 + 1 + 2 + 2 + 4 + 4 + 4 + 4 + 4 + 8 + 1;
 
 } // namespace
 
 TEST(Streams, TypedValuesRoundTripPlainAndByteSwapped) {
     MemoryOutput plain;
     writeAll(plain);
-    ASSERT_EQ(plain.bytes.size(), kAllSize);
+    ASSERT_EQ(plain.bytes.size(), ALL_SIZE);
     MemoryInput plainIn(plain.bytes);
     expectAll(plainIn);
 
@@ -80,7 +80,7 @@ TEST(Streams, TypedValuesRoundTripPlainAndByteSwapped) {
         ByteSwapOutputStream swapped(&sink, false);
         writeAll(swapped);
     }
-    ASSERT_EQ(sink.bytes.size(), kAllSize);
+    ASSERT_EQ(sink.bytes.size(), ALL_SIZE);
     EXPECT_NE(sink.bytes, plain.bytes);
     ByteSwapInputStream swappedIn(new MemoryInput(sink.bytes), true);
     expectAll(swappedIn);

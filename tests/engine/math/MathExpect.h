@@ -9,11 +9,11 @@
 
 namespace QuorTest {
 
-constexpr float kTolerance = 1e-5f;
+constexpr float TOLERANCE = 1e-5f;
 
 template <int N>
 ::testing::AssertionResult near(const TVectorN<N, float>& a, const TVectorN<N, float>& b,
-                                float tolerance = kTolerance) {
+                                float tolerance = TOLERANCE) {
     for (int i = 0; i < N; ++i)
         if (!(std::fabs(a[i] - b[i]) <= tolerance))
             return ::testing::AssertionFailure()
@@ -24,7 +24,7 @@ template <int N>
 template <int M, int N>
 ::testing::AssertionResult near(const Quor::TMatrixMN<M, N, float>& a,
                                 const Quor::TMatrixMN<M, N, float>& b,
-                                float tolerance = kTolerance) {
+                                float tolerance = TOLERANCE) {
     for (int i = 0; i < M * N; ++i)
         if (!(std::fabs(a.m[i] - b.m[i]) <= tolerance))
             return ::testing::AssertionFailure()

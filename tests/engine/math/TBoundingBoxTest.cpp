@@ -17,7 +17,7 @@ using Quor::Vector3f;
 
 namespace {
 
-const float kNaN = std::numeric_limits<float>::quiet_NaN();
+const float NOT_A_NUMBER = std::numeric_limits<float>::quiet_NaN();
 
 const BoundingBox3f unitBox() { return BoundingBox3f(Vector3f(0, 0, 0), Vector3f(1, 1, 1)); }
 
@@ -41,8 +41,8 @@ TEST(TBoundingBox, ValidationAndContainment) {
     EXPECT_FALSE(BoundingBox3f().valid);
     EXPECT_TRUE(BoundingBox3f(Vector3f(1, 1, 1), Vector3f(1, 1, 1)).valid);
     EXPECT_FALSE(BoundingBox3f(Vector3f(0, 2, 0), Vector3f(1, 1, 1)).valid);
-    EXPECT_FALSE(BoundingBox3f(Vector3f(0, kNaN, 0), Vector3f(1, 1, 1)).valid);
-    EXPECT_FALSE(BoundingBox2f(Vector2f(0, 0), Vector2f(kNaN, 1)).valid);
+    EXPECT_FALSE(BoundingBox3f(Vector3f(0, NOT_A_NUMBER, 0), Vector3f(1, 1, 1)).valid);
+    EXPECT_FALSE(BoundingBox2f(Vector2f(0, 0), Vector2f(NOT_A_NUMBER, 1)).valid);
     EXPECT_FALSE(BoundingBox2i(Vector2i(5, 0), Vector2i(4, 9)).valid);
     BoundingBox2i r(Vector2i(5, 0), Vector2i(4, 9));
     r.max = Vector2i(5, 9);
@@ -53,8 +53,13 @@ TEST(TBoundingBox, ValidationAndContainment) {
         bool inside;
     };
     const Case cases[] = {
-        {{0, 0}, true},     {{0.5f, 0.5f}, true},   {{2, 1}, false},       {{1, 0.5f}, false},
-        {{0.5f, 1}, false}, {{-0.1f, 0.5f}, false}, {{kNaN, 0.5f}, false},
+        {{0, 0}, true},
+        {{0.5f, 0.5f}, true},
+        {{2, 1}, false},
+        {{1, 0.5f}, false},
+        {{0.5f, 1}, false},
+        {{-0.1f, 0.5f}, false},
+        {{NOT_A_NUMBER, 0.5f}, false},
     };
     const BoundingBox2f box(Vector2f(0, 0), Vector2f(1, 1));
     for (const Case& c : cases)
@@ -312,11 +317,11 @@ TEST(TBoundingBox, InvalidBoxesAndNaNsStillEnd) {
     EXPECT_EQ(BoundingBox3f().clipSegment(start, end), ClipResult::OUTSIDE);
     EXPECT_EQ(start, Vector3f(0.5f, 0.5f, 0.5f));
 
-    Vector3f a(kNaN, 0.5f, 0.5f), b(3, 0.5f, 0.5f);
+    Vector3f a(NOT_A_NUMBER, 0.5f, 0.5f), b(3, 0.5f, 0.5f);
     const ClipResult& r = unitBox().clipSegment(a, b);
     EXPECT_FALSE(r.isOutside()); // a NaN coordinate compares as inside
 
-    Vector2f p(kNaN, kNaN), q(kNaN, kNaN);
+    Vector2f p(NOT_A_NUMBER, NOT_A_NUMBER), q(NOT_A_NUMBER, NOT_A_NUMBER);
     EXPECT_EQ(BoundingBox2f(Vector2f(0, 0), Vector2f(1, 1)).clipSegment(p, q), ClipResult::INSIDE);
 }
 

@@ -79,11 +79,11 @@ TEST(TQuaternion, AnAxisOfAnyLengthGivesAPureRotation) {
         EXPECT_NEAR(v.length(), 13.0f, 1e-4f) << length;
     }
     // No direction: no rotation, never NaN.
-    EXPECT_EQ(TQuaternion::fromAxisAngle(45.0f, Vector3f()), Quor::theIdentityQuaternion);
+    EXPECT_EQ(TQuaternion::fromAxisAngle(45.0f, Vector3f()), Quor::THE_IDENTITY_QUATERNION);
 }
 
 TEST(TQuaternion, ToAxisAngle) {
-    const AxisAngle id = Quor::theIdentityQuaternion.toAxisAngle();
+    const AxisAngle id = Quor::THE_IDENTITY_QUATERNION.toAxisAngle();
     EXPECT_EQ(id.angle, 0.0f);
     EXPECT_EQ(id.axis, Vector3f(1, 0, 0));
 
@@ -151,7 +151,7 @@ TEST(TQuaternion, MatrixAndBackGivesTheSameRotationOnEveryBranch) {
     // The half turns and near-half turns have a trace at or below zero and take the
     // largest-diagonal branches.
     std::vector<TQuaternion> rotations = {
-        Quor::theIdentityQuaternion,
+        Quor::THE_IDENTITY_QUATERNION,
         TQuaternion::fromAxisAngle(180, Vector3f(1, 0, 0)),
         TQuaternion::fromAxisAngle(180, Vector3f(0, 1, 0)),
         TQuaternion::fromAxisAngle(180, Vector3f(0, 0, 1)),
@@ -216,7 +216,7 @@ TEST(TQuaternion, SlerpHitsBothEndsAndMovesEvenly) {
 TEST(TQuaternion, SlerpTakesTheShorterArcAndEndsAtItsTarget) {
     // b is a 60 degree turn about z written with the negative sign: the short way is 60
     // degrees, not 300.
-    const TQuaternion a = Quor::theIdentityQuaternion;
+    const TQuaternion a = Quor::THE_IDENTITY_QUATERNION;
     const TQuaternion turn = TQuaternion::fromAxisAngle(60, Vector3f(0, 0, 1));
     const TQuaternion b(-turn.w, -turn.x, -turn.y, -turn.z);
     TQuaternion out;
@@ -247,7 +247,8 @@ TEST(TQuaternion, SlerpTakesTheShorterArcAndEndsAtItsTarget) {
 }
 
 // The shared constants are built at compile time, so no static initialiser can see them unset.
-static_assert(Quor::theIdentityQuaternion.w == 1.0f && Quor::theIdentityQuaternion.z == 0.0f);
-static_assert(Quor::theZeroVector == Vector3f(0, 0, 0));
-static_assert(Quor::theXAxis[0] == 1.0f && Quor::theYAxis[1] == 1.0f && Quor::theZAxis[2] == 1.0f);
-static_assert(Quor::theOpaqueWhite == Quor::Vector4f(1, 1, 1, 1));
+static_assert(Quor::THE_IDENTITY_QUATERNION.w == 1.0f && Quor::THE_IDENTITY_QUATERNION.z == 0.0f);
+static_assert(Quor::THE_ZERO_VECTOR == Vector3f(0, 0, 0));
+static_assert(Quor::THE_X_AXIS[0] == 1.0f && Quor::THE_Y_AXIS[1] == 1.0f &&
+              Quor::THE_Z_AXIS[2] == 1.0f);
+static_assert(Quor::THE_OPAQUE_WHITE == Quor::Vector4f(1, 1, 1, 1));

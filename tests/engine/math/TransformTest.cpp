@@ -54,12 +54,13 @@ TEST(Transform, SettersMarkAPartPresentExactlyWhenItIsNotTheIdentity) {
              t.setRotation(TQuaternion(0, 0, 1, 0));
              t.setScale(3.0f);
              t.setTranslation(Vector3f());
-             t.setRotation(Quor::theIdentityQuaternion);
+             t.setRotation(Quor::THE_IDENTITY_QUATERNION);
              t.setScale(1.0f);
          },
          0},
         {"edit translation", [](Transform& t) { t.editTranslation(); }, 1},
-        {"edit rotation", [](Transform& t) { t.editRotation() = Quor::theIdentityQuaternion; }, 2},
+        {"edit rotation", [](Transform& t) { t.editRotation() = Quor::THE_IDENTITY_QUATERNION; },
+         2},
     };
     for (const Case& c : cases) {
         Transform t;
@@ -74,8 +75,8 @@ TEST(Transform, AbsentPartsReadAsTheIdentityAndEditingStartsFromIt) {
     Transform t;
     t.setTranslation(Vector3f(1, 2, 3));
     t.setTranslation(Vector3f());
-    EXPECT_EQ(t.getTranslation(), Quor::theZeroVector);
-    EXPECT_EQ(t.getRotation(), Quor::theIdentityQuaternion);
+    EXPECT_EQ(t.getTranslation(), Quor::THE_ZERO_VECTOR);
+    EXPECT_EQ(t.getRotation(), Quor::THE_IDENTITY_QUATERNION);
     EXPECT_EQ(t.getScale(), 1.0f);
 
     Vector3f& translation = t.editTranslation();
@@ -83,7 +84,7 @@ TEST(Transform, AbsentPartsReadAsTheIdentityAndEditingStartsFromIt) {
     translation = Vector3f(4, 5, 6);
     EXPECT_EQ(t.getTranslation(), Vector3f(4, 5, 6));
     TQuaternion& rotation = t.editRotation();
-    EXPECT_EQ(rotation, Quor::theIdentityQuaternion);
+    EXPECT_EQ(rotation, Quor::THE_IDENTITY_QUATERNION);
     rotation = TQuaternion(0, 0, 0, 1);
     EXPECT_EQ(t.getRotation(), TQuaternion(0, 0, 0, 1));
     EXPECT_EQ(t.getFlags(), Transform::TRANSLATION | Transform::ROTATION);
@@ -227,7 +228,7 @@ TEST(Transform, DecomposingAnExactRotationClearsTheScaleFlag) {
     Matrix34f collapsed;
     collapsed.m[9] = 1.0f;
     t.setFromMatrix(collapsed);
-    EXPECT_EQ(t.getRotation(), Quor::theIdentityQuaternion);
+    EXPECT_EQ(t.getRotation(), Quor::THE_IDENTITY_QUATERNION);
     EXPECT_EQ(t.getScale(), 0.0f);
     EXPECT_EQ(t.getFlags(), Transform::TRANSLATION | Transform::SCALE);
 }

@@ -25,16 +25,16 @@ public:
 class Frame {
 public:
     explicit Frame(uint32_t ms) {
-        fake.now = 1000;
-        clock.reset(new Quor::FrameClock());
-        fake.now += ms;
-        clock->tick();
+        fake_.now = 1000;
+        clock_.reset(new Quor::FrameClock());
+        fake_.now += ms;
+        clock_->tick();
     }
-    const Quor::FrameClock& operator*() const { return *clock; }
+    const Quor::FrameClock& operator*() const { return *clock_; }
 
 private:
-    FakeClock fake;
-    std::unique_ptr<Quor::FrameClock> clock;
+    FakeClock fake_;
+    std::unique_ptr<Quor::FrameClock> clock_;
 };
 
 // Emits one particle per energy on its list at every call, writing "emit" to the log.

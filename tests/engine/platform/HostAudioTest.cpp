@@ -72,7 +72,7 @@ TEST(HostAudio, OnlyPcmBuffersOfSaneShapeAreTaken) {
         {"8-bit stereo", pcm(2, 44100, 8), 1000, true},
         {"smallest buffer", pcm(1, 8000, 8), 4, true},
         {"too small", pcm(1, 8000, 8), 3, false},
-        {"too big", pcm(1, 8000, 8), kMaxSoundBufferBytes + 1, false},
+        {"too big", pcm(1, 8000, 8), MAX_SOUND_BUFFER_BYTES + 1, false},
         {"not PCM", adpcm, 1000, false},
         {"24-bit", pcm(1, 44100, 24), 999, false},
         {"three channels", pcm(3, 44100, 16), 1002, false},
@@ -118,7 +118,7 @@ TEST(HostAudio, TheDeviceTakesFillsAndPlaysBuffersWhileOpen) {
     audio.close();
 
     SoundBufferId buffer = audio.createBuffer(pcm(1, 22050, 16), 2000);
-    ASSERT_NE(buffer, kNoSoundBuffer);
+    ASSERT_NE(buffer, NO_SOUND_BUFFER);
     EXPECT_FALSE(audio.play(buffer)) << "nothing to play before it is filled";
     uint32_t size = 0;
     auto* data = static_cast<int16_t*>(audio.lock(buffer, size));
@@ -131,16 +131,16 @@ TEST(HostAudio, TheDeviceTakesFillsAndPlaysBuffersWhileOpen) {
     EXPECT_EQ(audio.lock(buffer, size), nullptr) << "its bytes are the mixer's samples now";
     EXPECT_TRUE(audio.play(buffer));
     EXPECT_TRUE(audio.play(buffer));
-    EXPECT_EQ(audio.createBuffer(pcm(1, 22050, 24), 2000), kNoSoundBuffer);
+    EXPECT_EQ(audio.createBuffer(pcm(1, 22050, 24), 2000), NO_SOUND_BUFFER);
     audio.release(buffer);
     EXPECT_FALSE(audio.play(buffer));
     EXPECT_EQ(audio.lock(buffer, size), nullptr);
 
     SoundBufferId leftOver = audio.createBuffer(pcm(1, 22050, 8), 100);
-    ASSERT_NE(leftOver, kNoSoundBuffer);
+    ASSERT_NE(leftOver, NO_SOUND_BUFFER);
     audio.close();
     EXPECT_EQ(audio.lock(leftOver, size), nullptr) << "closing frees every buffer";
-    EXPECT_EQ(audio.createBuffer(pcm(1, 22050, 8), 100), kNoSoundBuffer);
+    EXPECT_EQ(audio.createBuffer(pcm(1, 22050, 8), 100), NO_SOUND_BUFFER);
 }
 
 // Opens the device on one SDL audio driver; what reached stderr meanwhile goes into

@@ -37,7 +37,7 @@ TEST(HostFakes, TheFakeHostStandsInForEveryHalfUntilItGoes) {
         spec.width = 800;
         spec.height = 600;
         WindowId w = theVideo().createWindow(spec, &handler);
-        ASSERT_NE(w, kNoWindow);
+        ASSERT_NE(w, NO_WINDOW);
         EXPECT_EQ(host.window(), w);
         EXPECT_EQ(handler.seen, std::vector<MessageType>({MessageType::Create}));
 

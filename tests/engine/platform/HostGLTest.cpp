@@ -25,15 +25,15 @@ TEST(HostGL, AContextIsMadeWithoutBecomingCurrentAndDrawsIntoItsWindow) {
     spec.width = 64;
     spec.height = 48;
     WindowId window = theVideo().createWindow(spec, &handler);
-    ASSERT_NE(window, kNoWindow) << SDL_GetError();
+    ASSERT_NE(window, NO_WINDOW) << SDL_GetError();
     EXPECT_TRUE(theVideo().setPixelFormat(window, PixelFormat{true, 24, 16, true}));
     EXPECT_FALSE(theVideo().setPixelFormat(window, PixelFormat{false, 8, 16, true}))
         << "colour index can't be had";
 
     GLContextId context = theVideo().createGLContext(window);
-    ASSERT_NE(context, kNoContext) << SDL_GetError();
+    ASSERT_NE(context, NO_CONTEXT) << SDL_GetError();
     EXPECT_EQ(SDL_GL_GetCurrentContext(), nullptr);
-    EXPECT_EQ(theVideo().currentGLContext(), kNoContext);
+    EXPECT_EQ(theVideo().currentGLContext(), NO_CONTEXT);
 
     ASSERT_TRUE(theVideo().makeCurrent(window, context));
     EXPECT_EQ(theVideo().currentGLContext(), context);
@@ -53,10 +53,10 @@ TEST(HostGL, AContextIsMadeWithoutBecomingCurrentAndDrawsIntoItsWindow) {
     EXPECT_EQ(pixel[1], 0);
     EXPECT_TRUE(theVideo().swapBuffers(window));
 
-    EXPECT_TRUE(theVideo().makeCurrent(kNoWindow, kNoContext));
+    EXPECT_TRUE(theVideo().makeCurrent(NO_WINDOW, NO_CONTEXT));
     EXPECT_EQ(SDL_GL_GetCurrentContext(), nullptr);
-    EXPECT_EQ(theVideo().currentGLContext(), kNoContext);
-    EXPECT_FALSE(theVideo().makeCurrent(kNoWindow, context)) << "a context needs a window";
+    EXPECT_EQ(theVideo().currentGLContext(), NO_CONTEXT);
+    EXPECT_FALSE(theVideo().makeCurrent(NO_WINDOW, context)) << "a context needs a window";
     EXPECT_FALSE(theVideo().makeCurrent(window, context + 100));
 
     ASSERT_TRUE(theVideo().makeCurrent(window, context));

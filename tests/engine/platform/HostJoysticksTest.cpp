@@ -26,7 +26,7 @@ TEST(HostJoysticks, ADeviceReadsItsAxesAndTwoButtonsUntilItGoes) {
     EXPECT_EQ(sticks.count(), before + 2);
 
     JoystickId id = sticks.open(full);
-    ASSERT_NE(id, kNoJoystick);
+    ASSERT_NE(id, NO_JOYSTICK);
     SDL_Joystick* device = SDL_JoystickOpen(full); // the test's hand on the same device
     ASSERT_NE(device, nullptr);
     SDL_JoystickSetVirtualAxis(device, 0, 32767);
@@ -42,7 +42,7 @@ TEST(HostJoysticks, ADeviceReadsItsAxesAndTwoButtonsUntilItGoes) {
     EXPECT_EQ(state.buttons[1], 0x80);
 
     JoystickId smallId = sticks.open(small);
-    ASSERT_NE(smallId, kNoJoystick);
+    ASSERT_NE(smallId, NO_JOYSTICK);
     SDL_Joystick* smallDevice = SDL_JoystickOpen(small);
     SDL_JoystickSetVirtualAxis(smallDevice, 1, 16384);
     JoystickState smallState;

@@ -92,11 +92,11 @@ TEST(HostKeyMap, AllEightyKnownKeysAreDistinctFromEachOther) {
 }
 
 TEST(HostKeyMap, SidesOfAModifierCarryTheGenericCodeInMessages) {
-    EXPECT_EQ(messageVirtualKey(VirtualKey::LeftShift), VirtualKey::Shift);
-    EXPECT_EQ(messageVirtualKey(VirtualKey::RightShift), VirtualKey::Shift);
-    EXPECT_EQ(messageVirtualKey(VirtualKey::LeftControl), VirtualKey::Control);
-    EXPECT_EQ(messageVirtualKey(VirtualKey::RightControl), VirtualKey::Control);
-    EXPECT_EQ(messageVirtualKey(VirtualKey::LeftMenu), VirtualKey::Menu);
-    EXPECT_EQ(messageVirtualKey(VirtualKey::RightMenu), VirtualKey::Menu);
+    EXPECT_EQ(messageVirtualKey(VirtualKey::LEFT_SHIFT), VirtualKey::SHIFT);
+    EXPECT_EQ(messageVirtualKey(VirtualKey::RIGHT_SHIFT), VirtualKey::SHIFT);
+    EXPECT_EQ(messageVirtualKey(VirtualKey::LEFT_CONTROL), VirtualKey::CONTROL);
+    EXPECT_EQ(messageVirtualKey(VirtualKey::RIGHT_CONTROL), VirtualKey::CONTROL);
+    EXPECT_EQ(messageVirtualKey(VirtualKey::LEFT_MENU), VirtualKey::MENU);
+    EXPECT_EQ(messageVirtualKey(VirtualKey::RIGHT_MENU), VirtualKey::MENU);
     EXPECT_EQ(messageVirtualKey(0x41), 0x41);
 }

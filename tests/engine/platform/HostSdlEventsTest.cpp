@@ -40,7 +40,7 @@ protected:
         spec.minWidth = 200;
         spec.minHeight = 100;
         window = theVideo().createWindow(spec, &handler);
-        ASSERT_NE(window, kNoWindow);
+        ASSERT_NE(window, NO_WINDOW);
         drain();
     }
 
@@ -96,7 +96,7 @@ protected:
     }
 
     Recorder handler;
-    WindowId window = kNoWindow;
+    WindowId window = NO_WINDOW;
 };
 
 std::string describe(const Message& m) {
@@ -158,7 +158,7 @@ TEST_F(HostSdlEvents, AWindowWhoseCreateIsRefusedIsNotMade) {
     WindowSpec spec;
     spec.width = 100;
     spec.height = 100;
-    EXPECT_EQ(theVideo().createWindow(spec, &refusing), kNoWindow);
+    EXPECT_EQ(theVideo().createWindow(spec, &refusing), NO_WINDOW);
     ASSERT_EQ(refusing.seen.size(), 1u);
     EXPECT_EQ(refusing.seen[0].type, MessageType::Create);
     WindowId refusedId = refusing.seen[0].window;
@@ -194,7 +194,7 @@ TEST_F(HostSdlEvents, APlaceBeyondWhatTheWindowSystemHoldsIsHeldAtItsEdge) {
     spec.height = 64;
     Recorder other;
     const WindowId far = theVideo().createWindow(spec, &other);
-    ASSERT_NE(far, kNoWindow);
+    ASSERT_NE(far, NO_WINDOW);
     drain();
     theVideo().showWindow(far, true);
     std::vector<std::string> shown = describe(drain());
@@ -251,16 +251,16 @@ TEST_F(HostSdlEvents, KeysArriveAsMessagesExceptTheSystemKeysAndPollingSeesThemA
     };
     const Step steps[] = {
         {SDLK_a, true, "KeyDown 65", 0x41},
-        {SDLK_LALT, true, nullptr, VirtualKey::Menu}, // Alt: polling only
+        {SDLK_LALT, true, nullptr, VirtualKey::MENU}, // Alt: polling only
         {SDLK_b, true, nullptr, 0x42},                // held with Alt: polling only
         {SDLK_b, false, nullptr, 0},
         {SDLK_LALT, false, nullptr, 0},
         {SDLK_F10, true, nullptr, 0x79}, // F10: polling only
         {SDLK_F10, false, nullptr, 0},
         {SDLK_a, false, "KeyUp 65", 0},
-        {SDLK_RSHIFT, true, "KeyDown 16", VirtualKey::Shift},
-        {SDLK_LSHIFT, true, "KeyDown 16", VirtualKey::LeftShift},
-        {SDLK_RSHIFT, false, "KeyUp 16", VirtualKey::Shift}, // the left one still holds it
+        {SDLK_RSHIFT, true, "KeyDown 16", VirtualKey::SHIFT},
+        {SDLK_LSHIFT, true, "KeyDown 16", VirtualKey::LEFT_SHIFT},
+        {SDLK_RSHIFT, false, "KeyUp 16", VirtualKey::SHIFT}, // the left one still holds it
         {SDLK_LSHIFT, false, "KeyUp 16", 0},
         {SDLK_TAB, true, nullptr, 0}, // unknown to the engine
         {SDLK_KP_ENTER, true, "KeyDown 13", 0x0D},
@@ -297,7 +297,7 @@ TEST_F(HostSdlEvents, MouseButtonsAreNumberedLeftRightMiddleAndFollowThePoll) {
     EXPECT_TRUE(theInput().isMouseButtonDown(1));
     EXPECT_TRUE(theInput().isMouseButtonDown(2));
     EXPECT_FALSE(theInput().isMouseButtonDown(3));
-    EXPECT_TRUE(keyDown(VirtualKey::RightButton));
+    EXPECT_TRUE(keyDown(VirtualKey::RIGHT_BUTTON));
 
     pushButton(SDL_BUTTON_RIGHT, false);
     EXPECT_EQ(describe(drain()), std::vector<std::string>({"ButtonUp 1"}));
@@ -318,11 +318,11 @@ TEST_F(HostSdlEvents, ATapBetweenTwoFramesReadsDownThroughTheNextFrameAndUpFromT
     };
     const Case cases[] = {
         {"Return", SDLK_RETURN, 0, {0x0D}},
-        {"left Alt", SDLK_LALT, 0, {VirtualKey::LeftMenu, VirtualKey::Menu}},
+        {"left Alt", SDLK_LALT, 0, {VirtualKey::LEFT_MENU, VirtualKey::MENU}},
         {"F10", SDLK_F10, 0, {VirtualKey::F10}},
-        {"left button", 0, SDL_BUTTON_LEFT, {VirtualKey::LeftButton}},
-        {"right button", 0, SDL_BUTTON_RIGHT, {VirtualKey::RightButton}},
-        {"middle button", 0, SDL_BUTTON_MIDDLE, {VirtualKey::MiddleButton}},
+        {"left button", 0, SDL_BUTTON_LEFT, {VirtualKey::LEFT_BUTTON}},
+        {"right button", 0, SDL_BUTTON_RIGHT, {VirtualKey::RIGHT_BUTTON}},
+        {"middle button", 0, SDL_BUTTON_MIDDLE, {VirtualKey::MIDDLE_BUTTON}},
     };
     const int indexOf[] = {-1, 0, 2, 1}; // by SDL button
     for (const Case& c : cases) {
@@ -407,7 +407,7 @@ TEST_F(HostSdlEvents, AFullScreenWindowCoversTheScreenOnlyInATakenMode) {
     spec.height = 600;
     Recorder other;
     WindowId full = theVideo().createWindow(spec, &other);
-    ASSERT_NE(full, kNoWindow);
+    ASSERT_NE(full, NO_WINDOW);
     SDL_Window* w = SDL_GetWindowFromID(full);
 
     // 800x600 isn't offered: the window stays a frameless window at (0, 0).
@@ -429,7 +429,7 @@ TEST_F(HostSdlEvents, AFullScreenWindowCoversTheScreenOnlyInATakenMode) {
     spec.width = static_cast<int32_t>(desktop.width);
     spec.height = static_cast<int32_t>(desktop.height);
     full = theVideo().createWindow(spec, &other);
-    ASSERT_NE(full, kNoWindow);
+    ASSERT_NE(full, NO_WINDOW);
     w = SDL_GetWindowFromID(full);
     ASSERT_TRUE(theVideo().setDisplayMode(
         {desktop.width, desktop.height, desktop.bitsPerPixel, desktop.refreshHz + 60}));

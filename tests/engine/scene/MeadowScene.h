@@ -112,34 +112,34 @@ public:
 // true height so that what lies exactly on the ground stays in front of it.
 class FieldScene : public Entities::Scene {
 public:
-    void setHeightField(Geometry::HeightField* field) { heightField = field; }
-    Geometry::HeightField* getHeightField() const { return heightField.get(); }
+    void setHeightField(Geometry::HeightField* field) { heightField_ = field; }
+    Geometry::HeightField* getHeightField() const { return heightField_.get(); }
     // The frame benchmark leaves the terrain out to see the engine's own share of a frame.
-    void setTerrainDrawn(bool drawn) { terrainDrawn = drawn; }
+    void setTerrainDrawn(bool drawn) { terrainDrawn_ = drawn; }
 
     void renderContents() override {
         renderChildren();
-        if (!heightField || !terrainDrawn)
+        if (!heightField_ || !terrainDrawn_)
             return;
         Graphics::RenderContext& context = *Engine::getInstance()->getRenderContext();
         const Transform below(Vector3f(0.0f, 0.0f, -0.01f));
         context.pushTransform(Graphics::MatrixMode::VIEW, below);
-        heightField->render();
+        heightField_->render();
         context.popTransform(Graphics::MatrixMode::VIEW, below);
     }
 
     // Sets every child that follows the terrain down on it, in the field's own space.
     void placeOnTerrain() {
         Quor::Matrix34f intoField;
-        heightField->getTransform().toInverseMatrix(intoField);
+        heightField_->getTransform().toInverseMatrix(intoField);
         for (int32_t i = 0; i < getChildCount(); ++i)
             if (auto* actor = dynamic_cast<Entities::Actor*>(getChild(i).get()))
-                actor->callFollowTerrain(*heightField, intoField);
+                actor->callFollowTerrain(*heightField_, intoField);
     }
 
 private:
-    Ref<Geometry::HeightField> heightField;
-    bool terrainDrawn = true;
+    Ref<Geometry::HeightField> heightField_;
+    bool terrainDrawn_ = true;
 };
 
 class MeadowScene {
@@ -165,18 +165,18 @@ public:
     }
 
     explicit MeadowScene(const std::filesystem::path& runFolder = gameDir())
-        : folder(runFolder), clock(STEP_MS) {
+        : folder_(runFolder), clock_(STEP_MS) {
         Engine::setApplicationMaker(&SceneApplication::make);
-        engine = Engine::createInstance(factory);
+        engine_ = Engine::createInstance(factory_);
         theLogger.setLevel(2);
-        application = dynamic_cast<SceneApplication*>(engine->getApplication());
-        context = engine->getRenderContext();
-        if (!application || !context || !context->getCurrentTarget())
+        application_ = dynamic_cast<SceneApplication*>(engine_->getApplication());
+        context_ = engine_->getRenderContext();
+        if (!application_ || !context_ || !context_->getCurrentTarget())
             throw std::runtime_error("the engine started without its application or window");
         build();
     }
     ~MeadowScene() {
-        sky.reset(); // its buffers go while the render context stands
+        sky_.reset(); // its buffers go while the render context stands
         Engine::destroyInstance();
         Engine::setApplicationMaker(nullptr);
         theLogger.setLevel(4);
@@ -186,12 +186,12 @@ public:
 
     // One engine frame, then the picture of it in the back buffer.
     void frame() {
-        if (!dust.get())
+        if (!dust_.get())
             raiseDust(); // the game raises one at every landing; keep one in the air
-        clock.tick();
-        engine->update();
-        engine->render();
-        engine->postRender();
+        clock_.tick();
+        engine_->update();
+        engine_->render();
+        engine_->postRender();
         draw();
     }
 
@@ -202,7 +202,7 @@ public:
     // whether it lies in front of the eye.
     bool project(const Vector3f& world, Vector2f& pixel) const {
         Transform view;
-        camera.get()->getWorldTransform(view);
+        camera_.get()->getWorldTransform(view);
         Vector3f p = world;
         view.inverseTransformPoint(p);
         // Turned from z-up to the eye's y-up: the eye looks down its -z, which is world +y.
@@ -221,47 +221,47 @@ public:
         return project(p, pixel);
     }
 
-    Engine& getEngine() const { return *engine; }
-    Graphics::RenderContext& getContext() const { return *context; }
-    FieldScene& getField() const { return *field.get(); }
-    Geometry::Skybox& getSky() const { return *sky; }
-    Entities::ConstructActor& getRedShoe() const { return *redShoe.get(); }
-    Entities::ConstructActor& getBlueShoe() const { return *blueShoe.get(); }
-    Entities::ConstructActor& getStake() const { return *stake.get(); }
-    Entities::Light& getLight() const { return *light.get(); }
+    Engine& getEngine() const { return *engine_; }
+    Graphics::RenderContext& getContext() const { return *context_; }
+    FieldScene& getField() const { return *field_.get(); }
+    Geometry::Skybox& getSky() const { return *sky_; }
+    Entities::ConstructActor& getRedShoe() const { return *redShoe_.get(); }
+    Entities::ConstructActor& getBlueShoe() const { return *blueShoe_.get(); }
+    Entities::ConstructActor& getStake() const { return *stake_.get(); }
+    Entities::Light& getLight() const { return *light_.get(); }
     // The puff in the air; null between its end and the next frame.
-    Quor::Effects::Dust* getDust() const { return dust.get(); }
+    Quor::Effects::Dust* getDust() const { return dust_.get(); }
     // Where the text went in the last frame, in pixels from the top left.
-    const Quor::TBoundingBox<2, int>& getTextBox() const { return textBox; }
+    const Quor::TBoundingBox<2, int>& getTextBox() const { return textBox_; }
     // The OK dialog over the scene and its button, in pixels from the top left.
-    Quor::TBoundingBox<2, int> getDialogBox() const { return dialog->getAbsoluteBounds(); }
+    Quor::TBoundingBox<2, int> getDialogBox() const { return dialog_->getAbsoluteBounds(); }
     Quor::TBoundingBox<2, int> getOkButtonBox() const {
-        return dialog->findControl(Quor::Interface::OkDialog::OK_ID)->getAbsoluteBounds();
+        return dialog_->findControl(Quor::Interface::OkDialog::OK_ID)->getAbsoluteBounds();
     }
     // Whether each frame keeps its picture as it stood before the text went on it.
-    void setKeepUnderText(bool keep) { keepUnderText = keep; }
-    const Picture& getUnderText() const { return underText; }
+    void setKeepUnderText(bool keep) { keepUnderText_ = keep; }
+    const Picture& getUnderText() const { return underText_; }
 
 private:
     void build() {
-        game = new Entities::BasicGame(application);
-        application->addChild(Entities::EntityHandle<Entities::Entity>(game.get()));
-        application->setGame(game.get());
-        auto* rules = new Entities::BasicLevel(game.get());
-        level = rules;
-        game.get()->addChild(Entities::EntityHandle<Entities::Entity>(rules));
-        game.get()->setLevel(rules);
+        game_ = new Entities::BasicGame(application_);
+        application_->addChild(Entities::EntityHandle<Entities::Entity>(game_.get()));
+        application_->setGame(game_.get());
+        auto* rules = new Entities::BasicLevel(game_.get());
+        level_ = rules;
+        game_.get()->addChild(Entities::EntityHandle<Entities::Entity>(rules));
+        game_.get()->setLevel(rules);
 
-        field = new FieldScene;
-        rules->addChild(Entities::EntityHandle<Entities::Entity>(field.get()));
-        field.get()->setHeightField(makeTerrain().get());
+        field_ = new FieldScene;
+        rules->addChild(Entities::EntityHandle<Entities::Entity>(field_.get()));
+        field_.get()->setHeightField(makeTerrain().get());
 
         // The level's light: straight down from 100 above the ground, as the game sets it.
-        light = new Entities::Light(Entities::Light::DIRECTIONAL);
-        light.get()->setDiffuse(Quor::Vector4f(0.6f, 0.6f, 0.6f, 0.6f));
-        light.get()->setAmbient(Quor::Vector4f(0.4f, 0.4f, 0.4f, 0.4f));
-        light.get()->editTransform().editTranslation() = Vector3f(0.0f, 0.0f, 100.0f);
-        add(light.get());
+        light_ = new Entities::Light(Entities::Light::DIRECTIONAL);
+        light_.get()->setDiffuse(Quor::Vector4f(0.6f, 0.6f, 0.6f, 0.6f));
+        light_.get()->setAmbient(Quor::Vector4f(0.4f, 0.4f, 0.4f, 0.4f));
+        light_.get()->editTransform().editTranslation() = Vector3f(0.0f, 0.0f, 100.0f);
+        add(light_.get());
 
         // The camera rig of the level file: the outer frame stands on the ground under
         // (0, -8), the inner one holds the eye 3.2 above it, looking along +y at the pit.
@@ -274,44 +274,45 @@ private:
         add(outer);
         outer->addChild(Entities::EntityHandle<Entities::Entity>(inner));
         inner->addChild(Entities::EntityHandle<Entities::Entity>(eye));
-        camera = eye;
-        rules->setCamera(camera, true);
+        camera_ = eye;
+        rules->setCamera(camera_, true);
 
-        stake = new Entities::ConstructActor;
-        stake.get()->setConstruct(construct("Levels/Stake.3ds"));
-        stake.get()->editTransform().editTranslation() = Vector3f(0.0f, 5.0f, 0.0f);
-        add(stake.get());
+        stake_ = new Entities::ConstructActor;
+        stake_.get()->setConstruct(construct("Levels/Stake.3ds"));
+        stake_.get()->editTransform().editTranslation() = Vector3f(0.0f, 5.0f, 0.0f);
+        add(stake_.get());
 
         // Both horseshoes stand on their toes in front of the thrower, turned a little
         // towards each other.
-        redShoe = standingShoe("Levels/QZRed.3ds", Vector3f(-0.55f, 0.5f, 0.0f), 25.0f);
-        blueShoe = standingShoe("Levels/QZBlue.3ds", Vector3f(0.55f, 0.5f, 0.0f), -25.0f);
+        redShoe_ = standingShoe("Levels/QZRed.3ds", Vector3f(-0.55f, 0.5f, 0.0f), 25.0f);
+        blueShoe_ = standingShoe("Levels/QZBlue.3ds", Vector3f(0.55f, 0.5f, 0.0f), -25.0f);
 
-        field.get()->placeOnTerrain();
-        light.get()->editTransform().editTranslation()[2] += 100.0f;
+        field_.get()->placeOnTerrain();
+        light_.get()->editTransform().editTranslation()[2] += 100.0f;
 
-        sky = Ref<Geometry::Skybox>(new Geometry::Skybox("Levels/MeadowSky.bmp"));
-        sky->setElevation(0.0f);
-        rules->setSkyModel(sky.get());
+        sky_ = Ref<Geometry::Skybox>(new Geometry::Skybox("Levels/MeadowSky.bmp"));
+        sky_->setElevation(0.0f);
+        rules->setSkyModel(sky_.get());
 
         raiseDust();
 
         // The interface over the scene: the text's box starts at (12, 10), 3 pixels into its
         // control, and a small OK dialog sits in the middle of the window.
-        Quor::Base::BasicAppWindow* window = application->getAppWindow();
+        Quor::Base::BasicAppWindow* window = application_->getAppWindow();
         if (!window)
             throw std::runtime_error("the application has no window");
-        text = new Quor::Interface::StaticText(window->getDesktop(), TEXT);
-        text->setBounds(Quor::TBoundingBox<2, int>(Quor::Vector2i(9, 10), Quor::Vector2i(400, 10)));
-        window->addControl(text);
-        dialog = new Quor::Interface::OkDialog(window->getDesktop());
-        dialog->setBounds(Quor::TBoundingBox<2, int>(Quor::Vector2i(0, 0), DIALOG_SIZE));
-        dialog->addOkButton(OK_AT);
-        window->addChild(dialog, Quor::Interface::ParentWindow::FRONT);
+        text_ = new Quor::Interface::StaticText(window->getDesktop(), TEXT);
+        text_->setBounds(
+            Quor::TBoundingBox<2, int>(Quor::Vector2i(9, 10), Quor::Vector2i(400, 10)));
+        window->addControl(text_);
+        dialog_ = new Quor::Interface::OkDialog(window->getDesktop());
+        dialog_->setBounds(Quor::TBoundingBox<2, int>(Quor::Vector2i(0, 0), DIALOG_SIZE));
+        dialog_->addOkButton(OK_AT);
+        window->addChild(dialog_, Quor::Interface::ParentWindow::FRONT);
     }
 
     void add(Entities::Actor* actor) {
-        field.get()->addChild(Entities::EntityHandle<Entities::Entity>(actor));
+        field_.get()->addChild(Entities::EntityHandle<Entities::Entity>(actor));
     }
 
     static Geometry::Construct* construct(const char* file) {
@@ -326,7 +327,7 @@ private:
     // colour on the first texture unit and the detail map, repeating once per cell, on the
     // second.
     Ref<Geometry::HeightField> makeTerrain() {
-        Graphics::TextureManager& textures = *engine->getTextureManager();
+        Graphics::TextureManager& textures = *engine_->getTextureManager();
         const Ref<Graphics::Texture>& heights = textures.get("Levels/MeadowHeight.pgm");
         if (!heights || heights->getLevels().empty())
             throw std::runtime_error("can't load the height map");
@@ -382,49 +383,49 @@ private:
         puff->editTransform().editTranslation() = Vector3f(0.0f, 1.2f, 0.0f);
         add(puff);
         Quor::Matrix34f intoField;
-        field.get()->getHeightField()->getTransform().toInverseMatrix(intoField);
-        puff->callFollowTerrain(*field.get()->getHeightField(), intoField);
-        dust = puff;
+        field_.get()->getHeightField()->getTransform().toInverseMatrix(intoField);
+        puff->callFollowTerrain(*field_.get()->getHeightField(), intoField);
+        dust_ = puff;
     }
 
     void draw() {
-        const Quor::Vector2i size = context->getCurrentTarget()->getSize();
+        const Quor::Vector2i size = context_->getCurrentTarget()->getSize();
         glViewport(0, 0, size[0], size[1]);
-        Quor::Interface::Desktop& desktop = *application->getAppWindow()->getDesktop();
-        if (keepUnderText) {
-            text->hide();
+        Quor::Interface::Desktop& desktop = *application_->getAppWindow()->getDesktop();
+        if (keepUnderText_) {
+            text_->hide();
             desktop.render();
-            underText = grab();
-            text->show();
+            underText_ = grab();
+            text_->show();
         }
         desktop.render();
-        const Quor::TBoundingBox<2, int>& extent = text->getTextExtent();
-        textBox.min = text->getBounds().min + text->getTextPosition();
-        textBox.max = textBox.min + (extent.max - extent.min);
-        textBox.valid = extent.valid;
+        const Quor::TBoundingBox<2, int>& extent = text_->getTextExtent();
+        textBox_.min = text_->getBounds().min + text_->getTextPosition();
+        textBox_.max = textBox_.min + (extent.max - extent.min);
+        textBox_.valid = extent.valid;
     }
 
-    SceneFolder folder;
-    SteppingClock clock;
-    DefaultEngineSubsystemFactory factory;
-    Engine* engine = nullptr;
-    SceneApplication* application = nullptr;
-    Graphics::RenderContext* context = nullptr;
-    Entities::EntityHandle<Entities::BasicGame> game;
-    Entities::EntityHandle<Entities::BasicLevel> level;
-    Entities::EntityHandle<FieldScene> field;
-    Entities::EntityHandle<Entities::Camera> camera;
-    Entities::EntityHandle<Entities::Light> light;
-    Entities::EntityHandle<Entities::ConstructActor> stake;
-    Entities::EntityHandle<Entities::ConstructActor> redShoe;
-    Entities::EntityHandle<Entities::ConstructActor> blueShoe;
-    Entities::EntityHandle<Quor::Effects::Dust> dust;
-    Ref<Geometry::Skybox> sky;
-    Quor::Interface::StaticText* text = nullptr; // the application window's
-    Quor::Interface::OkDialog* dialog = nullptr; // the application window's
-    Quor::TBoundingBox<2, int> textBox;
-    bool keepUnderText = false;
-    Picture underText;
+    SceneFolder folder_;
+    SteppingClock clock_;
+    DefaultEngineSubsystemFactory factory_;
+    Engine* engine_ = nullptr;
+    SceneApplication* application_ = nullptr;
+    Graphics::RenderContext* context_ = nullptr;
+    Entities::EntityHandle<Entities::BasicGame> game_;
+    Entities::EntityHandle<Entities::BasicLevel> level_;
+    Entities::EntityHandle<FieldScene> field_;
+    Entities::EntityHandle<Entities::Camera> camera_;
+    Entities::EntityHandle<Entities::Light> light_;
+    Entities::EntityHandle<Entities::ConstructActor> stake_;
+    Entities::EntityHandle<Entities::ConstructActor> redShoe_;
+    Entities::EntityHandle<Entities::ConstructActor> blueShoe_;
+    Entities::EntityHandle<Quor::Effects::Dust> dust_;
+    Ref<Geometry::Skybox> sky_;
+    Quor::Interface::StaticText* text_ = nullptr; // the application window's
+    Quor::Interface::OkDialog* dialog_ = nullptr; // the application window's
+    Quor::TBoundingBox<2, int> textBox_;
+    bool keepUnderText_ = false;
+    Picture underText_;
 };
 
 } // namespace QuorTest

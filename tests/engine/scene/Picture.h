@@ -81,7 +81,7 @@ inline uint32_t getBE32(const uint8_t* p) {
     return (uint32_t(p[0]) << 24) | (uint32_t(p[1]) << 16) | (uint32_t(p[2]) << 8) | p[3];
 }
 
-const uint8_t kSignature[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
+const uint8_t SIGNATURE[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
 
 inline void putChunk(std::vector<uint8_t>& out, const char type[5],
                      const std::vector<uint8_t>& data) {
@@ -93,7 +93,7 @@ inline void putChunk(std::vector<uint8_t>& out, const char type[5],
 }
 
 inline std::vector<uint8_t> encode(const Picture& picture) {
-    std::vector<uint8_t> out(kSignature, kSignature + 8);
+    std::vector<uint8_t> out(SIGNATURE, SIGNATURE + 8);
     std::vector<uint8_t> header;
     putBE32(header, uint32_t(picture.width));
     putBE32(header, uint32_t(picture.height));
@@ -130,7 +130,7 @@ inline std::vector<uint8_t> encode(const Picture& picture) {
 
 // An empty text on success, else what is wrong with the bytes.
 inline std::string decode(const std::vector<uint8_t>& file, Picture& out) {
-    if (file.size() < 8 || std::memcmp(file.data(), kSignature, 8) != 0)
+    if (file.size() < 8 || std::memcmp(file.data(), SIGNATURE, 8) != 0)
         return "not a PNG file";
     size_t pos = 8;
     std::vector<uint8_t> z;

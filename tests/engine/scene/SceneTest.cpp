@@ -33,13 +33,13 @@ using namespace QuorTest;
 
 namespace {
 
-constexpr int kFrames = 6;
-constexpr int kBlock = 8;
+constexpr int FRAMES = 6;
+constexpr int BLOCK = 8;
 // The reference comparison: the mean of every block's per-channel difference, and the
-// share of blocks allowed to differ by more than kBlockTolerance in some channel.
-constexpr double kMeanTolerance = 2.0;
-constexpr int kBlockTolerance = 24;
-constexpr double kOutlierShare = 0.01;
+// share of blocks allowed to differ by more than BLOCK_TOLERANCE in some channel.
+constexpr double MEAN_TOLERANCE = 2.0;
+constexpr int BLOCK_TOLERANCE = 24;
+constexpr double OUTLIER_SHARE = 0.01;
 
 // Every line logged (the scene runs at level 2: errors only).
 using LoggedErrors = QuorTest::LogCapture;
@@ -57,7 +57,7 @@ protected:
         boxes = new QuorTest::FakeMessageBox;
         scene = new MeadowScene;
         scene->setKeepUnderText(true);
-        for (int i = 0; i < kFrames; ++i)
+        for (int i = 0; i < FRAMES; ++i)
             scene->frame();
         picture = new Picture(scene->grab());
         std::filesystem::create_directories(*start / "scene");
@@ -304,7 +304,7 @@ TEST_F(MeadowSceneTest, ShowsTheOkDialogOverTheScene) {
 }
 
 TEST_F(MeadowSceneTest, MatchesTheReferencePicture) {
-    const Picture blocks = picture->shrunk(kBlock);
+    const Picture blocks = picture->shrunk(BLOCK);
     if (std::getenv("QUOR_UPDATE_SCENE_REFERENCE")) {
         std::filesystem::create_directories(referenceFile().parent_path());
         const std::string aside = referenceFile().string() + "." + std::to_string(::getpid());
@@ -329,13 +329,13 @@ TEST_F(MeadowSceneTest, MatchesTheReferencePicture) {
                 sum += d;
                 largest = std::max(largest, d);
             }
-            outliers += largest > kBlockTolerance;
+            outliers += largest > BLOCK_TOLERANCE;
             if (largest > worst)
                 worst = largest, worstX = x, worstY = y;
         }
     const int cells = blocks.width * blocks.height;
-    EXPECT_LE(sum / (cells * 3.0), kMeanTolerance) << "see " << *saved;
-    EXPECT_LE(outliers, int(cells * kOutlierShare))
-        << "worst block at pixels (" << worstX * kBlock << ", " << worstY * kBlock << ") off by "
+    EXPECT_LE(sum / (cells * 3.0), MEAN_TOLERANCE) << "see " << *saved;
+    EXPECT_LE(outliers, int(cells * OUTLIER_SHARE))
+        << "worst block at pixels (" << worstX * BLOCK << ", " << worstY * BLOCK << ") off by "
         << worst << "; see " << *saved;
 }

@@ -253,7 +253,7 @@ TEST_F(Attributes, TextIsUTF8WhateverTheFilesEncoding) {
 
 TEST_F(Attributes, NumbersAreReadAgainstTheirRangeNeverWrapped) {
     using Read = BaseSAX2Handler::NumberRead;
-    constexpr int64_t kMaxU = 4294967295;
+    constexpr int64_t MAX_U = 4294967295;
     struct Case {
         const char* text;
         int64_t minimum, maximum;
@@ -262,25 +262,25 @@ TEST_F(Attributes, NumbersAreReadAgainstTheirRangeNeverWrapped) {
         int64_t value;
     };
     const Case cases[] = {
-        {"42", 0, kMaxU, false, Read::EXACT, 42},
-        {" 7 games", 0, kMaxU, false, Read::EXACT, 7},
-        {"4294967295", 0, kMaxU, false, Read::EXACT, kMaxU},
-        {"99999999999", 0, kMaxU, false, Read::ADJUSTED, kMaxU}, // "%u" gave 1215752191
-        {"-1", 0, kMaxU, false, Read::ADJUSTED, 0},              // "%u" gave 4294967295
-        {"1e9", 0, kMaxU, false, Read::EXACT, 1000000000},       // "%u" gave 1
-        {"1e30", 0, kMaxU, false, Read::ADJUSTED, kMaxU},
-        {"2.5", 0, kMaxU, false, Read::ADJUSTED, 2},
-        {"99999999999999999999999", 0, kMaxU, false, Read::ADJUSTED, kMaxU},
+        {"42", 0, MAX_U, false, Read::EXACT, 42},
+        {" 7 games", 0, MAX_U, false, Read::EXACT, 7},
+        {"4294967295", 0, MAX_U, false, Read::EXACT, MAX_U},
+        {"99999999999", 0, MAX_U, false, Read::ADJUSTED, MAX_U}, // "%u" gave 1215752191
+        {"-1", 0, MAX_U, false, Read::ADJUSTED, 0},              // "%u" gave 4294967295
+        {"1e9", 0, MAX_U, false, Read::EXACT, 1000000000},       // "%u" gave 1
+        {"1e30", 0, MAX_U, false, Read::ADJUSTED, MAX_U},
+        {"2.5", 0, MAX_U, false, Read::ADJUSTED, 2},
+        {"99999999999999999999999", 0, MAX_U, false, Read::ADJUSTED, MAX_U},
         {"-99999999999999999999999", -2147483648, 2147483647, true, Read::ADJUSTED, -2147483648},
         {"010", -2147483648, 2147483647, true, Read::EXACT, 8},
         {"0x10", -2147483648, 2147483647, true, Read::EXACT, 16},
         {"-5", -2147483648, 2147483647, true, Read::EXACT, -5},
         {"3000000000", -2147483648, 2147483647, true, Read::ADJUSTED, 2147483647},
-        {"0x10", 0, kMaxU, false, Read::EXACT, 0}, // as "%u" reads it
-        {"inf", 0, kMaxU, false, Read::UNREADABLE, 0},
-        {"nan", 0, kMaxU, false, Read::UNREADABLE, 0},
-        {"many", 0, kMaxU, false, Read::UNREADABLE, 0},
-        {"", 0, kMaxU, false, Read::UNREADABLE, 0},
+        {"0x10", 0, MAX_U, false, Read::EXACT, 0}, // as "%u" reads it
+        {"inf", 0, MAX_U, false, Read::UNREADABLE, 0},
+        {"nan", 0, MAX_U, false, Read::UNREADABLE, 0},
+        {"many", 0, MAX_U, false, Read::UNREADABLE, 0},
+        {"", 0, MAX_U, false, Read::UNREADABLE, 0},
     };
     for (const Case& c : cases) {
         int64_t value = 0;

@@ -18,8 +18,8 @@
 #include <iterator>
 #include <sys/file.h>
 #include <sys/stat.h>
-#include <vector>
 #include <unistd.h>
+#include <vector>
 
 using QuorGK::Config::SettingsManager;
 using QuorGK::Config::SoundSet;
@@ -82,7 +82,7 @@ protected:
     }
 };
 
-const std::string kKitFile =
+const std::string KIT_FILE =
     settings("<NextObjectID value=\"7\"/><PlaySounds value=\"false\"/>"
              "<Sounds enabled=\"false\">"
              "<Sound name=\"Whoosh\"><Clip filename=\"Sounds/Whoosh1.wav\"/><Clip "
@@ -92,7 +92,7 @@ const std::string kKitFile =
              "<Player id=\"3\"/>");
 
 TEST_F(SettingsManagerTest, TheKitsElementsRoundTripInTheKitsOrder) {
-    writeFile("Settings.xml", kKitFile);
+    writeFile("Settings.xml", KIT_FILE);
     GameSettings manager;
     ASSERT_TRUE(manager.load());
     EXPECT_EQ(manager.peekNextObjectID(), 7u);
@@ -187,9 +187,9 @@ TEST_F(SettingsManagerTest, ReadingFollowsTheKitsRules) {
 // Every node list of the library walks its subtree again on each pass of a loop over it; a
 // file this size took minutes that way.
 TEST_F(SettingsManagerTest, TwentyThousandSoundsAreReadUpToTheSetsBound) {
-    constexpr int kSounds = 20000;
+    constexpr int SOUNDS = 20000;
     std::string inside = "<Sounds>";
-    for (int i = 0; i < kSounds; ++i)
+    for (int i = 0; i < SOUNDS; ++i)
         inside += "<Sound name=\"Cue" + std::to_string(i) +
                   "\"><Clip filename=\"Sounds/Yay.wav\"/><Clip filename=\"Sounds/Whoosh1.wav\"/>"
                   "</Sound>";
@@ -197,8 +197,8 @@ TEST_F(SettingsManagerTest, TwentyThousandSoundsAreReadUpToTheSetsBound) {
     SettingsManager manager("Vantor");
     ASSERT_TRUE(manager.load()) << logText();
     const auto& cues = manager.getSoundSet()->getCues();
-    ASSERT_EQ(cues.size(), SoundSet::kMaxSounds);
-    EXPECT_EQ(cues.count("Cue" + std::to_string(SoundSet::kMaxSounds)), 0u) << "kept in order read";
+    ASSERT_EQ(cues.size(), SoundSet::MAX_SOUNDS);
+    EXPECT_EQ(cues.count("Cue" + std::to_string(SoundSet::MAX_SOUNDS)), 0u) << "kept in order read";
     for (const auto& [cue, clips] : cues) {
         ASSERT_EQ(clips.size(), 2u) << cue;
         EXPECT_EQ(clips[1]->getPath().getText(), "Sounds/Whoosh1.wav") << cue;
@@ -233,7 +233,7 @@ TEST_F(SettingsManagerTest, AFileThatCantBeLoadedIsKeptAndTheGameIsNeverLeftSile
         {"malformed", settings("<PlaySounds value=\"false\"><Sounds>"), "Malformed XML document",
          false},
         {"empty", "", "Malformed XML document", false},
-        {"truncated", kKitFile.substr(0, kKitFile.size() / 2), "Malformed XML document", false},
+        {"truncated", KIT_FILE.substr(0, KIT_FILE.size() / 2), "Malformed XML document", false},
         {"no root", "<?xml version=\"1.0\"?>", "Malformed XML document", false},
         {"the wrong root", settings(cue, "Morvane"), "Root tag name is wrong", false},
         {"two NextObjectID", settings("<NextObjectID value=\"1\"/><NextObjectID value=\"2\"/>"),
@@ -316,7 +316,7 @@ TEST_F(SettingsManagerTest, TheDefaultSoundsStandWithoutAFileAndAFileThatIsReadR
 }
 
 TEST_F(SettingsManagerTest, ACopyOfTheGameBesideOneThatOwnsTheFilePlaysWithoutSavingIt) {
-    writeFile("Settings.xml", kKitFile);
+    writeFile("Settings.xml", KIT_FILE);
     // The first copy holds the folder, as another process's lock would.
     const int first = ::open(".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     ASSERT_EQ(::flock(first, LOCK_EX | LOCK_NB), 0);
@@ -329,7 +329,7 @@ TEST_F(SettingsManagerTest, ACopyOfTheGameBesideOneThatOwnsTheFilePlaysWithoutSa
         second.setPlaySounds(true);
         EXPECT_FALSE(second.save());
         EXPECT_EQ(logCount("Not saving Settings.xml: another copy of the game is using it"), 1u);
-        EXPECT_EQ(readFile("Settings.xml"), kKitFile);
+        EXPECT_EQ(readFile("Settings.xml"), KIT_FILE);
 
         // Nor does it keep a file it can't read aside: that is the owner's to do.
         writeFile("Settings.xml", "broken");
@@ -342,7 +342,7 @@ TEST_F(SettingsManagerTest, ACopyOfTheGameBesideOneThatOwnsTheFilePlaysWithoutSa
     ::close(first);
 
     // With the first copy gone, the next one owns the file.
-    writeFile("Settings.xml", kKitFile);
+    writeFile("Settings.xml", KIT_FILE);
     GameSettings next;
     ASSERT_TRUE(next.load());
     EXPECT_FALSE(next.isOwnedElsewhere());
@@ -375,7 +375,7 @@ public:
 };
 
 TEST_F(SettingsManagerTest, AFailedSaveLeavesTheOldFileWhole) {
-    writeFile("Settings.xml", kKitFile);
+    writeFile("Settings.xml", KIT_FILE);
     FaultyStorage faulty;
     services_.storage = &faulty;
     SettingsManager manager("Vantor");
@@ -384,7 +384,7 @@ TEST_F(SettingsManagerTest, AFailedSaveLeavesTheOldFileWhole) {
 
     faulty.interruptBeforeRename = true;
     EXPECT_FALSE(manager.save());
-    EXPECT_EQ(readFile("Settings.xml"), kKitFile);
+    EXPECT_EQ(readFile("Settings.xml"), KIT_FILE);
     size_t files = 0;
     for (const auto& entry : std::filesystem::directory_iterator("."))
         files += entry.is_regular_file();
@@ -393,7 +393,7 @@ TEST_F(SettingsManagerTest, AFailedSaveLeavesTheOldFileWhole) {
 
     ::chmod("Settings.xml", 0444);
     EXPECT_FALSE(manager.save());
-    EXPECT_EQ(readFile("Settings.xml"), kKitFile);
+    EXPECT_EQ(readFile("Settings.xml"), KIT_FILE);
     EXPECT_EQ(logCount("Couldn't save Settings.xml: Permission denied; the old file is kept"), 1u);
     ::chmod("Settings.xml", 0644);
 
@@ -402,7 +402,7 @@ TEST_F(SettingsManagerTest, AFailedSaveLeavesTheOldFileWhole) {
         QuorTest::FileSizeLimit full(16);
         EXPECT_FALSE(manager.save());
     }
-    EXPECT_EQ(readFile("Settings.xml"), kKitFile);
+    EXPECT_EQ(readFile("Settings.xml"), KIT_FILE);
     EXPECT_EQ(logCount("Couldn't save Settings.xml: File too large; the old file is kept"), 1u);
     EXPECT_EQ(logCount("Couldn't save Settings.xml"), 3u);
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator("."),
@@ -413,7 +413,7 @@ TEST_F(SettingsManagerTest, AFailedSaveLeavesTheOldFileWhole) {
 }
 
 TEST_F(SettingsManagerTest, AFileThatFailsAndCantBeKeptIsNeverOverwritten) {
-    writeFile("Settings.xml", kKitFile);
+    writeFile("Settings.xml", KIT_FILE);
     FaultyStorage faulty;
     faulty.failReading = true;
     services_.storage = &faulty;
@@ -421,7 +421,7 @@ TEST_F(SettingsManagerTest, AFileThatFailsAndCantBeKeptIsNeverOverwritten) {
     EXPECT_FALSE(manager.load());
     EXPECT_FALSE(std::filesystem::exists("Settings.xml.bad"));
     EXPECT_FALSE(manager.save());
-    EXPECT_EQ(readFile("Settings.xml"), kKitFile);
+    EXPECT_EQ(readFile("Settings.xml"), KIT_FILE);
 }
 
 // A "Settings.xml" that is a named pipe, a link to /dev/zero or a folder, or a file larger
@@ -464,7 +464,7 @@ TEST_F(SettingsManagerTest, NoFileKeepsTheDefaultsAndTheClipsPlayTheirFiles) {
     EXPECT_EQ(manager.peekNextObjectID(), 0u);
     EXPECT_FALSE(std::filesystem::exists("Settings.xml"));
 
-    writeFile("Settings.xml", kKitFile);
+    writeFile("Settings.xml", KIT_FILE);
     ASSERT_TRUE(manager.load());
     manager.getSoundSet()->setEnabled(true);
     manager.setPlaySounds(true);

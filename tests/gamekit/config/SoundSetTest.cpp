@@ -159,17 +159,17 @@ TEST_F(SoundSetTest, AMissingOrBrokenClipIsLoggedOnceWhenItFirstPlays) {
 TEST_F(SoundSetTest, CuesAndClipsPastTheBoundsAreLeftOutAndLogged) {
     QuorTest::LogCapture log(2);
     SoundSet set;
-    for (size_t i = 0; i < SoundSet::kMaxSounds + 5; ++i)
+    for (size_t i = 0; i < SoundSet::MAX_SOUNDS + 5; ++i)
         set.addClip("Cue" + std::to_string(i), "a.wav");
-    EXPECT_EQ(set.getCues().size(), SoundSet::kMaxSounds);
-    EXPECT_EQ(set.getCues().count("Cue" + std::to_string(SoundSet::kMaxSounds)), 0u);
+    EXPECT_EQ(set.getCues().size(), SoundSet::MAX_SOUNDS);
+    EXPECT_EQ(set.getCues().count("Cue" + std::to_string(SoundSet::MAX_SOUNDS)), 0u);
     EXPECT_EQ(set.addClip("Extra", "a.wav"), nullptr);
     EXPECT_EQ(log.count("Too many sounds"), 1);
 
     // A full set still takes clips for its cues, up to their own bound.
-    for (size_t i = 1; i < SoundSet::kMaxClipsPerSound + 3; ++i)
+    for (size_t i = 1; i < SoundSet::MAX_CLIPS_PER_SOUND + 3; ++i)
         set.addClip("Cue7", "b.wav");
-    EXPECT_EQ(set.getCues().at("Cue7").size(), SoundSet::kMaxClipsPerSound);
+    EXPECT_EQ(set.getCues().at("Cue7").size(), SoundSet::MAX_CLIPS_PER_SOUND);
     EXPECT_EQ(set.addClip("Cue7", "c.wav"), nullptr);
     EXPECT_EQ(log.count("Too many clips for the sound \"Cue7\""), 1);
 

@@ -138,8 +138,8 @@ TEST(GameData, SettingsSeedGivesEveryCueAPlayableClip) {
         EXPECT_EQ(u32(b, 16), 16u);
         EXPECT_EQ(u16(b, 20), 1) << "PCM";
         // The mixer's own format, which the game reads with no conversion.
-        EXPECT_EQ(u16(b, 22), Quor::Platform::Host::kMixChannels);
-        EXPECT_EQ(u32(b, 24), static_cast<std::uint32_t>(Quor::Platform::Host::kMixRate));
+        EXPECT_EQ(u16(b, 22), Quor::Platform::Host::MIX_CHANNELS);
+        EXPECT_EQ(u32(b, 24), static_cast<std::uint32_t>(Quor::Platform::Host::MIX_RATE));
         EXPECT_EQ(u16(b, 34), 16) << "16-bit";
         EXPECT_EQ(std::string(b.begin() + 36, b.begin() + 40), "data");
         EXPECT_EQ(u32(b, 40), b.size() - 44);

@@ -21,8 +21,8 @@ using QuorTest::u32At;
 
 namespace {
 
-constexpr std::uint32_t cueRate = 22050;
-const double pi = std::acos(-1.0);
+constexpr std::uint32_t CUE_RATE = 22050;
+const double PI = std::acos(-1.0);
 
 WaveFormat monoFormat(std::uint32_t rate) {
     WaveFormat f;
@@ -39,7 +39,7 @@ std::vector<std::int16_t> convertedByTheGame(const std::vector<std::int16_t>& mo
     std::vector<std::uint8_t> bytes(mono.size() * 2);
     std::memcpy(bytes.data(), mono.data(), bytes.size());
     std::vector<std::int16_t> out;
-    EXPECT_TRUE(Quor::Platform::Host::convertToMixFormat(monoFormat(cueRate), bytes.data(),
+    EXPECT_TRUE(Quor::Platform::Host::convertToMixFormat(monoFormat(CUE_RATE), bytes.data(),
                                                          bytes.size(), out));
     return out;
 }
@@ -53,10 +53,10 @@ double peak(const std::vector<std::int16_t>& v) {
 
 // One second of each kind of sound the cues are made of.
 std::vector<std::int16_t> cueLike(const std::function<double(double t, std::uint32_t& seed)>& f) {
-    std::vector<std::int16_t> out(cueRate);
+    std::vector<std::int16_t> out(CUE_RATE);
     std::uint32_t seed = 7;
     for (std::size_t i = 0; i < out.size(); ++i)
-        out[i] = static_cast<std::int16_t>(std::lround(26000 * f(i / double(cueRate), seed)));
+        out[i] = static_cast<std::int16_t>(std::lround(26000 * f(i / double(CUE_RATE), seed)));
     return out;
 }
 
@@ -79,27 +79,27 @@ TEST(WavForMixer, ACueSoundsAsTheGameHeardItWhenItConvertedTheCueItself) {
         {"a bell", cueLike([](double t, std::uint32_t&) {
              double v = 0;
              for (double partial : {1.0, 2.0, 2.76, 5.4, 8.93})
-                 v += std::sin(2 * pi * 660 * partial * t) / (2 * partial);
+                 v += std::sin(2 * PI * 660 * partial * t) / (2 * partial);
              return v * std::exp(-3 * t);
          }),
          -45},
         {"a knock falling in pitch", cueLike([](double t, std::uint32_t&) {
-             return std::sin(2 * pi * 70 * (t + 0.027 * (1 - std::exp(-t / 0.03)))) *
+             return std::sin(2 * PI * 70 * (t + 0.027 * (1 - std::exp(-t / 0.03)))) *
                     std::exp(-t / 0.07);
          }),
          -45},
         {"a rush of air", cueLike([&](double t, std::uint32_t& seed) {
              // Noise through a band-pass sweeping from 1500 down to 550 Hz.
-             const double f = 2 * std::sin(pi * 1500 * std::pow(550 / 1500.0, t) / cueRate);
+             const double f = 2 * std::sin(PI * 1500 * std::pow(550 / 1500.0, t) / CUE_RATE);
              low += f * band;
              band += f * (noise(seed) - low - 0.35 * band);
-             return 0.25 * band * std::sin(pi * t);
+             return 0.25 * band * std::sin(PI * t);
          }),
          -25},
     };
     for (const Case& c : cases) {
         const std::vector<std::int16_t> before = convertedByTheGame(c.mono);
-        const WavPcm16 after = decodeWavPcm16(encodeWavForMixer(c.mono, cueRate));
+        const WavPcm16 after = decodeWavPcm16(encodeWavForMixer(c.mono, CUE_RATE));
         ASSERT_EQ(after.samples.size(), before.size()) << c.what << ": the same length";
         EXPECT_NEAR(peak(after.samples) / peak(before), 1.0, 0.02) << c.what;
         double energy = 0, difference = 0;
@@ -112,7 +112,7 @@ TEST(WavForMixer, ACueSoundsAsTheGameHeardItWhenItConvertedTheCueItself) {
 }
 
 TEST(WavForMixer, WritesTheFormatTheMixerTakesAsItIs) {
-    const Bytes b = encodeWavForMixer(std::vector<std::int16_t>(1000, 1234), cueRate);
+    const Bytes b = encodeWavForMixer(std::vector<std::int16_t>(1000, 1234), CUE_RATE);
     ASSERT_EQ(b.size(), 44u + 2000u * 4u);
     WaveFormat f;
     f.formatTag = u16At(b, 20);

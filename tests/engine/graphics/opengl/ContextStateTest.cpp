@@ -44,7 +44,7 @@ TEST_F(GLTest, StartsWithTheEngineDefaultState) {
     }
     GLint viewport[4] = {};
     glGetIntegerv(GL_VIEWPORT, viewport);
-    EXPECT_EQ(std::vector<GLint>(viewport, viewport + 4), (std::vector<GLint>{0, 0, kSize, kSize}));
+    EXPECT_EQ(std::vector<GLint>(viewport, viewport + 4), (std::vector<GLint>{0, 0, SIZE, SIZE}));
     EXPECT_EQ(floats(GL_LIGHT_MODEL_AMBIENT, 4), (std::vector<GLfloat>{0, 0, 0, 1}));
     EXPECT_EQ(glGetError(), static_cast<GLenum>(GL_NO_ERROR));
     EXPECT_TRUE(box.texts.empty());
@@ -75,7 +75,8 @@ TEST(UsableAnisotropy, OnlyTheSoftwareRasterizerIsHeldToPlainFiltering) {
         {"", 16.0f},
     };
     for (const auto& c : cases)
-        EXPECT_EQ(Quor::Graphics::OpenGL::usableAnisotropy(c.renderer, 16.0f), c.expected) << c.renderer;
+        EXPECT_EQ(Quor::Graphics::OpenGL::usableAnisotropy(c.renderer, 16.0f), c.expected)
+            << c.renderer;
 }
 
 TEST_F(GLTest, MatrixModeIsSelectedOnlyOnAChange) {
@@ -109,7 +110,7 @@ TEST_F(GLTest, PushedTransformsPopBackAndEmptyOnesLeaveTheStack) {
     gl->getMatrix(MatrixMode::VIEW, inside);
     EXPECT_NEAR(inside.at(0, 3), 4.0f, 1e-5f);
     EXPECT_NEAR(inside.at(1, 3), -5.0f, 1e-5f);
-    EXPECT_NEAR(inside.at(0, 0), 2.0f * std::cos(30.0f * kDegreesToRadians), 1e-5f);
+    EXPECT_NEAR(inside.at(0, 0), 2.0f * std::cos(30.0f * DEGREES_TO_RADIANS), 1e-5f);
 
     // The inverse undoes the placement: identity within rounding.
     gl->pushInverseTransform(MatrixMode::VIEW, placed);

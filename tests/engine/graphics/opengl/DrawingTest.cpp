@@ -30,8 +30,8 @@ protected:
         GLTest::SetUp();
         // Window pixels: (0, 0) bottom left to (64, 64).
         Matrix44f ortho = Matrix44f::identity();
-        ortho.at(0, 0) = 2.0f / kSize;
-        ortho.at(1, 1) = 2.0f / kSize;
+        ortho.at(0, 0) = 2.0f / SIZE;
+        ortho.at(1, 1) = 2.0f / SIZE;
         ortho.at(0, 3) = -1.0f;
         ortho.at(1, 3) = -1.0f;
         gl->setMatrix(MatrixMode::PROJECTION, ortho);
@@ -151,8 +151,8 @@ TEST_F(DrawingTest, SpritesReplaceTheCoordinatesOfUnitZero) {
 TEST_F(DrawingTest, PixelsCoverTheirRectangleUnderTheInterfacesProjection) {
     // The interface's projection: (0, 0) top left, y growing downwards.
     Matrix44f flipped = Matrix44f::identity();
-    flipped.at(0, 0) = 2.0f / kSize;
-    flipped.at(1, 1) = -2.0f / kSize;
+    flipped.at(0, 0) = 2.0f / SIZE;
+    flipped.at(1, 1) = -2.0f / SIZE;
     flipped.at(0, 3) = -1.0f;
     flipped.at(1, 3) = 1.0f;
     gl->setMatrix(MatrixMode::PROJECTION, flipped);

@@ -20,13 +20,13 @@ namespace QuorTest {
 class GLTest : public ::testing::Test, protected GLWindow {
 protected:
     using RenderContext_OpenGL = Quor::Graphics::OpenGL::RenderContext_OpenGL;
-    static constexpr int kSize = 64;
+    static constexpr int SIZE = 64;
 
     void SetUp() override {
         // The driver information is not wanted on the test output.
         previousLevel = theLogger.getLevel();
         theLogger.setLevel(3);
-        ASSERT_TRUE(open(kSize, kSize));
+        ASSERT_TRUE(open(SIZE, SIZE));
     }
 
     void TearDown() override {

@@ -273,7 +273,7 @@ TEST_F(DriverTest, TheContextIsMadeOnTheWindowAndMadeCurrentOnce) {
     w.reset();
     context.reset();
     EXPECT_TRUE(host.contexts.empty());
-    EXPECT_EQ(host.currentContext, Quor::Platform::Host::kNoContext);
+    EXPECT_EQ(host.currentContext, Quor::Platform::Host::NO_CONTEXT);
     EXPECT_TRUE(driver->getRenderContexts().empty());
 }
 
@@ -295,7 +295,7 @@ TEST_F(DriverTest, ADriverReleasedBeforeItsContextGoesWithTheContext) {
     w.reset();
     context.reset();
     EXPECT_TRUE(host.contexts.empty());
-    EXPECT_EQ(host.currentContext, Quor::Platform::Host::kNoContext);
+    EXPECT_EQ(host.currentContext, Quor::Platform::Host::NO_CONTEXT);
     EXPECT_EQ(getWindowClassUseCount(), 0u);
 }
 

@@ -106,7 +106,7 @@ protected:
     DefaultEngineSubsystemFactory factory;
     Engine* engine = nullptr;
     Quor::Input::InputSubsystem* input = nullptr;
-    Host::WindowId window = Host::kNoWindow;
+    Host::WindowId window = Host::NO_WINDOW;
     bool inFrame = false;
 };
 

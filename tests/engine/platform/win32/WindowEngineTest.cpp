@@ -37,7 +37,7 @@ protected:
         engine = Engine::getInstance();
         ASSERT_NE(engine->getWindow(), nullptr);
         id = host.window();
-        ASSERT_NE(id, Quor::Platform::Host::kNoWindow);
+        ASSERT_NE(id, Quor::Platform::Host::NO_WINDOW);
     }
     FakeHost::Window& made() { return host.windowOf(id); }
     void dispatch(const Message& m) { Quor::Platform::Host::dispatchMessage(m); }
@@ -52,7 +52,7 @@ protected:
     FakeHost host;
     FakeAudio audio;
     Engine* engine = nullptr;
-    FakeHost::WindowId id = Quor::Platform::Host::kNoWindow;
+    FakeHost::WindowId id = Quor::Platform::Host::NO_WINDOW;
 };
 
 TEST_F(WindowEngineTest, StartUpMakesTheWindowHiddenCentredAndShowsItTitledLast) {
@@ -235,7 +235,7 @@ TEST_F(WindowEngineTest, ShutDownReleasesTheWindowWholeAndLeavesQuorIniAlone) {
     EXPECT_TRUE(host.windows.empty());
     EXPECT_EQ(host.destroyed, (std::vector<FakeHost::WindowId>{id}));
     EXPECT_TRUE(host.contexts.empty());
-    EXPECT_EQ(host.currentContext, Quor::Platform::Host::kNoContext);
+    EXPECT_EQ(host.currentContext, Quor::Platform::Host::NO_CONTEXT);
     EXPECT_EQ(Quor::Platform::Win32::getWindowClassUseCount(), 0u);
     EXPECT_EQ(readFile("Quor.ini"), ini);
     EXPECT_LT(callIndex("destroyWindow"), callIndex("deleteContext")) << "the window goes first";

@@ -139,7 +139,7 @@ TEST_F(ARound, AfterTheLastThrowTheCameraLooksDownForTheScoreCheckAndThenFetches
     Vector3f seen;
     camera.localToWorldPoint(seen);
     expectNear(seen, overhead, 1e-3f, "the camera over the stake");
-    const Quor::TQuaternion down(Quor::AxisAngle(-88.0f, Quor::theXAxis));
+    const Quor::TQuaternion down(Quor::AxisAngle(-88.0f, Quor::THE_X_AXIS));
     EXPECT_NEAR(std::fabs(camera.getTransform().getRotation().dot(down)), 1.0f, 1e-5f);
 
     // The table of the round just scored, in front, until the click.
