@@ -19,7 +19,7 @@ import tempfile
 from concurrent.futures import ThreadPoolExecutor
 
 # The folders held to the convention; game/ and tests/game/ join once their files have moved.
-HELD = "engine gamekit main bench fuzz tools tests/engine tests/gamekit tests/support tests/tools"
+HELD = "engine gamekit main bench fuzz tools tests/engine tests/gamekit tests/support tests/tools game tests/game"
 
 TOP = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
 CLANG_TIDY = os.environ.get("CLANG_TIDY", "clang-tidy")

@@ -70,7 +70,7 @@ Quor::Transform readTransform(BaseSAX2Handler& reader, const DOMNamedNodeMap* at
 }
 
 using NumberRead = BaseSAX2Handler::NumberRead;
-constexpr int64_t kMaxUnsigned = 0xFFFFFFFF;
+constexpr int64_t MAX_UNSIGNED = 0xFFFFFFFF;
 
 // A count of the file (games played, throws, points): false when absent or unreadable; a
 // number beyond the count's range is taken at its nearest bound, and said.
@@ -103,7 +103,7 @@ bool readCount(BaseSAX2Handler& reader, const DOMNamedNodeMap* attributes, const
 uint32_t countOrZero(BaseSAX2Handler& reader, const DOMNamedNodeMap* attributes,
                      const char* element, const char* name) {
     int64_t value = 0;
-    return readCount(reader, attributes, element, name, 0, kMaxUnsigned, value)
+    return readCount(reader, attributes, element, name, 0, MAX_UNSIGNED, value)
                ? static_cast<uint32_t>(value)
                : 0;
 }
@@ -121,7 +121,7 @@ bool readID(BaseSAX2Handler& reader, const DOMNamedNodeMap* attributes, const ch
     const char* found = reader.getDOMAttribute(attributes, name);
     const std::string text = found ? found : "";
     int64_t value = 0;
-    switch (BaseSAX2Handler::parseNumber(found, 0, kMaxUnsigned, false, value)) {
+    switch (BaseSAX2Handler::parseNumber(found, 0, MAX_UNSIGNED, false, value)) {
     case NumberRead::EXACT:
         id = static_cast<uint32_t>(value);
         return true;
@@ -404,7 +404,7 @@ void SettingsManager::readDefaultPlayers(const DOMElement* root, Reading& readin
         const DOMNamedNodeMap* attributes = element->getAttributes();
         int64_t slot = 0;
         uint32_t id = 0;
-        if (!readCount(reader, attributes, "DefaultPlayer", "defaultIndex", 0, kMaxUnsigned,
+        if (!readCount(reader, attributes, "DefaultPlayer", "defaultIndex", 0, MAX_UNSIGNED,
                        slot) ||
             !readID(reader, attributes, "DefaultPlayer", "playerID", bad, id))
             throw bad;
@@ -438,7 +438,7 @@ void SettingsManager::readCustomGame(const DOMElement* root, Reading& reading) {
         custom.setGame(text);
     if (reader.getDOMBoolAttribute(attributes, "cycleGame", flag))
         custom.setCycleGame(flag);
-    if (readCount(reader, attributes, "CustomGameDialog", "numPlayers", 0, kMaxUnsigned, count))
+    if (readCount(reader, attributes, "CustomGameDialog", "numPlayers", 0, MAX_UNSIGNED, count))
         custom.setNumPlayers(static_cast<uint32_t>(count));
 }
 
@@ -466,9 +466,9 @@ void SettingsManager::readHighScores(const DOMElement* root, Reading& reading) {
                 !BaseSAX2Handler::getDOMStringAttribute(attributes, "playerName", playerName) ||
                 !readCount(reader, attributes, "Score", "score", INT32_MIN, INT32_MAX, points,
                            true) ||
-                !readCount(reader, attributes, "Score", "numThrown", 0, kMaxUnsigned, numThrown) ||
+                !readCount(reader, attributes, "Score", "numThrown", 0, MAX_UNSIGNED, numThrown) ||
                 !BaseSAX2Handler::getDOMStringAttribute(attributes, "levelName", levelName) ||
-                !readCount(reader, attributes, "Score", "time", 0, kMaxUnsigned, time))
+                !readCount(reader, attributes, "Score", "time", 0, MAX_UNSIGNED, time))
                 throw malformed;
             list.add(HighScore(PersistentID(playerID), playerName, static_cast<int>(points),
                                static_cast<uint32_t>(numThrown), levelName,

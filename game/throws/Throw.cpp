@@ -9,15 +9,15 @@ namespace Vantor {
 
 namespace {
 
-const std::string theEmptyText;
-const std::string theSwingHint = "Move the mouse forward to throw the horseshoe ";
-const std::string theSwingSecondHint = "Move the mouse smoothly and follow through ";
+const std::string THE_EMPTY_TEXT;
+const std::string THE_SWING_HINT = "Move the mouse forward to throw the horseshoe ";
+const std::string THE_SWING_SECOND_HINT = "Move the mouse smoothly and follow through ";
 
 // The fastest hand a mouse may drive, in metres per second (about 28,000 pixels a second).
-constexpr float kMaxMouseSpeed = 10.0f;
+constexpr float MAX_MOUSE_SPEED = 10.0f;
 
 // The launch speed when the launch line meets the target exactly.
-constexpr float kLevelLaunchSpeed = 5.0f;
+constexpr float LEVEL_LAUNCH_SPEED = 5.0f;
 
 } // namespace
 
@@ -39,13 +39,13 @@ void Throw::configureForMouse() {}
 
 void Throw::configureForTouchpad() {}
 
-const std::string& Throw::getHint() { return theEmptyText; }
+const std::string& Throw::getHint() { return THE_EMPTY_TEXT; }
 
-const std::string& Throw::getSecondHint() { return theEmptyText; }
+const std::string& Throw::getSecondHint() { return THE_EMPTY_TEXT; }
 
-const std::string& Throw::swingHint() { return theSwingHint; }
+const std::string& Throw::swingHint() { return THE_SWING_HINT; }
 
-const std::string& Throw::swingSecondHint() { return theSwingSecondHint; }
+const std::string& Throw::swingSecondHint() { return THE_SWING_SECOND_HINT; }
 
 float Throw::getLaunchSpin() const {
     // Worked in double, pi as the single-precision 3.14.
@@ -57,7 +57,7 @@ bool Throw::isRunningStep(float step) { return step > 0.0f && std::isfinite(step
 float Throw::saneSpeed(float metresPerSecond) {
     if (!std::isfinite(metresPerSecond))
         return 0.0f;
-    return std::fmax(-kMaxMouseSpeed, std::fmin(kMaxMouseSpeed, metresPerSecond));
+    return std::fmax(-MAX_MOUSE_SPEED, std::fmin(MAX_MOUSE_SPEED, metresPerSecond));
 }
 
 float Throw::aimAt(const Quor::Vector3f& start, const Quor::Vector3f& target, float releasePoint,
@@ -80,7 +80,7 @@ float Throw::aimAt(const Quor::Vector3f& start, const Quor::Vector3f& target, fl
     const float dz = target.z() - release.z();
 
     const float denominator = h * m - dz;
-    float speed = kLevelLaunchSpeed;
+    float speed = LEVEL_LAUNCH_SPEED;
     if (denominator != 0.0f)
         speed = std::sqrt((m * m + 1.0f) * gravity_ * h * h / (2.0f * denominator));
 

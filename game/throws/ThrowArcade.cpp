@@ -8,21 +8,21 @@ namespace Vantor {
 
 namespace {
 
-constexpr float kHalfPi = 1.5707963705062866f;
+constexpr float HALF_PI = 1.5707963705062866f;
 // Radians of aim per metre of sideways mouse travel.
-constexpr float kAimPerMetre = 5.0f;
+constexpr float AIM_PER_METRE = 5.0f;
 // The part of the ideal launch speed at or below which a release from the backswing goes
 // out too weak.
-constexpr float kWeakestLaunch = 0.15f;
+constexpr float WEAKEST_LAUNCH = 0.15f;
 // The launch speed for a target that can't be reached on the launch slope.
-constexpr float kFallbackSpeed = 5.0f;
+constexpr float FALLBACK_SPEED = 5.0f;
 
 struct HintPair {
     std::string hint;
     std::string second;
 };
 
-const HintPair theHints[4] = {
+const HintPair THE_HINTS[4] = {
     {"Move the mouse left or right to aim the horseshoe ",
      "Left click the mouse to start the backswing "},
     {"Left click the mouse when the power bar is at the correct height ",
@@ -31,7 +31,7 @@ const HintPair theHints[4] = {
     {"Woah, too weak, better luck with the next one ", ""},
 };
 
-const HintPair& hintPair(int index) { return theHints[index >= 0 && index < 4 ? index : 0]; }
+const HintPair& hintPair(int index) { return THE_HINTS[index >= 0 && index < 4 ? index : 0]; }
 
 } // namespace
 
@@ -48,7 +48,7 @@ void ThrowArcade::configureForMouse() {
     horizontalSpeed_ = -1.0f;
     setDifficultyEasy();
     powerPeriod_ = 1.0f;
-    powerRate_ = kHalfPi;
+    powerRate_ = HALF_PI;
     swingRate_ = 0.0f;
     swingLength_ = 1.0f;
     releasePoint_ = 0.6f;
@@ -63,7 +63,7 @@ void ThrowArcade::configureForTouchpad() { configureForMouse(); }
 void ThrowArcade::setSkill(float skill) {
     skill_ = skill;
     powerPeriod_ = 1.25f - 0.4f * skill;
-    powerRate_ = kHalfPi / powerPeriod_;
+    powerRate_ = HALF_PI / powerPeriod_;
 }
 
 const std::string& ThrowArcade::getHint() { return hintPair(hintIndex_).hint; }
@@ -88,10 +88,10 @@ void ThrowArcade::reset() {
 void ThrowArcade::setTarget(const Quor::Vector3f& start, const Quor::Vector3f& target) {
     const float m = 2.0f * curvature_ * releasePoint_;
     const float pathFactor = std::sqrt(m * m + 1.0f);
-    idealSpeed_ = aimAt(start, target, releasePoint_, curvature_, pathFactor, kFallbackSpeed);
+    idealSpeed_ = aimAt(start, target, releasePoint_, curvature_, pathFactor, FALLBACK_SPEED);
     horizontalSpeed_ = idealSpeed_ / pathFactor;
     swingRate_ = 2.0f * horizontalSpeed_ / swingLength_;
-    minimumLaunchSpeed_ = idealSpeed_ * kWeakestLaunch;
+    minimumLaunchSpeed_ = idealSpeed_ * WEAKEST_LAUNCH;
 }
 
 float ThrowArcade::getLaunchSpeed() {
@@ -174,7 +174,7 @@ void ThrowArcade::placeHand(float s, float height, float slope, Quor::Vector3f& 
 
 void ThrowArcade::aimMotion(float speedX, float step, Quor::Vector3f& position,
                             Quor::Vector3f& velocity, Quor::TQuaternion& orientation) {
-    aim_ = std::fmax(aimMin_, std::fmin(aimMax_, aim_ + step * speedX * kAimPerMetre));
+    aim_ = std::fmax(aimMin_, std::fmin(aimMax_, aim_ + step * speedX * AIM_PER_METRE));
     // The hand rests while the player aims.
     position.setZero();
     velocity.setZero();

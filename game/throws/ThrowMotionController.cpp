@@ -10,13 +10,13 @@ namespace Vantor {
 
 namespace {
 
-constexpr float kHalfPi = 1.5707963705062866f;
-constexpr float kTwoPi = 6.2831855f;
+constexpr float HALF_PI = 1.5707963705062866f;
+constexpr float TWO_PI = 6.2831855f;
 // The flight time that sets the launch spin; this style has no target to time.
-constexpr float kFlightTime = 2.0f;
+constexpr float FLIGHT_TIME = 2.0f;
 // The largest acceleration a controller reports, in m/s^2: a reading of 1000 where 400 is
 // one gravity.
-constexpr float kMaxAcceleration = 1000.0f * 9.8f / 400.0f;
+constexpr float MAX_ACCELERATION = 1000.0f * 9.8f / 400.0f;
 
 const Quor::Input::MotionController* theController() {
     auto* input = Quor::Input::InputSubsystem::ofEngine();
@@ -31,7 +31,7 @@ Quor::Vector3f readAxes(const Quor::Input::MotionController* controller) {
     const Quor::Vector3f raw = controller->getAxes();
     for (int i = 0; i < 3; ++i)
         axes[i] = std::isfinite(raw[i])
-                      ? std::fmax(-kMaxAcceleration, std::fmin(kMaxAcceleration, raw[i]))
+                      ? std::fmax(-MAX_ACCELERATION, std::fmin(MAX_ACCELERATION, raw[i]))
                       : 0.0f;
     return axes;
 }
@@ -40,13 +40,13 @@ Quor::Vector3f readAxes(const Quor::Input::MotionController* controller) {
 
 bool ThrowMotionController::isAvailable() { return theController() != nullptr; }
 
-ThrowMotionController::ThrowMotionController() { flightTime_ = kFlightTime; }
+ThrowMotionController::ThrowMotionController() { flightTime_ = FLIGHT_TIME; }
 
 ThrowMotionController::~ThrowMotionController() = default;
 
 const Quor::Vector3f& ThrowMotionController::getPosition() {
     const Quor::Vector3f axes = readAxes(theController());
-    const float tilt = kHalfPi - std::atan2(axes.y(), -axes.z());
+    const float tilt = HALF_PI - std::atan2(axes.y(), -axes.z());
     const float angle = std::fmax(armAngleMin_, std::fmin(armAngleMax_, tilt));
     restPosition_ = Quor::Vector3f(0.0f, std::sin(angle) * armLength_,
                                    armLength_ - std::cos(angle) * armLength_) +
@@ -58,7 +58,7 @@ const Quor::Vector3f& ThrowMotionController::getPosition() {
 
 const Quor::TQuaternion& ThrowMotionController::getRotation() {
     restRotation_ = Quor::TQuaternion::fromAxisAngle(
-        (armAngle_ - kHalfPi) * Quor::RADIANS_TO_DEGREES, Quor::THE_X_AXIS);
+        (armAngle_ - HALF_PI) * Quor::RADIANS_TO_DEGREES, Quor::THE_X_AXIS);
     return restRotation_;
 }
 
@@ -97,10 +97,10 @@ bool ThrowMotionController::update(float, float, bool, bool, float step, Quor::V
         push = 0.0f;
     armSpeed_ += push;
     armAngle_ += armSpeed_ * step + 0.5f * push * step;
-    if (armAngle_ > kTwoPi)
-        armAngle_ -= kTwoPi;
-    else if (armAngle_ < -kTwoPi)
-        armAngle_ += kTwoPi;
+    if (armAngle_ > TWO_PI)
+        armAngle_ -= TWO_PI;
+    else if (armAngle_ < -TWO_PI)
+        armAngle_ += TWO_PI;
     if (armAngle_ > armAngleMax_) {
         armAngle_ = armAngleMax_;
         released = true;

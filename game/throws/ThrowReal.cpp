@@ -17,15 +17,15 @@ struct ThrowReal::Tuning {
 
 namespace {
 
-constexpr int kSamples = 3;
-constexpr float kAimLimit = 1.0f;
-constexpr float kInitialSkill = 0.5f;
+constexpr int SAMPLES = 3;
+constexpr float AIM_LIMIT = 1.0f;
+constexpr float INITIAL_SKILL = 0.5f;
 // The system's mouse speed that the reference speeds are tuned for.
-constexpr float kDefaultMouseSpeed = 10.0f;
+constexpr float DEFAULT_MOUSE_SPEED = 10.0f;
 
 } // namespace
 
-ThrowReal::ThrowReal() : forwardSpeeds_(kSamples), sideSpeeds_(kSamples) {
+ThrowReal::ThrowReal() : forwardSpeeds_(SAMPLES), sideSpeeds_(SAMPLES) {
     curveDirty_ = true;
     configureForTouchpad();
 }
@@ -49,17 +49,17 @@ void ThrowReal::configure(const Tuning& tuning) {
     // A speed below 1 is no setting the system gives: the query failed.
     const int systemSpeed = Quor::Input::Mouse::getSystemSpeed();
     if (systemSpeed >= 1)
-        referenceSpeed_ *= static_cast<float>(systemSpeed) / kDefaultMouseSpeed;
+        referenceSpeed_ *= static_cast<float>(systemSpeed) / DEFAULT_MOUSE_SPEED;
     blendStart_ = referenceSpeed_ * 0.5f;
     blendEnd_ = referenceSpeed_ * 2.0f;
     curvature_ = tuning.curvature;
     releasePoint_ = tuning.releasePoint;
     swingMin_ = tuning.swingMin;
-    aimMax_ = kAimLimit;
-    aimMin_ = -kAimLimit;
+    aimMax_ = AIM_LIMIT;
+    aimMin_ = -AIM_LIMIT;
     pathFactor_ = std::sqrt(tuning.pathFactorSquared);
     swingRate_ = idealSpeed_ / pathFactor_;
-    setSkill(kInitialSkill);
+    setSkill(INITIAL_SKILL);
     recomputeCurve();
     reset();
 }

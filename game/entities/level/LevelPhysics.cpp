@@ -287,10 +287,10 @@ bool Level::findNextCollision(float& tMax) {
                 path.a = n.dot(xr + point.par) + d - SKIN;
                 point.fill(path, n, v, w);
                 float t = touchTime(path, w, limit());
-                if (t != path.noRoot &&
+                if (t != path.NO_ROOT &&
                     !pointInTriangle(point.at(xr, v, w, t), corners[0], corners[1], corners[2]))
-                    t = path.noRoot;
-                if (t != path.noRoot)
+                    t = path.NO_ROOT;
+                if (t != path.NO_ROOT)
                     report(t, int32_t(i), j, n, d, corners[0], corners[1], corners[2]);
             }
         }
@@ -310,13 +310,13 @@ bool Level::findNextCollision(float& tMax) {
                         path.a = nk.dot(x + point.par) + d - rho;
                         point.fill(path, nk, v, w);
                         float t = path.firstRoot(limit());
-                        if (t != path.noRoot) {
+                        if (t != path.NO_ROOT) {
                             Vector3f at = point.at(x, v, w, t);
                             at.subtractScaled(nk, rho);
                             if (!pointNearSegment(at, faceFoot, faceTop, STAKE_HALF_WIDTH))
-                                t = path.noRoot;
+                                t = path.NO_ROOT;
                         }
-                        if (t != path.noRoot) {
+                        if (t != path.NO_ROOT) {
                             const Vector3f side = cross(UP, nk) * STAKE_CONTACT_HALF_WIDTH;
                             report(t, -1, j, nk, d + nk.dot(fieldShift),
                                    stakeTop + side - fieldShift, stakeTop - side - fieldShift,
@@ -337,7 +337,7 @@ bool Level::findNextCollision(float& tMax) {
                 path.a = UP.dot(xr + point.par);
                 point.fill(path, UP, v, w);
                 const float t = touchTime(path, w, limit());
-                if (t != path.noRoot)
+                if (t != path.NO_ROOT)
                     report(t, -1, j, UP, 0.0f, FLOOR_A, FLOOR_B, FLOOR_C);
             }
         }

@@ -74,8 +74,8 @@ float SinePath::secantRoot(float t1, float t2, float f1, float f2) const {
 
 float SinePath::firstRoot(float tMax) const {
     if (!finite(a) || !finite(b) || !finite(c) || !finite(s) || !finite(omega) || !finite(tMax) ||
-        !(tMax >= tMin))
-        return noRoot;
+        !(tMax >= T_MIN))
+        return NO_ROOT;
     Curve f{a, b, c, s, omega};
     if (f.w < 0.0) {
         f.w = -f.w;
@@ -85,14 +85,14 @@ float SinePath::firstRoot(float tMax) const {
     // Far from the plane, or deep behind it, for the whole interval: no crossing.
     const double reach = std::fabs(f.b) * tMax + A;
     if (f.a - reach > 0.0 || f.a + reach < 0.0)
-        return noRoot;
+        return NO_ROOT;
 
     // A straight line: only a falling one reaches the plane.
     if (f.w == 0.0 || A == 0.0) {
         if (!(f.b < 0.0))
-            return noRoot;
+            return NO_ROOT;
         const double t = -(f.a + f.c) / f.b;
-        return t >= 0.0 && t <= tMax ? float(t) : noRoot;
+        return t >= 0.0 && t <= tMax ? float(t) : NO_ROOT;
     }
 
     // Between neighbouring extrema the distance is monotonic: walk from one to the next
@@ -154,12 +154,12 @@ float SinePath::firstRoot(float tMax) const {
                     t = newton;
                 }
             }
-            return t >= 0.0 && t <= tMax ? float(t) : noRoot;
+            return t >= 0.0 && t <= tMax ? float(t) : NO_ROOT;
         }
         if (last)
             break;
     }
-    return noRoot;
+    return NO_ROOT;
 }
 
 } // namespace Vantor::Entities

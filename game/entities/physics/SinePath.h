@@ -14,8 +14,8 @@ struct SinePath {
     static constexpr int SECANT_STEPS = 20;
     static constexpr int NEWTON_STEPS = 4;
 
-    static constexpr float noRoot = -1.0f; // what firstRoot gives when there is none
-    static constexpr float tMin = -0.0f;   // the earliest time admitted
+    static constexpr float NO_ROOT = -1.0f; // what firstRoot gives when there is none
+    static constexpr float T_MIN = -0.0f;   // the earliest time admitted
 
     float a = 0.0f;     // constant part
     float b = 0.0f;     // rate of the linear part

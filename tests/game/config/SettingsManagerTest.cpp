@@ -42,14 +42,14 @@ std::string settings(const std::string& inside, const std::string& root = "Vanto
 }
 
 // The default models, as written.
-const std::string kDefaultHorseshoe =
+const std::string DEFAULT_HORSESHOE =
     "<Horseshoe>"
     "<Construct filename=\"Levels/QZRed.3ds\" position=\"(0.000000, 0.050000, -0.012500)\" "
     "rotation=\"[180.000000, (0.000000, 1.000000, 0.000000)]\"></Construct>"
     "<Construct filename=\"Levels/QZBlue.3ds\" position=\"(0.000000, 0.050000, -0.012500)\" "
     "rotation=\"[180.000000, (0.000000, 1.000000, 0.000000)]\"></Construct>"
     "</Horseshoe>";
-const std::string kDefaultCustomGame =
+const std::string DEFAULT_CUSTOM_GAME =
     "<CustomGameDialog cycleGame=\"true\" cycleScenery=\"true\" game=\"[Random Game]\" "
     "numPlayers=\"1\" scenery=\"[Random Scenery]\"></CustomGameDialog>";
 // The shipped "Settings.xml", as the data of the run folder has it.
@@ -58,18 +58,18 @@ std::string shippedPath() {
 }
 std::string shippedFile() { return readFile(shippedPath()); }
 
-const std::string kPlayerAnn = "<Player id=\"3\" ask=\"false\" showHints=\"true\" name=\"Ann\" "
+const std::string PLAYER_ANN = "<Player id=\"3\" ask=\"false\" showHints=\"true\" name=\"Ann\" "
                                "throwingStyle=\"Arcade\" difficulty=\"Hard\" roundsPlayed=\"4\" "
                                "gamesPlayed=\"7\"/>\n";
 
 // Every element of the file, each attribute in the form the game writes it.
-const std::string kEveryElement =
+const std::string EVERY_ELEMENT =
     settings("<NextObjectID value=\"12\"/><PlaySounds value=\"true\"/><Sounds enabled=\"true\"/>\n"
              "<Horseshoe scale=\"0.500000\">"
              "<Construct filename=\"Levels/A.3ds\" position=\"(1.000000, 2.000000, 3.000000)\" "
              "rotation=\"[180.000000, (0.000000, 0.000000, 1.000000)]\" scale=\"2.000000\"/>"
              "<Construct filename=\"Levels/B.3ds\"/></Horseshoe>\n" +
-             kPlayerAnn +
+             PLAYER_ANN +
              "<Player id=\"11\" ask=\"true\" showHints=\"false\" name=\"Bob\" "
              "throwingStyle=\"Real Touchpad\" difficulty=\"Medium\" roundsPlayed=\"0\" "
              "gamesPlayed=\"1\"/>\n"
@@ -94,8 +94,8 @@ protected:
     static std::string defaultFile() {
         const std::string shipped = canonical(shippedPath());
         EXPECT_NE(shipped.find("<Clip filename=\"Sounds/Yay.wav\">"), std::string::npos);
-        return shipped.substr(0, shipped.rfind("</Vantor>")) + kDefaultHorseshoe +
-               kDefaultCustomGame + "</Vantor>";
+        return shipped.substr(0, shipped.rfind("</Vantor>")) + DEFAULT_HORSESHOE +
+               DEFAULT_CUSTOM_GAME + "</Vantor>";
     }
 
     // A fresh manager loaded from a file of that text (none when null).
@@ -164,7 +164,7 @@ TEST_F(GameSettingsTest, WithoutAFileTheDefaultsStandAndAreWrittenBack) {
 }
 
 TEST_F(GameSettingsTest, AFileWithEveryElementReadsWholeAndIsWrittenBackAsItWas) {
-    auto manager = loaded(kEveryElement);
+    auto manager = loaded(EVERY_ELEMENT);
     EXPECT_EQ(manager->getHorseshoeModelScale(), 0.5f);
     ASSERT_EQ(manager->getHorseshoeModels().size(), 2u);
     const Quor::Transform& first = manager->getHorseshoeModels()[0].transform;
@@ -431,8 +431,8 @@ TEST_F(GameSettingsTest, AFileThatCantBeLoadedIsKeptAndNothingOfTheGamesPartIsUs
     const std::string kit = "<NextObjectID value=\"2\"/><PlaySounds value=\"true\"/>"
                             "<Sounds enabled=\"true\"><Sound name=\"Yay\"><Clip "
                             "filename=\"Sounds/Yay.wav\"/></Sound></Sounds>\n" +
-                            kPlayerAnn;
-    const std::string truncated = kEveryElement.substr(0, kEveryElement.find("name=\"Bob\""));
+                            PLAYER_ANN;
+    const std::string truncated = EVERY_ELEMENT.substr(0, EVERY_ELEMENT.find("name=\"Bob\""));
     const std::string score = "<Score playerID=\"1\" playerName=\"P\" score=\"1\" "
                               "numThrown=\"1\" levelName=\"L\"";
     const std::string list = "<HighScoreLists><HighScores type=\"Classic\">";
@@ -526,7 +526,7 @@ TEST_F(GameSettingsTest, AFileThatCantBeLoadedIsKeptAndNothingOfTheGamesPartIsUs
                           "\"></NextObjectID><PlaySounds value=\"true\"></PlaySounds>"
                           "<Sounds enabled=\"true\"><Sound name=\"Yay\"><Clip "
                           "filename=\"Sounds/Yay.wav\"></Clip></Sound></Sounds>" +
-                          kDefaultHorseshoe + kDefaultCustomGame + "</Vantor>")
+                          DEFAULT_HORSESHOE + DEFAULT_CUSTOM_GAME + "</Vantor>")
                 << c.what;
         } else {
             EXPECT_EQ(written(*manager), defaultFile()) << c.what;
@@ -762,7 +762,7 @@ TEST_F(GameSettingsTest, EachGameTypeHasOneListMadeOnFirstUse) {
 }
 
 TEST_F(GameSettingsTest, TheSingletonLoadsOnFirstUseAndSavesOnceAtShutdown) {
-    writeFile("Settings.xml", settings(kPlayerAnn));
+    writeFile("Settings.xml", settings(PLAYER_ANN));
     SettingsManager& manager = SettingsManager::getInstance();
     EXPECT_EQ(&SettingsManager::getInstance(), &manager);
     ASSERT_EQ(namesOf(manager), "Ann");
@@ -793,7 +793,7 @@ public:
 };
 
 TEST_F(GameSettingsTest, AProcessKilledBeforeTheRenameLeavesTheOldFileWhole) {
-    writeFile("Settings.xml", kEveryElement);
+    writeFile("Settings.xml", EVERY_ELEMENT);
     auto manager = loaded(nullptr);
     addPlayer(*manager, "Cleo");
 
@@ -808,7 +808,7 @@ TEST_F(GameSettingsTest, AProcessKilledBeforeTheRenameLeavesTheOldFileWhole) {
     int status = 0;
     ASSERT_EQ(::waitpid(child, &status, 0), child);
     ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL) << status;
-    EXPECT_EQ(readFile("Settings.xml"), kEveryElement);
+    EXPECT_EQ(readFile("Settings.xml"), EVERY_ELEMENT);
 
     // The next run reads the old file, and its save still works.
     auto next = loaded(nullptr);

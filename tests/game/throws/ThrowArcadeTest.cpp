@@ -17,13 +17,13 @@ using Vantor::ThrowArcade;
 namespace {
 
 // Frames of 1/128 s add up exactly, so phase ends fall on known frames.
-constexpr float kStep = 1.0f / 128.0f;
+constexpr float STEP = 1.0f / 128.0f;
 
 // n frames; the left and right buttons are pressed in the frames listed (1-based).
 std::vector<MouseFrame> clicks(int n, std::set<int> lefts, std::set<int> rights = {}) {
     std::vector<MouseFrame> frames;
     for (int i = 1; i <= n; ++i)
-        frames.push_back({0, 0, lefts.count(i) > 0, rights.count(i) > 0, kStep});
+        frames.push_back({0, 0, lefts.count(i) > 0, rights.count(i) > 0, STEP});
     return frames;
 }
 
@@ -101,14 +101,14 @@ TEST_F(ArcadeTest, RightClickReturnsTheHandToRestOverThreeQuartersOfASecond) {
     runUntilRelease(style, clicks(160, {1}));
     const float swingAtClick = style.getSwing();
     ASSERT_NEAR(swingAtClick, -0.5f, 1e-3f);
-    HandPose pose = runFrame(style, {0, 0, false, true, kStep});
+    HandPose pose = runFrame(style, {0, 0, false, true, STEP});
     EXPECT_TRUE(style.isReturning());
     EXPECT_EQ(style.getPhase(), ThrowArcade::AIMING);
     EXPECT_EQ(style.getHintIndex(), 0);
     // The return leaves from where the hand was, at the speed it had.
-    EXPECT_NEAR(style.getSwing(), swingAtClick - 0.628f * kStep, 1e-3f);
+    EXPECT_NEAR(style.getSwing(), swingAtClick - 0.628f * STEP, 1e-3f);
     for (int frame = 2; frame <= 95; ++frame) {
-        pose = runFrame(style, {300, 0, false, false, kStep});
+        pose = runFrame(style, {300, 0, false, false, STEP});
         ASSERT_TRUE(isFinite(pose));
         EXPECT_TRUE(style.isReturning()) << frame;
         EXPECT_GE(style.getSwing(), -0.6f) << frame;
@@ -117,12 +117,12 @@ TEST_F(ArcadeTest, RightClickReturnsTheHandToRestOverThreeQuartersOfASecond) {
     }
     EXPECT_NEAR(style.getSwing(), 0.0f, 1e-3f);
     // 96 frames: 0.75 s.
-    pose = runFrame(style, {0, 0, false, false, kStep});
+    pose = runFrame(style, {0, 0, false, false, STEP});
     EXPECT_FALSE(style.isReturning());
     expectNear(pose.position, {0, 0, 0}, 0.0f);
     expectNear(pose.velocity, {0, 0, 0}, 0.0f);
     EXPECT_EQ(style.getLaunchSpeed(), 0.0f);
-    runFrame(style, {300, 0, false, false, kStep});
+    runFrame(style, {300, 0, false, false, STEP});
     EXPECT_GT(style.getAim(), 0.0f);
 }
 
@@ -171,21 +171,21 @@ TEST_F(ArcadeTest, BackswingPeriodFollowsTheSkill) {
 
 TEST_F(ArcadeTest, AimFollowsSidewaysMotionWithinItsLimits) {
     // 0.1 m of travel turns the aim by 0.5 rad.
-    const MouseFrame right{28.3465f, 0, false, false, kStep};
+    const MouseFrame right{28.3465f, 0, false, false, STEP};
     runUntilRelease(style, repeat(right, 10));
     EXPECT_NEAR(style.getAim(), 0.5f, 1e-4f);
     runUntilRelease(style, repeat(right, 20));
     EXPECT_FLOAT_EQ(style.getAim(), 0.75f);
     // A jump of 10,000 pixels counts as a fast hand, not as a turn of thousands of radians.
-    runUntilRelease(style, repeat({-1.0e4f, 0, false, false, kStep}, 3));
-    EXPECT_NEAR(style.getAim(), 0.75f - 3 * 10.0f * 5.0f * kStep, 1e-5f);
-    runUntilRelease(style, repeat({-1.0e4f, 0, false, false, kStep}, 2));
+    runUntilRelease(style, repeat({-1.0e4f, 0, false, false, STEP}, 3));
+    EXPECT_NEAR(style.getAim(), 0.75f - 3 * 10.0f * 5.0f * STEP, 1e-5f);
+    runUntilRelease(style, repeat({-1.0e4f, 0, false, false, STEP}, 2));
     EXPECT_FLOAT_EQ(style.getAim(), -0.75f);
 
     // The aim points the resting hand; in the backswing sideways motion no longer turns it.
-    HandPose pose = runFrame(style, {0, 0, false, false, kStep});
+    HandPose pose = runFrame(style, {0, 0, false, false, STEP});
     expectNear(turned(pose.orientation, {0, 0, 1}), {std::sin(-0.75f), std::cos(-0.75f), 0}, 1e-5f);
-    runFrame(style, {0, 0, true, false, kStep});
+    runFrame(style, {0, 0, true, false, STEP});
     EXPECT_EQ(runUntilRelease(style, repeat(right, 40), &pose), 0);
     EXPECT_FLOAT_EQ(style.getAim(), -0.75f);
     EXPECT_NEAR(pose.position[0] / pose.position[1], std::tan(-0.75f), 1e-4f);

@@ -18,8 +18,8 @@ using Vantor::ThrowMotionController;
 
 namespace {
 
-constexpr float kPi = 3.14159265f;
-constexpr float kStep = 0.01f;
+constexpr float PI = 3.14159265f;
+constexpr float STEP = 0.01f;
 
 // An engine whose input is the system's, with the motion controller on the first joystick.
 class ControllerFactory : public RecordingFactory {
@@ -56,7 +56,7 @@ protected:
     }
     HandPose frame(int x, int y, int z, bool button = false) {
         hold(x, y, z, button);
-        return runFrame(style, {0, 0, false, false, kStep});
+        return runFrame(style, {0, 0, false, false, STEP});
     }
 
     FakeJoysticks joysticks;
@@ -73,8 +73,8 @@ TEST_F(MotionControllerTest, RestPlaceFollowsTheTilt) {
     } cases[] = {
         {0, 400, 0, 0.0f},          // upright: the arm hangs straight down
         {123, 400, 0, 0.0f},        // the x axis plays no part
-        {0, 400, -400, kPi / 4},    // tipped forward
-        {0, 400, 400, -kPi / 4},    // tipped back
+        {0, 400, -400, PI / 4},     // tipped forward
+        {0, 400, 400, -PI / 4},     // tipped back
         {0, 0, -400, 1.1f},         // lying flat: held at the forward limit
         {0, 0, 400, -1.1f},         // face down: held at the back limit
         {0, 351, -192, 0.50054f},   //
@@ -113,7 +113,7 @@ TEST_F(MotionControllerTest, ArmSwingsAsAPendulum) {
                    {0.0f, 0.75f * std::sin(previous), 0.75f * (1 - std::cos(previous))}, 1e-5f);
         const float angle = style.getArmAngle();
         if (previous < 0.0f && angle >= 0.0f)
-            upwardCrossings.push_back(i * kStep);
+            upwardCrossings.push_back(i * STEP);
         lowest = std::fmin(lowest, angle);
         highest = std::fmax(highest, angle);
         previous = angle;
@@ -198,7 +198,7 @@ TEST(MotionControllerStyle, WithoutAControllerItStaysFinite) {
     ThrowMotionController style;
     EXPECT_TRUE(isFinite(style.getPosition()));
     for (int i = 0; i < 500; ++i) {
-        HandPose pose = runFrame(style, {0, 0, true, true, kStep});
+        HandPose pose = runFrame(style, {0, 0, true, true, STEP});
         ASSERT_TRUE(isFinite(pose));
         EXPECT_LE(std::fabs(style.getArmAngle()), 1.1f);
     }

@@ -14,7 +14,7 @@ using Vantor::ThrowReal;
 
 namespace {
 
-constexpr float kNone = std::numeric_limits<float>::quiet_NaN();
+constexpr float NONE = std::numeric_limits<float>::quiet_NaN();
 
 enum class Tuning { NEW, MOUSE, TOUCHPAD };
 
@@ -119,11 +119,11 @@ TEST_F(ThrowTest, SkillIsHeldToZeroToOne) {
 
 namespace {
 
-const MouseFrame up{0, -12}; // about 750 pixels a second up the screen
-const MouseFrame down{0, 12};
-const MouseFrame still{0, 0};
-const MouseFrame right{300, 0}; // 6.6 m/s sideways
-const MouseFrame left{-300, 0};
+const MouseFrame UP{0, -12}; // about 750 pixels a second up the screen
+const MouseFrame DOWN{0, 12};
+const MouseFrame STILL{0, 0};
+const MouseFrame RIGHT{300, 0}; // 6.6 m/s sideways
+const MouseFrame LEFT{-300, 0};
 
 struct TraceCase {
     const char* name;
@@ -152,13 +152,13 @@ TEST_P(ThrowRealTrace, SwingsFromTheMouse) {
 INSTANTIATE_TEST_SUITE_P(
     , ThrowRealTrace,
     ::testing::Values(
-        TraceCase{"SteadyUpReleasesInFrame12", repeat(up, 40), 12, 0.86105f, 0.0f},
+        TraceCase{"SteadyUpReleasesInFrame12", repeat(UP, 40), 12, 0.86105f, 0.0f},
         // Three still frames empty the average: the swing stops where it is.
-        TraceCase{"StoppingFreezesTheSwing", repeat(up, 5) + repeat(still, 10), 0, 0.43052f, 0.0f},
-        TraceCase{"MovingDownStopsAtTheMinimum", repeat(down, 40), 0, -0.5f, 0.0f},
-        TraceCase{"BackThenForwardReleases", repeat(down, 20) + repeat(up, 40), 41, 0.88724f, 0.0f},
-        TraceCase{"SidewaysTurnsTheAimToItsLimit", repeat(right, 15), 0, 0.0f, 1.0f},
-        TraceCase{"SidewaysTheOtherWay", repeat(left, 15), 0, 0.0f, -1.0f},
+        TraceCase{"StoppingFreezesTheSwing", repeat(UP, 5) + repeat(STILL, 10), 0, 0.43052f, 0.0f},
+        TraceCase{"MovingDownStopsAtTheMinimum", repeat(DOWN, 40), 0, -0.5f, 0.0f},
+        TraceCase{"BackThenForwardReleases", repeat(DOWN, 20) + repeat(UP, 40), 41, 0.88724f, 0.0f},
+        TraceCase{"SidewaysTurnsTheAimToItsLimit", repeat(RIGHT, 15), 0, 0.0f, 1.0f},
+        TraceCase{"SidewaysTheOtherWay", repeat(LEFT, 15), 0, 0.0f, -1.0f},
         TraceCase{"AimingDoesNotChangeTheSwing", repeat(MouseFrame{300, -12}, 40), 12, 0.86105f,
                   1.0f}),
     [](const auto& info) { return std::string(info.param.name); });
@@ -167,7 +167,7 @@ TEST_F(ThrowTest, ReleaseVelocityFollowsTheSwingAndTheAim) {
     ThrowReal style;
     style.configureForMouse();
     HandPose pose;
-    ASSERT_EQ(runUntilRelease(style, repeat(up, 40), &pose), 12);
+    ASSERT_EQ(runUntilRelease(style, repeat(UP, 40), &pose), 12);
     // The hand moves at 4.4846 m/s along the path, just past the release point, where the
     // horseshoe's own flight bends the slope from 2.125 to 2.1196.
     expectNear(pose.velocity, {0.0f, 4.48462f, 9.50567f}, 1e-3f);
@@ -213,12 +213,12 @@ TEST_F(ThrowTest, LaunchSpeedIsTheMeanOfTheLastThreeFrames) {
     ThrowReal style;
     style.configureForMouse();
     EXPECT_EQ(style.getLaunchSpeed(), 0.0f);
-    runFrame(style, still);
-    runFrame(style, still);
-    runFrame(style, up);
+    runFrame(style, STILL);
+    runFrame(style, STILL);
+    runFrame(style, UP);
     EXPECT_NEAR(style.getLaunchSpeed(), 10.53229f / 3.0f, 1e-4f);
-    runFrame(style, up);
-    runFrame(style, up);
+    runFrame(style, UP);
+    runFrame(style, UP);
     EXPECT_NEAR(style.getLaunchSpeed(), 10.53229f, 1e-4f);
     style.reset();
     EXPECT_EQ(style.getLaunchSpeed(), 0.0f);
@@ -231,7 +231,7 @@ TEST_F(ThrowTest, MouseAtTheReferenceSpeedLaunchesAtTheIdealSpeedForTheTarget) {
         ThrowReal style;
         style.configureForMouse();
         style.setTarget({0.0f, 0.0f, 1.0f}, {0.0f, 12.0f, 0.0f});
-        const float pixels = style.getReferenceSpeed() * 0.016f * kPixelsPerMetre;
+        const float pixels = style.getReferenceSpeed() * 0.016f * PIXELS_PER_METRE;
         HandPose pose;
         ASSERT_GT(runUntilRelease(style, repeat(MouseFrame{0, -pixels}, 100), &pose), 0);
         EXPECT_NEAR(pose.velocity.length(), style.getIdealSpeed(), 0.01f * style.getIdealSpeed())

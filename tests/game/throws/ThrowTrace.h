@@ -28,14 +28,14 @@ struct HandPose {
     bool released = false;
 };
 
-constexpr float kPixelsPerMetre = 2834.65f;
+constexpr float PIXELS_PER_METRE = 2834.65f;
 
 // One frame; a step of 0 gives the infinite or undefined speeds that dividing by it gives.
 inline HandPose runFrame(Vantor::Throw& style, const MouseFrame& f) {
     HandPose pose;
     pose.orientation = Quor::TQuaternion(0.0f, 0.0f, 0.0f, 0.0f);
     pose.released =
-        style.update(f.dx / f.step / kPixelsPerMetre, f.dy / f.step / kPixelsPerMetre, f.left,
+        style.update(f.dx / f.step / PIXELS_PER_METRE, f.dy / f.step / PIXELS_PER_METRE, f.left,
                      f.right, f.step, pose.position, pose.velocity, pose.orientation);
     return pose;
 }
