@@ -3,6 +3,7 @@
 // loads must be written, and what is written must load again with every player, slot,
 // choice and record unchanged: a round trip that loses any of them is a crash here.
 #include "engine/base/Engine.h"
+#include "fuzz/FuzzInput.h"
 #include "game/Difficulty.h"
 #include "game/GameType.h"
 #include "game/ThrowingStyle.h"
@@ -11,7 +12,6 @@
 #include "tests/support/SettingsEngine.h"
 
 #include <cstdint>
-#include <cstdio>
 #include <cstdlib>
 #include <string>
 #include <unistd.h>
@@ -69,12 +69,8 @@ std::string digest(Vantor::Config::SettingsManager& manager) {
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     static QuorTest::SettingsEngine* const engine = start();
     (void)engine;
-    std::FILE* file = std::fopen("Settings.xml", "wb");
-    if (!file)
+    if (!FuzzInput::writeAs("Settings.xml", data, size))
         return 0;
-    if (size > 0)
-        std::fwrite(data, 1, size, file);
-    std::fclose(file);
 
     {
         Vantor::Config::SettingsManager first;

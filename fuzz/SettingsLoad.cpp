@@ -3,13 +3,13 @@
 // looks for.
 #include "engine/audio/NullAudioSubsystem.h"
 #include "engine/filesystem/NativeStorage_Win.h"
+#include "fuzz/FuzzInput.h"
 #include "gamekit/config/EngineServices.h"
 #include "gamekit/config/SettingsManager.h"
 
 #include <xercesc/util/PlatformUtils.hpp>
 
 #include <cstdint>
-#include <cstdio>
 
 namespace {
 
@@ -30,12 +30,8 @@ struct Setup {
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     static Setup setup;
-    std::FILE* file = std::fopen("Settings.xml", "wb");
-    if (!file)
+    if (!FuzzInput::writeAs("Settings.xml", data, size))
         return 0;
-    if (size > 0)
-        std::fwrite(data, 1, size, file);
-    std::fclose(file);
 
     QuorGK::Config::SettingsManager manager("Vantor");
     if (manager.load())
