@@ -6,7 +6,7 @@
 #include "engine/io/Writer.h"
 #include "tests/support/FileSizeLimit.h"
 #include "tests/support/LogCapture.h"
-#include "tests/support/SpecialFiles.h"
+#include "tests/support/StandInFiles.h"
 #include "tests/support/TempDir.h"
 #include "tests/support/ThrownText.h"
 
@@ -273,18 +273,18 @@ TEST(Settings, AFileThatCantBeReadIsNeverOverwritten) {
 // the start in its open, the second was read without end. Each is refused with its reason,
 // the defaults stand, and no save replaces it.
 TEST(Settings, AFileThatIsNoRegularFileIsRefusedAndKept) {
-    for (const QuorTest::SpecialFile& special : QuorTest::specialFiles()) {
-        const std::string what = special.what;
+    for (const QuorTest::StandInFile& standIn : QuorTest::standInFiles()) {
+        const std::string what = standIn.what;
         if (what == "dangling link" || what == "loop of links")
             continue; // names of no file: written as a missing one is
         SCOPED_TRACE(what);
         TempDir tmp;
-        special.make("Quor.ini");
+        standIn.make("Quor.ini");
         NativeStorage_Win device;
         LogCapture log;
         Settings settings(device, "Quor.ini");
         EXPECT_EQ(settings.getInt("graphics.size.x"), 800);
-        EXPECT_TRUE(log.hasLine(std::string("Couldn't read Quor.ini: ") + special.reason +
+        EXPECT_TRUE(log.hasLine(std::string("Couldn't read Quor.ini: ") + standIn.reason +
                                 "; using the defaults"))
             << log.text;
         settings.setIntAndSave("graphics.size.x", 1024);

@@ -1,5 +1,5 @@
 #include "engine/platform/host/Files.h"
-#include "tests/support/SpecialFiles.h"
+#include "tests/support/StandInFiles.h"
 #include "tests/support/TempDir.h"
 
 #include <gtest/gtest.h>
@@ -154,17 +154,17 @@ TEST(HostFiles, ListsEveryEntryMarkingThoseThatCantBeExamined) {
 // read without end.
 TEST(HostFiles, ReadsOnlyRegularFilesWithinTheirBound) {
     TempDir tmp;
-    for (const QuorTest::SpecialFile& special : QuorTest::specialFiles()) {
-        SCOPED_TRACE(special.what);
-        special.make("special");
+    for (const QuorTest::StandInFile& standIn : QuorTest::standInFiles()) {
+        SCOPED_TRACE(standIn.what);
+        standIn.make("standIn");
         std::string reason;
-        EXPECT_EQ(Host::openForReading("special", 1 << 20, reason), Host::NO_FILE);
-        EXPECT_EQ(reason, special.reason);
+        EXPECT_EQ(Host::openForReading("standIn", 1 << 20, reason), Host::NO_FILE);
+        EXPECT_EQ(reason, standIn.reason);
         std::string bytes;
-        EXPECT_FALSE(Host::readWholeFile("special", 1 << 20, bytes, reason));
-        EXPECT_EQ(reason, special.reason);
-        std::filesystem::remove_all("special");
-        std::filesystem::remove("special.loop");
+        EXPECT_FALSE(Host::readWholeFile("standIn", 1 << 20, bytes, reason));
+        EXPECT_EQ(reason, standIn.reason);
+        std::filesystem::remove_all("standIn");
+        std::filesystem::remove("standIn.loop");
     }
 
     writeFile("Quor.ini", "0123456789");

@@ -5,7 +5,7 @@
 #include "engine/filesystem/StorageSubsystem.h"
 #include "engine/io/InputStream.h"
 #include "engine/io/OutputStream.h"
-#include "tests/support/SpecialFiles.h"
+#include "tests/support/StandInFiles.h"
 #include "tests/support/StringInputStream.h"
 #include "tests/support/TempDir.h"
 
@@ -243,14 +243,14 @@ TEST(NativeStorage, ReadFailuresSayWhy) {
         EXPECT_EQ(refusal(*device, "missing.txt", ANY_SIZE, &missing), "No such file or directory");
         EXPECT_TRUE(missing);
     }
-    for (const QuorTest::SpecialFile& special : QuorTest::specialFiles()) {
-        special.make(special.what);
+    for (const QuorTest::StandInFile& standIn : QuorTest::standInFiles()) {
+        standIn.make(standIn.what);
         for (StorageDevice* device : std::initializer_list<StorageDevice*>{&native, &multi}) {
             bool missing = true;
-            EXPECT_EQ(refusal(*device, special.what, ANY_SIZE, &missing), special.reason)
-                << special.what;
-            EXPECT_EQ(missing, special.reason == std::string("No such file or directory"))
-                << special.what;
+            EXPECT_EQ(refusal(*device, standIn.what, ANY_SIZE, &missing), standIn.reason)
+                << standIn.what;
+            EXPECT_EQ(missing, standIn.reason == std::string("No such file or directory"))
+                << standIn.what;
         }
     }
     writeFile("Quor.ini", "0123456789");

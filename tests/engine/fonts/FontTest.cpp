@@ -7,7 +7,7 @@
 
 #include "engine/fonts/FontFile.h"
 #include "engine/image/SoftwareSurface.h"
-#include "tests/support/SpecialFiles.h"
+#include "tests/support/StandInFiles.h"
 #include "tests/support/TempDir.h"
 
 using namespace Quor;
@@ -261,16 +261,16 @@ TEST_F(FontManagerTest, AMissingFaceFileNamesItselfAndStoresNothing) {
 
     // A face file that is no regular file is refused with the reason, never waited on.
     QuorTest::TempDir folder(QuorTest::TempDir::Aside);
-    for (const QuorTest::SpecialFile& special : QuorTest::specialFiles()) {
-        const std::string path = folder.path(std::string(special.what) + ".ttf");
-        special.make(path);
+    for (const QuorTest::StandInFile& standIn : QuorTest::standInFiles()) {
+        const std::string path = folder.path(std::string(standIn.what) + ".ttf");
+        standIn.make(path);
         Std::Ref<FontManager> odd(new FontManager(context.get(), path));
         const std::string text = thrownText([&] { odd->loadFont(id, FontKey("Verdana", 12)); });
-        const bool missing = special.reason == std::string("No such file or directory");
+        const bool missing = standIn.reason == std::string("No such file or directory");
         EXPECT_EQ(text,
                   "Couldn't load font: the font file \"" + path + "\"" +
-                      (missing ? std::string(" is missing") : ": " + std::string(special.reason)))
-            << special.what;
+                      (missing ? std::string(" is missing") : ": " + std::string(standIn.reason)))
+            << standIn.what;
     }
 
     // A file that is there but is no font is refused with the plain text.

@@ -8,7 +8,7 @@
 #include "tests/engine/image/ImageTestSupport.h"
 #include "tests/engine/io/WriterFakes.h"
 #include "tests/support/LogCapture.h"
-#include "tests/support/SpecialFiles.h"
+#include "tests/support/StandInFiles.h"
 #include "tests/support/TempDir.h"
 
 #include <gtest/gtest.h>
@@ -239,15 +239,15 @@ TEST(DefaultImageLoader, SaysWhyAFileThatIsThereIsNotLoaded) {
     QuorTest::TempDir folder;
     Quor::Filesystem::NativeStorage_Win storage;
     DefaultImageLoader loader(&storage);
-    for (const QuorTest::SpecialFile& special : QuorTest::specialFiles()) {
-        const std::string path = "Levels/" + std::string(special.what) + ".pgm";
+    for (const QuorTest::StandInFile& standIn : QuorTest::standInFiles()) {
+        const std::string path = "Levels/" + std::string(standIn.what) + ".pgm";
         std::filesystem::create_directories("Levels");
-        special.make(path);
+        standIn.make(path);
         QuorTest::LogCapture log;
-        EXPECT_FALSE(loader.load(path, TextureLoadParameters())) << special.what;
-        const bool missing = special.reason == std::string("No such file or directory");
+        EXPECT_FALSE(loader.load(path, TextureLoadParameters())) << standIn.what;
+        const bool missing = standIn.reason == std::string("No such file or directory");
         EXPECT_EQ(log.text,
-                  missing ? "" : "Couldn't load " + path + ": " + special.reason + "\r\n");
+                  missing ? "" : "Couldn't load " + path + ": " + standIn.reason + "\r\n");
     }
 }
 

@@ -1,7 +1,7 @@
 #include "engine/platform/host/ByteSource.h"
 #include "engine/platform/host/Files.h"
 #include "engine/platform/host/RiffReader.h"
-#include "tests/support/SpecialFiles.h"
+#include "tests/support/StandInFiles.h"
 #include "tests/support/TempDir.h"
 
 #include <gtest/gtest.h>
@@ -197,12 +197,12 @@ TEST(HostRiffReader, AFileIsFoundWhateverTheCaseOfItsName) {
 // nor read without end.
 TEST(HostRiffReader, OnlyARegularFileIsOpened) {
     QuorTest::TempDir folder(QuorTest::TempDir::Aside);
-    for (const QuorTest::SpecialFile& special : QuorTest::specialFiles()) {
-        const std::string path = folder.path(std::string(special.what) + ".wav");
-        special.make(path);
+    for (const QuorTest::StandInFile& standIn : QuorTest::standInFiles()) {
+        const std::string path = folder.path(std::string(standIn.what) + ".wav");
+        standIn.make(path);
         FileByteSource source;
-        EXPECT_FALSE(source.open(path, 1 << 20)) << special.what;
-        EXPECT_EQ(source.getFailure(), special.reason) << special.what;
-        EXPECT_FALSE(source.isOpen()) << special.what;
+        EXPECT_FALSE(source.open(path, 1 << 20)) << standIn.what;
+        EXPECT_EQ(source.getFailure(), standIn.reason) << standIn.what;
+        EXPECT_FALSE(source.isOpen()) << standIn.what;
     }
 }

@@ -2,7 +2,7 @@
 // transparent; a missing picture, or no id, gives none.
 #include "engine/platform/host/WindowIcon.h"
 
-#include "tests/support/SpecialFiles.h"
+#include "tests/support/StandInFiles.h"
 #include "tests/support/TempDir.h"
 #include "tools/formats/Bmp.h"
 #include "tools/formats/Files.h"
@@ -36,10 +36,10 @@ TEST(HostWindowIcon, ThePictureOfAnIdComesWithMagentaAsItsTransparentColour) {
     Tools::Formats::writeFile("Resources/Icon103.bmp", std::string("not a picture"));
     EXPECT_EQ(loadIconPicture(103), nullptr);
     // Before, a named pipe held the window's making in its open.
-    for (const QuorTest::SpecialFile& special : QuorTest::specialFiles()) {
+    for (const QuorTest::StandInFile& standIn : QuorTest::standInFiles()) {
         std::filesystem::remove("Resources/Icon101.bmp");
-        special.make("Resources/Icon101.bmp");
-        EXPECT_EQ(loadIconPicture(101), nullptr) << special.what;
+        standIn.make("Resources/Icon101.bmp");
+        EXPECT_EQ(loadIconPicture(101), nullptr) << standIn.what;
         std::filesystem::remove_all("Resources/Icon101.bmp");
         std::filesystem::remove("Resources/Icon101.bmp.loop");
     }

@@ -611,18 +611,18 @@ TEST_F(GameSettingsTest, NamesInAnyLanguageComeAndGoUnchanged) {
 
 TEST_F(GameSettingsTest, OddNamesAndFileNamesAreKeptAsTheyAre) {
     const std::string longName(10000, 'n');
-    const std::string specials = "& <\"quoted\"> 'x'";
+    const std::string markup = "& <\"quoted\"> 'x'";
     const std::string hostile = "../../../../etc/passwd";
     auto manager = loaded(nullptr);
     addPlayer(*manager, longName);
-    addPlayer(*manager, specials);
+    addPlayer(*manager, markup);
     addPlayer(*manager, "");
     addPlayer(*manager, "tab\tnew line\n\x01"); // the last only an XML 1.1 file can bring
     // Bytes that are no UTF-8 (no name the game reads or types has them) are written as
     // the Latin-1 characters of their values, so that the file still reads.
     addPlayer(*manager, "Jos\xE9 \xFF\x80");
     manager->getHighScoreList(GameType::OFFICIAL)
-        .add(HighScore(PersistentID(0), specials, 1, 1, hostile, 1));
+        .add(HighScore(PersistentID(0), markup, 1, 1, hostile, 1));
     ASSERT_TRUE(manager->save());
     // The file names a model nobody has: reading stores the name and opens nothing.
     std::string file = readFile("Settings.xml");
@@ -635,12 +635,12 @@ TEST_F(GameSettingsTest, OddNamesAndFileNamesAreKeptAsTheyAre) {
     ASSERT_TRUE(ok) << logText();
     ASSERT_EQ(again->getPlayers().size(), 5u);
     EXPECT_EQ(player(again->getPlayers()[0]).getName(), longName);
-    EXPECT_EQ(player(again->getPlayers()[1]).getName(), specials);
+    EXPECT_EQ(player(again->getPlayers()[1]).getName(), markup);
     EXPECT_EQ(player(again->getPlayers()[2]).getName(), "");
     EXPECT_EQ(player(again->getPlayers()[3]).getName(), "tab\tnew line\n?");
     EXPECT_EQ(player(again->getPlayers()[4]).getName(), "Jos\xC3\xA9 \xC3\xBF\xC2\x80");
     const HighScore& record = again->getHighScoreList(GameType::OFFICIAL).getEntries().at(0);
-    EXPECT_EQ(record.getPlayerName(), specials);
+    EXPECT_EQ(record.getPlayerName(), markup);
     EXPECT_EQ(record.getLevelName(), hostile);
     EXPECT_EQ(again->getHorseshoeModels().at(0).filename, hostile);
 }

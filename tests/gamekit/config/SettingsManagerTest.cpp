@@ -10,7 +10,7 @@
 #include "tests/support/FileSizeLimit.h"
 #include "tests/support/ForwardingStorage.h"
 #include "tests/support/SettingsFixture.h"
-#include "tests/support/SpecialFiles.h"
+#include "tests/support/StandInFiles.h"
 
 #include <fcntl.h>
 #include <filesystem>
@@ -435,11 +435,11 @@ TEST_F(SettingsManagerTest, AFileThatIsNoSettingsFileSaysWhyAndIsKept) {
         std::string reason;
     };
     std::vector<Case> cases;
-    for (const QuorTest::SpecialFile& special : QuorTest::specialFiles())
-        if (special.reason != std::string("No such file or directory") &&
-            special.what != std::string("loop of links")) // names of no file: none is loaded
+    for (const QuorTest::StandInFile& standIn : QuorTest::standInFiles())
+        if (standIn.reason != std::string("No such file or directory") &&
+            standIn.what != std::string("loop of links")) // names of no file: none is loaded
             cases.push_back(
-                {special.what, [&special] { special.make("Settings.xml"); }, special.reason});
+                {standIn.what, [&standIn] { standIn.make("Settings.xml"); }, standIn.reason});
     cases.push_back({"too large",
                      [] { writeFile("Settings.xml", settings(std::string(16 << 20, ' '))); },
                      "File too large: more than 16777216 bytes"});

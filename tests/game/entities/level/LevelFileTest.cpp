@@ -17,7 +17,7 @@
 
 #include "tests/game/entities/level/LevelFixture.h"
 #include "tests/support/LogCapture.h"
-#include "tests/support/SpecialFiles.h"
+#include "tests/support/StandInFiles.h"
 
 #include <cmath>
 #include <filesystem>
@@ -292,8 +292,8 @@ TEST_F(LevelFixture, BrokenVariantsOfARealLevelFailWithTheirErrorText) {
          "<Level>&x;</Level>",
          "Malformed XML document"},
     };
-    QuorTest::specialFiles()[0].make("Levels/Pipe.pgm");
-    QuorTest::specialFiles()[1].make("Levels/Zero.pgm");
+    QuorTest::standInFiles()[0].make("Levels/Pipe.pgm");
+    QuorTest::standInFiles()[1].make("Levels/Zero.pgm");
     std::string wide = "P2 1026 2 255";
     for (int i = 0; i < 1026 * 2; ++i)
         wide += " 0";
@@ -315,10 +315,10 @@ TEST_F(LevelFixture, BrokenVariantsOfARealLevelFailWithTheirErrorText) {
 // A level file that is no file fails with the reason, logged with its name; before, a named
 // pipe held the start in its open and a link to /dev/zero was read without end.
 TEST_F(LevelFixture, ALevelFileThatIsNoFileFailsWithTheReason) {
-    for (const QuorTest::SpecialFile& special : QuorTest::specialFiles()) {
-        SCOPED_TRACE(special.what);
+    for (const QuorTest::StandInFile& standIn : QuorTest::standInFiles()) {
+        SCOPED_TRACE(standIn.what);
         std::filesystem::remove_all("Levels/Broken.xml");
-        special.make("Levels/Broken.xml");
+        standIn.make("Levels/Broken.xml");
         QuorTest::LogCapture log(2);
         std::string error;
         try {
@@ -326,9 +326,9 @@ TEST_F(LevelFixture, ALevelFileThatIsNoFileFailsWithTheReason) {
         } catch (...) {
             error = Quor::Std::describeError(std::current_exception());
         }
-        EXPECT_EQ(error, special.reason);
+        EXPECT_EQ(error, standIn.reason);
         EXPECT_TRUE(
-            log.hasLine(std::string("Can't set up the level Levels/Broken.xml: ") + special.reason))
+            log.hasLine(std::string("Can't set up the level Levels/Broken.xml: ") + standIn.reason))
             << log.text;
         std::filesystem::remove("Levels/Broken.xml.loop");
     }

@@ -11,7 +11,7 @@
 
 #include "tests/game/entities/level/LevelFixture.h"
 #include "tests/support/LogCapture.h"
-#include "tests/support/SpecialFiles.h"
+#include "tests/support/StandInFiles.h"
 
 #include <filesystem>
 #include <functional>
@@ -300,10 +300,10 @@ TEST_F(LevelFixture, NoLevelFileToChooseSaysWhatStandsInTheirPlace) {
     std::filesystem::remove_all("Levels");
     std::filesystem::create_directory("Levels");
     write("Levels/Notes.txt", "");
-    for (const QuorTest::SpecialFile& special : QuorTest::specialFiles()) {
-        if (special.what != std::string("named pipe") &&
-            special.what != std::string("link to the zero device"))
-            special.make(std::string("Levels/") + special.what + ".xml");
+    for (const QuorTest::StandInFile& standIn : QuorTest::standInFiles()) {
+        if (standIn.what != std::string("named pipe") &&
+            standIn.what != std::string("link to the zero device"))
+            standIn.make(std::string("Levels/") + standIn.what + ".xml");
     }
     QuorTest::LogCapture log(2);
     Path chosen;

@@ -11,15 +11,15 @@
 
 namespace QuorTest {
 
-struct SpecialFile {
+struct StandInFile {
     const char* what;
     void (*make)(const std::string& path);
     const char* reason;
 };
 
-inline const std::vector<SpecialFile>& specialFiles() {
+inline const std::vector<StandInFile>& standInFiles() {
     namespace fs = std::filesystem;
-    static const std::vector<SpecialFile> all = {
+    static const std::vector<StandInFile> all = {
         {"named pipe",
          [](const std::string& path) {
              if (::mkfifo(path.c_str(), 0644) != 0)

@@ -9,7 +9,7 @@ splash_or_end() { game_ended || maker_splash_shows || main_splash_shows; }
 
 # Plays once in a fresh copy of the run folder with KIND at PATH, ended by ENDING; LINE is the
 # line that "debug.txt" must hold. Any further arguments are files to remove first.
-play_with_special() {
+play_with_stand_in() {
   local kind=$1 path=$2 ending=$3 line=$4 i
   shift 4
   rm -rf "$work/run"
@@ -44,7 +44,7 @@ play_with_special() {
 }
 
 # Every kind with every ending.
-play_with_each_special() {
+play_with_each_stand_in() {
   local path=$1 kind ending line
   shift
   for kind in pipe zero; do
@@ -53,7 +53,7 @@ play_with_each_special() {
       pipe) line=${1//REASON/Not a regular file: a named pipe} ;;
       zero) line=${1//REASON/Not a regular file: a character device} ;;
       esac
-      play_with_special "$kind" "$path" "$ending" "$line" "${@:2}"
+      play_with_stand_in "$kind" "$path" "$ending" "$line" "${@:2}"
       echo "ok: $kind at $path, ended by $ending"
     done
   done
